@@ -1,5 +1,7 @@
 #include "engine/core/settings.h"
 
+#include <csignal>
+
 #include "tests/support/engine_test.h"
 
 namespace Hometide {
