@@ -1,0 +1,3 @@
+#include "backdrop_surface.glsl"
+
+void main() { fragColor = Shade(BaseColor()); }

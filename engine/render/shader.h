@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/shader_properties.h"
+
+namespace Hometide {
+
+/// A linked OpenGL program from `assets/shaders/`. Sources have no `#version` or precision lines and may
+/// `#include "file"`. Programs are cached for the process; one that does not build is a `FatalError`.
+class Shader {
+public:
+  /// `NAME.frag` with `NAME.vert`, or with `toy.vert` if there is none.
+  static Shader& Get(const std::string& name, const std::vector<std::string>& defines = {});
+  /// `NAME.comp`.
+  static Shader& GetCompute(const std::string& name, const std::vector<std::string>& defines);
+
+  void Use() const;
+  /// -1 for a uniform that the program does not use.
+  int Location(std::string_view name) const;
+
+  // These act on the program in use.
+  void Set(std::string_view name, int value) const;
+  void Set(std::string_view name, float value) const;
+  void Set(std::string_view name, Vec2 value) const;
+  void Set(std::string_view name, Vec4 value) const;
+  void Set(std::string_view name, const Mat4& value) const;
+  /// Gives every uniform, sampler and storage block its value from `properties`.
+  void Apply(const ShaderProperties& properties) const;
+
+  /// The texture unit of the light's shadow map; the units below it are the material's.
+  static constexpr int kShadowUnit = 7;
+
+private:
+  struct Uniform {
+    std::string name;
+    int location;
+    unsigned type;
+    int count;
+  };
+
+  struct StorageBlock {
+    std::string name;
+    int binding;
+  };
+
+  explicit Shader(unsigned program);
+
+  unsigned _program;
+  std::vector<Uniform> _uniforms;
+  std::vector<StorageBlock> _storageBlocks;
+};
+
+}  // namespace Hometide
