@@ -122,7 +122,7 @@ void BeginTarget(const Camera& camera, unsigned framebuffer) {
 }  // namespace
 
 void DrawCamera(Camera& camera, unsigned framebuffer) {
-  Camera::BeforeCull().Invoke(camera);
+  Camera::BeforeCull()(camera);
   LazyJob::RunAllPending();
   std::vector<DrawItem> items = Gather(camera);
 

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/live.h"
-#include "engine/scene/object().h"
+#include "engine/scene/object.h"
 
 namespace Hometide {
 

@@ -12,8 +12,8 @@ class Camera;
 struct RibbonStyle {
   float startWidth = 0.1f;  ///< In units.
   float endWidth = 0.1f;
-  Color start kWhite;
-  Color end kWhite;
+  Color startColor = kWhite;
+  Color endColor = kWhite;
   bool roundEnds = true;
 };
 
