@@ -36,7 +36,8 @@ Handle<Camera> Camera::Main() {
 Slot<Camera&>& Camera::BeforeCull() { return PerRun<CameraEvents>().beforeCull; }
 
 Rect Camera::PixelRect() const {
-  const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Vec2(Screen::Width(), Screen::Height());
+  const Vec2 size =
+      target ? Vec2(target->Width(), target->Height()) : Vec2(Screen::Width(), Screen::Height());
   return {viewport.min * size, viewport.max * size};
 }
 
@@ -62,14 +63,18 @@ Mat4 Camera::ProjectionMatrix() const {
                       : glm::perspectiveLH_NO(2 * std::atan(half.y / nearClip), Aspect(), nearClip, farClip);
 }
 
-Ray Camera::ScreenPointToRay(Vec2 point) const { return ViewportPointToRay(Vec2(ScreenToViewportPoint({point, 0}))); }
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+  return ViewportPointToRay(Vec2(ScreenToViewportPoint({point, 0})));
+}
 
 Ray Camera::ViewportPointToRay(Vec2 point) const {
   const Vec3 direction = orthographic ? Vec3(0, 0, 1) : Vec3((point * 2.0f - 1.0f) * HalfExtentAt(1), 1);
   return {ViewportToWorldPoint({point, nearClip}), object().Rotation() * glm::normalize(direction)};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   const Vec3 local(ViewMatrix() * Vec4(world, 1));
@@ -78,7 +83,9 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   return {Vec2(local) / half * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(point));
+}
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
   const Vec3 local((Vec2(point) * 2.0f - 1.0f) * HalfExtentAt(point.z), point.z);

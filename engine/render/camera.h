@@ -41,7 +41,7 @@ public:
   Color background = Hex(0xCDEFF0);
   bool shadows = true;
   Rect viewport = kWholeViewport;  ///< As shares of the screen or target.
-  RenderTextureRef target;    ///< Empty for the screen.
+  RenderTextureRef target;         ///< Empty for the screen.
 
   /// The enabled camera of least depth that paints the screen's background. Empty if there is none.
   static Handle<Camera> Main();

@@ -56,7 +56,8 @@ std::vector<DrawItem> Gather(const Camera& camera) {
       if (!call.material) call.material = renderer->SharedMaterial().get();
       if (call.mesh && call.mesh->Data().indices.empty()) continue;
       DrawItem& item = items.emplace_back(Describe(std::move(call), *renderer, i));
-      const Vec3 middle = item.box ? (item.box->front() + item.box->back()) * 0.5f : Vec3(item.call.matrix[3]);
+      const Vec3 middle =
+          item.box ? (item.box->front() + item.box->back()) * 0.5f : Vec3(item.call.matrix[3]);
       item.depth = (view * Vec4(middle, 1)).z;
       item.visible = !item.box || frustum.MayTouch(*item.box);
     }

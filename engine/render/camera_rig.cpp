@@ -27,12 +27,16 @@ void CameraRig::OnDisable() { Live<CameraRig>::Remove(*this); }
 struct CameraBlender::System {
   System() {
     AtPhase(Phase::Layout, [] {
-      for (CameraBlender* blender : Live<CameraBlender>::All()) Guarded([&] { blender->Follow(Time::Delta()); });
+      for (CameraBlender* blender : Live<CameraBlender>::All())
+        Guarded([&] { blender->Follow(Time::Delta()); });
     });
   }
 };
 
-void CameraBlender::OnEnable() { PerRun<System>(); Live<CameraBlender>::Add(*this); }
+void CameraBlender::OnEnable() {
+  PerRun<System>();
+  Live<CameraBlender>::Add(*this);
+}
 
 void CameraBlender::OnDisable() { Live<CameraBlender>::Remove(*this); }
 

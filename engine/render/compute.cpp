@@ -14,7 +14,8 @@ ComputeBufferRef ComputeBuffer::Create(size_t count, size_t stride) {
 }
 
 void ComputeBuffer::BindRange(size_t byteOffset, size_t size) {
-  if (byteOffset + size > _count * _stride) throw std::out_of_range("Access past the end of a compute buffer.");
+  if (byteOffset + size > _count * _stride)
+    throw std::out_of_range("Access past the end of a compute buffer.");
   if (_buffer.Exists()) {
     glBindBuffer(GL_SHADER_STORAGE_BUFFER, _buffer.Id());
     return;
@@ -25,14 +26,15 @@ void ComputeBuffer::BindRange(size_t byteOffset, size_t size) {
 
 void ComputeBuffer::Write(std::span<const std::byte> bytes, size_t byteOffset) {
   BindRange(byteOffset, bytes.size());
-  glBufferSubData(GL_SHADER_STORAGE_BUFFER, static_cast<GLintptr>(byteOffset), std::ssize(bytes), bytes.data());
+  glBufferSubData(GL_SHADER_STORAGE_BUFFER, static_cast<GLintptr>(byteOffset), std::ssize(bytes),
+                  bytes.data());
 }
 
 void ComputeBuffer::Read(std::span<std::byte> bytes, size_t byteOffset) {
   if (bytes.empty()) return;
   BindRange(byteOffset, bytes.size());
-  const void* mapped =
-      glMapBufferRange(GL_SHADER_STORAGE_BUFFER, static_cast<GLintptr>(byteOffset), std::ssize(bytes), GL_MAP_READ_BIT);
+  const void* mapped = glMapBufferRange(GL_SHADER_STORAGE_BUFFER, static_cast<GLintptr>(byteOffset),
+                                        std::ssize(bytes), GL_MAP_READ_BIT);
   if (!mapped) throw std::runtime_error("A compute buffer could not be read back.");
   std::memcpy(bytes.data(), mapped, bytes.size());
   glUnmapBuffer(GL_SHADER_STORAGE_BUFFER);

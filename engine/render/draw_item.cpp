@@ -51,7 +51,8 @@ void DrawInstances(std::span<const MeshInstance> instances, int indexCount) {
     Gl::SetAttribute(kFirstInstanceAttribute + i, 4, sizeof(MeshInstance), i * sizeof(Vec4));
     glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
   }
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<int>(instances.size()));
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<int>(instances.size()));
   for (int i = 0; i < kInstanceAttributes; ++i) glDisableVertexAttribArray(kFirstInstanceAttribute + i);
 }
 
@@ -97,9 +98,10 @@ void DrawItems(std::span<const DrawItem* const> items, Pass pass) {
       shader = nullptr;
       continue;
     }
-    const Variant variant{.material = pass == Pass::ShadowMap ? &ShadowMaterial(*call.material) : call.material,
-                          .instanced = !call.instances.empty(),
-                          .shadowed = pass == Pass::Shadowed && item->receivesShadow};
+    const Variant variant{
+        .material = pass == Pass::ShadowMap ? &ShadowMaterial(*call.material) : call.material,
+        .instanced = !call.instances.empty(),
+        .shadowed = pass == Pass::Shadowed && item->receivesShadow};
     if (!shader || variant != active) shader = &Activate(active = variant);
     (pass == Pass::ShadowMap ? stats.shadowTriangles : stats.triangles) += DrawGeometry(call, *shader);
   }

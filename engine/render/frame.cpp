@@ -84,7 +84,8 @@ struct FrameState {
 
 Targets& ScreenTargets() {
   std::optional<Targets>& targets = PerRun<FrameState>().targets;
-  if (!targets || targets->output.Width() != Screen::Width() || targets->output.Height() != Screen::Height()) {
+  if (!targets || targets->output.Width() != Screen::Width() ||
+      targets->output.Height() != Screen::Height()) {
     targets.emplace(Screen::Width(), Screen::Height());
   }
   return *targets;
@@ -98,8 +99,10 @@ AntiAliasing ChosenAntiAliasing() {
 
 /// Returns whether any camera drew.
 bool DrawCameras(GLuint screen) {
-  std::vector<Camera*> cameras = Live<Camera>::All();
-  std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  std::vector<Camera*> cameras;
+  for (Camera* camera : Live<Camera>::All()) {
+    cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
+  }
   for (Camera* camera : cameras) {
     if (camera->target) camera->Render();
   }
@@ -149,7 +152,9 @@ void FinishFrame() {
   glFinish();
 }
 
-void AddOverlay(int order, std::function<void()> draw) { PerRun<FrameState>().overlays.emplace(order, std::move(draw)); }
+void AddOverlay(int order, std::function<void()> draw) {
+  PerRun<FrameState>().overlays.emplace(order, std::move(draw));
+}
 
 void SetAntiAliasing(AntiAliasing mode) { PerRun<FrameState>().antiAliasing = mode; }
 

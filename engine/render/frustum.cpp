@@ -5,7 +5,8 @@
 namespace Hometide {
 namespace {
 
-constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                              {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
 
 float Height(Vec4 plane, Vec3 point) { return glm::dot(plane, Vec4(point, 1)); }
 
@@ -18,7 +19,8 @@ std::vector<Vec3> ClipPolygon(const std::vector<Vec3>& polygon, Vec4 plane) {
     const float fromHeight = Height(plane, from);
     const float toHeight = Height(plane, to);
     if (fromHeight >= 0) kept.push_back(from);
-    if ((fromHeight >= 0) != (toHeight >= 0)) kept.push_back(glm::mix(from, to, fromHeight / (fromHeight - toHeight)));
+    if ((fromHeight >= 0) != (toHeight >= 0))
+      kept.push_back(glm::mix(from, to, fromHeight / (fromHeight - toHeight)));
   }
   return kept;
 }
@@ -53,7 +55,8 @@ bool Frustum::MayTouch(const BoxCorners& box) const {
 std::vector<Vec3> Frustum::Clip(const BoxCorners& box) const {
   std::vector<Vec4> crossing;
   for (const Vec4 plane : _planes) {
-    if (std::ranges::any_of(box, [&](Vec3 corner) { return Height(plane, corner) < 0; })) crossing.push_back(plane);
+    if (std::ranges::any_of(box, [&](Vec3 corner) { return Height(plane, corner) < 0; }))
+      crossing.push_back(plane);
   }
   if (crossing.empty()) return {box.begin(), box.end()};
 

@@ -29,7 +29,9 @@ Pixel Over(Pixel top, Pixel bottom) {
 
 }  // namespace
 
-Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+Pixel Pixel::From(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
 
 Color Pixel::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
@@ -47,8 +49,8 @@ void Image::Paste(const Image& source, int x, int y) {
 Image Image::Scaled(int newWidth, int newHeight) const {
   Image scaled(newWidth, newHeight);
   if (IsEmpty() || scaled.IsEmpty()) return scaled;
-  stbir_resize_uint8_srgb(&pixels[0].r, width, height, 0, &scaled.pixels[0].r, newWidth, newHeight, 0, kChannels,
-                          kAlphaChannel, 0);
+  stbir_resize_uint8_srgb(&pixels[0].r, width, height, 0, &scaled.pixels[0].r, newWidth, newHeight, 0,
+                          kChannels, kAlphaChannel, 0);
   return scaled;
 }
 

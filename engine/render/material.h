@@ -102,7 +102,7 @@ public:
   CullMode cull = CullMode::Back;
   bool depthTest = true;
   bool depthWrite = true;
-  bool depthOffset = false;  ///< Wins against a surface in the same place.
+  bool depthOffset = false;    ///< Wins against a surface in the same place.
   bool movesVertices = false;  ///< Its own vertex shader draws its shadow too, anew in every frame.
   int queue = RenderQueue::kOpaque;
 };

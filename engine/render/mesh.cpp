@@ -55,12 +55,14 @@ const Bounds& Mesh::LocalBounds() const {
 void Mesh::SetBounds(const Bounds& bounds) { _bounds = _fixedBounds = bounds; }
 
 int Mesh::BlendShapeCount() const {
-  return static_cast<int>(_declaredBlendShapes.empty() ? Data().blendShapes.size() : _declaredBlendShapes.size());
+  return static_cast<int>(_declaredBlendShapes.empty() ? Data().blendShapes.size()
+                                                       : _declaredBlendShapes.size());
 }
 
 int Mesh::BlendShapeIndex(std::string_view name) const {
   for (int i = 0; i < BlendShapeCount(); ++i) {
-    if (name == (_declaredBlendShapes.empty() ? Data().blendShapes[i].name : _declaredBlendShapes[i])) return i;
+    if (name == (_declaredBlendShapes.empty() ? Data().blendShapes[i].name : _declaredBlendShapes[i]))
+      return i;
   }
   return -1;
 }

@@ -14,7 +14,7 @@ struct Vertex {
   Vec3 position{0};
   Vec3 normal{0, 1, 0};
   Color color = kWhite;  ///< sRGB.
-  float occlusion = 1;      ///< Share of the ambient light that arrives: 1 in the open, 0 in a crease.
+  float occlusion = 1;   ///< Share of the ambient light that arrives: 1 in the open, 0 in a crease.
   Vec2 uv{0};
 };
 

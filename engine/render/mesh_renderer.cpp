@@ -4,7 +4,8 @@
 
 namespace Hometide {
 
-MeshRenderer::MeshRenderer(MeshRef mesh, MaterialRef material) : Renderer(std::move(material)), mesh(std::move(mesh)) {}
+MeshRenderer::MeshRenderer(MeshRef mesh, MaterialRef material)
+    : Renderer(std::move(material)), mesh(std::move(mesh)) {}
 
 Bounds MeshRenderer::WorldBounds() const {
   return mesh ? mesh->LocalBounds().Transformed(object().LocalToWorld()) : Bounds();

@@ -39,10 +39,10 @@ struct ParticleEffect {
   float coneAngle = 25;     ///< Degrees.
   Vec3 boxSize{1};
 
-  Range lifetime{1};  ///< Seconds.
-  Range speed{1};     ///< Units a second.
-  Range size{0.2f};   ///< A billboard's width, or a mesh's scale.
-  Range spin{0};      ///< Degrees a second; a particle that spins also starts at a random angle.
+  Range lifetime{1};               ///< Seconds.
+  Range speed{1};                  ///< Units a second.
+  Range size{0.2f};                ///< A billboard's width, or a mesh's scale.
+  Range spin{0};                   ///< Degrees a second; a particle that spins also starts at a random angle.
   std::vector<Color> colors = {};  ///< Each particle takes one; white if there are none.
 
   float gravityModifier = 0;  ///< Multiples of 9.81 units/s² downwards.

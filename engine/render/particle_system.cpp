@@ -44,7 +44,7 @@ T OverLife(const std::vector<T>& keys, const ParticleSystem::Particle& particle,
 }
 
 Color PresentColor(const ParticleEffect& effect, const ParticleSystem::Particle& particle) {
-  Color color = particle.color * OverLife(effect.tintOverLife, particle,  kWhite);
+  Color color = particle.color * OverLife(effect.tintOverLife, particle, kWhite);
   color.a *= OverLife(effect.alphaOverLife, particle, 1.0f);
   return color;
 }
@@ -86,7 +86,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < count && std::ssize(_particles) < effect.maxParticles; ++i) _particles.push_back(Spawn());
+  for (int i = 0; i < count && std::ssize(_particles) < effect.maxParticles; ++i)
+    _particles.push_back(Spawn());
 }
 
 void ParticleSystem::OnEnable() {
@@ -133,9 +134,7 @@ void ParticleSystem::AdvanceEmission(float seconds) {
   }
 }
 
-float ParticleSystem::Pick(ParticleEffect::Range range) {
-  return _random.Range(range.min, range.max);
-}
+float ParticleSystem::Pick(ParticleEffect::Range range) { return _random.Range(range.min, range.max); }
 
 Ray ParticleSystem::SampleShape() {
   const Vec3 axis = glm::normalize(effect.direction);
@@ -163,7 +162,7 @@ ParticleSystem::Particle ParticleSystem::Spawn() {
   return {.position = Vec3(toSimulation * Vec4(start.origin, 1)),
           .velocity = Vec3(toSimulation * Vec4(start.direction * Pick(effect.speed), 0)),
           .spinAxis = _random.OnUnitSphere(),
-          .color = effect.colors.empty() ?  kWhite : effect.colors[_random.Next() % effect.colors.size()],
+          .color = effect.colors.empty() ? kWhite : effect.colors[_random.Next() % effect.colors.size()],
           .size = Pick(effect.size) * glm::length(Vec3(toSimulation[0])),
           .angle = spins ? Pick({0, 360}) : 0,
           .spin = Pick(effect.spin),
@@ -171,7 +170,9 @@ ParticleSystem::Particle ParticleSystem::Spawn() {
           .lifetime = std::max(Pick(effect.lifetime), 1e-4f)};
 }
 
-Mat4 ParticleSystem::SimulationToWorld() const { return effect.worldSpace ? Mat4(1) : object().LocalToWorld(); }
+Mat4 ParticleSystem::SimulationToWorld() const {
+  return effect.worldSpace ? Mat4(1) : object().LocalToWorld();
+}
 
 void ParticleSystem::BuildBillboards(const Camera& camera) {
   const Mat4 toWorld = SimulationToWorld();
@@ -190,8 +191,10 @@ void ParticleSystem::BuildBillboards(const Camera& camera) {
     const Color color = PresentColor(effect, particle);
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-      const Vec2 offset = Vec2(up.y, -up.x) * ((uv.x - 0.5f) * width) + up * ((uv.y - 0.5f) * (width + drawnOut));
-      mesh.vertices.push_back({.position = middle + facing * Vec3(offset, 0), .normal = -facing[2], .color = color, .uv = uv});
+      const Vec2 offset =
+          Vec2(up.y, -up.x) * ((uv.x - 0.5f) * width) + up * ((uv.y - 0.5f) * (width + drawnOut));
+      mesh.vertices.push_back(
+          {.position = middle + facing * Vec3(offset, 0), .normal = -facing[2], .color = color, .uv = uv});
     }
     mesh.AddQuad(first, first + 1, first + 2, first + 3);
   }
@@ -200,9 +203,10 @@ void ParticleSystem::BuildBillboards(const Camera& camera) {
 void ParticleSystem::BuildInstances() {
   _instances.clear();
   for (const Particle& particle : _particles) {
-    const Mat4 placed =
-        glm::rotate(glm::translate(Mat4(1), particle.position), glm::radians(particle.angle), particle.spinAxis);
-    _instances.push_back({glm::scale(placed, Vec3(PresentSize(effect, particle))), PresentColor(effect, particle)});
+    const Mat4 placed = glm::rotate(glm::translate(Mat4(1), particle.position), glm::radians(particle.angle),
+                                    particle.spinAxis);
+    _instances.push_back(
+        {glm::scale(placed, Vec3(PresentSize(effect, particle))), PresentColor(effect, particle)});
   }
 }
 

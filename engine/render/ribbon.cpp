@@ -54,7 +54,8 @@ MeshData BuildRibbon(std::span<const Vec3> points, const RibbonStyle& style, con
     const Vec3 toEye = camera.orthographic ? -eye.Forward() : glm::normalize(eye.Position() - path[i]);
     const Vec3 before = Sideways(i > 0 ? path[i] - path[i - 1] : path[1] - path[0], toEye);
     const Vec3 after = i < last ? Sideways(path[i + 1] - path[i], toEye) : before;
-    const Vec3 miter = (before + after) / std::max(1 + glm::dot(before, after), 2 / (kMiterLimit * kMiterLimit));
+    const Vec3 miter =
+        (before + after) / std::max(1 + glm::dot(before, after), 2 / (kMiterLimit * kMiterLimit));
     const float t = distances[i] / distances.back();
     const Vec3 half = miter * (std::lerp(style.startWidth, style.endWidth, t) * 0.5f);
     const Color color = Lerp(style.startColor, style.endColor, t);

@@ -119,7 +119,8 @@ void UploadVectors(int location, int count, const ShaderProperties::Value* value
 
 Shader& Shader::Get(const std::string& name, const std::vector<std::string>& defines) {
   return Cached(name, defines, [&] {
-    const std::string vertexFile = std::filesystem::exists(AssetPath("shaders/" + name + ".vert")) ? name + ".vert" : "toy.vert";
+    const std::string vertexFile =
+        std::filesystem::exists(AssetPath("shaders/" + name + ".vert")) ? name + ".vert" : "toy.vert";
     return Shader(Link(name, {Source(vertexFile, defines).Compile(GL_VERTEX_SHADER),
                               Source(name + ".frag", defines).Compile(GL_FRAGMENT_SHADER)}));
   });
@@ -127,7 +128,8 @@ Shader& Shader::Get(const std::string& name, const std::vector<std::string>& def
 
 Shader& Shader::GetCompute(const std::string& name, const std::vector<std::string>& defines) {
   const std::string file = name + ".comp";
-  return Cached(file, defines, [&] { return Shader(Link(file, {Source(file, defines).Compile(GL_COMPUTE_SHADER)})); });
+  return Cached(file, defines,
+                [&] { return Shader(Link(file, {Source(file, defines).Compile(GL_COMPUTE_SHADER)})); });
 }
 
 Shader::Shader(unsigned program) : _program(program) {
@@ -174,7 +176,8 @@ void Shader::Apply(const ShaderProperties& properties) const {
       case GL_FLOAT_VEC2: glUniform2fv(location, 1, &vector.x); break;
       case GL_FLOAT_VEC3: glUniform3fv(location, 1, &vector.x); break;
       case GL_FLOAT_VEC4:
-        count > 1 ? UploadVectors(location, count, properties.Find(name)) : glUniform4fv(location, 1, &vector.x);
+        count > 1 ? UploadVectors(location, count, properties.Find(name))
+                  : glUniform4fv(location, 1, &vector.x);
         break;
       case GL_BOOL:
       case GL_INT: glUniform1i(location, properties.GetInt(name)); break;

@@ -40,9 +40,7 @@ void ShaderProperties::SetVectorArray(std::string_view name, std::vector<Vec4> v
   Set(name, std::move(values));
 }
 
-void ShaderProperties::SetColor(std::string_view name, Color value) {
-  Set(name, value.ToVec4());
-}
+void ShaderProperties::SetColor(std::string_view name, Color value) { Set(name, value.ToVec4()); }
 
 void ShaderProperties::SetMatrix(std::string_view name, const Mat4& value) { Set(name, value); }
 
@@ -51,7 +49,9 @@ void ShaderProperties::SetTexture(std::string_view name, TextureRef texture) {
   Set(name, std::move(texture));
 }
 
-void ShaderProperties::SetBuffer(std::string_view name, ComputeBufferRef buffer) { Set(name, std::move(buffer)); }
+void ShaderProperties::SetBuffer(std::string_view name, ComputeBufferRef buffer) {
+  Set(name, std::move(buffer));
+}
 
 // Whole and real numbers stand in for each other, so that a uniform gets its value by either setter.
 int ShaderProperties::GetInt(std::string_view name) const {
@@ -76,7 +76,9 @@ Mat4 ShaderProperties::GetMatrix(std::string_view name) const { return Get(name,
 
 TextureRef ShaderProperties::GetTexture(std::string_view name) const { return Get(name, TextureRef()); }
 
-ComputeBufferRef ShaderProperties::GetBuffer(std::string_view name) const { return Get(name, ComputeBufferRef()); }
+ComputeBufferRef ShaderProperties::GetBuffer(std::string_view name) const {
+  return Get(name, ComputeBufferRef());
+}
 
 void ShaderProperties::SetKeyword(std::string_view keyword, bool on) {
   if (on == HasKeyword(keyword)) return;

@@ -97,12 +97,14 @@ bool ShadowMap::Update(const Camera& camera, Quat lightRotation, const Light::Se
   Fit(needed, lightRotation, std::min(view.x, view.y) * kBlurPerViewWidth * settings.shadowSoftness);
 
   const Vec3 size = _area.Size();
-  uniforms.worldToShadow = glm::scale(Mat4(1), 1.0f / size) * glm::translate(Mat4(1), -_area.min) * Mat4(toLight);
+  uniforms.worldToShadow =
+      glm::scale(Mat4(1), 1.0f / size) * glm::translate(Mat4(1), -_area.min) * Mat4(toLight);
   const float radius = std::max(_blur, std::max(size.x, size.y) / kSize * kMinBlurTexels);
   uniforms.shadowFilter = Vec4(radius / Vec2(size), radius, kTapRings);
 
   FrameUniforms fromLight = uniforms;
-  fromLight.viewProjection = glm::translate(Mat4(1), Vec3(-1)) * glm::scale(Mat4(1), Vec3(2)) * uniforms.worldToShadow;
+  fromLight.viewProjection =
+      glm::translate(Mat4(1), Vec3(-1)) * glm::scale(Mat4(1), Vec3(2)) * uniforms.worldToShadow;
   fromLight.Bind();
   DrawCasters(casters);
   return true;
@@ -125,7 +127,8 @@ void ShadowMap::Fit(const Bounds& needed, Quat lightRotation, float blur) {
 bool ShadowMap::IsStill(const DrawItem& item) {
   const size_t fingerprint = Fingerprint(item.call);
   // What appears later than the scene itself is usually about to move.
-  Caster& caster = _casters.try_emplace(item.id, Caster{fingerprint, _frame, _frame, _frame == 1}).first->second;
+  Caster& caster =
+      _casters.try_emplace(item.id, Caster{fingerprint, _frame, _frame, _frame == 1}).first->second;
   if (fingerprint != caster.fingerprint || item.call.material->movesVertices) {
     caster = {.fingerprint = fingerprint, .lastChanged = _frame, .still = false};
   }

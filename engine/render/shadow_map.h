@@ -34,7 +34,7 @@ private:
   bool IsStill(const DrawItem& item);
 
   Quat _rotation{1, 0, 0, 0};
-  Bounds _area;  ///< Along the light's own axes.
+  Bounds _area;     ///< Along the light's own axes.
   float _blur = 0;  ///< Radius, in units.
 
   std::unordered_map<uint64_t, Caster> _casters;

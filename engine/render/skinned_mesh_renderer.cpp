@@ -16,7 +16,8 @@ void ApplyBlendShape(const BlendShape& shape, float share, std::vector<Vertex>& 
   }
 }
 
-void ApplyBones(const std::vector<Mat4>& bones, const std::vector<BoneWeights>& skin, std::vector<Vertex>& vertices) {
+void ApplyBones(const std::vector<Mat4>& bones, const std::vector<BoneWeights>& skin,
+                std::vector<Vertex>& vertices) {
   for (size_t i = 0; i < std::min(skin.size(), vertices.size()); ++i) {
     Mat4 blended(0);
     for (size_t k = 0; k < skin[i].bones.size(); ++k) {
@@ -31,7 +32,8 @@ void ApplyBones(const std::vector<Mat4>& bones, const std::vector<BoneWeights>& 
 
 void SkinnedMeshRenderer::SetBones(std::vector<Handle<Object>> bones) {
   std::vector<Mat4> bindPoses;
-  for (const auto& bone : bones) bindPoses.push_back(glm::inverse(bone->LocalToWorld()) * object().LocalToWorld());
+  for (const auto& bone : bones)
+    bindPoses.push_back(glm::inverse(bone->LocalToWorld()) * object().LocalToWorld());
   SetBones(std::move(bones), std::move(bindPoses));
 }
 

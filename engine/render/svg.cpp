@@ -37,8 +37,8 @@ Image RasterizeSvg(std::string_view svg, int width, int height) {
   Image image(width, height);
   if (image.IsEmpty()) return image;
   {
-    const auto surface = Own<cairo_surface_destroy>(
-        cairo_image_surface_create_for_data(&image.pixels[0].r, CAIRO_FORMAT_ARGB32, width, height, width * 4));
+    const auto surface = Own<cairo_surface_destroy>(cairo_image_surface_create_for_data(
+        &image.pixels[0].r, CAIRO_FORMAT_ARGB32, width, height, width * 4));
     const auto painter = Own<cairo_destroy>(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, &error)) Fail(error);

@@ -11,7 +11,7 @@ namespace Hometide {
 /// tapers and fades. Disabling it clears it.
 class TrailRenderer : public Renderer {
 public:
-  float seconds;             ///< How long a point of the way stays.
+  float seconds;              ///< How long a point of the way stays.
   float minDistance = 0.02f;  ///< Units between points.
   bool emitting = true;
   RibbonStyle style;

@@ -30,7 +30,9 @@ std::optional<Key> ToKey(SDL_Keycode code) {
 }  // namespace
 
 void EventReader::Read(const SDL_Event& event, Vec2 windowSize) {
-  const auto queueFinger = [&](Change change) { Queue(change, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}); };
+  const auto queueFinger = [&](Change change) {
+    Queue(change, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
+  };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -38,7 +40,9 @@ void EventReader::Read(const SDL_Event& event, Vec2 windowSize) {
       Queue(event.type == SDL_MOUSEBUTTONDOWN ? Change::Down : Change::Up, kMouse,
             Vec2(event.button.x, event.button.y) / windowSize);
       break;
-    case SDL_MOUSEMOTION: Queue(Change::Move, kMouse, Vec2(event.motion.x, event.motion.y) / windowSize); break;
+    case SDL_MOUSEMOTION:
+      Queue(Change::Move, kMouse, Vec2(event.motion.x, event.motion.y) / windowSize);
+      break;
     case SDL_FINGERDOWN: queueFinger(Change::Down); break;
     case SDL_FINGERMOTION: queueFinger(Change::Move); break;
     case SDL_FINGERUP: queueFinger(Change::Up); break;
@@ -70,10 +74,13 @@ InputFrame EventReader::NextFrame() {
   std::vector<int64_t> settled;
   std::vector<int64_t> moved;
   bool anyLifted = false;
-  const auto holds = [](const std::vector<int64_t>& list, int64_t source) { return std::ranges::count(list, source) > 0; };
+  const auto holds = [](const std::vector<int64_t>& list, int64_t source) {
+    return std::ranges::count(list, source) > 0;
+  };
   for (const FingerEvent& event : std::exchange(_queue, {})) {
     const auto finger = std::ranges::find(_down, event.source, &std::pair<int64_t, Finger>::first);
-    const bool tooSoon = event.change == Change::Up ? holds(moved, event.source) : event.change == Change::Down && anyLifted;
+    const bool tooSoon =
+        event.change == Change::Up ? holds(moved, event.source) : event.change == Change::Down && anyLifted;
     if (tooSoon || holds(settled, event.source)) {
       settled.push_back(event.source);
       _queue.push_back(event);

@@ -23,7 +23,9 @@ constexpr int kSmallestHeight = 320;
 /// Leaves room for a title bar.
 constexpr float kLargestShareOfDisplay = 0.9f;
 
-int WidthFor(int height) { return static_cast<int>(std::lround(static_cast<float>(height) * Camera::kDesignAspect)); }
+int WidthFor(int height) {
+  return static_cast<int>(std::lround(static_cast<float>(height) * Camera::kDesignAspect));
+}
 
 SDL_Window* Open(const std::string& title) {
   // The reader treats the mouse as a finger itself; SDL's own conversions would double every touch.
@@ -31,19 +33,22 @@ SDL_Window* Open(const std::string& title) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("No window can be opened: {}.", SDL_GetError()));
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw FatalError(fmt::format("No window can be opened: {}.", SDL_GetError()));
 
   int height = kPreferredHeight;
   if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
-    height = std::clamp(static_cast<int>(static_cast<float>(display.h) * kLargestShareOfDisplay), kSmallestHeight, height);
+    height = std::clamp(static_cast<int>(static_cast<float>(display.h) * kLargestShareOfDisplay),
+                        kSmallestHeight, height);
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
-                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 /// Whether the event sends the game to the background or brings it back, if it does either.
@@ -97,10 +102,12 @@ void Window::Run(Application& application) {
     if (paused) continue;
 
     const auto now = WallClock::now();
-    application.Step(Seconds(now - std::exchange(frameStart, now)).count(), reader.NextFrame(), [this] { Present(); });
+    application.Step(Seconds(now - std::exchange(frameStart, now)).count(), reader.NextFrame(),
+                     [this] { Present(); });
     application.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     if (application.targetFrameRate > 0) {
-      std::this_thread::sleep_for(Seconds(1.0f / static_cast<float>(application.targetFrameRate)) - (WallClock::now() - frameStart));
+      std::this_thread::sleep_for(Seconds(1.0f / static_cast<float>(application.targetFrameRate)) -
+                                  (WallClock::now() - frameStart));
     }
   }
 }

@@ -182,7 +182,8 @@ TEST_F(DrawingTest, InstancesAreOneDrawAndWhatIsOutOfSightIsNone) {
 }
 
 TEST_F(DrawingTest, LinesTrailsAndParticlesShow) {
-  NewObject("Line").Add<LineRenderer>(1.0f, Flat(kRed)).points = {{-3, 5, 0}, {0, 5, 0}, {0, 5, 0}, {3, 5, 0}};
+  NewObject("Line").Add<LineRenderer>(1.0f, Flat(kRed)).points = {
+      {-3, 5, 0}, {0, 5, 0}, {0, 5, 0}, {3, 5, 0}};
   EXPECT_THAT(ColorAt(1, 5.3f), Is(kRed));
   EXPECT_THAT(ColorAt(3.3f, 5), Is(kRed)) << "the round end";
   EXPECT_THAT(ColorAt(-3.3f, 5), Is(kRed));
@@ -214,7 +215,8 @@ TEST_F(DrawingTest, LazyMeshesBakeOnlyOnceAFrameIsDrawnHiddenOnesToo) {
 
 TEST_F(DrawingTest, AMissingShaderIsFatalAndNamed) {
   AddQuad(kZero, Material::Create("no_such_shader"));
-  EXPECT_THAT([] { DrawFrame(); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("no_such_shader.frag")));
+  EXPECT_THAT([] { DrawFrame(); },
+              testing::ThrowsMessage<FatalError>(testing::HasSubstr("no_such_shader.frag")));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST(LazyTest, ProducersMayShareAnotherAndOneThatFailsIsReportedOnce) {
 
 TEST(ImageTest, SvgComesOutUprightWithStraightAlphaAndSurvivesAFile) {
   const Image image = RasterizeSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2">
-      <rect width="2" height="1" fill="#FF0000" opacity="0.4"/></svg>)", 8, 8);
+      <rect width="2" height="1" fill="#FF0000" opacity="0.4"/></svg>)",
+                                   8, 8);
   EXPECT_EQ(image.At(4, 1), (Pixel{255, 0, 0, 102}));
   EXPECT_EQ(image.At(4, 6), (Pixel{255, 0, 0, 0})) << "clear pixels take their neighbours' colour";
   EXPECT_THROW(RasterizeSvg("<svg", 8, 8), std::runtime_error);
