@@ -13,11 +13,11 @@ constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 
 /// A struck tone that dies away.
 struct Note {
-  float start = 0;     // s
-  float pitch = 440;   // Hz
+  float start = 0;      // s
+  float pitch = 440;    // Hz
   float length = 0.1f;  // s
-  float glide = 1;     // the pitch at the end over the pitch at the start
-  float overtone = 0;  // strength of the partial two octaves up, which makes it sound like wood
+  float glide = 1;      // the pitch at the end over the pitch at the start
+  float overtone = 0;   // strength of the partial two octaves up, which makes it sound like wood
   float volume = 1;
 };
 
@@ -51,7 +51,9 @@ AudioClipRef Render(std::string name, float seconds, float peak, const std::vect
 std::vector<Note> Bubbles(float seconds) {
   constexpr float kBubblesPerSecond = 45;
   std::minstd_rand generator;  // its own, so that making a sound does not disturb the game's random numbers
-  const auto random = [&] { return static_cast<float>(generator()) / static_cast<float>(std::minstd_rand::max()); };
+  const auto random = [&] {
+    return static_cast<float>(generator()) / static_cast<float>(std::minstd_rand::max());
+  };
 
   std::vector<Note> bubbles(static_cast<size_t>(seconds * kBubblesPerSecond));
   for (Note& bubble : bubbles) {
@@ -74,9 +76,10 @@ AudioClipRef NeutralClickSound() {
 }
 
 AudioClipRef PositiveClickSound() {
-  static const AudioClipRef clip = Render("PositiveClick", 0.3f, 0.55f,
-                                          {{.pitch = 784, .length = 0.12f, .overtone = 0.25f},
-                                           {.start = 0.07f, .pitch = 1175, .length = 0.22f, .overtone = 0.2f}});
+  static const AudioClipRef clip =
+      Render("PositiveClick", 0.3f, 0.55f,
+             {{.pitch = 784, .length = 0.12f, .overtone = 0.25f},
+              {.start = 0.07f, .pitch = 1175, .length = 0.22f, .overtone = 0.2f}});
   return clip;
 }
 

@@ -10,10 +10,10 @@
 
 namespace Hometide {
 
-/// What `ClipPlayer` and `Animator` have in common. While enabled, a player poses its object and that object's
-/// descendants once a frame, after the routines and before the late callbacks.
+/// What `ClipPlayer` and `Animator` have in common. While enabled, a player poses its object and that
+/// object's descendants once a frame, after the routines and before the late callbacks.
 class AnimationPlayer : public Component {
- public:
+public:
   float speed = 1;
   bool realTime = false;  ///< Plays on whatever the time scale.
 
@@ -26,7 +26,7 @@ class AnimationPlayer : public Component {
   /// Plays on by this much and poses the objects, as every frame does. With 0 it only poses them.
   void Advance(float seconds);
 
- protected:
+protected:
   void OnEnable() override;
   void OnDisable() override;
 
@@ -35,7 +35,7 @@ class AnimationPlayer : public Component {
 
   PoseMixer& Mixer() { return _mixer; }
 
- private:
+private:
   PoseMixer _mixer;
 };
 

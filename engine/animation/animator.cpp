@@ -46,7 +46,8 @@ TwoBoneIk& Animator::AddLimb(std::string name, Object& upper, Object& lower, Obj
 
 TwoBoneIk& Animator::Limb(std::string_view name) {
   const auto found = _limbs.find(name);
-  if (found == _limbs.end()) throw std::out_of_range(fmt::format("\"{}\" has no limb \"{}\"", object().name, name));
+  if (found == _limbs.end())
+    throw std::out_of_range(fmt::format("\"{}\" has no limb \"{}\"", object().name, name));
   return found->second;
 }
 
@@ -79,11 +80,12 @@ void Animator::SolveIk() {
   for (IkBone& bone : _ikBones) bone.solved = bone.object->LocalRotation();
 }
 
-// No clip resets a bone that it does not drive, so last frame's IK would build up there. A bone that the game has
-// turned since is left as the game wants it.
+// No clip resets a bone that it does not drive, so last frame's IK would build up there. A bone that the game
+// has turned since is left as the game wants it.
 void Animator::UndoIk() {
   for (const IkBone& bone : _ikBones) {
-    if (bone.object && bone.object->LocalRotation() == bone.solved) bone.object->SetLocalRotation(bone.animated);
+    if (bone.object && bone.object->LocalRotation() == bone.solved)
+      bone.object->SetLocalRotation(bone.animated);
   }
   _ikBones.clear();
 }

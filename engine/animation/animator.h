@@ -20,7 +20,7 @@ namespace Hometide {
 /// Nothing plays until a state is entered. Whatever the states in play do not drive goes back to rest and is
 /// then left alone. While disabled, an animator waits where it is.
 class Animator : public AnimationPlayer {
- public:
+public:
   /// Raised every frame between the clips and the IK solvers: the moment to set goals.
   Slot<> onIk;
   LookAtIk lookAt;
@@ -28,10 +28,14 @@ class Animator : public AnimationPlayer {
   // These build the base layer; see `AnimatorLayer`.
   Animator& AddState(Clip clip);
   Animator& AddBlendState(std::string name, std::string parameter, std::vector<BlendClip> clips);
-  Transition& AddTransition(std::string from, std::string to, float fadeSeconds = AnimatorLayer::kDefaultFade);
+  Transition& AddTransition(std::string from, std::string to,
+                            float fadeSeconds = AnimatorLayer::kDefaultFade);
 
-  /// Adds a layer on top. It moves only the objects that the mask names and their descendants; all if it is empty.
-  AnimatorLayer& AddLayer(std::vector<std::string> mask = {}) { return _layers.emplace_back(std::move(mask)); }
+  /// Adds a layer on top. It moves only the objects that the mask names and their descendants; all if it is
+  /// empty.
+  AnimatorLayer& AddLayer(std::vector<std::string> mask = {}) {
+    return _layers.emplace_back(std::move(mask));
+  }
 
   AnimatorLayer& Layer(size_t index) { return _layers.at(index); }
 
@@ -71,10 +75,10 @@ class Animator : public AnimationPlayer {
   /// Throws if there is no such limb.
   TwoBoneIk& Limb(std::string_view name);
 
- protected:
+protected:
   void Animate(float seconds, std::vector<std::string>& events) override;
 
- private:
+private:
   struct IkBone {
     Handle<Object> object;
     Quat animated;

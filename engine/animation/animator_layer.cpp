@@ -73,7 +73,8 @@ void AnimatorLayer::TakeTransition(AnimatorParameters& parameters) {
 void AnimatorLayer::Advance(float seconds, AnimatorParameters& parameters, std::vector<std::string>& events) {
   TakeTransition(parameters);
   for (Playback& playback : _playing) {
-    if (playback.fade < 1) playback.fade = std::min(playback.fade + std::abs(seconds) / playback.fadeSeconds, 1.f);
+    if (playback.fade < 1)
+      playback.fade = std::min(playback.fade + std::abs(seconds) / playback.fadeSeconds, 1.f);
     if (!playback.state) continue;
     playback.ChooseClips(parameters.Get(playback.state->parameter));
     const float lengths = seconds / playback.Length();
@@ -110,7 +111,8 @@ void AnimatorLayer::Playback::ChooseClips(float parameter) {
   lowerClip = upper > 0 ? upper - 1 : 0;
   upperShare = 0;
   if (upper == 0 || upper == clips.size()) return;
-  upperShare = (parameter - clips[lowerClip].threshold) / (clips[upper].threshold - clips[lowerClip].threshold);
+  upperShare =
+      (parameter - clips[lowerClip].threshold) / (clips[upper].threshold - clips[lowerClip].threshold);
 }
 
 const Clip& AnimatorLayer::Playback::MainClip() const {

@@ -27,7 +27,7 @@ struct BlendClip {
 /// One state machine of an `Animator`. It plays nothing until told to, by `Play` or by a transition from
 /// `kAnyState`. A state that does not loop holds its last pose.
 class AnimatorLayer {
- public:
+public:
   static constexpr float kDefaultFade = 0.15f;  // s
 
   explicit AnimatorLayer(std::vector<std::string> mask = {}) : _mask(std::move(mask)) {}
@@ -35,8 +35,8 @@ class AnimatorLayer {
   /// How far it overrides the layers below.
   float weight = 1;
 
-  /// The state is named after the clip. It takes the place of an earlier state of that name from the next time
-  /// it is entered. A clip with no tracks makes a state in which all is at rest.
+  /// The state is named after the clip. It takes the place of an earlier state of that name from the next
+  /// time it is entered. A clip with no tracks makes a state in which all is at rest.
   void AddState(Clip clip);
   /// A state that mixes clips, kept in step, by a float parameter. Thresholds go in rising order.
   void AddBlendState(std::string name, std::string parameter, std::vector<BlendClip> clips);
@@ -58,7 +58,7 @@ class AnimatorLayer {
 
   bool IsInTransition() const { return !_playing.empty() && _playing.back().fade < 1; }
 
- private:
+private:
   friend class Animator;
 
   struct State {

@@ -58,15 +58,15 @@ Clip& Clip::Active(std::string path, const std::vector<ActiveKey>& keys) {
   Track track;
   track.path = std::move(path);
   track.property = Property::Active;
-  track.curves[0] = Curve(std::move(steps), Interpolation::Step);
+  track.curves[0] = Curve(steps, Interpolation::Step);
   return AddTrack(std::move(track));
 }
 
-Clip& Clip::Float(std::string path, FloatProperty property, std::vector<Curve::Key> keys) {
+Clip& Clip::Float(std::string path, FloatProperty property, const std::vector<Curve::Key>& keys) {
   Track track;
   track.path = std::move(path);
   track.number = std::move(property);
-  track.curves[0] = Curve(std::move(keys), _interpolation);
+  track.curves[0] = Curve(keys, _interpolation);
   return AddTrack(std::move(track));
 }
 
@@ -83,7 +83,7 @@ Clip& Clip::AddVectorTrack(std::string path, Property property, bool fromRest, c
   for (int axis = 0; axis < 3; ++axis) {
     std::vector<Curve::Key> axisKeys;
     for (const VectorKey& key : keys) axisKeys.push_back({key.time, key.value[axis]});
-    track.curves[axis] = Curve(std::move(axisKeys), _interpolation);
+    track.curves[axis] = Curve(axisKeys, _interpolation);
   }
   return AddTrack(std::move(track));
 }

@@ -56,7 +56,7 @@ FloatProperty FieldOf(float T::* field) {
 /// A track names its object by a path below the player's object, by the name of any descendant (a bone), or
 /// by "" for that object itself. Values are local to the object's parent and key times are seconds.
 class Clip {
- public:
+public:
   using VectorKeys = std::vector<VectorKey>;
 
   enum class Property { Position, Rotation, Scale, Active, Float };
@@ -96,11 +96,11 @@ class Clip {
   Clip& ScaleBy(std::string path, const VectorKeys& keys);
 
   Clip& Active(std::string path, const std::vector<ActiveKey>& keys);
-  Clip& Float(std::string path, FloatProperty property, std::vector<Curve::Key> keys);
+  Clip& Float(std::string path, FloatProperty property, const std::vector<Curve::Key>& keys);
 
   template <class T>
-  Clip& Float(std::string path, float T::* field, std::vector<Curve::Key> keys) {
-    return Float(std::move(path), FieldOf(field), std::move(keys));
+  Clip& Float(std::string path, float T::* field, const std::vector<Curve::Key>& keys) {
+    return Float(std::move(path), FieldOf(field), keys);
   }
 
   /// The player raises the event whenever it plays past this time.
@@ -117,7 +117,7 @@ class Clip {
   /// In order of time.
   const std::vector<TimedEvent>& Events() const { return _events; }
 
- private:
+private:
   Clip& AddVectorTrack(std::string path, Property property, bool fromRest, const VectorKeys& keys);
   Clip& AddTrack(Track track);
 

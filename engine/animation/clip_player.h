@@ -12,12 +12,13 @@ namespace Hometide {
 ///
 ///     panel.Add<ClipPlayer>().AddClip(Clip("Show", 0.3f).Scale("", {{0, 0}, {0.3f, 1}})).Play();
 class ClipPlayer : public AnimationPlayer {
- public:
+public:
   /// Starts the default clip whenever the player is enabled.
   bool playOnEnable = false;
 
   /// The first clip added is the default one.
   ClipPlayer& AddClip(Clip clip);
+
   void SetDefaultClip(std::string name) { _defaultClip = std::move(name); }
 
   const std::string& DefaultClip() const { return _defaultClip; }
@@ -29,7 +30,8 @@ class ClipPlayer : public AnimationPlayer {
 
   void Play() { Play(_defaultClip); }
 
-  /// Starts the clip afresh in place of what plays, and shows it at once. An unknown name is logged as an error.
+  /// Starts the clip afresh in place of what plays, and shows it at once. An unknown name is logged as an
+  /// error.
   void Play(std::string_view name, float normalizedTime = 0);
   /// Disabling the player stops it too.
   void Stop();
@@ -44,12 +46,12 @@ class ClipPlayer : public AnimationPlayer {
   /// Jumps there, raising no events on the way, and shows it at once.
   void SetNormalizedTime(float normalizedTime);
 
- protected:
+protected:
   void OnEnable() override;
   void OnDisable() override;
   void Animate(float seconds, std::vector<std::string>& events) override;
 
- private:
+private:
   const Clip* Find(std::string_view name) const;
   void ShowPose();
 

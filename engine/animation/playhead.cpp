@@ -14,7 +14,8 @@ bool RunsBackwards(const Clip& clip, double loop) {
 }  // namespace
 
 float Playhead::ClipTime(const Clip& clip) const {
-  if (clip.WrapMode() == Wrap::Once) return static_cast<float>(std::clamp(normalizedTime, 0., 1.)) * clip.Length();
+  if (clip.WrapMode() == Wrap::Once)
+    return static_cast<float>(std::clamp(normalizedTime, 0., 1.)) * clip.Length();
   const double loop = std::floor(normalizedTime);
   const auto within = static_cast<float>(normalizedTime - loop);
   return (RunsBackwards(clip, loop) ? 1 - within : within) * clip.Length();

@@ -73,16 +73,16 @@ void PoseMixer::AddLayer(Object& root, std::span<const Sample> samples, std::spa
   for (Channel& channel : _channels) {
     if (channel.layerWeight <= 0) continue;
     const bool hasBelow = channel.driven || HasRest(*channel.track);
-    channel.pose = Blend(channel.track->property, channel.driven ? channel.pose : channel.rest, channel.layerPose,
-                         hasBelow ? channel.layerWeight : 1);
+    channel.pose = Blend(channel.track->property, channel.driven ? channel.pose : channel.rest,
+                         channel.layerPose, hasBelow ? channel.layerWeight : 1);
     channel.layerWeight = 0;
     channel.driven = true;
   }
 }
 
 void PoseMixer::Apply(Release release) {
-  // By index, and with each channel settled before it is written: switching an object on runs game code, which
-  // may play another clip.
+  // By index, and with each channel settled before it is written: switching an object on runs game code,
+  // which may play another clip.
   for (size_t i = 0; i < _channels.size(); ++i) {
     Channel& channel = _channels[i];
     const bool driven = std::exchange(channel.driven, false);
@@ -94,13 +94,15 @@ void PoseMixer::Apply(Release release) {
   }
 }
 
-const std::vector<int>& PoseMixer::ChannelsOf(Object& root, const Clip& clip, std::span<const std::string> mask) {
+const std::vector<int>& PoseMixer::ChannelsOf(Object& root, const Clip& clip,
+                                              std::span<const std::string> mask) {
   const auto [binding, isNew] = _bindings.try_emplace(&clip);
   if (!isNew) return binding->second;
   for (const Clip::Track& track : clip.Tracks()) {
     Object* object = Resolve(root, track.path);
     if (!object) LogError("The clip \"{}\" finds no \"{}\" below \"{}\"", clip.Name(), track.path, root.name);
-    binding->second.push_back(object && IsInMask(root, *object, mask) ? ChannelFor(*object, track) : kNoChannel);
+    binding->second.push_back(object && IsInMask(root, *object, mask) ? ChannelFor(*object, track)
+                                                                      : kNoChannel);
   }
   return binding->second;
 }
@@ -125,7 +127,8 @@ void PoseMixer::Channel::Add(const Clip::Track& source, const Sample& sample) {
   if (!object) return;
   if (!wasDriven) TakeOver();
   layerWeight += sample.weight;
-  layerPose = Blend(source.property, layerPose, Evaluate(source, sample.time, rest), sample.weight / layerWeight);
+  layerPose =
+      Blend(source.property, layerPose, Evaluate(source, sample.time, rest), sample.weight / layerWeight);
 }
 
 }  // namespace Hometide

@@ -13,7 +13,7 @@ namespace Hometide {
 /// Samples clips, blends them and writes the result to a tree of objects. A pose is made by calling
 /// `AddLayer` for each layer from the bottom up, and then `Apply`.
 class PoseMixer {
- public:
+public:
   struct Sample {
     const Clip* clip;  // has to outlive the mixer, which remembers what its tracks drive
     float time;        // s
@@ -28,14 +28,14 @@ class PoseMixer {
   void AddLayer(Object& root, std::span<const Sample> samples, std::span<const std::string> mask = {});
   void Apply(Release release);
 
- private:
+private:
   /// One property of one object. Rotations are quaternions here, and single numbers use x.
   struct Channel {
     Handle<Object> object;
     const Clip::Track* track = nullptr;  // the first that drove it: it says which property
     Vec4 rest{0};
     std::optional<Vec4> written = std::nullopt;  // as last applied
-    Vec4 pose{0};                 // of the layers so far
+    Vec4 pose{0};                                // of the layers so far
     Vec4 layerPose{0};
     float layerWeight = 0;
     bool driven = false;

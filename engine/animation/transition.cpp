@@ -7,7 +7,9 @@ float AnimatorParameters::Get(std::string_view name) const {
   return found == _parameters.end() ? 0 : found->second.value;
 }
 
-void AnimatorParameters::Set(std::string_view name, float value) { _parameters[std::string(name)] = {value, false}; }
+void AnimatorParameters::Set(std::string_view name, float value) {
+  _parameters[std::string(name)] = {value, false};
+}
 
 void AnimatorParameters::SetTrigger(std::string_view name) { _parameters[std::string(name)] = {1, true}; }
 

@@ -10,7 +10,7 @@ namespace Hometide {
 
 /// The values that steer an `Animator`, by name. One that was never set reads as 0, or false.
 class AnimatorParameters {
- public:
+public:
   float Get(std::string_view name) const;
   void Set(std::string_view name, float value);
   /// Makes it true until a transition uses it.
@@ -18,7 +18,7 @@ class AnimatorParameters {
   /// Clears it if it is a trigger.
   void Consume(std::string_view name);
 
- private:
+private:
   struct Parameter {
     float value = 0;
     bool isTrigger = false;
@@ -33,7 +33,7 @@ inline constexpr const char* kAnyState = "*";
 /// A cross-fade between two states that an `Animator` makes by itself once all its conditions hold. With no
 /// condition and no exit time, that is when the first state has played through.
 class Transition {
- public:
+public:
   Transition(std::string from, std::string to, float fadeSeconds)
       : from(std::move(from)), to(std::move(to)), fadeSeconds(fadeSeconds) {}
 
@@ -53,7 +53,7 @@ class Transition {
   std::string to;
   float fadeSeconds;
 
- private:
+private:
   enum class Comparison { Equal, Different, Above, Below };
 
   struct Condition {

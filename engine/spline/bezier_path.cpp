@@ -86,9 +86,13 @@ float BezierPath::ParameterAt(float distance, EndOfPath end) const {
   return (static_cast<float>(step) + within) / static_cast<float>(_distances.size() - 1);
 }
 
-Vec3 BezierPath::PointAtDistance(float distance, EndOfPath end) const { return Point(ParameterAt(distance, end)); }
+Vec3 BezierPath::PointAtDistance(float distance, EndOfPath end) const {
+  return Point(ParameterAt(distance, end));
+}
 
-float BezierPath::Confine(float t) const { return _closed && t != 1 ? Wrapped(t, 1) : std::clamp(t, 0.f, 1.f); }
+float BezierPath::Confine(float t) const {
+  return _closed && t != 1 ? Wrapped(t, 1) : std::clamp(t, 0.f, 1.f);
+}
 
 BezierPath::Place BezierPath::Locate(float t) const {
   const float segments = Confine(t) * static_cast<float>(SegmentCount());

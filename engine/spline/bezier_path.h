@@ -13,7 +13,7 @@ enum class EndOfPath { Loop, Reverse, Stop };
 /// is given as a distance, or as a parameter `t` from 0 to 1 of which every segment has an equal share. On a
 /// closed path `t` wraps round; on an open one it is clamped.
 class BezierPath {
- public:
+public:
   /// A point that the path passes through. The handles are offsets from it.
   struct Knot {
     Vec3 position{0};
@@ -43,7 +43,7 @@ class BezierPath {
   float ParameterAt(float distance, EndOfPath end = EndOfPath::Stop) const;
   Vec3 PointAtDistance(float distance, EndOfPath end = EndOfPath::Stop) const;
 
- private:
+private:
   /// One segment's control points and the place on it.
   struct Place {
     Vec3 a, b, c, d;

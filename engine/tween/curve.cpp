@@ -15,13 +15,14 @@ float SlopeBetween(float before, float after) {
 
 Curve::Curve(std::initializer_list<Key> keys) : Curve(std::vector<Key>(keys), Interpolation::Smooth) {}
 
-Curve::Curve(std::vector<Key> keys, Interpolation interpolation)
-    : _keys(std::move(keys)), _slopes(_keys.size()), _interpolation(interpolation) {
-  std::ranges::stable_sort(_keys, {}, &Key::time);
+Curve::Curve(const std::vector<Key>& keys, Interpolation interpolation)
+    : _slopes(keys.size()), _interpolation(interpolation) {
+  // Keys at one time keep their order, which makes a jump.
+  for (const Key& key : keys) _keys.insert(std::ranges::upper_bound(_keys, key.time, {}, &Key::time), key);
   for (size_t i = 1; i + 1 < _keys.size(); ++i) _slopes[i] = SlopeBetween(Secant(i - 1), Secant(i));
 }
 
-Curve Curve::Linear(std::vector<Key> keys) { return Curve(std::move(keys), Interpolation::Linear); }
+Curve Curve::Linear(const std::vector<Key>& keys) { return Curve(keys, Interpolation::Linear); }
 
 Curve Curve::Constant(float value) { return Linear({Key{0, value}}); }
 

@@ -15,7 +15,7 @@ enum class Interpolation {
 /// A value over time, given by keys: `Curve pop{{0, 0}, {0.7f, 1.2f}, {1, 1}};`. Before its first key and
 /// after its last it holds their values.
 class Curve {
- public:
+public:
   struct Key {
     float time = 0;
     float value = 0;
@@ -24,9 +24,9 @@ class Curve {
   /// Zero at all times.
   Curve() = default;
   Curve(std::initializer_list<Key> keys);
-  Curve(std::vector<Key> keys, Interpolation interpolation);
+  Curve(const std::vector<Key>& keys, Interpolation interpolation);
 
-  static Curve Linear(std::vector<Key> keys);
+  static Curve Linear(const std::vector<Key>& keys);
   static Curve Constant(float value);
 
   float Evaluate(float time) const;
@@ -39,7 +39,7 @@ class Curve {
 
   const std::vector<Key>& Keys() const { return _keys; }
 
- private:
+private:
   float Secant(size_t from) const;
 
   std::vector<Key> _keys;

@@ -22,7 +22,9 @@ float InElastic(float t) {
 float InBounce(float t) {
   // Time runs backwards over a fall and three ever lower parabolic hops, in units of the fall's time.
   const float time = (1 - t) * 2.75f;
-  const auto hop = [time](float peakTime, float height) { return height - (time - peakTime) * (time - peakTime); };
+  const auto hop = [time](float peakTime, float height) {
+    return height - (time - peakTime) * (time - peakTime);
+  };
   if (time < 1) return hop(0, 1);
   if (time < 2) return hop(1.5f, 0.25f);
   if (time < 2.5f) return hop(2.25f, 0.0625f);

@@ -9,7 +9,7 @@ namespace Hometide {
 namespace {
 
 class SequenceState : public TweenState {
- public:
+public:
   explicit SequenceState(TweenOwner owner) : TweenState(std::move(owner), 0, nullptr) { ease = Ease::Linear; }
 
   float lastStart = 0;  // s
@@ -37,7 +37,7 @@ class SequenceState : public TweenState {
     for (const Step& step : _steps) step.tween->Kill();
   }
 
- private:
+private:
   struct Step {
     float start;  // s
     std::shared_ptr<TweenState> tween;

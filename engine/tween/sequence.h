@@ -13,7 +13,7 @@ namespace Hometide {
 /// It dies with its own owner and with any of its steps' owners. A step cannot loop endlessly: it plays once.
 /// A sequence loops by `Restart` or `Yoyo`, and its steps' callbacks run on the way forwards only.
 class Sequence : public Tween {
- public:
+public:
   Sequence() = default;
 
   /// After all that it holds so far.
@@ -25,7 +25,7 @@ class Sequence : public Tween {
   Sequence AppendCallback(Callback callback) const;
   Sequence InsertCallback(float atSeconds, Callback callback) const;
 
- private:
+private:
   friend Sequence NewSequence(TweenOwner owner);
 
   explicit Sequence(Tween tween) : Tween(std::move(tween)) {}

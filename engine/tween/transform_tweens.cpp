@@ -28,7 +28,8 @@ constexpr Part<Quat> kRotation{&Object::Rotation, &Object::SetRotation};
 constexpr Part<Quat> kLocalRotation{&Object::LocalRotation, &Object::SetLocalRotation};
 
 Tween TweenVector(Handle<Object> target, Part<Vec3> part, Vec3 to, float seconds) {
-  return TweenValue(target, [=] { return part.Get(target); }, to, seconds, [=](Vec3 value) { part.Set(target, value); });
+  return TweenValue(
+      target, [=] { return part.Get(target); }, to, seconds, [=](Vec3 value) { part.Set(target, value); });
 }
 
 Tween TweenAxis(Handle<Object> target, Part<Vec3> part, int axis, float to, float seconds) {
@@ -43,7 +44,9 @@ Tween TweenAxis(Handle<Object> target, Part<Vec3> part, int axis, float to, floa
 /// The shortest way round. Unlike `Slerp` it goes on beyond the ends, for eases that overshoot.
 TweenMotion Turn(Handle<Object> target, Part<Quat> part, Quat to) {
   const Quat from = part.Get(target);
-  return {[=](float progress) { part.Set(target, progress == 1 ? to : glm::normalize(glm::slerp(from, to, progress))); },
+  return {[=](float progress) {
+            part.Set(target, progress == 1 ? to : glm::normalize(glm::slerp(from, to, progress)));
+          },
           Angle(from, to)};
 }
 
@@ -58,7 +61,8 @@ Tween TweenEuler(Handle<Object> target, Part<Quat> part, Vec3 euler, float secon
     Vec3 from = ToEuler(part.Get(target));
     for (int axis = 0; axis < 3; ++axis) from[axis] = DeltaAngle(0, from[axis]);
     const Vec3 change = relative ? euler : euler - from;
-    return TweenMotion{[=](float progress) { part.Set(target, Euler(from + change * progress)); }, Length(change)};
+    return TweenMotion{[=](float progress) { part.Set(target, Euler(from + change * progress)); },
+                       Length(change)};
   });
 }
 
@@ -83,7 +87,8 @@ Tween FollowPath(Handle<Object> target, Part<Vec3> position, Part<Quat> rotation
       const Vec3 point = relative ? points.front() + waypoint : waypoint;
       if (point != points.back()) points.push_back(point);
     }
-    const BezierPath path = (options.smooth ? BezierPath::Smooth : BezierPath::Straight)(points, options.closed);
+    const BezierPath path =
+        (options.smooth ? BezierPath::Smooth : BezierPath::Straight)(points, options.closed);
     const auto show = [=](float progress) {
       const float t = path.ParameterAt(progress * path.Length());
       position.Set(target, path.Point(t));
@@ -110,7 +115,8 @@ Tween TweenWobble(Handle<Object> target, Part<T> part, float seconds, Wobble wob
 }
 
 Wobble Punch(Vec3 punch, float seconds, int vibrato, float elasticity) {
-  return [punch, swing = PunchCurve(seconds, vibrato, elasticity)](float time) { return punch * swing(time); };
+  return
+      [punch, swing = PunchCurve(seconds, vibrato, elasticity)](float time) { return punch * swing(time); };
 }
 
 /// Shakes are decoration, so they leave the game's random numbers alone.
@@ -133,29 +139,53 @@ Wobble Shake(Vec3 strength, float seconds, int vibrato, float randomness) {
 
 }  // namespace
 
-Tween TweenMove(Handle<Object> target, Vec3 to, float seconds) { return TweenVector(target, kPosition, to, seconds); }
+Tween TweenMove(Handle<Object> target, Vec3 to, float seconds) {
+  return TweenVector(target, kPosition, to, seconds);
+}
 
-Tween TweenLocalMove(Handle<Object> target, Vec3 to, float seconds) { return TweenVector(target, kLocalPosition, to, seconds); }
+Tween TweenLocalMove(Handle<Object> target, Vec3 to, float seconds) {
+  return TweenVector(target, kLocalPosition, to, seconds);
+}
 
-Tween TweenMoveX(Handle<Object> target, float to, float seconds) { return TweenAxis(target, kPosition, 0, to, seconds); }
+Tween TweenMoveX(Handle<Object> target, float to, float seconds) {
+  return TweenAxis(target, kPosition, 0, to, seconds);
+}
 
-Tween TweenMoveY(Handle<Object> target, float to, float seconds) { return TweenAxis(target, kPosition, 1, to, seconds); }
+Tween TweenMoveY(Handle<Object> target, float to, float seconds) {
+  return TweenAxis(target, kPosition, 1, to, seconds);
+}
 
-Tween TweenMoveZ(Handle<Object> target, float to, float seconds) { return TweenAxis(target, kPosition, 2, to, seconds); }
+Tween TweenMoveZ(Handle<Object> target, float to, float seconds) {
+  return TweenAxis(target, kPosition, 2, to, seconds);
+}
 
-Tween TweenLocalMoveX(Handle<Object> target, float to, float seconds) { return TweenAxis(target, kLocalPosition, 0, to, seconds); }
+Tween TweenLocalMoveX(Handle<Object> target, float to, float seconds) {
+  return TweenAxis(target, kLocalPosition, 0, to, seconds);
+}
 
-Tween TweenLocalMoveY(Handle<Object> target, float to, float seconds) { return TweenAxis(target, kLocalPosition, 1, to, seconds); }
+Tween TweenLocalMoveY(Handle<Object> target, float to, float seconds) {
+  return TweenAxis(target, kLocalPosition, 1, to, seconds);
+}
 
-Tween TweenLocalMoveZ(Handle<Object> target, float to, float seconds) { return TweenAxis(target, kLocalPosition, 2, to, seconds); }
+Tween TweenLocalMoveZ(Handle<Object> target, float to, float seconds) {
+  return TweenAxis(target, kLocalPosition, 2, to, seconds);
+}
 
-Tween TweenRotate(Handle<Object> target, Vec3 euler, float seconds, RotateMode mode) { return TweenEuler(target, kRotation, euler, seconds, mode); }
+Tween TweenRotate(Handle<Object> target, Vec3 euler, float seconds, RotateMode mode) {
+  return TweenEuler(target, kRotation, euler, seconds, mode);
+}
 
-Tween TweenLocalRotate(Handle<Object> target, Vec3 euler, float seconds, RotateMode mode) { return TweenEuler(target, kLocalRotation, euler, seconds, mode); }
+Tween TweenLocalRotate(Handle<Object> target, Vec3 euler, float seconds, RotateMode mode) {
+  return TweenEuler(target, kLocalRotation, euler, seconds, mode);
+}
 
-Tween TweenRotate(Handle<Object> target, Quat to, float seconds) { return TweenQuat(target, kRotation, to, seconds); }
+Tween TweenRotate(Handle<Object> target, Quat to, float seconds) {
+  return TweenQuat(target, kRotation, to, seconds);
+}
 
-Tween TweenLocalRotate(Handle<Object> target, Quat to, float seconds) { return TweenQuat(target, kLocalRotation, to, seconds); }
+Tween TweenLocalRotate(Handle<Object> target, Quat to, float seconds) {
+  return TweenQuat(target, kLocalRotation, to, seconds);
+}
 
 Tween TweenPose(Handle<Object> target, const Object& pose, float seconds) {
   return StartTween(target, seconds, [target, position = pose.Position(), rotation = pose.Rotation()](bool) {
@@ -168,29 +198,53 @@ Tween TweenPose(Handle<Object> target, const Object& pose, float seconds) {
   });
 }
 
-Tween TweenScale(Handle<Object> target, Vec3 to, float seconds) { return TweenVector(target, kLocalScale, to, seconds); }
+Tween TweenScale(Handle<Object> target, Vec3 to, float seconds) {
+  return TweenVector(target, kLocalScale, to, seconds);
+}
 
-Tween TweenScale(Handle<Object> target, float to, float seconds) { return TweenScale(target, Vec3(to), seconds); }
+Tween TweenScale(Handle<Object> target, float to, float seconds) {
+  return TweenScale(target, Vec3(to), seconds);
+}
 
-Tween TweenJump(Handle<Object> target, Vec3 to, float height, float seconds, int jumps) { return Jump(target, kPosition, to, height, seconds, jumps); }
+Tween TweenJump(Handle<Object> target, Vec3 to, float height, float seconds, int jumps) {
+  return Jump(target, kPosition, to, height, seconds, jumps);
+}
 
-Tween TweenLocalJump(Handle<Object> target, Vec3 to, float height, float seconds, int jumps) { return Jump(target, kLocalPosition, to, height, seconds, jumps); }
+Tween TweenLocalJump(Handle<Object> target, Vec3 to, float height, float seconds, int jumps) {
+  return Jump(target, kLocalPosition, to, height, seconds, jumps);
+}
 
-Tween TweenPath(Handle<Object> target, std::vector<Vec3> waypoints, float seconds, PathOptions options) { return FollowPath(target, kPosition, kRotation, std::move(waypoints), seconds, options); }
+Tween TweenPath(Handle<Object> target, std::vector<Vec3> waypoints, float seconds, PathOptions options) {
+  return FollowPath(target, kPosition, kRotation, std::move(waypoints), seconds, options);
+}
 
-Tween TweenLocalPath(Handle<Object> target, std::vector<Vec3> waypoints, float seconds, PathOptions options) { return FollowPath(target, kLocalPosition, kLocalRotation, std::move(waypoints), seconds, options); }
+Tween TweenLocalPath(Handle<Object> target, std::vector<Vec3> waypoints, float seconds, PathOptions options) {
+  return FollowPath(target, kLocalPosition, kLocalRotation, std::move(waypoints), seconds, options);
+}
 
-Tween TweenPunchPosition(Handle<Object> target, Vec3 punch, float seconds, int vibrato, float elasticity) { return TweenWobble(target, kLocalPosition, seconds, Punch(punch, seconds, vibrato, elasticity)); }
+Tween TweenPunchPosition(Handle<Object> target, Vec3 punch, float seconds, int vibrato, float elasticity) {
+  return TweenWobble(target, kLocalPosition, seconds, Punch(punch, seconds, vibrato, elasticity));
+}
 
-Tween TweenPunchRotation(Handle<Object> target, Vec3 punch, float seconds, int vibrato, float elasticity) { return TweenWobble(target, kLocalRotation, seconds, Punch(punch, seconds, vibrato, elasticity)); }
+Tween TweenPunchRotation(Handle<Object> target, Vec3 punch, float seconds, int vibrato, float elasticity) {
+  return TweenWobble(target, kLocalRotation, seconds, Punch(punch, seconds, vibrato, elasticity));
+}
 
-Tween TweenPunchScale(Handle<Object> target, Vec3 punch, float seconds, int vibrato, float elasticity) { return TweenWobble(target, kLocalScale, seconds, Punch(punch, seconds, vibrato, elasticity)); }
+Tween TweenPunchScale(Handle<Object> target, Vec3 punch, float seconds, int vibrato, float elasticity) {
+  return TweenWobble(target, kLocalScale, seconds, Punch(punch, seconds, vibrato, elasticity));
+}
 
-Tween TweenShakePosition(Handle<Object> target, Vec3 strength, float seconds, int vibrato, float randomness) { return TweenWobble(target, kLocalPosition, seconds, Shake(strength, seconds, vibrato, randomness)); }
+Tween TweenShakePosition(Handle<Object> target, Vec3 strength, float seconds, int vibrato, float randomness) {
+  return TweenWobble(target, kLocalPosition, seconds, Shake(strength, seconds, vibrato, randomness));
+}
 
-Tween TweenShakeRotation(Handle<Object> target, Vec3 strength, float seconds, int vibrato, float randomness) { return TweenWobble(target, kLocalRotation, seconds, Shake(strength, seconds, vibrato, randomness)); }
+Tween TweenShakeRotation(Handle<Object> target, Vec3 strength, float seconds, int vibrato, float randomness) {
+  return TweenWobble(target, kLocalRotation, seconds, Shake(strength, seconds, vibrato, randomness));
+}
 
-Tween TweenShakeScale(Handle<Object> target, Vec3 strength, float seconds, int vibrato, float randomness) { return TweenWobble(target, kLocalScale, seconds, Shake(strength, seconds, vibrato, randomness)); }
+Tween TweenShakeScale(Handle<Object> target, Vec3 strength, float seconds, int vibrato, float randomness) {
+  return TweenWobble(target, kLocalScale, seconds, Shake(strength, seconds, vibrato, randomness));
+}
 
 Curve PunchCurve(float seconds, int vibrato, float elasticity) {
   const int swings = std::max(static_cast<int>(static_cast<float>(vibrato) * seconds), 2);
@@ -201,7 +255,7 @@ Curve PunchCurve(float seconds, int vibrato, float elasticity) {
     const float reach = 1 - static_cast<float>(i) / static_cast<float>(swings - 1);
     keys.push_back({time, i % 2 == 0 ? reach : -reach * Clamp01(elasticity)});
   }
-  return Curve(std::move(keys), Interpolation::Smooth);
+  return Curve(keys, Interpolation::Smooth);
 }
 
 }  // namespace Hometide

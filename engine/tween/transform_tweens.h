@@ -28,7 +28,8 @@ enum class RotateMode {
 };
 
 Tween TweenRotate(Handle<Object> target, Vec3 euler, float seconds, RotateMode mode = RotateMode::Shortest);
-Tween TweenLocalRotate(Handle<Object> target, Vec3 euler, float seconds, RotateMode mode = RotateMode::Shortest);
+Tween TweenLocalRotate(Handle<Object> target, Vec3 euler, float seconds,
+                       RotateMode mode = RotateMode::Shortest);
 Tween TweenRotate(Handle<Object> target, Quat to, float seconds);
 Tween TweenLocalRotate(Handle<Object> target, Quat to, float seconds);
 
@@ -50,19 +51,26 @@ struct PathOptions {
 
 /// From the present position through the waypoints. Progress is distance along the path.
 Tween TweenPath(Handle<Object> target, std::vector<Vec3> waypoints, float seconds, PathOptions options = {});
-Tween TweenLocalPath(Handle<Object> target, std::vector<Vec3> waypoints, float seconds, PathOptions options = {});
+Tween TweenLocalPath(Handle<Object> target, std::vector<Vec3> waypoints, float seconds,
+                     PathOptions options = {});
 
 // A punch swings out by `punch`, then to and fro ever less, and ends where it began. `vibrato` is swings per
 // second; `elasticity` is how far they go to the other side, from 0 to 1. Punches and shakes are local.
-Tween TweenPunchPosition(Handle<Object> target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween TweenPunchRotation(Handle<Object> target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween TweenPunchScale(Handle<Object> target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+Tween TweenPunchPosition(Handle<Object> target, Vec3 punch, float seconds, int vibrato = 10,
+                         float elasticity = 1);
+Tween TweenPunchRotation(Handle<Object> target, Vec3 punch, float seconds, int vibrato = 10,
+                         float elasticity = 1);
+Tween TweenPunchScale(Handle<Object> target, Vec3 punch, float seconds, int vibrato = 10,
+                      float elasticity = 1);
 
 // A shake fades out like a punch, but each swing strays up to `randomness` degrees from straight back.
 // `strength` is the reach on each axis.
-Tween TweenShakePosition(Handle<Object> target, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90);
-Tween TweenShakeRotation(Handle<Object> target, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90);
-Tween TweenShakeScale(Handle<Object> target, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90);
+Tween TweenShakePosition(Handle<Object> target, Vec3 strength, float seconds, int vibrato = 10,
+                         float randomness = 90);
+Tween TweenShakeRotation(Handle<Object> target, Vec3 strength, float seconds, int vibrato = 10,
+                         float randomness = 90);
+Tween TweenShakeScale(Handle<Object> target, Vec3 strength, float seconds, int vibrato = 10,
+                      float randomness = 90);
 
 /// A punch's swing over the time from 0 to 1. As the ease of any tween, it makes a punch of that tween.
 Curve PunchCurve(float seconds, int vibrato = 10, float elasticity = 1);

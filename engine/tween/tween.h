@@ -32,7 +32,7 @@ inline constexpr int kEndlessLoops = -1;
 /// A tween starts at the next tween phase, or after its delay, and reads its start value then. It plays on
 /// while its owner is inactive, and dies with it, silently. Callbacks may start and kill any tween.
 class Tween {
- public:
+public:
   using Callback = std::function<void()>;
 
   Tween() = default;
@@ -82,11 +82,11 @@ class Tween {
   /// Goes on once the tween has ended, however it ended.
   Waiting operator co_await() const;
 
- protected:
+protected:
   /// Null once it has ended.
   std::shared_ptr<TweenState> State() const;
 
- private:
+private:
   friend class Sequence;
 
   template <class Change>

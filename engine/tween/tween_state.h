@@ -12,7 +12,7 @@ namespace Hometide {
 
 /// What a `Tween` names: the timing, loops and callbacks round a motion. Internal to this folder.
 class TweenState {
- public:
+public:
   TweenState(TweenOwner owner, float seconds, std::function<TweenMotion(bool relative)> begin);
   virtual ~TweenState() = default;
 
@@ -51,13 +51,13 @@ class TweenState {
   void Complete();
   virtual void Kill();
 
- protected:
+protected:
   virtual void Show(float progress);
 
   /// Another forward loop is about to play.
   virtual void PrepareLoop() {}
 
- private:
+private:
   /// A place in time: which loop, and how far through it.
   struct Place {
     int loop = 0;

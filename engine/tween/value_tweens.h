@@ -26,7 +26,9 @@ Tween TweenValue(TweenOwner owner, From from, To to, float seconds, Setter set) 
     const Value end = relative ? start + static_cast<Value>(to) : static_cast<Value>(to);
 
     TweenMotion motion;
-    motion.show = [=](float progress) mutable { set(progress == 1 ? end : LerpUnclamped(start, end, progress)); };
+    motion.show = [=](float progress) mutable {
+      set(progress == 1 ? end : LerpUnclamped(start, end, progress));
+    };
     if constexpr (std::same_as<Value, Color>) {
       motion.distance = glm::distance(start.ToVec4(), end.ToVec4());
     } else {
@@ -39,7 +41,8 @@ Tween TweenValue(TweenOwner owner, From from, To to, float seconds, Setter set) 
 /// Tweens a field of the owner: `TweenValue(this, &_headWeight, 1, 1.5f)`.
 template <class T>
 Tween TweenValue(TweenOwner owner, T* field, std::type_identity_t<T> to, float seconds) {
-  return TweenValue(std::move(owner), [field] { return *field; }, to, seconds, [field](T value) { *field = value; });
+  return TweenValue(
+      std::move(owner), [field] { return *field; }, to, seconds, [field](T value) { *field = value; });
 }
 
 }  // namespace Hometide
