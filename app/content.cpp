@@ -1,0 +1,9 @@
+#include "app/content.h"
+
+namespace Hometide {
+
+Content GameContent() {
+  return {.scenes = {{"Startup", [] {}}}};
+}
+
+}  // namespace Hometide
