@@ -49,7 +49,7 @@ int Main(int argc, char** argv) {
   int number = 0;
 
   CLI::App cli("Plays Hometide with a virtual clock, no window and a scripted player.", "playtest");
-  cli.require_subcommand(1).fallthrough();
+  cli.require_subcommand(1)->fallthrough();
   AddOptions(cli, options);
   auto* list = cli.add_subcommand("list", "Print every level in the build");
   auto* play = cli.add_subcommand("play", "NAME LEVEL: play one level to its result screen");
