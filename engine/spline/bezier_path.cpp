@@ -8,8 +8,6 @@ namespace {
 
 constexpr size_t kStepsPerSegment = 32;
 
-float Wrapped(float value, float length) { return value - length * std::floor(value / length); }
-
 /// The points before and after a point. An open path is taken to go straight on beyond its ends.
 std::pair<Vec3, Vec3> Neighbours(const std::vector<Vec3>& points, size_t i, bool closed) {
   const size_t count = points.size();
@@ -76,8 +74,8 @@ float BezierPath::DistanceAt(float t) const {
 float BezierPath::ParameterAt(float distance, EndOfPath end) const {
   const float length = Length();
   if (length <= 0) return 0;
-  if (end == EndOfPath::Loop) distance = Wrapped(distance, length);
-  if (end == EndOfPath::Reverse) distance = length - std::abs(Wrapped(distance, 2 * length) - length);
+  if (end == EndOfPath::Loop) distance = Repeat(distance, length);
+  if (end == EndOfPath::Reverse) distance = PingPong(distance, length);
   if (distance <= 0) return 0;
   if (!(distance < length)) return 1;
 
@@ -91,7 +89,7 @@ Vec3 BezierPath::PointAtDistance(float distance, EndOfPath end) const {
 }
 
 float BezierPath::Confine(float t) const {
-  return _closed && t != 1 ? Wrapped(t, 1) : std::clamp(t, 0.f, 1.f);
+  return _closed && t != 1 ? Repeat(t, 1) : std::clamp(t, 0.f, 1.f);
 }
 
 BezierPath::Place BezierPath::Locate(float t) const {
