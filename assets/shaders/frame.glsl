@@ -10,7 +10,7 @@ layout(std140, binding = 0) uniform Frame {
   vec4 uKeyColor;       // The three colours are linear.
   vec4 uSkyColor;
   vec4 uGroundColor;
-  vec4 uShadowFilter;   // xy: blur radius in the map; z: the same in units; w: rounds of taps.
+  vec4 uShadowFilter;   // xy: blur radius in the map; z: the same in units; w: number of taps.
 };
 
 // Light adds up in linear space. A gamma of 2 stands in for sRGB: it is far cheaper, and an unlit

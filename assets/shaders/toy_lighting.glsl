@@ -12,11 +12,11 @@ uniform float _Glass;
 uniform float _ShadowLift;
 uniform vec4 _EmissionColor;
 
-// A soft photo studio for metal to mirror: a bright ceiling, a dark band at the horizon, a warm floor.
+// A soft photo studio for metal to mirror: a bright ceiling, a dark band low down, a warm floor.
 vec3 Studio(vec3 direction) {
   float height = dot(direction, uCameraUp.xyz) + 0.25 * dot(direction, uCameraRight.xyz);
-  vec3 below = mix(vec3(0.85, 0.74, 0.70), vec3(0.30, 0.29, 0.42), smoothstep(-0.9, -0.1, height));
-  return mix(below, vec3(1.15, 1.2, 1.3), smoothstep(-0.1, 0.4, height));
+  vec3 below = mix(vec3(0.85, 0.74, 0.70), vec3(0.34, 0.34, 0.48), smoothstep(-1.0, -0.55, height));
+  return mix(below, vec3(1.15, 1.2, 1.3), smoothstep(-0.55, 0.25, height));
 }
 
 // Takes and returns sRGB. `normal` and `toEye` are unit vectors; `sunlit` comes from Sunlit.

@@ -11,6 +11,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shadow_map.h"
+#include "engine/scene/find.h"
 #include "engine/scene/live.h"
 #include "engine/scene/object.h"
 
@@ -26,6 +27,10 @@ constexpr Vec3 kDefaultToKey{-0.42f, 0.46f, -0.78f};
 
 constexpr int kSkyboxQueue = RenderQueue::kDecal - 1;
 constexpr int kCallsPerRendererBits = 16;
+
+struct WarmUp {
+  Handle<Camera> camera;  ///< A new main camera means a new scene.
+};
 
 /// As `ToLinear` in the shaders.
 Vec3 Linear(Color color) { return Vec3(color.r, color.g, color.b) * Vec3(color.r, color.g, color.b); }
@@ -63,6 +68,19 @@ std::vector<DrawItem> Gather(const Camera& camera) {
     }
   }
   return items;
+}
+
+/// A draw of nothing for each renderer of the scene, hidden ones too. The driver then compiles their shaders
+/// in a scene's first frame, behind the fade, and not when the confetti first flies.
+void AddWarmUps(std::vector<DrawItem>& items) {
+  static const MeshRef nothing = Mesh::Create({.vertices = {{}}, .indices = {0, 0, 0}});
+  static const MeshInstance instance;
+  for (const Handle<Renderer>& renderer : FindAll<Renderer>(true)) {
+    items.push_back(Describe({.mesh = nothing.get(),
+                              .material = renderer->SharedMaterial().get(),
+                              .instances = {&instance, renderer->DrawsInstances() ? 1u : 0u}},
+                             *renderer, 0));
+  }
 }
 
 /// Opaque things go near to far, so that hidden pixels are never shaded.
@@ -140,6 +158,10 @@ void DrawCamera(Camera& camera, unsigned framebuffer) {
   if (camera.clear == Camera::Clear::Skybox && settings.skybox) {
     sky = SkyboxMaterial(*settings.skybox, camera);
     items.push_back({.call = {.material = &*sky, .vertexCount = 3}});
+  }
+  if (Handle<Camera>& warmed = PerRun<WarmUp>().camera; warmed != &camera && Camera::Main() == &camera) {
+    warmed = camera;
+    AddWarmUps(items);
   }
   BeginTarget(camera, framebuffer);
   uniforms.Bind();

@@ -18,6 +18,7 @@ namespace Hometide {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr int kEdgeSearchSteps = 5;
 
 class MultisampleTarget {
 public:
@@ -55,22 +56,34 @@ public:
 
   /// Brings the cameras' drawing into `output` and leaves that active.
   void Resolve(AntiAliasing mode) {
-    if (mode != AntiAliasing::Off) {
+    if (mode == AntiAliasing::Multisample) {
       Gl::Copy(SceneFramebuffer(mode), output.Framebuffer(), output.Width(), output.Height());
     }
     output.Activate();
-    if (mode != AntiAliasing::EdgeFilter) return;
-    const Shader& filter = Shader::Get("edge_filter");
-    filter.Use();
-    filter.Set("_TexelSize", 1.0f / Vec2(output.Width(), output.Height()));
-    _unfiltered.Bind(0);
-    Gl::SetFlatState(BlendMode::Opaque);
-    Gl::DrawFullscreen();
+    if (mode == AntiAliasing::EdgeFilter) FilterEdges();
   }
 
   RenderTexture output;
 
 private:
+  void FilterEdges() {
+    _unfiltered.Bind(0);
+    Gl::SetFlatState(BlendMode::Opaque);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    Shader::Get("edge_mask").Use();
+    Gl::DrawFullscreen();
+
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    const Shader& filter = Shader::Get("edge_filter");
+    filter.Use();
+    filter.Set("_TexelSize", 1.0f / Vec2(output.Width(), output.Height()));
+    filter.Set("_SearchSteps", kEdgeSearchSteps);
+    Gl::DrawFullscreen();
+  }
+
   RenderTexture _unfiltered;
   std::optional<MultisampleTarget> _multisampled;
 };

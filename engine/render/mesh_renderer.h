@@ -24,6 +24,8 @@ public:
 
   using MeshRenderer::MeshRenderer;
 
+  bool DrawsInstances() const override { return true; }
+
   void Collect(DrawList& list) override;
 };
 

@@ -43,6 +43,8 @@ public:
 
   const std::vector<Particle>& Particles() const { return _particles; }
 
+  bool DrawsInstances() const override { return effect.mesh != nullptr; }
+
   void Collect(DrawList& list) override;
 
 protected:

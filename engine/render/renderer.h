@@ -29,6 +29,9 @@ public:
   /// Adds what there is to draw. Called for each camera of each drawn frame: change no game state here.
   virtual void Collect(DrawList& list) = 0;
 
+  /// Whether `Collect` draws instances, which need their own form of the shader.
+  virtual bool DrawsInstances() const { return false; }
+
   /// Rises with each renderer made; it settles ties in the drawing order.
   uint64_t Serial() const { return _serial; }
 

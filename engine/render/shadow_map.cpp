@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
+#include "engine/render/gpu.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr float kBlurPerViewWidth = 0.011f;
 constexpr float kMinBlurTexels = 1.3f;  // Less shows the texels as steps.
 constexpr float kMaxBlurTexels = 3.2f;  // More shows the taps as bands.
-constexpr float kTapRings = 3;
+constexpr float kTaps = 20;     // Told to the shader, which would unroll a constant and never stop early.
 constexpr float kSlack = 1.2f;  // Room to move in before the map must follow.
 constexpr int kFramesToSettle = 45;
 
@@ -59,16 +60,16 @@ Bounds ReceivingArea(const Camera& camera, std::span<const DrawItem> items, cons
   return area;
 }
 
-/// How far away the action is: the distance of the middle one of the visible casters.
+/// How far away the action is: the distance of one of the nearer visible casters.
 float FocusDistance(const Camera& camera, std::span<const DrawItem* const> casters) {
   std::vector<float> depths;
   for (const DrawItem* caster : casters) {
     if (caster->visible) depths.push_back(caster->depth);
   }
   if (depths.empty()) depths.push_back(casters.front()->depth);
-  const auto middle = depths.begin() + std::ssize(depths) / 2;
-  std::ranges::nth_element(depths, middle);
-  return std::max(*middle, camera.nearClip);
+  const auto nearer = depths.begin() + std::ssize(depths) / 6;
+  std::ranges::nth_element(depths, nearer);
+  return std::max(*nearer, camera.nearClip);
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ bool ShadowMap::Update(const Camera& camera, Quat lightRotation, const Light::Se
   uniforms.worldToShadow =
       glm::scale(Mat4(1), 1.0f / size) * glm::translate(Mat4(1), -_area.min) * Mat4(toLight);
   const float radius = std::max(_blur, std::max(size.x, size.y) / kSize * kMinBlurTexels);
-  uniforms.shadowFilter = Vec4(radius / Vec2(size), radius, kTapRings);
+  uniforms.shadowFilter = Vec4(radius / Vec2(size), radius, kTaps);
 
   FrameUniforms fromLight = uniforms;
   fromLight.viewProjection =
@@ -168,6 +169,11 @@ void ShadowMap::DrawCasters(std::span<const DrawItem* const> casters) {
     drawInsideRim(moving);
   }
   (moving.empty() ? _still : _all).Bind(Shader::kShadowUnit);
+  // A GPU filters each tap for nothing; a software renderer would pay four times over.
+  if (Gpu().software) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
 }
 
 }  // namespace Hometide
