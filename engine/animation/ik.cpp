@@ -29,7 +29,7 @@ void Bend(Object& upper, Object& lower, const Object& end, Vec3 goal, Vec3 bendH
       Clamp(Distance(shoulder, goal), std::abs(upperLength - lowerLength) + kTiny, upperLength + lowerLength);
   const float along = (upperLength * upperLength - lowerLength * lowerLength + reach * reach) / (2 * reach);
   const float out = std::sqrt(std::max(upperLength * upperLength - along * along, 0.f));
-  const Vec3 animatedSide = Normalized(ProjectOnPlane(upperArm, Normalized(wholeArm)) / upperLength);
+  const Vec3 animatedSide = Normalized(ProjectOnPlane(upperArm, wholeArm));
   const Vec3 side = Sideways(axis, Lerp(animatedSide, Sideways(axis, bendHint), hintWeight));
 
   Swing(upper, upperArm, axis * along + side * out);

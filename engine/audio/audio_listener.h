@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "engine/core/math.h"
 
 /// The player's ears.
 namespace Hometide::AudioListener {
@@ -9,8 +9,7 @@ namespace Hometide::AudioListener {
 float Volume();
 void SetVolume(float volume);
 
-/// Where sounds in space are heard from: at the object followed, or else at the origin.
+/// Where sounds in space are heard from: the main camera, or else the origin.
 Vec3 Position();
-void Follow(Handle<Object> object);
 
 }  // namespace Hometide::AudioListener

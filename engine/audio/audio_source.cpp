@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
+#include "engine/scene/object.h"
 
 namespace Hometide {
 namespace {
