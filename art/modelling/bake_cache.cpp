@@ -1,0 +1,96 @@
+#include "art/modelling/bake_cache.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "art/modelling/content_hash.h"
+
+namespace Hometide::Art {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Raise it with any change that makes the same shapes bake differently.
+constexpr int kBakeVersion = 1;
+
+struct Header {
+  uint64_t checksum;
+  uint32_t vertices, indices, skin, vertexSize;
+};
+
+uint64_t Checksum(uint64_t key, const MeshData& mesh) {
+  return ContentHash().Add(key).AddList(mesh.vertices).AddList(mesh.indices).AddList(mesh.skin).Value();
+}
+
+template <class Value>
+void ReadList(std::istream& file, std::vector<Value>& values, size_t count) {
+  values.resize(count);
+  file.read(reinterpret_cast<char*>(values.data()), count * sizeof(Value));
+}
+
+template <class Value>
+void WriteList(std::ostream& file, const std::vector<Value>& values) {
+  file.write(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(Value));
+}
+
+std::optional<MeshData> Read(const fs::path& path, uint64_t key) {
+  std::ifstream file(path, std::ios::binary);
+  Header header;
+  if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+  // Checked first, so that a damaged header cannot ask for gigabytes.
+  const uintmax_t expected = sizeof header + header.vertices * sizeof(Vertex) +
+                             header.indices * sizeof(uint32_t) + header.skin * sizeof(BoneWeights);
+  std::error_code error;
+  if (header.vertexSize != sizeof(Vertex) || fs::file_size(path, error) != expected) return std::nullopt;
+
+  MeshData mesh;
+  ReadList(file, mesh.vertices, header.vertices);
+  ReadList(file, mesh.indices, header.indices);
+  ReadList(file, mesh.skin, header.skin);
+  if (!file || Checksum(key, mesh) != header.checksum) return std::nullopt;
+  return mesh;
+}
+
+/// Written aside and renamed, so that nobody reads half a file.
+void Write(const fs::path& path, uint64_t key, const MeshData& mesh) {
+  static std::atomic<int> serial = 0;
+  const fs::path draft = fmt::format("{}.{}-{}.part", path.string(), getpid(), serial++);
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+
+  std::ofstream file(draft, std::ios::binary);
+  const Header header{Checksum(key, mesh), uint32_t(mesh.vertices.size()), uint32_t(mesh.indices.size()),
+                      uint32_t(mesh.skin.size()), sizeof(Vertex)};
+  file.write(reinterpret_cast<const char*>(&header), sizeof header);
+  WriteList(file, mesh.vertices);
+  WriteList(file, mesh.indices);
+  WriteList(file, mesh.skin);
+  file.close();
+  if (file) fs::rename(draft, path, error);
+  fs::remove(draft, error);
+}
+
+}  // namespace
+
+fs::path CacheFolder() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return fs::path(cache) / "hometide";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "hometide";
+  return {};
+}
+
+MeshData CachedBake(uint64_t key, const std::function<MeshData()>& bake) {
+  const fs::path folder = CacheFolder();
+  if (folder.empty()) return bake();
+  const fs::path path = folder / fmt::format("meshes-{}", kBakeVersion) / fmt::format("{:016x}.mesh", key);
+  if (std::optional<MeshData> stored = Read(path, key)) return std::move(*stored);
+  MeshData mesh = bake();
+  Write(path, key, mesh);
+  return mesh;
+}
+
+}  // namespace Hometide::Art

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "engine/render/mesh_data.h"
+
+namespace Hometide::Art {
+
+/// `$XDG_CACHE_HOME/hometide`, by default `~/.cache/hometide`. Empty if neither is known.
+std::filesystem::path CacheFolder();
+
+/// The mesh stored under `key` (a `ContentHash` of all that it depends on), or else what `bake` makes,
+/// which is then stored. Vertices, triangles and skin weights are kept; blend shapes are not. A damaged
+/// entry is baked again and a folder that cannot be written is ignored. Safe across threads and processes.
+MeshData CachedBake(uint64_t key, const std::function<MeshData()>& bake);
+
+}  // namespace Hometide::Art

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+
+namespace Hometide::Art {
+
+inline constexpr float kLongLens = 26;  // degrees, bottom to top
+
+/// A view, given by what it shows.
+struct View {
+  Vec3 lookAt{0};    ///< the point in the middle of the screen
+  float width = 2;   ///< how much fits across the screen there; a 9:16 screen shows 1.78 times that upwards
+  float pitch = 14;  ///< degrees looking down; 90 is from straight above, with +z at the top of the screen
+  float yaw = 0;     ///< degrees turned to the right
+  float fieldOfView = kLongLens;
+};
+
+/// The scene's camera, "Main Camera", with clip planes and shadow reach to suit its distance, and a sky. The
+/// key light comes from the viewer's upper left whichever way it looks.
+Camera& AddStage(const View& view, const Skybox& sky = {});
+Camera& AddStage(Vec3 position, Vec3 lookAt, float fieldOfView = kLongLens, const Skybox& sky = {});
+
+}  // namespace Hometide::Art
