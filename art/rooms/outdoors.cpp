@@ -1,0 +1,76 @@
+#include "art/props/garden.h"
+#include "art/rooms/rooms.h"
+
+namespace Hometide::Art {
+namespace {
+
+using namespace Props;
+
+/// The seasons and moods of the garden.
+struct Planting {
+  Color lawn, leaves, fruit;
+};
+
+const Planting& PlantingOf(int variant) {
+  static constexpr Planting kPlantings[kRoomVariants] = {
+      {Hex(0x9BDB78), Hex(0x62C45E), kRed},    {Hex(0xA9E08A), Hex(0xFFB3CB), kWhite},
+      {Hex(0xC3DC78), Hex(0xFFAE4F), kClear},  {Hex(0x8FDB96), Hex(0x48BD86), kYellow},
+      {Hex(0xB0E070), Hex(0x8FCF4F), kOrange},
+  };
+  return kPlantings[(variant % kRoomVariants + kRoomVariants) % kRoomVariants];
+}
+
+/// A lawn that ends at `farZ` in low hills, under clouds.
+Model Landscape(const Planting& planting, float farZ) {
+  Model land;
+  land.Add(Box({0, -0.05f, farZ - 10}, {24, 0.1f, 20}, kWhite, 0), Tiled(Grass(planting.lawn), 1.6f), Finishes::kFloor);
+  for (int i = -2; i <= 2; ++i) {
+    const Color green = Lighter(Lerp(planting.lawn, kMint, 0.3f), i % 2 ? 0.3f : 0.12f);
+    const Model hill(Ellipsoid(kZero, {3.2f, i % 2 ? 1.35f : 0.9f, 0.5f}, green), Finishes::kWall);
+    land.Add(hill.WithDetail(2), {i * 3.4f - 1.5f, 0, farZ + (i % 2 ? 0.5f : 0)});
+  }
+  return land.Add(Cloud(), {-1.1f, 2.75f, farZ + 1}, kZero, 0.7f).Add(Cloud(), {1.2f, 2.05f, farZ + 1}, {0, 180, 0}, 0.5f);
+}
+
+void AddFlowers(Model& land, Vec3 from, Vec3 to, int count, int variant) {
+  for (int i = 0; i < count; ++i) {
+    const Color petals = i % 3 == 0 ? RoomTheme(variant).accent : i % 3 == 1 ? kWhite : kYellow;
+    land.Add(Flower(petals), Lerp(from, to, float(i) / (count - 1)) + kForward * (i % 2 * 0.18f), {0, 0, i % 3 * 7.0f - 7});
+  }
+}
+
+}  // namespace
+
+Model Garden(int variant) {
+  const Planting& planting = PlantingOf(variant);
+  const Color hedge = Darker(planting.lawn, 0.3f);
+  Model garden = Landscape(planting, 5);
+  garden.Add(Fence(8), {0, 0, 3})
+      .Add(Tree(planting.leaves, planting.fruit).Grounded(), {1.35f, 0, 3.7f}, kZero, 0.9f)
+      .Add(Tree(Lighter(planting.leaves, 0.15f)).Grounded(), {-2.2f, 0, 4}, kZero, 0.75f)
+      .Add(Bush(hedge, kRose).Grounded(), {-1.15f, 0, 2.55f})
+      .Add(Bush(hedge, kWhite).Grounded(), {1.5f, 0, 2.5f}, kZero, 0.85f);
+  AddFlowers(garden, {-0.45f, 0, 2.5f}, {0.85f, 0, 2.5f}, 6, variant);
+  return garden;
+}
+
+Model Driveway(int variant) {
+  const Planting& planting = PlantingOf(variant);
+  const Theme& theme = RoomTheme(variant);
+  const Color hedge = Darker(planting.lawn, 0.3f);
+  const Print paving = Tiled(Bricks(Hex(0xE4DDE8), Hex(0xCFC6DA)), 1.5f);
+  Model drive = Landscape(planting, 7);
+  drive.Add(Model()
+                .Add(Box({0, -0.04f, -4}, {3.2f, 0.09f, 16}, kWhite, 0), paving, Finishes::kFloor)
+                .AddPair(Box({1.62f, 0, -4}, {0.14f, 0.08f, 16}, kCream, 0.035f), Finishes::kFloor))
+      .Add(House(theme.wall, theme.accent), {-0.6f, 0, 5.1f})
+      .Add(Fence(3.5f), {3.1f, 0, 4.6f})
+      .Add(Tree(planting.leaves, planting.fruit).Grounded(), {2.5f, 0, 5.4f})
+      .Add(Bush(hedge, kRose).Grounded(), {2.2f, 0, 3.7f})
+      .Add(Bush(hedge, kWhite).Grounded(), {-2.7f, 0, 3.5f})
+      .Add(Mailbox(theme.accent).Grounded(), {-1.9f, 0, 2.2f});
+  AddFlowers(drive, {1.85f, 0, 0.6f}, {1.85f, 0, 3}, 5, variant);
+  return drive;
+}
+
+}  // namespace Hometide::Art

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "art/art.h"
+
+// Backdrops for games, as models: `Place("Room", Kitchen(level))`, moved and scaled at will. They are in
+// metres with the floor at y 0. Any `variant` will do; five of them differ.
+namespace Hometide::Art {
+
+inline constexpr int kRoomVariants = 5;
+/// The back wall's face. Furniture stands within 0.8 of it, and all that is nearer the camera is free.
+inline constexpr float kWallZ = 2;
+/// Shows a room with a person standing at the origin.
+inline constexpr View kRoomView{.lookAt = {0, 1.15f, 0}, .width = 2.5f, .pitch = 14};
+/// Shows a table top, whose free middle is 0.9 wide and 1.15 deep.
+inline constexpr View kTableView{.width = 1, .pitch = 72};
+
+/// Colours that go together; a game can dress its own furniture in its room's.
+struct Theme {
+  Color wall;
+  Color floor;      ///< a wood
+  Color furniture;  ///< a mid tone that stands off the wall
+  Color accent;     ///< saturated
+};
+
+const Theme& RoomTheme(int variant);
+
+/// A wall and a floor, 16 wide, with a skirting board. The wall is 9 high and the floor reaches z -10.
+Model RoomShell(const Print& wallpaper, const Print& flooring);
+/// Wallpaper and floorboards with nothing on them.
+Model EmptyRoom(int variant = 0);
+
+Model Kitchen(int variant = 0);
+Model ChildRoom(int variant = 0);
+Model Bathroom(int variant = 0);
+Model LivingRoom(int variant = 0);
+/// A mirror with lights, over a dressing table.
+Model HairCorner(int variant = 0);
+/// A lawn with a fence at z 3, trees and clouds; the stage's sky shows behind it.
+Model Garden(int variant = 0);
+/// Paving 3.2 wide that leads to a garage at z 4, between lawns.
+Model Driveway(int variant = 0);
+
+enum class TableKind { Wood, Gingham, Desk, PlayMat };
+
+/// An endless surface at y 0.
+Model BareTableTop(TableKind kind, int variant = 0);
+/// The same with a few things beyond the far and near ends of a free area, `free` (x by z) about the origin.
+/// They are scaled with its width.
+Model TableTop(TableKind kind, int variant = 0, Vec2 free = {0.9f, 1.15f});
+
+}  // namespace Hometide::Art
