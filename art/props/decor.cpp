@@ -6,7 +6,12 @@ namespace {
 /// A closed, round-cornered frame in the plane at `z`.
 Shape Frame(Vec2 size, float z, float radius, Color color, float bend) {
   const Vec2 half = size / 2.0f;
-  return Pipe({{0, -half.y, z}, {-half.x, -half.y, z}, {-half.x, half.y, z}, {half.x, half.y, z}, {half.x, -half.y, z}, {0, -half.y, z}},
+  return Pipe({{0, -half.y, z},
+               {-half.x, -half.y, z},
+               {-half.x, half.y, z},
+               {half.x, half.y, z},
+               {half.x, -half.y, z},
+               {0, -half.y, z}},
               radius, color, bend);
 }
 
@@ -38,8 +43,12 @@ Model Curtain(Vec2 window, Color color) {
 }
 
 Shape Pot(float radius, float height, Color color) {
-  return Lathe({{radius * 0.68f, 0}, {radius * 0.9f, height * 0.72f}, {radius, height * 0.72f, Lighter(color, 0.25f)},
-                {radius, height}, {radius * 0.82f, height}, {radius * 0.8f, height * 0.86f, kBrown}},
+  return Lathe({{radius * 0.68f, 0},
+                {radius * 0.9f, height * 0.72f},
+                {radius, height * 0.72f, Lighter(color, 0.25f)},
+                {radius, height},
+                {radius * 0.82f, height},
+                {radius * 0.8f, height * 0.86f, kBrown}},
                color);
 }
 
@@ -85,22 +94,28 @@ Model Clock(Color color) {
 
 Model Mirror(Vec2 size, Color frame) {
   const float round = std::min(size.x, size.y) * 0.45f;
-  const Artwork glass = Artwork(128, 128, Hex(0xD9F1FC)).Svg(
-      "<path d='M0 128L128 40V128z' fill='#c6e7f9'/><path d='M22 56L58 26' stroke='#fff' stroke-width='9'/>"
-      "<path d='M30 68L76 30' stroke='#fff' stroke-width='3.5'/>");
+  const Artwork glass = Artwork(128, 128, Hex(0xD9F1FC))
+                            .Svg(
+                                "<path d='M0 128L128 40V128z' fill='#c6e7f9'/><path d='M22 56L58 26' "
+                                "stroke='#fff' stroke-width='9'/>"
+                                "<path d='M30 68L76 30' stroke='#fff' stroke-width='3.5'/>");
   return Model(Extrude({0, 0, -0.02f}, RoundedRectOutline(size, round), 0.04f, frame, 0.02f))
-      .Add(Extrude({0, 0, -0.04f}, RoundedRectOutline(size - 0.1f, round - 0.05f), 0.008f, kWhite), Stretched(glass), Finishes::kUnlit);
+      .Add(Extrude({0, 0, -0.04f}, RoundedRectOutline(size - 0.1f, round - 0.05f), 0.008f, kWhite),
+           Stretched(glass), Finishes::kUnlit);
 }
 
 Model Bunting(float width, float sag) {
   constexpr Color kFlags[] = {Hex(0xFF8FAB), Hex(0xFFD65C), kWhite, Hex(0xA996F5), Hex(0xFFA766)};
   const auto droop = [=](float x) { return sag * (4 * x * x / (width * width) - 1); };
-  const auto string = [=](float t) { return Vec4((t - 0.5f) * width, droop((t - 0.5f) * width), -0.05f, 0.008f); };
+  const auto string = [=](float t) {
+    return Vec4((t - 0.5f) * width, droop((t - 0.5f) * width), -0.05f, 0.008f);
+  };
   Model bunting = Model().Add(Model(SweptTube(string, kWhite, 20)));
   const int count = std::max(1, int(width / 0.22f));
   for (int i = 0; i < count; ++i) {
     const float x = (i - (count - 1) / 2.0f) * 0.22f;
-    const Model flag(Extrude(kZero, {{-0.1f, 0}, {0.1f, 0}, {0, -0.22f}}, 0.014f, kFlags[i % 5], 0.012f), Finishes::kMatte);
+    const Model flag(Extrude(kZero, {{-0.1f, 0}, {0.1f, 0}, {0, -0.22f}}, 0.014f, kFlags[i % 5], 0.012f),
+                     Finishes::kMatte);
     bunting.Add(flag, {x, droop(x), -0.05f}, {0, 0, std::atan(8 * sag * x / (width * width)) * kRadToDeg});
   }
   return bunting;
@@ -108,7 +123,8 @@ Model Bunting(float width, float sag) {
 
 Model PendantLamp(Color shade) {
   return Model()
-      .Add(Model(Lathe({{0.2f, 0}, {0.19f, 0.1f}, {0.1f, 0.19f}, {0.035f, 0.2f, kCream}, {0.03f, 0.26f}}, shade))
+      .Add(Model(Lathe({{0.2f, 0}, {0.19f, 0.1f}, {0.1f, 0.19f}, {0.035f, 0.2f, kCream}, {0.03f, 0.26f}},
+                       shade))
                .Add(Sphere(kZero, 0.065f, kButter), Finishes::kEmissive))
       .Add(Model(Rod({0, 0.2f, 0}, {0, 3, 0}, 0.008f, kCream)));
 }
@@ -116,8 +132,10 @@ Model PendantLamp(Color shade) {
 Model Lamp(Color shade, float height) {
   const float radius = 0.09f + height * 0.08f;
   const float neck = height - radius * 1.4f;
-  return Model(Lathe({{radius * 0.7f, 0}, {radius * 0.7f, 0.03f}, {0.02f, 0.06f}, {0.016f, neck + 0.02f}}, kOak, 0.02f))
-      .Add(Lathe({{radius, neck}, {radius * 0.95f, neck + 0.03f, shade}, {radius * 0.6f, height}}, kWhite), Finishes::kEmissive);
+  return Model(Lathe({{radius * 0.7f, 0}, {radius * 0.7f, 0.03f}, {0.02f, 0.06f}, {0.016f, neck + 0.02f}},
+                     kOak, 0.02f))
+      .Add(Lathe({{radius, neck}, {radius * 0.95f, neck + 0.03f, shade}, {radius * 0.6f, height}}, kWhite),
+           Finishes::kEmissive);
 }
 
 Model Plant(Color pot) {
@@ -145,8 +163,9 @@ Model FlowerVase(Color vase, Color petals) {
   Model model(Lathe({{0.04f, 0}, {0.075f, 0.06f}, {0.03f, 0.14f}, {0.045f, 0.18f}, {0.025f, 0.175f}}, vase));
   for (int i = -1; i <= 1; ++i) {
     const Vec3 head(i * 0.085f, 0.33f - std::abs(i) * 0.055f, -0.02f);
-    const Model flower = Model(Extrude(kZero, FlowerOutline(0.055f), 0.018f, i == 0 ? petals : Lighter(petals, 0.5f)))
-                             .Add(Sphere({0, 0, -0.006f}, 0.019f, kYellow));
+    const Model flower =
+        Model(Extrude(kZero, FlowerOutline(0.055f), 0.018f, i == 0 ? petals : Lighter(petals, 0.5f)))
+            .Add(Sphere({0, 0, -0.006f}, 0.019f, kYellow));
     model.Add(Tube({{0, 0.15f, 0}, {i * 0.03f, 0.23f, 0}, head + Vec3(0, 0, 0.012f)}, 0.006f, kGreen))
         .Add(flower, head, {30, i * -20.0f, 0});
   }
@@ -155,14 +174,22 @@ Model FlowerVase(Color vase, Color petals) {
 
 Model Rug(Vec2 size, Color color) {
   const Color pale = Lighter(color, 0.45f);
-  const Shape round = Lathe({{0.5f, 0}, {0.5f, 0.012f}, {0.455f, 0.012f, kCream}, {0.425f, 0.012f, pale}, {0.33f, 0.012f, color}, {0.3f, 0.012f, pale}}, color);
+  const Shape round = Lathe({{0.5f, 0},
+                             {0.5f, 0.012f},
+                             {0.455f, 0.012f, kCream},
+                             {0.425f, 0.012f, pale},
+                             {0.33f, 0.012f, color},
+                             {0.3f, 0.012f, pale}},
+                            color);
   return Model(round.Scaled({size.x, 1, size.y}), Finishes::kFloor).WithDetail(3);
 }
 
 Model Book(Color color, Vec3 size) {
   Model book(Box({0, size.y / 2, 0}, size, color, size.x * 0.2f));
-  book.Add(Box({0, size.y / 2, size.z * 0.035f}, {size.x * 0.62f, size.y * 1.008f, size.z * 0.94f}, kCream, 0));
-  return book.Add(Box({0, size.y * 0.68f, -size.z / 2}, {size.x * 0.56f, size.y * 0.24f, size.z * 0.02f}, Lighter(color, 0.75f), 0));
+  book.Add(
+      Box({0, size.y / 2, size.z * 0.035f}, {size.x * 0.62f, size.y * 1.008f, size.z * 0.94f}, kCream, 0));
+  return book.Add(Box({0, size.y * 0.68f, -size.z / 2}, {size.x * 0.56f, size.y * 0.24f, size.z * 0.02f},
+                      Lighter(color, 0.75f), 0));
 }
 
 Model Books(int count, int seed) {

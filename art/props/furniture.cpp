@@ -13,7 +13,8 @@ void AddLegs(Model& model, Vec2 half, float height, float radius, Color color) {
 }
 
 Model Front(Vec2 size, Color color, Vec2 knob, Color knobColor) {
-  return Model(Box({0, 0, -0.008f}, {size, 0.036f}, color, 0.017f)).Add(Sphere({knob, -0.04f}, 0.025f, knobColor));
+  return Model(Box({0, 0, -0.008f}, {size, 0.036f}, color, 0.017f))
+      .Add(Sphere({knob, -0.04f}, 0.025f, knobColor));
 }
 
 int DoorCount(float width) { return std::max(1, int(std::round(width / 0.48f))); }
@@ -24,7 +25,8 @@ void AddDoors(Model& model, Vec3 center, Vec2 size, float knobY, Color color) {
   const float width = size.x / count;
   for (int i = 0; i < count; ++i) {
     const Vec2 knob((i % 2 ? -1 : 1) * (width / 2 - 0.08f), knobY);
-    model.Add(Front({width - 0.035f, size.y}, color, knob, kCream), center + kRight * ((i + 0.5f) * width - size.x / 2));
+    model.Add(Front({width - 0.035f, size.y}, color, knob, kCream),
+              center + kRight * ((i + 0.5f) * width - size.x / 2));
   }
 }
 
@@ -39,13 +41,20 @@ Model Table(Vec3 size, Color top, Color legs) {
 
 Model RoundTable(float radius, float height, Color top, Color legs) {
   return Model(Cylinder({0, height - 0.025f, 0}, radius, 0.05f, top), Finishes::kWood)
-      .Add(Lathe({{radius * 0.6f, 0}, {radius * 0.6f, 0.035f}, {0.04f, 0.07f}, {0.035f, height - 0.12f}, {0.09f, height - 0.04f}}, legs));
+      .Add(Lathe({{radius * 0.6f, 0},
+                  {radius * 0.6f, 0.035f},
+                  {0.04f, 0.07f},
+                  {0.035f, height - 0.12f},
+                  {0.09f, height - 0.04f}},
+                 legs));
 }
 
 Model Chair(Color seat, Color frame) {
   Model chair(Box({0, 0.32f, 0}, {0.42f, 0.05f, 0.42f}, frame), Finishes::kWood);
   chair.Add(Box({0, 0.355f, -0.01f}, {0.36f, 0.05f, 0.36f}, seat, 0.025f))
-      .Add(Pipe({{-0.18f, 0.32f, 0.18f}, {-0.19f, 0.78f, 0.22f}, {0.19f, 0.78f, 0.22f}, {0.18f, 0.32f, 0.18f}}, 0.024f, frame, 0.16f))
+      .Add(
+          Pipe({{-0.18f, 0.32f, 0.18f}, {-0.19f, 0.78f, 0.22f}, {0.19f, 0.78f, 0.22f}, {0.18f, 0.32f, 0.18f}},
+               0.024f, frame, 0.16f))
       .AddPair(Capsule({0.06f, 0.33f, 0.18f}, {0.065f, 0.76f, 0.22f}, 0.015f, frame));
   AddLegs(chair, {0.16f, 0.16f}, 0.32f, 0.028f, frame);
   return chair;
@@ -59,16 +68,19 @@ Model Stool(Color seat, float height) {
 
 Model Counter(Vec3 size, Color color, Color top) {
   Model counter(Box({0, size.y - 0.03f, 0}, {size.x + 0.02f, 0.06f, size.z}, top, 0.026f));
-  counter.Add(Box({0, size.y / 2, 0.02f}, {size.x, size.y - 0.1f, size.z - 0.07f}, Darker(color, 0.1f), 0.02f))
+  counter
+      .Add(Box({0, size.y / 2, 0.02f}, {size.x, size.y - 0.1f, size.z - 0.07f}, Darker(color, 0.1f), 0.02f))
       .Add(Box({0, 0.04f, 0.04f}, {size.x - 0.04f, 0.08f, size.z - 0.12f}, Darker(color, 0.3f), 0.01f));
   const float face = 0.055f - size.z / 2;
   const int count = DoorCount(size.x);
   const float width = (size.x - 0.03f) / count;
   for (int i = 0; i < count; ++i) {
-    counter.Add(Front({width - 0.035f, 0.13f}, color, {0, 0}, kCream), {(i - (count - 1) / 2.0f) * width, size.y - 0.15f, face});
+    counter.Add(Front({width - 0.035f, 0.13f}, color, {0, 0}, kCream),
+                {(i - (count - 1) / 2.0f) * width, size.y - 0.15f, face});
   }
   const float doorHeight = size.y - 0.33f;
-  AddDoors(counter, {0, 0.085f + doorHeight / 2, face}, {size.x - 0.03f, doorHeight}, doorHeight / 2 - 0.08f, color);
+  AddDoors(counter, {0, 0.085f + doorHeight / 2, face}, {size.x - 0.03f, doorHeight}, doorHeight / 2 - 0.08f,
+           color);
   return counter;
 }
 
@@ -93,14 +105,16 @@ Model Dresser(Vec3 size, Color color) {
 
 Model Shelf(float width, Color color, float depth) {
   return Model(Box({0, -0.022f, -depth / 2}, {width, 0.044f, depth}, color, 0.02f))
-      .AddPair(Capsule({width * 0.34f, -0.15f, -0.01f}, {width * 0.34f, -0.04f, -depth * 0.6f}, 0.017f, color));
+      .AddPair(
+          Capsule({width * 0.34f, -0.15f, -0.01f}, {width * 0.34f, -0.04f, -depth * 0.6f}, 0.017f, color));
 }
 
 Model Bookcase(Vec3 size, int rows, Color color, Color back) {
   Model bookcase(Box({0, size.y / 2, size.z / 2 - 0.02f}, {size.x - 0.04f, size.y - 0.04f, 0.02f}, back));
   bookcase.AddPair(Box({size.x / 2 - 0.025f, size.y / 2, 0}, {0.05f, size.y, size.z}, color));
   for (int i = 0; i <= rows; ++i) {
-    bookcase.Add(Box({0, 0.035f + i * (size.y - 0.06f) / rows, 0}, {size.x - 0.03f, 0.05f, size.z - 0.01f}, color));
+    bookcase.Add(
+        Box({0, 0.035f + i * (size.y - 0.06f) / rows, 0}, {size.x - 0.03f, 0.05f, size.z - 0.01f}, color));
   }
   return bookcase;
 }
@@ -130,14 +144,16 @@ Model Sofa(Color color, Color cushions, float width) {
 Model Bed(Color blanket, Color frame) {
   Model bed(Box({0, 0.19f, 0}, {0.86f, 0.12f, 1.5f}, frame));
   for (const auto& [z, height] : {std::pair{0.76f, 0.85f}, {-0.76f, 0.54f}}) {
-    const Outline board{{-0.4f, 0.14f}, {-0.4f, height - 0.16f}, {-0.2f, height}, {0.2f, height}, {0.4f, height - 0.16f}, {0.4f, 0.14f}};
+    const Outline board{{-0.4f, 0.14f}, {-0.4f, height - 0.16f}, {-0.2f, height},
+                        {0.2f, height}, {0.4f, height - 0.16f},  {0.4f, 0.14f}};
     bed.Add(Extrude({0, 0, z}, Rounded(board, 0.07f), 0.05f, frame))
         .AddPair(Capsule({0.42f, 0.03f, z}, {0.42f, height - 0.12f, z}, 0.036f, frame))
         .AddPair(Sphere({0.42f, height - 0.06f, z}, 0.05f, blanket))
         .Add(Extrude({0, height - 0.15f, z - 0.03f}, HeartOutline(0.15f), 0.025f, blanket));
   }
   return bed.Add(Box({0, 0.32f, 0}, {0.8f, 0.18f, 1.46f}, kWhite, 0.07f), Finishes::kCloth)
-      .Add(Box({0, 0.33f, -0.22f}, {0.9f, 0.24f, 1.02f}, kWhite, 0.09f), Tiled(Dots(blanket, kCream), 0.22f), Finishes::kCloth)
+      .Add(Box({0, 0.33f, -0.22f}, {0.9f, 0.24f, 1.02f}, kWhite, 0.09f), Tiled(Dots(blanket, kCream), 0.22f),
+           Finishes::kCloth)
       .Add(Box({0, 0.35f, 0.28f}, {0.92f, 0.24f, 0.17f}, Lighter(blanket, 0.6f), 0.08f), Finishes::kCloth)
       .Add(Box({0, 0.47f, 0.55f}, {0.54f, 0.14f, 0.3f}, kWhite, 0.07f).Turned({-18, 0, 0}), Finishes::kCloth);
 }
@@ -167,7 +183,8 @@ Model Stove(Color color) {
 
 Model Door(Color color) {
   return Model(Box({0, 0.94f, -0.01f}, {0.8f, 1.88f, 0.06f}, color, 0.02f))
-      .Add(Pipe({{-0.42f, 0, -0.02f}, {-0.42f, 1.9f, -0.02f}, {0.42f, 1.9f, -0.02f}, {0.42f, 0, -0.02f}}, 0.05f, kWhite, 0.08f))
+      .Add(Pipe({{-0.42f, 0, -0.02f}, {-0.42f, 1.9f, -0.02f}, {0.42f, 1.9f, -0.02f}, {0.42f, 0, -0.02f}},
+                0.05f, kWhite, 0.08f))
       .Add(Box({0, 1.32f, -0.04f}, {0.5f, 0.72f, 0.03f}, Lighter(color, 0.25f), 0.015f))
       .Add(Box({0, 0.45f, -0.04f}, {0.5f, 0.56f, 0.03f}, Lighter(color, 0.25f), 0.015f))
       .Add(Sphere({0.28f, 0.85f, -0.08f}, 0.042f, kGold));

@@ -25,7 +25,11 @@ void AddBerries(Model& model, const std::vector<Vec4>& balls, float radius, Colo
 }  // namespace
 
 Model Tree(Color leaves, Color fruit) {
-  const std::vector<Vec4> crown{{0, 2.35f, 0, 0.66f}, {-0.5f, 1.85f, 0, 0.52f}, {0.5f, 1.9f, 0, 0.54f}, {0, 1.75f, -0.3f, 0.5f}, {0, 1.85f, 0.35f, 0.55f}};
+  const std::vector<Vec4> crown{{0, 2.35f, 0, 0.66f},
+                                {-0.5f, 1.85f, 0, 0.52f},
+                                {0.5f, 1.9f, 0, 0.54f},
+                                {0, 1.75f, -0.3f, 0.5f},
+                                {0, 1.85f, 0.35f, 0.55f}};
   Model tree(Puffs(crown, leaves), Finishes::kCloth);
   tree.Add(Lathe({{0.24f, 0}, {0.14f, 0.25f}, {0.11f, 1.5f}}, Hex(0xB57A4C)));
   AddBerries(tree, crown, 0.075f, fruit);
@@ -33,30 +37,39 @@ Model Tree(Color leaves, Color fruit) {
 }
 
 Model Bush(Color leaves, Color blossom) {
-  const std::vector<Vec4> balls{{0, 0.28f, 0, 0.32f}, {-0.3f, 0.18f, -0.04f, 0.23f}, {0.3f, 0.19f, -0.04f, 0.24f}};
+  const std::vector<Vec4> balls{
+      {0, 0.28f, 0, 0.32f}, {-0.3f, 0.18f, -0.04f, 0.23f}, {0.3f, 0.19f, -0.04f, 0.24f}};
   Model bush(Puffs(balls, leaves).Intersect(Box({0, 0.5f, 0}, {2, 1, 2}, leaves)), Finishes::kCloth);
   AddBerries(bush, balls, 0.04f, blossom);
   return bush;
 }
 
 Model Flower(Color petals) {
-  const Model head = Model(Extrude(kZero, FlowerOutline(0.09f), 0.028f, petals)).Add(Sphere({0, 0, -0.008f}, 0.032f, petals == kYellow ? kOrange : kYellow));
+  const Model head = Model(Extrude(kZero, FlowerOutline(0.09f), 0.028f, petals))
+                         .Add(Sphere({0, 0, -0.008f}, 0.032f, petals == kYellow ? kOrange : kYellow));
   return Model(Capsule(kZero, {0, 0.24f, 0.01f}, 0.01f, kGreen))
       .AddPair(Ellipsoid({0.045f, 0.08f, 0}, {0.05f, 0.02f, 0.012f}, kGreen).Turned({0, 0, 35}))
       .Add(head, {0, 0.26f, -0.01f}, {25, 0, 0});
 }
 
 Model Fence(float length, Color color) {
-  const Model picket(Extrude(kZero, {{-0.075f, 0}, {-0.075f, 0.8f}, {0, 0.92f}, {0.075f, 0.8f}, {0.075f, 0}}, 0.04f, color, 0.02f), Finishes::kMatte);
+  const Model picket(Extrude(kZero, {{-0.075f, 0}, {-0.075f, 0.8f}, {0, 0.92f}, {0.075f, 0.8f}, {0.075f, 0}},
+                             0.04f, color, 0.02f),
+                     Finishes::kMatte);
   Model fence(Finishes::kMatte);
-  for (float y : {0.25f, 0.62f}) fence.Add(Model(Box({0, y, 0.035f}, {length, 0.08f, 0.035f}, Darker(color, 0.1f)), Finishes::kMatte));
+  for (float y : {0.25f, 0.62f})
+    fence.Add(Model(Box({0, y, 0.035f}, {length, 0.08f, 0.035f}, Darker(color, 0.1f)), Finishes::kMatte));
   const int count = std::max(2, int(length / 0.23f));
   for (int i = 0; i < count; ++i) fence.Add(picket, {((i + 0.5f) / count - 0.5f) * length, 0, 0});
   return fence;
 }
 
 Model Cloud() {
-  const std::vector<Vec4> balls{{0, 0.05f, 0, 0.4f}, {-0.42f, -0.08f, 0, 0.28f}, {0.4f, -0.05f, 0, 0.3f}, {0.68f, -0.16f, 0, 0.18f}, {-0.68f, -0.17f, 0, 0.17f}};
+  const std::vector<Vec4> balls{{0, 0.05f, 0, 0.4f},
+                                {-0.42f, -0.08f, 0, 0.28f},
+                                {0.4f, -0.05f, 0, 0.3f},
+                                {0.68f, -0.16f, 0, 0.18f},
+                                {-0.68f, -0.17f, 0, 0.17f}};
   return Model(Puffs(balls, kWhite), Finishes::kEmissive);
 }
 
@@ -65,11 +78,15 @@ Model House(Color walls, Color roof) {
   const Outline gable{{-2, 0}, {-2, 2.5f}, {0, 3.8f}, {2, 2.5f}, {2, 0}};
   const Outline eaves{{-2.3f, 2.22f}, {-2.4f, 2.45f}, {0, 4.05f}, {2.4f, 2.45f}, {2.3f, 2.22f}, {0, 3.74f}};
   return Model()
-      .Add(Extrude(kZero, gable, 2.2f, kWhite, 0.04f), Tiled(Bands(walls, Darker(walls, 0.07f), 0.12f), 0.24f), Finishes::kWall)
+      .Add(Extrude(kZero, gable, 2.2f, kWhite, 0.04f),
+           Tiled(Bands(walls, Darker(walls, 0.07f), 0.12f), 0.24f), Finishes::kWall)
       .Add(Model(Extrude(kZero, eaves, 2.6f, roof, 0.08f)))
-      .Add(Model(Box({1.2f, 3.6f, 0}, {0.4f, 0.9f, 0.4f}, kCream)).Add(Box({1.2f, 4.05f, 0}, {0.52f, 0.14f, 0.52f}, roof)))
-      .Add(Model(Pipe({{-0.95f, 0, 0}, {-0.95f, 1.9f, 0}, {0.95f, 1.9f, 0}, {0.95f, 0, 0}}, 0.06f, kWhite, 0.14f))
-               .Add(Box({0, 0.94f, 0}, {1.86f, 1.88f, 0.04f}, kWhite, 0), Tiled(Bands(Lighter(roof, 0.62f), Lighter(roof, 0.35f), 0.1f), 0.36f), Finishes::kWall)
+      .Add(Model(Box({1.2f, 3.6f, 0}, {0.4f, 0.9f, 0.4f}, kCream))
+               .Add(Box({1.2f, 4.05f, 0}, {0.52f, 0.14f, 0.52f}, roof)))
+      .Add(Model(Pipe({{-0.95f, 0, 0}, {-0.95f, 1.9f, 0}, {0.95f, 1.9f, 0}, {0.95f, 0, 0}}, 0.06f, kWhite,
+                      0.14f))
+               .Add(Box({0, 0.94f, 0}, {1.86f, 1.88f, 0.04f}, kWhite, 0),
+                    Tiled(Bands(Lighter(roof, 0.62f), Lighter(roof, 0.35f), 0.1f), 0.36f), Finishes::kWall)
                .Add(Capsule({-0.12f, 0.35f, -0.05f}, {0.12f, 0.35f, -0.05f}, 0.025f, kWhite)),
            {0.8f, 0, kFront})
       .Add(Door(roof), {-1.1f, 0, kFront})
@@ -78,7 +95,11 @@ Model House(Color walls, Color roof) {
 
 Model Mailbox(Color color) {
   return Model(Box({0, 0.43f, 0}, {0.07f, 0.86f, 0.07f}, kCream))
-      .Add(Extrude({0, 0.84f, 0}, Rounded({{-0.13f, 0}, {-0.13f, 0.16f}, {-0.06f, 0.26f}, {0.06f, 0.26f}, {0.13f, 0.16f}, {0.13f, 0}}, 0.03f), 0.4f, color, 0.025f))
+      .Add(Extrude(
+          {0, 0.84f, 0},
+          Rounded({{-0.13f, 0}, {-0.13f, 0.16f}, {-0.06f, 0.26f}, {0.06f, 0.26f}, {0.13f, 0.16f}, {0.13f, 0}},
+                  0.03f),
+          0.4f, color, 0.025f))
       .Add(Box({0, 0.99f, -0.2f}, {0.15f, 0.03f, 0.02f}, kCream))
       .Add(Box({0.14f, 1.1f, 0.03f}, {0.015f, 0.08f, 0.12f}, kYellow));
 }

@@ -32,13 +32,15 @@ Vec3 Stand(Model& room, const Model& prop, float x) {
 void AddShelf(Model& room, Vec2 at, float width, const std::vector<Model>& things) {
   room.Add(Shelf(width), OnWall(at.x, at.y));
   for (size_t i = 0; i < things.size(); ++i) {
-    room.Add(things[i], OnWall(at.x + ((i + 0.5f) / things.size() - 0.5f) * width * 0.92f, at.y) + kBack * 0.12f);
+    room.Add(things[i],
+             OnWall(at.x + ((i + 0.5f) / things.size() - 0.5f) * width * 0.92f, at.y) + kBack * 0.12f);
   }
 }
 
 /// Covers the lower wall up to a rail.
 void AddDado(Model& room, const Print& print, float height) {
-  room.Add(Model().Add(Box(OnWall(0, height / 2), {kRoomWidth, height, 0.02f}, kWhite, 0), print, Finishes::kWall))
+  room.Add(Model().Add(Box(OnWall(0, height / 2), {kRoomWidth, height, 0.02f}, kWhite, 0), print,
+                       Finishes::kWall))
       .Add(Model(Box(OnWall(0, height), {kRoomWidth, 0.05f, 0.06f}, kWhite, 0.02f), Finishes::kWall));
 }
 
@@ -73,8 +75,10 @@ const Theme& RoomTheme(int variant) {
 
 Model RoomShell(const Print& wallpaper, const Print& flooring) {
   return Model()
-      .Add(Box({0, kWallHeight / 2, kWallZ + 0.05f}, {kRoomWidth, kWallHeight, 0.1f}, kWhite, 0), wallpaper, Finishes::kWall)
-      .Add(Box({0, -0.05f, kWallZ - kFloorDepth / 2}, {kRoomWidth, 0.1f, kFloorDepth}, kWhite, 0), flooring, Finishes::kFloor)
+      .Add(Box({0, kWallHeight / 2, kWallZ + 0.05f}, {kRoomWidth, kWallHeight, 0.1f}, kWhite, 0), wallpaper,
+           Finishes::kWall)
+      .Add(Box({0, -0.05f, kWallZ - kFloorDepth / 2}, {kRoomWidth, 0.1f, kFloorDepth}, kWhite, 0), flooring,
+           Finishes::kFloor)
       .Add(Box(OnWall(0, 0.05f), {kRoomWidth, 0.16f, 0.07f}, kWhite, 0.025f), Finishes::kWall);
 }
 
@@ -99,7 +103,8 @@ Model Kitchen(int variant) {
       .Add(WallCupboard({0.8f, 0.62f, 0.3f}, theme.furniture), OnWall(1.22f, 1.92f))
       .Add(Clock(theme.accent), OnWall(-1.1f, 2.05f))
       .Add(Bunting(3.6f, 0.32f), OnWall(0, 3.2f));
-  return room.Add(Jar(kOrange, kCream), {-1.22f, 1.55f, 1.65f}, kZero, 1.2f).Add(Cactus(kYellow), {1.05f, 2.25f, 1.8f}, kZero, 1.2f);
+  return room.Add(Jar(kOrange, kCream), {-1.22f, 1.55f, 1.65f}, kZero, 1.2f)
+      .Add(Cactus(kYellow), {1.05f, 2.25f, 1.8f}, kZero, 1.2f);
 }
 
 Model ChildRoom(int variant) {
@@ -114,7 +119,8 @@ Model ChildRoom(int variant) {
       .Add(Ball(kRed).Grounded(), {0.26f, 0, 1.5f})
       .Add(Plant(theme.accent).Grounded(), {1.7f, 0, 1.6f}, kZero, 1.3f)
       .Add(Window({0.85f, 0.95f}, theme.furniture), OnWall(-0.55f, 1.72f))
-      .Add(PictureFrame(Pick<const char*>(variant, {"🌈", "🦄", "🐱", "🐳", "🦋"}), 0.42f), OnWall(0.85f, 2.3f))
+      .Add(PictureFrame(Pick<const char*>(variant, {"🌈", "🦄", "🐱", "🐳", "🦋"}), 0.42f),
+           OnWall(0.85f, 2.3f))
       .Add(Bunting(3.6f, 0.32f), OnWall(0, 3.2f))
       .Add(Rug({2.2f, 1.9f}, theme.furniture), {0, 0, -0.1f});
 }
@@ -127,14 +133,16 @@ Model Bathroom(int variant) {
   const Vec3 bath = Stand(room, Bathtub(theme.furniture), -0.72f);
   const Vec3 counter = Stand(room, Counter({0.95f, 0.72f, 0.5f}, theme.furniture, kWhite), 0.72f);
   Stand(room, Toilet(theme.furniture), 1.65f);
-  AddShelf(room, {-0.8f, 1.62f}, 0.85f, {Bottle(kPink).Scaled(1.3f), Bottle(kYellow), Cactus(theme.accent).Scaled(1.2f)});
+  AddShelf(room, {-0.8f, 1.62f}, 0.85f,
+           {Bottle(kPink).Scaled(1.3f), Bottle(kYellow), Cactus(theme.accent).Scaled(1.2f)});
   return room.Add(Duck(), WithY(bath, 0.55f) + Vec3(0.03f, 0, -0.12f), {0, -20, 0}, 1.9f)
       .Add(Basin().Grounded(), counter)
       .Add(Toothbrushes(theme.accent).Grounded(), counter + Vec3(0.35f, 0, 0), kZero, 1.25f)
       .Add(Bottle(kGreen).Grounded(), counter + Vec3(-0.35f, 0, 0.03f))
       .Add(Mirror({0.66f, 0.86f}, kYellow), OnWall(0.72f, 1.62f) + kBack * 0.03f)
       .Add(TowelRail(theme.accent), OnWall(-0.2f, 1.18f), kZero, 0.85f)
-      .Add(PictureFrame(Pick<const char*>(variant, {"🐳", "🐠", "⛵", "🐙", "🐚"}), 0.42f, kWhite), OnWall(-0.75f, 2.35f))
+      .Add(PictureFrame(Pick<const char*>(variant, {"🐳", "🐠", "⛵", "🐙", "🐚"}), 0.42f, kWhite),
+           OnWall(-0.75f, 2.35f))
       .Add(Window({0.6f, 0.5f}, kClear), OnWall(0.4f, 2.65f))
       .Add(Rug({1.7f, 1.2f}, theme.wall), {0, 0, 0});
 }
@@ -146,14 +154,16 @@ Model LivingRoom(int variant) {
   Stand(room, Sofa(Lerp(theme.furniture, theme.accent, 0.25f), kYellow, 1.6f), -0.1f);
   Stand(room, Lamp(kButter, 1.5f), -1.15f);
   Stand(room, Plant(theme.accent).Scaled(1.5f), -1.8f);
-  const Vec3 foot = WithY(Stand(room, Bookcase({0.75f, 1.32f, 0.32f}, 3, kCream, theme.furniture), 1.18f), 0.06f);
+  const Vec3 foot =
+      WithY(Stand(room, Bookcase({0.75f, 1.32f, 0.32f}, 3, kCream, theme.furniture), 1.18f), 0.06f);
   const auto board = [&](int row, float x) { return foot + Vec3(x, row * 0.42f, -0.03f); };
   return room.Add(Books(7, variant), board(0, -0.06f), kZero, 1.2f)
       .Add(BookStack(variant + 2), board(1, -0.13f), kZero, 1.15f)
       .Add(Cactus(kYellow), board(1, 0.17f), kZero, 1.15f)
       .Add(Books(5, variant + 3), board(2, -0.13f), kZero, 1.2f)
       .Add(FlowerVase(theme.accent), board(3, -0.1f), kZero, 1.2f)
-      .Add(PictureFrame(Pick<const char*>(variant, {"🌻", "⛵", "🌳", "🐶", "🌷"}), 0.58f, kOak, kCream), OnWall(-0.35f, 1.68f))
+      .Add(PictureFrame(Pick<const char*>(variant, {"🌻", "⛵", "🌳", "🐶", "🌷"}), 0.58f, kOak, kCream),
+           OnWall(-0.35f, 1.68f))
       .Add(PictureFrame("🏡", 0.36f, kWhite), OnWall(0.3f, 1.55f))
       .Add(Clock(theme.accent), OnWall(0.42f, 2.12f))
       .Add(PendantLamp(theme.accent), {-0.55f, 2.6f, 1.4f})
@@ -168,8 +178,11 @@ Model HairCorner(int variant) {
   Stand(room, Stool(theme.accent), 1.3f);
   room.Add(Mirror({1.2f, 1.4f}, kWhite), OnWall(0, 1.5f));
   const Model bulb(Sphere(kZero, 0.045f, kButter), Finishes::kEmissive);
-  for (int i = -4; i <= 4; ++i) room.Add(bulb, OnWall(0, 1.6f) + Euler(0, 0, i * 25) * Vec3(0, 0.59f, -0.06f));
-  for (int i = 0; i < 3; ++i) room.Add(Bow(ToyColor(variant + i)), OnWall(-0.95f, 1.85f - i * 0.25f) + kBack * 0.03f, {0, 0, i * 12.0f - 12}, 1.7f);
+  for (int i = -4; i <= 4; ++i)
+    room.Add(bulb, OnWall(0, 1.6f) + Euler(0, 0, i * 25) * Vec3(0, 0.59f, -0.06f));
+  for (int i = 0; i < 3; ++i)
+    room.Add(Bow(ToyColor(variant + i)), OnWall(-0.95f, 1.85f - i * 0.25f) + kBack * 0.03f,
+             {0, 0, i * 12.0f - 12}, 1.7f);
   AddShelf(room, {1.02f, 1.3f}, 0.55f, {Bottle(kPink).Scaled(1.2f), Bottle(kTeal), Jar(kViolet, kWhite)});
   AddShelf(room, {1.02f, 1.8f}, 0.55f, {Cactus(theme.accent), Bottle(kYellow).Scaled(1.2f)});
   return room.Add(Model(Box(OnWall(-0.95f, 1.6f), {0.05f, 0.85f, 0.02f}, kWhite)))

@@ -23,19 +23,22 @@ const Planting& PlantingOf(int variant) {
 /// A lawn that ends at `farZ` in low hills, under clouds.
 Model Landscape(const Planting& planting, float farZ) {
   Model land;
-  land.Add(Box({0, -0.05f, farZ - 10}, {24, 0.1f, 20}, kWhite, 0), Tiled(Grass(planting.lawn), 1.6f), Finishes::kFloor);
+  land.Add(Box({0, -0.05f, farZ - 10}, {24, 0.1f, 20}, kWhite, 0), Tiled(Grass(planting.lawn), 1.6f),
+           Finishes::kFloor);
   for (int i = -2; i <= 2; ++i) {
     const Color green = Lighter(Lerp(planting.lawn, kMint, 0.3f), i % 2 ? 0.3f : 0.12f);
     const Model hill(Ellipsoid(kZero, {3.2f, i % 2 ? 1.35f : 0.9f, 0.5f}, green), Finishes::kWall);
     land.Add(hill.WithDetail(2), {i * 3.4f - 1.5f, 0, farZ + (i % 2 ? 0.5f : 0)});
   }
-  return land.Add(Cloud(), {-1.1f, 2.75f, farZ + 1}, kZero, 0.7f).Add(Cloud(), {1.2f, 2.05f, farZ + 1}, {0, 180, 0}, 0.5f);
+  return land.Add(Cloud(), {-1.1f, 2.75f, farZ + 1}, kZero, 0.7f)
+      .Add(Cloud(), {1.2f, 2.05f, farZ + 1}, {0, 180, 0}, 0.5f);
 }
 
 void AddFlowers(Model& land, Vec3 from, Vec3 to, int count, int variant) {
   for (int i = 0; i < count; ++i) {
     const Color petals = i % 3 == 0 ? RoomTheme(variant).accent : i % 3 == 1 ? kWhite : kYellow;
-    land.Add(Flower(petals), Lerp(from, to, float(i) / (count - 1)) + kForward * (i % 2 * 0.18f), {0, 0, i % 3 * 7.0f - 7});
+    land.Add(Flower(petals), Lerp(from, to, float(i) / (count - 1)) + kForward * (i % 2 * 0.18f),
+             {0, 0, i % 3 * 7.0f - 7});
   }
 }
 
@@ -60,9 +63,10 @@ Model Driveway(int variant) {
   const Color hedge = Darker(planting.lawn, 0.3f);
   const Print paving = Tiled(Bricks(Hex(0xE4DDE8), Hex(0xCFC6DA)), 1.5f);
   Model drive = Landscape(planting, 7);
-  drive.Add(Model()
-                .Add(Box({0, -0.04f, -4}, {3.2f, 0.09f, 16}, kWhite, 0), paving, Finishes::kFloor)
-                .AddPair(Box({1.62f, 0, -4}, {0.14f, 0.08f, 16}, kCream, 0.035f), Finishes::kFloor))
+  drive
+      .Add(Model()
+               .Add(Box({0, -0.04f, -4}, {3.2f, 0.09f, 16}, kWhite, 0), paving, Finishes::kFloor)
+               .AddPair(Box({1.62f, 0, -4}, {0.14f, 0.08f, 16}, kCream, 0.035f), Finishes::kFloor))
       .Add(House(theme.wall, theme.accent), {-0.6f, 0, 5.1f})
       .Add(Fence(3.5f), {3.1f, 0, 4.6f})
       .Add(Tree(planting.leaves, planting.fruit).Grounded(), {2.5f, 0, 5.4f})

@@ -39,29 +39,41 @@ Print SurfacePrint(TableKind kind, int variant) {
 /// What lies at the far left, far right, near left and near right.
 std::array<Model, 4> Clutter(TableKind kind, int variant) {
   const Color accent = RoomTheme(variant).accent;
-  const Model cookies = Model().Add(Plate(accent)).Add(Cookie(), {-0.03f, 0.014f, -0.015f}).Add(Cookie(), {0.035f, 0.02f, 0.015f}, {0, 70, 10});
+  const Model cookies = Model()
+                            .Add(Plate(accent))
+                            .Add(Cookie(), {-0.03f, 0.014f, -0.015f})
+                            .Add(Cookie(), {0.035f, 0.02f, 0.015f}, {0, 70, 10});
   Model crayons;
-  for (int i = 0; i < 3; ++i) crayons.Add(Crayon(ToyColor(variant + i)), {i * 0.035f - 0.035f, 0, i % 2 * 0.015f}, {0, i * 14.0f + 10, 0});
+  for (int i = 0; i < 3; ++i)
+    crayons.Add(Crayon(ToyColor(variant + i)), {i * 0.035f - 0.035f, 0, i % 2 * 0.015f},
+                {0, i * 14.0f + 10, 0});
   switch (kind) {
     case TableKind::Wood:
-      return {Plant(accent).Scaled(0.42f).Grounded(), Mug(accent, kBrown).Scaled(1.3f).Grounded(), BookStack(variant).Turned({0, 20, 0}), cookies.Grounded()};
+      return {Plant(accent).Scaled(0.42f).Grounded(), Mug(accent, kBrown).Scaled(1.3f).Grounded(),
+              BookStack(variant).Turned({0, 20, 0}), cookies.Grounded()};
     case TableKind::Gingham:
-      return {FruitBowl(accent).Grounded(), Mug(kViolet, kBrown).Scaled(1.3f).Grounded(), cookies.Grounded(),
-              Model().Add(Fork(accent), {-0.035f, 0, 0}).Add(Spoon(accent), {0.035f, 0, 0}).Turned({0, -25, 0})};
+      return {
+          FruitBowl(accent).Grounded(), Mug(kViolet, kBrown).Scaled(1.3f).Grounded(), cookies.Grounded(),
+          Model().Add(Fork(accent), {-0.035f, 0, 0}).Add(Spoon(accent), {0.035f, 0, 0}).Turned({0, -25, 0})};
     case TableKind::Desk:
       return {BookStack(variant).Turned({0, -15, 0}), Cactus(accent).Grounded(),
               Model().Add(Ruler(), kZero, {0, 15, 0}).Add(Eraser(), {0.04f, 0, -0.075f}, {0, -20, 0}, 1.2f),
-              Model().Add(Pencil(accent), kZero, {0, 55, 0}, 1.3f).Add(Pencil(kGreen), {0.02f, 0, -0.05f}, {0, 68, 0}, 1.3f)};
+              Model()
+                  .Add(Pencil(accent), kZero, {0, 55, 0}, 1.3f)
+                  .Add(Pencil(kGreen), {0.02f, 0, -0.05f}, {0, 68, 0}, 1.3f)};
     case TableKind::PlayMat: break;
   }
   return {Teddy().Scaled(0.62f).Grounded(), Ball(accent).Scaled(0.7f).Grounded(),
-          Model().Add(ToyBlock(kBlue, "A").Grounded(), {-0.05f, 0, 0.02f}, {0, 15, 0}).Add(ToyBlock(kPink, "B").Grounded(), {0.08f, 0, -0.03f}, {0, -20, 0}),
+          Model()
+              .Add(ToyBlock(kBlue, "A").Grounded(), {-0.05f, 0, 0.02f}, {0, 15, 0})
+              .Add(ToyBlock(kPink, "B").Grounded(), {0.08f, 0, -0.03f}, {0, -20, 0}),
           crayons.Scaled(1.5f)};
 }
 
 Model Surface(TableKind kind, int variant, float scale) {
   const Shape slab = Box({0, -0.05f, 0}, {kSurfaceSize, 0.1f, kSurfaceSize}, kWhite, 0);
-  return Model().Add(slab.Transformed(Trs(kZero, kNoRotation, Vec3(scale))), SurfacePrint(kind, variant), Finishes::kFloor);
+  return Model().Add(slab.Transformed(Trs(kZero, kNoRotation, Vec3(scale))), SurfacePrint(kind, variant),
+                     Finishes::kFloor);
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ Playtest::ScreenEntry Top(std::string name, TableKind kind, int variant) {
 
 /// The small props side by side, each at the same size.
 Model Showcase() {
-  const std::vector<Model> props{Apple(),    Pear(),       Banana(),    Pancakes(), Plate(),  Bowl(),
-                                 Mug(),      Tumbler(kOrange), Spoon(), Fork(),     Teapot(), CookingPot(),
-                                 Teddy(),    Duck(),       Rocket(),    Ball(),     ToyBlock(), StackingRings(),
-                                 Hairbrush(), HairDryer(), Toilet(),    Chair(),    Table(),  Mailbox()};
+  const std::vector<Model> props{
+      Apple(),    Pear(),          Banana(),    Pancakes(),   Plate(),  Bowl(),  Mug(),    Tumbler(kOrange),
+      Spoon(),    Fork(),          Teapot(),    CookingPot(), Teddy(),  Duck(),  Rocket(), Ball(),
+      ToyBlock(), StackingRings(), Hairbrush(), HairDryer(),  Toilet(), Chair(), Table(),  Mailbox()};
   Model showcase = BareTableTop(TableKind::Gingham, 1);
   for (size_t i = 0; i < props.size(); ++i) {
     const Vec3 place((i % 4 - 1.5f) * 0.24f, 0, (2.4f - i / 4) * 0.42f);
@@ -36,7 +36,8 @@ Model Showcase() {
 void ShowEffects() {
   AddStage({.lookAt = {0, 4, 0}, .width = 6});
   Place("Room", EmptyRoom(), {0, -2, 0}, kZero, 2);
-  for (int i = 0; i <= int(Effect::Bubbles); ++i) PlayEffect(Effect(i), {(i % 3 - 1) * 2, 6 - i / 3 * 2.7f, 0});
+  for (int i = 0; i <= int(Effect::Bubbles); ++i)
+    PlayEffect(Effect(i), {(i % 3 - 1) * 2, 6 - i / 3 * 2.7f, 0});
 }
 
 const Playtest::ScreenList kScreens{
