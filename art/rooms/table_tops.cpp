@@ -70,19 +70,16 @@ std::array<Model, 4> Clutter(TableKind kind, int variant) {
           crayons.Scaled(1.5f)};
 }
 
-Model Surface(TableKind kind, int variant, float scale) {
-  const Shape slab = Box({0, -0.05f, 0}, {kSurfaceSize, 0.1f, kSurfaceSize}, kWhite, 0);
-  return Model().Add(slab.Transformed(Trs(kZero, kNoRotation, Vec3(scale))), SurfacePrint(kind, variant),
-                     Finishes::kFloor);
-}
-
 }  // namespace
 
-Model BareTableTop(TableKind kind, int variant) { return Surface(kind, variant, 1); }
+Model BareTableTop(TableKind kind, int variant) {
+  const Shape slab = Box({0, -0.05f, 0}, {kSurfaceSize, 0.1f, kSurfaceSize}, kWhite, 0);
+  return Model().Add(slab, SurfacePrint(kind, variant), Finishes::kFloor);
+}
 
 Model TableTop(TableKind kind, int variant, Vec2 free) {
   const float scale = free.x / kUsualWidth;
-  Model table = Surface(kind, variant, scale);
+  Model table = BareTableTop(kind, variant).Scaled(scale);
   const std::array<Model, 4> clutter = Clutter(kind, variant);
   for (int corner = 0; corner < 4; ++corner) {
     const float x = (corner % 2 ? 0.4f : -0.38f) * free.x;
