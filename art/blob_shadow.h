@@ -13,6 +13,8 @@ public:
 
   BlobShadow(float radius, float groundY) : radius(radius), groundY(groundY) {}
 
+  const Handle<Object>& Spot() const { return _spot; }
+
 protected:
   void OnCreate() override;
   void OnEnable() override;

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change that makes the same shapes bake differently.
-constexpr int kBakeVersion = 1;
+constexpr int kBakeVersion = 2;
 
 struct Header {
   uint64_t checksum;

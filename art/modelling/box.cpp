@@ -24,7 +24,7 @@ public:
 
   // A sphere cut into octants, which are pulled apart to the corners.
   Geometry Tessellate(float tolerance) const override {
-    const int steps = CircleSegments(_round, tolerance) / 4;
+    const int steps = BevelSteps(_round, tolerance);
     const int perQuarter = steps + 1;
     const int columns = 4 * perQuarter + 1;
     const int rows = 2 * perQuarter;

@@ -10,6 +10,7 @@ namespace {
 constexpr float kBluntHalfSine = 0.22f;  // a turn of about 25 degrees
 constexpr int kMostStepsPerHalfCorner = 6;
 constexpr int kSamplesPerSpan = 6;
+constexpr float kChamferLimit = 4.5f;  // tolerances
 
 void RoundCorner(Vec3 before, Vec3 at, Vec3 after, size_t corner, const Rounding& rounding,
                  std::vector<CurveSample>& samples) {
@@ -43,8 +44,12 @@ void RoundCorner(Vec3 before, Vec3 at, Vec3 after, size_t corner, const Rounding
                        {back, 1 - back - ahead, ahead},
                        past});
   };
-  const int steps =
-      std::clamp(int(std::ceil(std::sqrt(bulge / rounding.tolerance) / 2)), 1, kMostStepsPerHalfCorner);
+    if (bulge < rounding.tolerance && !split) {
+    emit(0, false);
+    emit(1, true);
+    return;
+  }
+  const int steps = std::clamp(int(std::ceil(std::sqrt(bulge / rounding.tolerance) / 2)), 1, kMostStepsPerHalfCorner);
   for (int step = 0; step < steps + split; ++step) emit(0.5f * step / steps, false);
   for (int step = 0; step <= steps; ++step) emit(0.5f + 0.5f * step / steps, true);
 }
@@ -96,6 +101,25 @@ std::vector<Vec4> SampleSpline(const std::vector<Vec4>& knots) {
   }
   samples.push_back(knots.back());
   return samples;
+}
+
+std::vector<size_t> Thin(const std::vector<Vec4>& points, float tolerance) {
+  std::vector<size_t> kept{0};
+  for (size_t i = 1; i + 1 < points.size(); ++i) {
+    const Vec4 anchor = points[kept.back()];
+    const Vec4 chord = points[i + 1] - anchor;
+    const bool strays = std::any_of(&points[kept.back() + 1], &points[i + 1], [&](Vec4 point) {
+      const float along = glm::dot(point - anchor, chord) / (glm::dot(chord, chord) + 1e-20f);
+      return glm::distance(point - anchor, chord * along) > tolerance;
+    });
+    if (strays) kept.push_back(i);
+  }
+  kept.push_back(points.size() - 1);
+  return kept;
+}
+
+int BevelSteps(float radius, float tolerance) {
+  return radius < tolerance * kChamferLimit ? 1 : CircleSegments(radius, tolerance) / 4;
 }
 
 int CircleSegments(float radius, float tolerance) {

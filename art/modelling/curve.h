@@ -31,5 +31,10 @@ std::vector<Vec4> SampleSpline(const std::vector<Vec4>& knots);
 
 /// How many segments a full circle needs to stay within the tolerance: a multiple of four.
 int CircleSegments(float radius, float tolerance);
+/// How many a rounded edge needs. One will do for a small edge, since its normals make it look round.
+int BevelSteps(float radius, float tolerance);
+
+/// The indices of the points that a polyline cannot do without. Both ends stay.
+std::vector<size_t> Thin(const std::vector<Vec4>& points, float tolerance);
 
 }  // namespace Hometide::Art

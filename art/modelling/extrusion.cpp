@@ -31,9 +31,9 @@ public:
   }
 
   Geometry Tessellate(float tolerance) const override {
-    const std::vector<CurveSample> rim = RoundCorners(_corners, {_round * kCornerRounding, tolerance, true});
+    const std::vector<CurveSample> rim = Rim(tolerance);
     const std::vector<Vec3> insets = Insets();
-    const int steps = CircleSegments(_bevel, tolerance) / 4;
+    const int steps = BevelSteps(_bevel, tolerance);
     const size_t columns = rim.size() + 1;
     const size_t rows = 2 * (steps + 1);
 
@@ -67,10 +67,25 @@ public:
 
 private:
   static constexpr float kCornerRounding = 1.4f;  // times the bevel
+  static constexpr float kCrowding = 18;  // tolerances
+  static constexpr float kMostCrowding = 0.09f;  // share of the diagonal
 
   size_t Before(size_t corner) const { return (corner + _corners.size() - 1) % _corners.size(); }
 
   size_t After(size_t corner) const { return (corner + 1) % _corners.size(); }
+
+  std::vector<CurveSample> Rim(float tolerance) const {
+    const std::vector<CurveSample> samples = RoundCorners(_corners, {_round * kCornerRounding, tolerance, true});
+    const float crowding = std::min(tolerance * kCrowding, _bounds.Diagonal() * kMostCrowding);
+    std::vector<CurveSample> rim;
+    for (size_t i = 0; i < samples.size(); ++i) {
+      // Of samples that crowd together, one can go unless the edge turns sharply between them.
+      const CurveSample& next = samples[(i + 1) % samples.size()];
+      const bool crowded = !rim.empty() && glm::distance(rim.back().position, next.position) < crowding;
+      if (!crowded || Dot(rim.back().tangent, next.tangent) < 0.6f) rim.push_back(samples[i]);
+    }
+    return rim;
+  }
 
   /// How each corner moves from the rim to the face: along its mitre, but never so far that an edge turns
   /// inside out.

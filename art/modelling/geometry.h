@@ -25,6 +25,9 @@ struct Geometry : MeshData {
 
 Vertex Between(const Vertex& a, const Vertex& b, float t);
 
+/// The place in an index list of the next corner of the same triangle.
+inline size_t NextCorner(size_t i) { return i % 3 == 2 ? i - 2 : i + 1; }
+
 /// The same for both directions of an edge.
 inline uint64_t EdgeKey(uint32_t a, uint32_t b) { return uint64_t(std::min(a, b)) << 32 | std::max(a, b); }
 

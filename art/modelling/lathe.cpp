@@ -80,7 +80,7 @@ public:
   }
 
   Geometry Tessellate(float tolerance) const override {
-    const int steps = CircleSegments(_round, tolerance) / 4;
+    const int steps = BevelSteps(_round, tolerance);
     const Vec2 corner = _half - _round;
     Profile profile{{{0, -_half.y, 0}, {0, -1, 0}, _color}};
     AppendArc(profile, {corner.x, -corner.y}, _round, -90, 0, steps, _color);

@@ -17,6 +17,7 @@ constexpr float kDirectTolerance = 0.0013f;
 constexpr float kSimplifyTolerance = 0.0011f;
 constexpr float kOcclusionRadius = 0.07f;
 
+constexpr float kBorderTolerance = 0.6f;  // of the surface's: the eye is keener on a line
 constexpr float kCellsPerFeature = 1.5f;
 constexpr float kFewestCells = 70;  // along the shape's diagonal
 constexpr float kMostCells = 220;
@@ -95,10 +96,11 @@ private:
   Geometry Sample() const {
     Geometry geometry = SurfaceNets(_field, _cell);
     if (geometry.indices.empty()) return geometry;
-    SplitByColor(geometry, _field);
+    const std::vector<Vec3> borders = SplitByColor(geometry, _field);
     const float tolerance =
         std::min(_subjectSize * kSimplifyTolerance, std::max(_shape.FinestFeature() * 0.15f, _cell * 0.1f));
     Simplify(geometry, _detail.triangles, tolerance);
+    RestoreBorders(geometry, borders, tolerance * kBorderTolerance);
     return geometry;
   }
 
@@ -116,7 +118,7 @@ private:
   bool NeedsSplit(const Vertex& a, const Vertex& b) const {
     const float length = Distance(a.position, b.position);
     if (_detail.longestEdge > 0 && length > _detail.longestEdge) return true;
-    const bool shadeCanShow = _occlusionRadius > 0 && length > _occlusionRadius * 1.2f;
+    const bool shadeCanShow = _occlusionRadius > 0 && length > std::max(_occlusionRadius, OcclusionRadiusFor(_subjectSize)) * 1.3f;
     const bool formCanShow = !_direct && length > std::max(_cell * 3, _subjectSize * 0.025f);
     if (!shadeCanShow && !formCanShow) return false;
 

@@ -48,7 +48,7 @@ void Occlusion::Smooth(Geometry& geometry) const {
     for (const Vertex& vertex : vertices) sums.emplace_back(vertex.occlusion * 2, 2);
     for (size_t i = 0; i < geometry.indices.size(); ++i) {
       const uint32_t a = welded[geometry.indices[i]];
-      const uint32_t b = welded[geometry.indices[i % 3 == 2 ? i - 2 : i + 1]];
+      const uint32_t b = welded[geometry.indices[NextCorner(i)]];
       const float weight = Clamp01(1 - Distance(vertices[a].position, vertices[b].position) / _radius);
       sums[a] += Vec2(vertices[b].occlusion, 1) * weight;
     }

@@ -4,6 +4,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "art/modelling/content_hash.h"
+
 namespace Hometide::Art {
 namespace {
 
@@ -12,6 +14,7 @@ using Cell = glm::ivec3;
 constexpr int kBlock = 4;         // cells along a block, the unit in which empty space is skipped
 constexpr float kNearBlock = 5;   // cells from a block's middle within which the surface may touch it
 constexpr int kBorderSearch = 7;  // halvings of an edge to find where its colour changes
+constexpr int kBorderPasses = 3;
 
 template <class Visit>
 void ForEachCell(Cell from, Cell to, int step, Visit visit) {
@@ -42,6 +45,18 @@ std::optional<Vec3> CellVertex(const std::array<float, 8>& distances) {
   return Vec3(sum) / sum.w;
 }
 
+/// The edges that only one triangle uses: on a closed surface, the two sides of each colour border.
+std::vector<std::pair<uint32_t, uint32_t>> OpenEdges(const Geometry& geometry) {
+  const std::vector<uint32_t>& indices = geometry.indices;
+  std::unordered_map<uint64_t, int> uses;
+  for (size_t i = 0; i < indices.size(); ++i) ++uses[EdgeKey(indices[i], indices[NextCorner(i)])];
+  std::vector<std::pair<uint32_t, uint32_t>> open;
+  for (size_t i = 0; i < indices.size(); ++i) {
+    if (uses[EdgeKey(indices[i], indices[NextCorner(i)])] == 1) open.emplace_back(indices[i], indices[NextCorner(i)]);
+  }
+  return open;
+}
+
 class BorderCutter {
 public:
   BorderCutter(Geometry& geometry, const Field& field) : _geometry(geometry), _field(field) {}
@@ -59,6 +74,7 @@ public:
   }
 
   std::vector<uint32_t> indices;
+  std::vector<Vec3> borderPoints;
 
 private:
   Vec3 At(uint32_t vertex) const { return _geometry.vertices[vertex].position; }
@@ -90,6 +106,7 @@ private:
         t += (before ? 0.25f : -0.25f) / float(1 << i);
       }
       const Vec3 position = glm::mix(At(low), At(high), t);
+      borderPoints.push_back(position);
       AddVertex(position, low);
       AddVertex(position, high);
     }
@@ -152,12 +169,35 @@ Geometry SurfaceNets(const Field& field, float cell) {
   return geometry;
 }
 
-void SplitByColor(Geometry& geometry, const Field& field) {
+std::vector<Vec3> SplitByColor(Geometry& geometry, const Field& field) {
   for (Vertex& vertex : geometry.vertices) vertex.color = field.BaseColor(vertex.position);
   BorderCutter cutter(geometry, field);
   const std::vector<uint32_t>& indices = geometry.indices;
   for (size_t i = 0; i < indices.size(); i += 3) cutter.Cut(indices[i], indices[i + 1], indices[i + 2]);
   geometry.indices = std::move(cutter.indices);
+  return std::move(cutter.borderPoints);
+}
+
+void RestoreBorders(Geometry& geometry, const std::vector<Vec3>& borderPoints, float tolerance) {
+  const auto keyOf = [](Vec3 point) { return ContentHash().Add(point).Value(); };
+  const auto middleOf = [](const Vertex& a, const Vertex& b) { return Between(a, b, 0.5f).position; };
+  for (int pass = 0; pass < kBorderPasses && !borderPoints.empty(); ++pass) {
+    std::unordered_map<uint64_t, Vec3> targets;  // by the middle of the edge that is to bend
+    for (const auto& [from, to] : OpenEdges(geometry)) {
+      const Vertex& a = geometry.vertices[from];
+      const Vertex& b = geometry.vertices[to];
+      const Vec3 middle = middleOf(a, b);
+      const Vec3 nearest = std::ranges::min(borderPoints, {}, [&](Vec3 point) { return Distance(point, middle); });
+      const Vec3 edge = b.position - a.position;
+      const bool strays = Length(ProjectOnPlane(nearest - middle, edge)) > tolerance;
+      if (strays && Distance(nearest, middle) < Length(edge) * 0.3f) targets[keyOf(middle)] = nearest;
+    }
+    geometry.Refine(
+        1, [&](const Vertex& a, const Vertex& b) { return targets.contains(keyOf(middleOf(a, b))); },
+        [&](Vertex& vertex) {
+          if (const auto target = targets.find(keyOf(vertex.position)); target != targets.end()) vertex.position = target->second;
+        });
+  }
 }
 
 }  // namespace Hometide::Art

@@ -50,7 +50,8 @@ public:
   }
 
   Geometry Tessellate(float tolerance) const override {
-    const std::vector<Vec4> knots = Thinned(tolerance);
+    std::vector<Vec4> knots;
+    for (size_t i : Thin(_knots, std::min(tolerance, _feature * 0.1f))) knots.push_back(_knots[i]);
     const int sides =
         CircleSegments(std::ranges::max(knots, {}, [](Vec4 knot) { return knot.w; }).w, tolerance);
     const int capSteps = sides / 4;
@@ -100,25 +101,6 @@ private:
     float reach;  // nothing of it is further than this from its start
     float lean;
   };
-
-  /// The knots that the tolerance cannot do without.
-  std::vector<Vec4> Thinned(float tolerance) const {
-    std::vector<Vec4> kept{_knots.front()};
-    size_t anchor = 0;
-    for (size_t i = 1; i + 1 < _knots.size(); ++i) {
-      const Vec4 chord = _knots[i + 1] - _knots[anchor];
-      const bool strays = std::any_of(&_knots[anchor + 1], &_knots[i + 1], [&](Vec4 knot) {
-        const Vec4 offset = knot - _knots[anchor];
-        const float along = glm::dot(offset, chord) / (glm::dot(chord, chord) + 1e-20f);
-        return glm::distance(offset, chord * along) > std::min(tolerance, knot.w * 0.15f);
-      });
-      if (!strays) continue;
-      anchor = i;
-      kept.push_back(_knots[i]);
-    }
-    kept.push_back(_knots.back());
-    return kept;
-  }
 
   std::vector<Vec4> _knots;
   std::vector<Segment> _segments;

@@ -69,8 +69,8 @@ Model Stool(Color seat, float height) {
 Model Counter(Vec3 size, Color color, Color top) {
   Model counter(Box({0, size.y - 0.03f, 0}, {size.x + 0.02f, 0.06f, size.z}, top, 0.026f));
   counter
-      .Add(Box({0, size.y / 2, 0.02f}, {size.x, size.y - 0.1f, size.z - 0.07f}, Darker(color, 0.1f), 0.02f))
-      .Add(Box({0, 0.04f, 0.04f}, {size.x - 0.04f, 0.08f, size.z - 0.12f}, Darker(color, 0.3f), 0.01f));
+      .Add(Box({0, size.y / 2, 0.02f}, {size.x, size.y - 0.1f, size.z - 0.07f}, Darker(color, 0.2f), 0.02f))
+      .Add(Box({0, 0.04f, 0.04f}, {size.x - 0.04f, 0.08f, size.z - 0.12f}, Darker(color, 0.38f), 0.01f));
   const float face = 0.055f - size.z / 2;
   const int count = DoorCount(size.x);
   const float width = (size.x - 0.03f) / count;
@@ -85,7 +85,7 @@ Model Counter(Vec3 size, Color color, Color top) {
 }
 
 Model WallCupboard(Vec3 size, Color color) {
-  Model cupboard(Box({0, 0, -size.z / 2}, size, Darker(color, 0.1f), 0.03f));
+  Model cupboard(Box({0, 0, -size.z / 2}, size, Darker(color, 0.2f), 0.03f));
   cupboard.Add(Box({0, size.y / 2, -size.z / 2 - 0.015f}, {size.x + 0.06f, 0.05f, size.z + 0.05f}, kCream));
   AddDoors(cupboard, {0, -0.01f, -size.z}, {size.x - 0.04f, size.y - 0.1f}, 0.13f - size.y / 2, color);
   return cupboard;
@@ -129,6 +129,7 @@ Model Sofa(Color color, Color cushions, float width) {
   const float inner = width - 0.4f;
   const int seats = std::max(1, int(std::round(inner / 0.65f)));
   Model sofa(Box({0, 0.2f, 0}, {width - 0.1f, 0.22f, 0.7f}, Darker(color, 0.08f), 0.06f), Finishes::kCloth);
+  sofa.Add(Box({0, 0.48f, 0.31f}, {inner + 0.1f, 0.5f, 0.12f}, Darker(color, 0.08f), 0.05f));
   sofa.AddPair(Box({width / 2 - 0.12f, 0.35f, 0}, {0.24f, 0.52f, 0.75f}, color, 0.115f));
   for (int i = 0; i < seats; ++i) {
     const float x = ((i + 0.5f) / seats - 0.5f) * inner;

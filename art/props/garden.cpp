@@ -9,7 +9,7 @@ namespace {
 /// Balls {x, y, z, radius} melted into one puffy mass.
 Shape Puffs(const std::vector<Vec4>& balls, Color color) {
   Shape mass;
-  for (Vec4 ball : balls) mass.Add(Sphere(ball, ball.w, color), ball.w * 0.16f);
+  for (Vec4 ball : balls) mass.Add(Sphere(ball, ball.w, color), ball.w * 0.1f);
   return mass;
 }
 
@@ -17,7 +17,7 @@ Shape Puffs(const std::vector<Vec4>& balls, Color color) {
 void AddBerries(Model& model, const std::vector<Vec4>& balls, float radius, Color color) {
   for (size_t i = 0; color.a > 0 && i < balls.size() * 2; ++i) {
     const Vec4 ball = balls[i / 2];
-    const Vec3 outward = Euler(0, 0, i * 137.5f) * Euler(38, 0, 0) * kBack;
+    const Vec3 outward = Euler(0, 0, i * 137.5f) * Euler(46, 0, 0) * kBack;
     model.Add(Model(Sphere(kZero, radius, color)), Vec3(ball) + outward * ball.w);
   }
 }
@@ -29,7 +29,7 @@ Model Tree(Color leaves, Color fruit) {
                                 {-0.5f, 1.85f, 0, 0.52f},
                                 {0.5f, 1.9f, 0, 0.54f},
                                 {0, 1.75f, -0.3f, 0.5f},
-                                {0, 1.85f, 0.35f, 0.55f}};
+                                {0, 1.9f, 0.2f, 0.5f}};
   Model tree(Puffs(crown, leaves), Finishes::kCloth);
   tree.Add(Lathe({{0.24f, 0}, {0.14f, 0.25f}, {0.11f, 1.5f}}, Hex(0xB57A4C)));
   AddBerries(tree, crown, 0.075f, fruit);
@@ -70,7 +70,7 @@ Model Cloud() {
                                 {0.4f, -0.05f, 0, 0.3f},
                                 {0.68f, -0.16f, 0, 0.18f},
                                 {-0.68f, -0.17f, 0, 0.17f}};
-  return Model(Puffs(balls, kWhite), Finishes::kEmissive);
+  return Model(Puffs(balls, kWhite), Finishes::kEmissive).WithDetail(0.7f);
 }
 
 Model House(Color walls, Color roof) {

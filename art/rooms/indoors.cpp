@@ -65,7 +65,7 @@ Print FloorTiles(Color color) { return Tiled(Checks(kCream, Lighter(color, 0.5f)
 const Theme& RoomTheme(int variant) {
   static constexpr std::array<Theme, kRoomVariants> kThemes{{
       {Hex(0x9FE0DE), Hex(0xF3D3A2), Hex(0xFFB3C1), kPink},
-      {Hex(0xFFE3A0), Hex(0xEBC08E), Hex(0x8FD8CE), kTeal},
+      {Hex(0xFFEBAE), Hex(0xEBC08E), Hex(0x8FD8CE), kTeal},
       {Hex(0xCFC4F6), Hex(0xF6DCB6), Hex(0xFFDC8A), kOrange},
       {Hex(0xFFC9D2), Hex(0xF0CFA8), Hex(0xA5D2F7), kBlue},
       {Hex(0xB0DAF8), Hex(0xEEC796), Hex(0xC3B4F7), kViolet},
@@ -110,19 +110,19 @@ Model Kitchen(int variant) {
 Model ChildRoom(int variant) {
   const Theme& theme = RoomTheme(variant);
   Model room = RoomShell(Wallpaper(variant, variant + 2), Floorboards(variant));
-  Stand(room, Bed(theme.accent).Scaled({0.82f, 1, 1}).Turned({0, -90, 0}), -0.75f);
+  Stand(room, Bed(theme.accent).Scaled({0.82f, 1, 0.88f}).Turned({0, -90, 0}), -0.6f);
   const Vec3 dresser = Stand(room, Dresser({0.8f, 0.78f, 0.45f}, theme.accent), 0.85f);
   AddShelf(room, {0.85f, 1.6f}, 0.9f, {Books(4, variant), Rocket(), Cactus(kYellow)});
-  return room.Add(Teddy().Grounded(), {-0.72f, 0.44f, 1.62f}, {0, -8, 0}, 1.15f)
+  return room.Add(Teddy().Grounded(), {-0.5f, 0.44f, 1.62f}, {0, -8, 0}, 1.15f)
       .Add(Lamp(kButter, 0.45f).Grounded(), dresser + Vec3(0.2f, 0, 0))
       .Add(StackingRings().Grounded(), dresser + Vec3(-0.18f, 0, -0.05f), kZero, 1.15f)
-      .Add(Ball(kRed).Grounded(), {0.26f, 0, 1.5f})
-      .Add(Plant(theme.accent).Grounded(), {1.7f, 0, 1.6f}, kZero, 1.3f)
+      .Add(Ball(kRed).Grounded(), {0.3f, 0, 1.4f})
+      .Add(Plant(theme.accent).Grounded(), {1.9f, 0, 1.6f}, kZero, 1.3f)
       .Add(Window({0.85f, 0.95f}, theme.furniture), OnWall(-0.55f, 1.72f))
       .Add(PictureFrame(Pick<const char*>(variant, {"🌈", "🦄", "🐱", "🐳", "🦋"}), 0.42f),
            OnWall(0.85f, 2.3f))
       .Add(Bunting(3.6f, 0.32f), OnWall(0, 3.2f))
-      .Add(Rug({2.2f, 1.9f}, theme.furniture), {0, 0, -0.1f});
+      .Add(Rug({2.2f, 1.9f}, theme.wall), {0, 0, -0.1f});
 }
 
 Model Bathroom(int variant) {
@@ -132,7 +132,7 @@ Model Bathroom(int variant) {
   AddDado(room, Tiled(Tiles(theme.wall, kWhite), 0.44f), 1.32f);
   const Vec3 bath = Stand(room, Bathtub(theme.furniture), -0.72f);
   const Vec3 counter = Stand(room, Counter({0.95f, 0.72f, 0.5f}, theme.furniture, kWhite), 0.72f);
-  Stand(room, Toilet(theme.furniture), 1.65f);
+  Stand(room, Toilet(theme.furniture), 1.8f);
   AddShelf(room, {-0.8f, 1.62f}, 0.85f,
            {Bottle(kPink).Scaled(1.3f), Bottle(kYellow), Cactus(theme.accent).Scaled(1.2f)});
   return room.Add(Duck(), WithY(bath, 0.55f) + Vec3(0.03f, 0, -0.12f), {0, -20, 0}, 1.9f)
@@ -167,7 +167,7 @@ Model LivingRoom(int variant) {
       .Add(PictureFrame("🏡", 0.36f, kWhite), OnWall(0.3f, 1.55f))
       .Add(Clock(theme.accent), OnWall(0.42f, 2.12f))
       .Add(PendantLamp(theme.accent), {-0.55f, 2.6f, 1.4f})
-      .Add(Rug({2.3f, 1.9f}, theme.wall), {0, 0, -0.1f});
+      .Add(Rug({2.3f, 1.9f}, Lighter(theme.furniture, 0.15f)), {0, 0, -0.1f});
 }
 
 Model HairCorner(int variant) {
@@ -176,10 +176,10 @@ Model HairCorner(int variant) {
   const Vec3 table = Stand(room, Counter({1.9f, 0.68f, 0.48f}, theme.furniture, kWhite), 0);
   Stand(room, Plant(theme.accent).Scaled(1.3f), -1.35f);
   Stand(room, Stool(theme.accent), 1.3f);
-  room.Add(Mirror({1.2f, 1.4f}, kWhite), OnWall(0, 1.5f));
-  const Model bulb(Sphere(kZero, 0.045f, kButter), Finishes::kEmissive);
+  room.Add(Mirror({1.2f, 1.4f}, theme.furniture).WithDetail(3), OnWall(0, 1.5f));
+  const Model bulb(Sphere(kZero, 0.05f, Lighter(kButter, 0.5f)), Finishes::kEmissive);
   for (int i = -4; i <= 4; ++i)
-    room.Add(bulb, OnWall(0, 1.6f) + Euler(0, 0, i * 25) * Vec3(0, 0.59f, -0.06f));
+    room.Add(bulb, OnWall(0, 1.63f) + Euler(0, 0, i * 27) * Vec3(0, 0.565f, -0.06f));
   for (int i = 0; i < 3; ++i)
     room.Add(Bow(ToyColor(variant + i)), OnWall(-0.95f, 1.85f - i * 0.25f) + kBack * 0.03f,
              {0, 0, i * 12.0f - 12}, 1.7f);

@@ -6,6 +6,8 @@ namespace {
 
 using namespace Props;
 
+constexpr Color kHedge = Hex(0x55C272);
+
 /// The seasons and moods of the garden.
 struct Planting {
   Color lawn, leaves, fruit;
@@ -27,17 +29,17 @@ Model Landscape(const Planting& planting, float farZ) {
            Finishes::kFloor);
   for (int i = -2; i <= 2; ++i) {
     const Color green = Lighter(Lerp(planting.lawn, kMint, 0.3f), i % 2 ? 0.3f : 0.12f);
-    const Model hill(Ellipsoid(kZero, {3.2f, i % 2 ? 1.35f : 0.9f, 0.5f}, green), Finishes::kWall);
-    land.Add(hill.WithDetail(2), {i * 3.4f - 1.5f, 0, farZ + (i % 2 ? 0.5f : 0)});
+    const Model hill(Ellipsoid(kZero, {3.2f, i % 2 ? 1.35f : 0.9f, 0.5f}, green), Finishes::kUnlit);
+    land.Add(hill.WithDetail(1.5f), {i * 3.4f - 1.5f, 0, farZ + (i % 2 ? 0.5f : 0)});
   }
-  return land.Add(Cloud(), {-1.1f, 2.75f, farZ + 1}, kZero, 0.7f)
-      .Add(Cloud(), {1.2f, 2.05f, farZ + 1}, {0, 180, 0}, 0.5f);
+  return land.Add(Cloud(), {-1, 2.3f, farZ + 1}, kZero, 0.7f)
+      .Add(Cloud(), {0.5f, 2.8f, farZ + 1}, {0, 180, 0}, 0.5f);
 }
 
 void AddFlowers(Model& land, Vec3 from, Vec3 to, int count, int variant) {
   for (int i = 0; i < count; ++i) {
     const Color petals = i % 3 == 0 ? RoomTheme(variant).accent : i % 3 == 1 ? kWhite : kYellow;
-    land.Add(Flower(petals), Lerp(from, to, float(i) / (count - 1)) + kForward * (i % 2 * 0.18f),
+    land.Add(Flower(petals).WithDetail(0.5f), Lerp(from, to, float(i) / (count - 1)) + kForward * (i % 2 * 0.18f),
              {0, 0, i % 3 * 7.0f - 7});
   }
 }
@@ -46,13 +48,13 @@ void AddFlowers(Model& land, Vec3 from, Vec3 to, int count, int variant) {
 
 Model Garden(int variant) {
   const Planting& planting = PlantingOf(variant);
-  const Color hedge = Darker(planting.lawn, 0.3f);
+  
   Model garden = Landscape(planting, 5);
-  garden.Add(Fence(8), {0, 0, 3})
+  garden.Add(Fence(8).WithDetail(0.5f), {0, 0, 3})
       .Add(Tree(planting.leaves, planting.fruit).Grounded(), {1.35f, 0, 3.7f}, kZero, 0.9f)
-      .Add(Tree(Lighter(planting.leaves, 0.15f)).Grounded(), {-2.2f, 0, 4}, kZero, 0.75f)
-      .Add(Bush(hedge, kRose).Grounded(), {-1.15f, 0, 2.55f})
-      .Add(Bush(hedge, kWhite).Grounded(), {1.5f, 0, 2.5f}, kZero, 0.85f);
+      .Add(Tree(Lighter(planting.leaves, 0.15f)).WithDetail(0.6f).Grounded(), {-2.2f, 0, 4}, kZero, 0.75f)
+      .Add(Bush(kHedge, kRose).Grounded(), {-1.15f, 0, 2.55f})
+      .Add(Bush(kHedge, kWhite).WithDetail(0.7f).Grounded(), {1.5f, 0, 2.5f}, kZero, 0.85f);
   AddFlowers(garden, {-0.45f, 0, 2.5f}, {0.85f, 0, 2.5f}, 6, variant);
   return garden;
 }
@@ -60,7 +62,7 @@ Model Garden(int variant) {
 Model Driveway(int variant) {
   const Planting& planting = PlantingOf(variant);
   const Theme& theme = RoomTheme(variant);
-  const Color hedge = Darker(planting.lawn, 0.3f);
+  
   const Print paving = Tiled(Bricks(Hex(0xE4DDE8), Hex(0xCFC6DA)), 1.5f);
   Model drive = Landscape(planting, 7);
   drive
@@ -68,10 +70,10 @@ Model Driveway(int variant) {
                .Add(Box({0, -0.04f, -4}, {3.2f, 0.09f, 16}, kWhite, 0), paving, Finishes::kFloor)
                .AddPair(Box({1.62f, 0, -4}, {0.14f, 0.08f, 16}, kCream, 0.035f), Finishes::kFloor))
       .Add(House(theme.wall, theme.accent), {-0.6f, 0, 5.1f})
-      .Add(Fence(3.5f), {3.1f, 0, 4.6f})
+      .Add(Fence(3.5f).WithDetail(0.5f), {3.1f, 0, 4.6f})
       .Add(Tree(planting.leaves, planting.fruit).Grounded(), {2.5f, 0, 5.4f})
-      .Add(Bush(hedge, kRose).Grounded(), {2.2f, 0, 3.7f})
-      .Add(Bush(hedge, kWhite).Grounded(), {-2.7f, 0, 3.5f})
+      .Add(Bush(kHedge, kRose).Grounded(), {2.2f, 0, 3.7f})
+      .Add(Bush(kHedge, kWhite).WithDetail(0.7f).Grounded(), {-2.7f, 0, 3.5f})
       .Add(Mailbox(theme.accent).Grounded(), {-1.9f, 0, 2.2f});
   AddFlowers(drive, {1.85f, 0, 0.6f}, {1.85f, 0, 3}, 5, variant);
   return drive;

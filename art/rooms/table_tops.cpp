@@ -29,7 +29,7 @@ Print SurfacePrint(TableKind kind, int variant) {
   const Theme& theme = RoomTheme(variant);
   switch (kind) {
     case TableKind::Wood: return Tiled(Planks(theme.floor), 1);
-    case TableKind::Gingham: return Tiled(Gingham(Lerp(theme.wall, Darker(theme.wall, 1), 0.16f)), 0.2f);
+    case TableKind::Gingham: return Tiled(Gingham(Lerp(theme.wall, Darker(theme.wall, 1), 0.22f)), 0.2f);
     case TableKind::Desk: return Tiled(Tiles(theme.wall, Lighter(theme.wall, 0.45f)), 0.16f);
     case TableKind::PlayMat: break;
   }
@@ -82,10 +82,10 @@ Model TableTop(TableKind kind, int variant, Vec2 free) {
   Model table = BareTableTop(kind, variant).Scaled(scale);
   const std::array<Model, 4> clutter = Clutter(kind, variant);
   for (int corner = 0; corner < 4; ++corner) {
-    const float x = (corner % 2 ? 0.4f : -0.38f) * free.x;
+    const float x = (corner % 2 ? 1 : -1) * (corner < 2 ? 0.39f : 0.34f) * free.x;
     const float z = (corner < 2 ? 1 : -1) * (free.y / 2 + 0.15f * scale);
     // These are seen close up, however large the surface is.
-    table.Add(clutter[corner].WithDetail(2.5f), {x, 0, z}, kZero, scale);
+    table.Add(clutter[corner].WithDetail(1.6f), {x, 0, z}, kZero, scale);
   }
   return table;
 }
