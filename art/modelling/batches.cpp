@@ -18,9 +18,9 @@ using Kind = Model::Part::Kind;
 
 constexpr float kGlassOpacity = 0.3f;
 constexpr int kStickerGrid = 12;
-constexpr float kStickerLift = 0.0025f;  // share of the subject's diagonal
+constexpr float kStickerLift = 0.0025f;   // share of the subject's diagonal
 constexpr float kLeastCoarsening = 1.7f;  // a prop seldom takes more than half the screen's width
-constexpr float kMostCoarsening = 5;     // for a small model inside a large one
+constexpr float kMostCoarsening = 5;      // for a small model inside a large one
 
 /// One part of a model, where it ends up in the outermost one.
 struct Piece {
@@ -45,7 +45,8 @@ void Flatten(const std::shared_ptr<const Model>& model, const Mat4& matrix, floa
   }
   // Something small in a large whole is seen small. Whole steps let copies at like scales share a bake.
   const float ratio = wholeSize / std::max(own.Diagonal() * ScaleRange(matrix).y, 1e-9f);
-  const float subjectSize = own.Diagonal() * Clamp(std::round(std::sqrt(ratio)), kLeastCoarsening, kMostCoarsening) / detail;
+  const float subjectSize =
+      own.Diagonal() * Clamp(std::round(std::sqrt(ratio)), kLeastCoarsening, kMostCoarsening) / detail;
   for (const Model::Part& part : model->Parts()) {
     const uint64_t key = ContentHash(hash).Add(&part - model->Parts().data(), subjectSize).Value();
     pieces.push_back({model, &part, matrix, own.Diagonal(), subjectSize, key});

@@ -44,12 +44,13 @@ void RoundCorner(Vec3 before, Vec3 at, Vec3 after, size_t corner, const Rounding
                        {back, 1 - back - ahead, ahead},
                        past});
   };
-    if (bulge < rounding.tolerance && !split) {
+  if (bulge < rounding.tolerance && !split) {
     emit(0, false);
     emit(1, true);
     return;
   }
-  const int steps = std::clamp(int(std::ceil(std::sqrt(bulge / rounding.tolerance) / 2)), 1, kMostStepsPerHalfCorner);
+  const int steps =
+      std::clamp(int(std::ceil(std::sqrt(bulge / rounding.tolerance) / 2)), 1, kMostStepsPerHalfCorner);
   for (int step = 0; step < steps + split; ++step) emit(0.5f * step / steps, false);
   for (int step = 0; step <= steps; ++step) emit(0.5f + 0.5f * step / steps, true);
 }

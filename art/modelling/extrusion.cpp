@@ -67,15 +67,16 @@ public:
 
 private:
   static constexpr float kCornerRounding = 1.4f;  // times the bevel
-  static constexpr float kCrowding = 18;  // tolerances
-  static constexpr float kMostCrowding = 0.09f;  // share of the diagonal
+  static constexpr float kCrowding = 18;          // tolerances
+  static constexpr float kMostCrowding = 0.09f;   // share of the diagonal
 
   size_t Before(size_t corner) const { return (corner + _corners.size() - 1) % _corners.size(); }
 
   size_t After(size_t corner) const { return (corner + 1) % _corners.size(); }
 
   std::vector<CurveSample> Rim(float tolerance) const {
-    const std::vector<CurveSample> samples = RoundCorners(_corners, {_round * kCornerRounding, tolerance, true});
+    const std::vector<CurveSample> samples =
+        RoundCorners(_corners, {_round * kCornerRounding, tolerance, true});
     const float crowding = std::min(tolerance * kCrowding, _bounds.Diagonal() * kMostCrowding);
     std::vector<CurveSample> rim;
     for (size_t i = 0; i < samples.size(); ++i) {

@@ -118,7 +118,8 @@ private:
   bool NeedsSplit(const Vertex& a, const Vertex& b) const {
     const float length = Distance(a.position, b.position);
     if (_detail.longestEdge > 0 && length > _detail.longestEdge) return true;
-    const bool shadeCanShow = _occlusionRadius > 0 && length > std::max(_occlusionRadius, OcclusionRadiusFor(_subjectSize)) * 1.3f;
+    const bool shadeCanShow =
+        _occlusionRadius > 0 && length > std::max(_occlusionRadius, OcclusionRadiusFor(_subjectSize)) * 1.3f;
     const bool formCanShow = !_direct && length > std::max(_cell * 3, _subjectSize * 0.025f);
     if (!shadeCanShow && !formCanShow) return false;
 

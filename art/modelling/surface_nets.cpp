@@ -52,7 +52,8 @@ std::vector<std::pair<uint32_t, uint32_t>> OpenEdges(const Geometry& geometry) {
   for (size_t i = 0; i < indices.size(); ++i) ++uses[EdgeKey(indices[i], indices[NextCorner(i)])];
   std::vector<std::pair<uint32_t, uint32_t>> open;
   for (size_t i = 0; i < indices.size(); ++i) {
-    if (uses[EdgeKey(indices[i], indices[NextCorner(i)])] == 1) open.emplace_back(indices[i], indices[NextCorner(i)]);
+    if (uses[EdgeKey(indices[i], indices[NextCorner(i)])] == 1)
+      open.emplace_back(indices[i], indices[NextCorner(i)]);
   }
   return open;
 }
@@ -187,7 +188,8 @@ void RestoreBorders(Geometry& geometry, const std::vector<Vec3>& borderPoints, f
       const Vertex& a = geometry.vertices[from];
       const Vertex& b = geometry.vertices[to];
       const Vec3 middle = middleOf(a, b);
-      const Vec3 nearest = std::ranges::min(borderPoints, {}, [&](Vec3 point) { return Distance(point, middle); });
+      const Vec3 nearest =
+          std::ranges::min(borderPoints, {}, [&](Vec3 point) { return Distance(point, middle); });
       const Vec3 edge = b.position - a.position;
       const bool strays = Length(ProjectOnPlane(nearest - middle, edge)) > tolerance;
       if (strays && Distance(nearest, middle) < Length(edge) * 0.3f) targets[keyOf(middle)] = nearest;
@@ -195,7 +197,8 @@ void RestoreBorders(Geometry& geometry, const std::vector<Vec3>& borderPoints, f
     geometry.Refine(
         1, [&](const Vertex& a, const Vertex& b) { return targets.contains(keyOf(middleOf(a, b))); },
         [&](Vertex& vertex) {
-          if (const auto target = targets.find(keyOf(vertex.position)); target != targets.end()) vertex.position = target->second;
+          if (const auto target = targets.find(keyOf(vertex.position)); target != targets.end())
+            vertex.position = target->second;
         });
   }
 }

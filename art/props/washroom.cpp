@@ -19,7 +19,8 @@ Model Bathtub(Color color) {
 }
 
 Model Faucet() {
-  return Model(Pipe({{0, 0.01f, 0}, {0, 0.24f, 0}, {0, 0.24f, -0.13f}, {0, 0.18f, -0.13f}}, 0.02f, Darker(kSteel, 0.22f), 0.06f),
+  return Model(Pipe({{0, 0.01f, 0}, {0, 0.24f, 0}, {0, 0.24f, -0.13f}, {0, 0.18f, -0.13f}}, 0.02f,
+                    Darker(kSteel, 0.22f), 0.06f),
                Finishes::kChina)
       .Add(Box({0, 0.015f, 0}, {0.2f, 0.03f, 0.06f}, Darker(kSteel, 0.22f)))
       .Add(Sphere({-0.07f, 0.048f, 0}, 0.026f, kRed))

@@ -39,8 +39,8 @@ Model Landscape(const Planting& planting, float farZ) {
 void AddFlowers(Model& land, Vec3 from, Vec3 to, int count, int variant) {
   for (int i = 0; i < count; ++i) {
     const Color petals = i % 3 == 0 ? RoomTheme(variant).accent : i % 3 == 1 ? kWhite : kYellow;
-    land.Add(Flower(petals).WithDetail(0.5f), Lerp(from, to, float(i) / (count - 1)) + kForward * (i % 2 * 0.18f),
-             {0, 0, i % 3 * 7.0f - 7});
+    land.Add(Flower(petals).WithDetail(0.5f),
+             Lerp(from, to, float(i) / (count - 1)) + kForward * (i % 2 * 0.18f), {0, 0, i % 3 * 7.0f - 7});
   }
 }
 
@@ -48,7 +48,7 @@ void AddFlowers(Model& land, Vec3 from, Vec3 to, int count, int variant) {
 
 Model Garden(int variant) {
   const Planting& planting = PlantingOf(variant);
-  
+
   Model garden = Landscape(planting, 5);
   garden.Add(Fence(8).WithDetail(0.5f), {0, 0, 3})
       .Add(Tree(planting.leaves, planting.fruit).Grounded(), {1.35f, 0, 3.7f}, kZero, 0.9f)
@@ -62,7 +62,7 @@ Model Garden(int variant) {
 Model Driveway(int variant) {
   const Planting& planting = PlantingOf(variant);
   const Theme& theme = RoomTheme(variant);
-  
+
   const Print paving = Tiled(Bricks(Hex(0xE4DDE8), Hex(0xCFC6DA)), 1.5f);
   Model drive = Landscape(planting, 7);
   drive

@@ -36,7 +36,8 @@ TEST_F(ModelTest, NestedModelsMergeByFinishWithinTheirBounds) {
   ASSERT_EQ(batches.size(), 3u);  // plastic, matte, the shadow
   Extent baked;
   for (int i : {0, 1}) {
-    for (const Vertex& vertex : batches[i].mesh->Data().vertices) baked.Include({vertex.position, vertex.position});
+    for (const Vertex& vertex : batches[i].mesh->Data().vertices)
+      baked.Include({vertex.position, vertex.position});
   }
   EXPECT_THAT(baked.min, IsNear(pair.Bounds().min, 0.03f));
   EXPECT_THAT(baked.max, IsNear(pair.Bounds().max, 0.03f));

@@ -58,10 +58,15 @@ Model CloseUp() {
   return BareTableTop(TableKind::Wood)
       .Add(WateringCan(kBlue).WithDetail(3).Grounded(), {.05f, 0, 1.3f})
       .Add(Teddy().WithDetail(4).Grounded(), {-.42f, 0, .35f}, kZero, 2)
-      .Add(Model(Finishes::kCloth).Add(sock, Tiled(Bands(kYellow, kWhite), .12f, Mapping::Front)).WithDetail(3), {.3f, .07f, .25f}, kFaceUp)
+      .Add(Model(Finishes::kCloth)
+               .Add(sock, Tiled(Bands(kYellow, kWhite), .12f, Mapping::Front))
+               .WithDetail(3),
+           {.3f, .07f, .25f}, kFaceUp)
       .Add(Model(tray).WithDetail(3).Grounded(), {-.3f, 0, -.55f}, {0, 15, 0})
-      .Add(Model(Extrude(kZero, StarOutline(.25f), .12f, kGold), Finishes::kMetal).WithDetail(4), {.45f, .06f, -.55f}, kFaceUp)
-      .Add(Model(Extrude(kZero, HeartOutline(.4f), .16f, kPink, .07f)).WithDetail(4), {-.35f, .08f, -1.3f}, kFaceUp)
+      .Add(Model(Extrude(kZero, StarOutline(.25f), .12f, kGold), Finishes::kMetal).WithDetail(4),
+           {.45f, .06f, -.55f}, kFaceUp)
+      .Add(Model(Extrude(kZero, HeartOutline(.4f), .16f, kPink, .07f)).WithDetail(4), {-.35f, .08f, -1.3f},
+           kFaceUp)
       .Add(Mug(kViolet, kBrown).WithDetail(4).Grounded(), {.25f, 0, -1.35f}, kZero, 3.5f);
 }
 
