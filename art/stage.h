@@ -7,6 +7,8 @@ namespace Hometide::Art {
 
 inline constexpr float kLongLens = 26;  // degrees, bottom to top
 
+inline constexpr Skybox kDaySky{.top = Hex(0x5BB8F5), .horizon = Hex(0xC2E9FF), .bottom = Hex(0xCDEFF0)};
+
 /// A view, given by what it shows.
 struct View {
   Vec3 lookAt{0};    ///< the point in the middle of the screen
@@ -18,7 +20,7 @@ struct View {
 
 /// The scene's camera, "Main Camera", with clip planes and shadow reach to suit its distance, and a sky. The
 /// key light comes from the viewer's upper left whichever way it looks.
-Camera& AddStage(const View& view, const Skybox& sky = {});
-Camera& AddStage(Vec3 position, Vec3 lookAt, float fieldOfView = kLongLens, const Skybox& sky = {});
+Camera& AddStage(const View& view, const Skybox& sky = kDaySky);
+Camera& AddStage(Vec3 position, Vec3 lookAt, float fieldOfView = kLongLens, const Skybox& sky = kDaySky);
 
 }  // namespace Hometide::Art

@@ -12,13 +12,13 @@ Model LaidDown(const Shape& upright, float radius) {
 
 Model Teddy(Color fur, Color bow) {
   const Color pale = Lighter(fur, 0.6f);
-  const Shape side = Sphere({0.068f, 0.325f, 0}, 0.034f, fur)
-                         .Cut(Sphere({0.07f, 0.327f, -0.03f}, 0.021f, pale))
+  const Shape side = Sphere({0.076f, 0.332f, 0}, 0.034f, fur)
+                         .Cut(Sphere({0.081f, 0.339f, -0.03f}, 0.018f, pale))
                          .Add(Cone({0.065f, 0.165f, 0}, {0.115f, 0.105f, -0.04f}, 0.03f, 0.033f, fur))
                          .Add(Cone({0.045f, 0.04f, -0.02f}, {0.09f, 0.042f, -0.095f}, 0.038f, 0.042f, fur))
                          .Paint(Sphere({0.102f, 0.046f, -0.135f}, 0.027f, pale));
   const Shape body = Ellipsoid({0, 0.1f, 0}, {0.085f, 0.1f, 0.075f}, fur)
-                         .Paint(Ellipsoid({0, 0.095f, -0.07f}, {0.05f, 0.058f, 0.05f}, pale))
+                         .Paint(Ellipsoid({0, 0.112f, -0.07f}, {0.044f, 0.046f, 0.05f}, pale))
                          .Add(Ellipsoid({0, 0.255f, -0.005f}, {0.092f, 0.08f, 0.078f}, fur), 0.015f)
                          .Add(Ellipsoid({0, 0.235f, -0.072f}, {0.038f, 0.03f, 0.028f}, pale), 0.006f)
                          .Add(side.MirroredX(), 0.012f);

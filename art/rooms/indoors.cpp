@@ -58,7 +58,7 @@ Print Wallpaper(int variant, int pattern) {
 
 Print Floorboards(int variant) { return Tiled(Planks(RoomTheme(variant).floor), 1.7f); }
 
-Print FloorTiles(Color color) { return Tiled(Checks(kCream, Lighter(color, 0.5f)), 0.9f); }
+Print FloorTiles(Color color) { return Tiled(Checks(kCream, Lighter(Darker(color, 0.12f), 0.35f)), 0.9f); }
 
 }  // namespace
 
