@@ -1,6 +1,7 @@
 set(HOMETIDE_OPTIONS
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-missing-designated-field-initializers -Wno-missing-braces
+    -Wno-deprecated-declarations  # std::stable_sort trips it inside the standard library
     "SHELL:-Xclang -fno-pch-timestamp")
 
 # Every target shares this one precompiled header.

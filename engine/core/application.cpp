@@ -106,6 +106,7 @@ void Application::Step(float realSeconds, const InputFrame& input, const std::fu
   Run(Phase::Pointer);
 
   while (clock.NextFixedStep()) {
+    Run(Phase::BeforeFixedStep);
     world.Run(World::Pass::FixedStep);
     Run(Phase::Physics);
     ResumeRoutines(Waiting::Point::FixedStep);

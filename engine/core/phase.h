@@ -8,7 +8,9 @@ namespace Hometide {
 enum class Phase {
   Input,    ///< The frame's touches are known. A system may still swallow them.
   Pointer,  ///< Pointer events go out.
-  // ... for each fixed step: `OnFixedStep`, then
+  // ... for each fixed step:
+  BeforeFixedStep,  ///< Bodies go back to where the last step left them.
+  // ... `OnFixedStep`
   Physics,
   // ... and after the last:
   Interpolation,  ///< Bodies are placed between their last two steps.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/per_run.h"
 #include "engine/physics/bullet/physics_world.h"
 #include "engine/physics/bullet/placed_shape.h"
 #include "engine/physics/nearest_body.h"
@@ -9,11 +10,11 @@
 
 namespace Hometide {
 
-RigidBody* Collider::AttachedBody() const { return NearestBody<RigidBody>(GetObject()); }
+RigidBody* Collider::AttachedBody() const { return NearestBody<RigidBody>(object()); }
 
 Bounds Collider::WorldBounds() const {
   const Aabb& box = Placed().box;
-  return Bounds::FromMinMax(FromBullet(box.low), FromBullet(box.high));
+  return {FromBullet(box.low), FromBullet(box.high)};
 }
 
 Vec3 Collider::ClosestPoint(Vec3 point) const { return FromBullet(Placed().ClosestPoint(ToBullet(point))); }

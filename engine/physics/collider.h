@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
 namespace Hometide {

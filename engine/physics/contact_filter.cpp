@@ -21,7 +21,7 @@ void ContactFilter::IgnorePair(Collider& a, Collider& b, bool ignore) {
 }
 
 bool ContactFilter::Allows(const Collider& a, const Collider& b) const {
-  return !_ignoredLayers.at(a.GetObject().Layer()).test(b.GetObject().Layer()) &&
+  return !_ignoredLayers.at(a.object().layer).test(b.object().layer) &&
          std::ranges::none_of(a._ignored, [&](const Handle<Collider>& known) { return known.Get() == &b; });
 }
 

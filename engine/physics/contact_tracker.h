@@ -22,9 +22,9 @@ public:
   /// Whether anybody would hear of this collider's contacts. Pairs that nobody hears of need not
   /// be reported.
   static bool IsHeard(const ColliderType& collider, const Component* body) {
-    Object& own = collider.GetObject();
+    Object& own = collider.object();
     if (own.Get<Handler>()) return true;
-    return body && &body->GetObject() != &own && body->GetObject().Get<Handler>();
+    return body && &body->object() != &own && body->object().Get<Handler>();
   }
 
   void ReportOverlap(ColliderType& a, ColliderType& b) { Add({.a = &a, .b = &b, .isTrigger = true}); }
@@ -110,17 +110,18 @@ private:
 
   static Object& OwnerOf(const ColliderType& collider) {
     const Component* body = collider.AttachedBody();
-    return body ? body->GetObject() : collider.GetObject();
+    return body ? body->object() : collider.object();
   }
 
   static std::vector<Handle<Component>> ListenersOf(const ColliderType& collider) {
     std::vector<Handle<Component>> listeners;
     const auto gather = [&](Object& object) {
-      for (Handler* handler : object.GetAll<Handler>())
-        listeners.emplace_back(dynamic_cast<Component*>(handler));
+      for (const auto& component : object.Components()) {
+if (dynamic_cast<Handler*>(component.get())) listeners.emplace_back(*component);
+}
     };
-    gather(collider.GetObject());
-    if (Object& owner = OwnerOf(collider); &owner != &collider.GetObject()) gather(owner);
+    gather(collider.object());
+    if (Object& owner = OwnerOf(collider); &owner != &collider.object()) gather(owner);
     return listeners;
   }
 
@@ -142,7 +143,7 @@ private:
       const Handle<ColliderType>& other = sign > 0.0f ? pair.b : pair.a;
       if (!own) continue;
       for (const Handle<Component>& listener : ListenersOf(*own)) {
-        if (!other || !listener || !listener->IsActiveAndEnabled()) continue;
+        if (!other || !listener || !listener->IsRunning()) continue;
         Handler& handler = dynamic_cast<Handler&>(*listener);
         Guarded([&] {
           if (pair.key.isTrigger) return (handler.*onTrigger)(*other);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/per_run.h"
 #include "engine/physics/bullet/physics_world.h"
 #include "engine/scene/object.h"
 
@@ -15,7 +16,7 @@ PhysicsWorld& World() { return PerRun<PhysicsWorld>(); }
 template <class Visit>
 void ForEachCollider(LayerMask mask, Visit visit) {
   for (const auto& entry : World().Colliders()) {
-    if (InMask(mask, entry->collider.GetObject().Layer())) visit(entry->collider);
+    if (InMask(mask, entry->collider.object().layer)) visit(entry->collider);
   }
 }
 
@@ -27,7 +28,7 @@ std::vector<RaycastHit> CastAll(const Ray& ray, float radius, float maxDistance,
   ForEachCollider(mask, [&](Collider& collider) {
     if (const std::optional<SweepHit> hit = collider.Placed().Cast(sweep)) {
       hits.push_back(
-          {&collider, &collider.GetObject(), FromBullet(hit->point), FromBullet(hit->normal), hit->distance});
+          {&collider, &collider.object(), FromBullet(hit->point), FromBullet(hit->normal), hit->distance});
     }
   });
   std::ranges::stable_sort(hits, {}, &RaycastHit::distance);

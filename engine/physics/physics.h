@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_handler.h"
 #include "engine/physics/rigid_body.h"

@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.h"
 
+#include "engine/core/per_run.h"
 #include "engine/physics/bullet/physics_world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
@@ -9,12 +10,12 @@ namespace {
 
 Vec3 ClosestPointOf(const RigidBody& body, Vec3 point) {
   std::optional<Vec3> closest;
-  for (const Collider* collider : body.GetObject().GetAllInChildren<Collider>()) {
+  for (const Handle<Collider>& collider : body.object().GetAllInChildren<Collider>()) {
     if (collider->ContactId() == 0 || collider->isTrigger || collider->AttachedBody() != &body) continue;
     const Vec3 candidate = collider->ClosestPoint(point);
     if (!closest || glm::distance(candidate, point) < glm::distance(*closest, point)) closest = candidate;
   }
-  return closest.value_or(body.GetObject().Position());
+  return closest.value_or(body.object().Position());
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ Vec3 ClosestPointOf(const RigidBody& body, Vec3 point) {
 void RigidBody::AddForce(Vec3 force, ForceMode mode) { Queue({.force = force, .mode = mode}); }
 
 void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) {
-  AddForce(GetObject().Rotation() * force, mode);
+  AddForce(object().Rotation() * force, mode);
 }
 
 void RigidBody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
@@ -39,18 +40,18 @@ void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius, float 
 
   const Vec3 source = origin - Vec3(0.0f, upwardsModifier, 0.0f);
   Vec3 point = ClosestPointOf(*this, source);
-  if (point == source) point = GetObject().Position();
+  if (point == source) point = object().Position();
   const Vec3 direction = point == source ? Vec3(0.0f, 1.0f, 0.0f) : glm::normalize(point - source);
   AddForceAtPosition(direction * strength, point, mode);
 }
 
 void RigidBody::MovePosition(Vec3 position) {
-  GetObject().SetPosition(position);
+  object().SetPosition(position);
   _gliding = true;
 }
 
 void RigidBody::MoveRotation(Quat rotation) {
-  GetObject().SetRotation(rotation);
+  object().SetRotation(rotation);
   _gliding = true;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
 namespace Hometide {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/per_run.h"
 #include "engine/physics2d/box2d/physics_world_2d.h"
 #include "engine/physics2d/box2d/shapes.h"
 
@@ -19,11 +20,11 @@ std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float maxDistan
   const b2RayCastInput ray{ToBox2D(origin), ToBox2D(origin + direction), std::min(maxDistance, kLongestRay)};
   std::optional<RaycastHit2D> nearest;
   for (Collider2D* collider : PerRun<PhysicsWorld2D>().Colliders()) {
-    if (!InMask(mask, collider->GetObject().Layer())) continue;
+    if (!InMask(mask, collider->object().layer)) continue;
     const Shapes2D shapes(collider->WorldFigure());
     const std::optional<b2RayCastOutput> hit = shapes.Cast(ray);
     if (!hit || (nearest && nearest->distance <= hit->fraction)) continue;
-    nearest = {collider, &collider->GetObject(), origin + direction * hit->fraction, FromBox2D(hit->normal),
+    nearest = {collider, &collider->object(), origin + direction * hit->fraction, FromBox2D(hit->normal),
                hit->fraction};
   }
   return nearest;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 #include "engine/physics/basic_contact_handler.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/rigid_body_2d.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/per_run.h"
 #include "engine/physics2d/box2d/physics_world_2d.h"
 
 namespace Hometide {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 #include "engine/physics/force_mode.h"
 #include "engine/scene/component.h"
 

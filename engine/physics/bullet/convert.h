@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 
 // Bullet's formulas do not depend on handedness, so values cross over unchanged.
 namespace Hometide {

@@ -57,7 +57,7 @@ bool IsFinite(const btVector3& v) { return std::isfinite(v.length2()); }
 
 }  // namespace
 
-DynamicBody::DynamicBody(RigidBody& component) : track(component.GetObject()), _component(component) {}
+DynamicBody::DynamicBody(RigidBody& component) : track(component.object()), _component(component) {}
 
 void DynamicBody::BeginStep(BulletWorld& world, Vec3 gravity, float seconds) {
   const Surroundings surroundings{_component.useGravity ? gravity : Vec3(0.0f), _component.constraints};
@@ -106,7 +106,7 @@ void DynamicBody::PrepareMotion(float seconds) {
       _body->getAngularVelocity() * _body->getAngularFactor() / (1.0f + _component.angularDrag * seconds);
   if (!IsFinite(velocity) || !IsFinite(spin)) {
     LogError("The body \"{}\" was given a velocity or force that is not a number",
-             _component.GetObject().Name());
+             _component.object().name);
     velocity = spin = btVector3(0, 0, 0);
   }
   if (spin.length() > _component.maxAngularVelocity) spin *= _component.maxAngularVelocity / spin.length();
@@ -150,7 +150,7 @@ void DynamicBody::Publish() {
 
   const btTransform& pose = _body->getWorldTransform();
   track.Advance({FromBullet(pose * -_centre), FromBullet(pose.getRotation())});
-  track.Show(_component.GetObject(), 1.0f);
+  track.Show(_component.object(), 1.0f);
 }
 
 bool DynamicBody::PartsChanged() const {
@@ -160,7 +160,7 @@ bool DynamicBody::PartsChanged() const {
 
 btVector3 DynamicBody::CentreOfMass() const {
   if (_component.centreOfMass)
-    return ToBullet(*_component.centreOfMass * _component.GetObject().WorldScale());
+    return ToBullet(*_component.centreOfMass * _component.object().WorldScale());
   const float volume = VolumeOf(parts);
   btVector3 centre(0, 0, 0);
   for (const BodyPart& part : parts) centre += part.pose * part.solid->middle * (part.solid->volume / volume);

@@ -35,7 +35,7 @@ btVector3 VelocityAt(const btRigidBody& body, const btVector3& point) {
 PhysicsWorld::PhysicsWorld() {
   AtPhase(Phase::BeforeFixedStep, [this] { ShowBodies(1.0f); });
   AtPhase(Phase::Physics, [this] { Step(Time::FixedDelta()); });
-  AtPhase(Phase::AfterFixedSteps, [this] { ShowBodies(Time::FixedBlend()); });
+  AtPhase(Phase::Interpolation, [this] { ShowBodies(Time::FixedFraction()); });
 }
 
 uint32_t PhysicsWorld::Add(Collider& collider) {
@@ -73,10 +73,10 @@ void PhysicsWorld::WakeAll() {
 void PhysicsWorld::ShowBodies(float blend) {
   // Two rounds, or a body would mistake the showing of a body above it for a move by the game.
   for (RigidBody* body : _bodies) {
-    if (body->_dynamic) body->_dynamic->track.Absorb(body->GetObject());
+    if (body->_dynamic) body->_dynamic->track.Absorb(body->object());
   }
   for (RigidBody* body : _bodies) {
-    if (body->_dynamic && !body->isKinematic) body->_dynamic->track.Show(body->GetObject(), blend);
+    if (body->_dynamic && !body->isKinematic) body->_dynamic->track.Show(body->object(), blend);
   }
 }
 
@@ -116,7 +116,7 @@ void PhysicsWorld::ReadBodies() {
       continue;
     }
     if (!body->_dynamic) body->_dynamic = std::make_shared<DynamicBody>(*body);
-    body->_dynamic->track.Absorb(body->GetObject());
+    body->_dynamic->track.Absorb(body->object());
     body->_dynamic->parts.clear();
   }
 }
@@ -128,7 +128,7 @@ void PhysicsWorld::ReadCollider(ColliderEntry& entry, float seconds) {
   entry.dynamic = entry.body ? entry.body->_dynamic.get() : nullptr;
   entry.heard = Tracker::IsHeard(collider, entry.body);
 
-  const int layer = collider.GetObject().Layer();
+  const int layer = collider.object().layer;
   if (std::exchange(entry.layer, layer) != layer) _disturbed.push_back(entry.box);
 
   if (!collider.isTrigger && !entry.dynamic) {
@@ -138,7 +138,7 @@ void PhysicsWorld::ReadCollider(ColliderEntry& entry, float seconds) {
     _disturbed.push_back(entry.box);
   }
   if (!collider.isTrigger && entry.dynamic) {
-    const Object& owner = entry.body->GetObject();
+    const Object& owner = entry.body->object();
     const btTransform pose = ToBullet(owner.Position(), owner.Rotation()).inverseTimes(entry.placed->pose);
     entry.dynamic->parts.push_back({&entry, entry.placed->solid, pose});
   }

@@ -133,7 +133,7 @@ btQuaternion TurnFromY(ColliderAxis axis) {
 }  // namespace
 
 void PlacedShape::Follow(const Collider& collider) {
-  const Object& object = collider.GetObject();
+  const Object& object = collider.object();
   const ColliderShape description = collider.ShapeAt(object.WorldScale());
   const btTransform present(ToBullet(object.Rotation()) * TurnFromY(description.axis),
                             ToBullet(object.TransformPoint(collider.centre)));

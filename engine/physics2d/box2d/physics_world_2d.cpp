@@ -35,7 +35,7 @@ PhysicsWorld2D::PhysicsWorld2D() {
 
   AtPhase(Phase::BeforeFixedStep, [this] { ShowBodies(1.0f); });
   AtPhase(Phase::Physics, [this] { Step(Time::FixedDelta()); });
-  AtPhase(Phase::AfterFixedSteps, [this] { ShowBodies(Time::FixedBlend()); });
+  AtPhase(Phase::Interpolation, [this] { ShowBodies(Time::FixedFraction()); });
 }
 
 uint32_t PhysicsWorld2D::Add(Collider2D& collider) {
@@ -53,7 +53,7 @@ void PhysicsWorld2D::Remove(Collider2D& collider) {
 
 void PhysicsWorld2D::Add(RigidBody2D& body) {
   const b2BodyDef definition;
-  _bodies.push_back({body, *_world.CreateBody(&definition), PoseTrack(body.GetObject())});
+  _bodies.push_back({body, *_world.CreateBody(&definition), PoseTrack(body.object())});
 }
 
 void PhysicsWorld2D::Remove(RigidBody2D& body) {
@@ -80,8 +80,8 @@ void PhysicsWorld2D::ColliderEntry::Detach() {
 }
 
 void PhysicsWorld2D::ShowBodies(float blend) {
-  for (BodyEntry& entry : _bodies) entry.track.Absorb(entry.component.GetObject());
-  for (BodyEntry& entry : _bodies) entry.track.Show(entry.component.GetObject(), blend);
+  for (BodyEntry& entry : _bodies) entry.track.Absorb(entry.component.object());
+  for (BodyEntry& entry : _bodies) entry.track.Show(entry.component.object(), blend);
 }
 
 void PhysicsWorld2D::Step(float seconds) {
@@ -98,7 +98,7 @@ void PhysicsWorld2D::Step(float seconds) {
 }
 
 void PhysicsWorld2D::ReadPose(BodyEntry& entry) {
-  entry.track.Absorb(entry.component.GetObject());
+  entry.track.Absorb(entry.component.object());
   if (!entry.track.TakeMoved() && entry.angle) return;
   const PoseTrack::Pose& pose = entry.track.Current();
   const Vec3 right = pose.rotation * Vec3(1.0f, 0.0f, 0.0f);
@@ -168,7 +168,7 @@ void PhysicsWorld2D::Publish(BodyEntry& entry) {
   }
   entry.angle = body.GetAngle();
   entry.track.Advance(pose);
-  entry.track.Show(entry.component.GetObject(), 1.0f);
+  entry.track.Show(entry.component.object(), 1.0f);
 }
 
 void PhysicsWorld2D::PreSolve(b2Contact* contact, const b2Manifold* /*before*/) {
