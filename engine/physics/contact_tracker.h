@@ -117,8 +117,8 @@ private:
     std::vector<Handle<Component>> listeners;
     const auto gather = [&](Object& object) {
       for (const auto& component : object.Components()) {
-if (dynamic_cast<Handler*>(component.get())) listeners.emplace_back(*component);
-}
+        if (dynamic_cast<Handler*>(component.get())) listeners.emplace_back(*component);
+      }
     };
     gather(collider.object());
     if (Object& owner = OwnerOf(collider); &owner != &collider.object()) gather(owner);

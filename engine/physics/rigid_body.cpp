@@ -22,9 +22,7 @@ Vec3 ClosestPointOf(const RigidBody& body, Vec3 point) {
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) { Queue({.force = force, .mode = mode}); }
 
-void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) {
-  AddForce(object().Rotation() * force, mode);
-}
+void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(object().Rotation() * force, mode); }
 
 void RigidBody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
   Queue({.force = force, .position = position, .mode = mode});

@@ -37,6 +37,7 @@ public:
   void Destroy(float delay = 0);
   /// Lets a top-level object, with all below it, outlive its scene. `false` gives it to the current scene.
   Object& KeepAcrossScenes(bool keep = true);
+
   bool IsKept() const { return _kept; }
 
   // Components. `T` may also be an interface that components implement.

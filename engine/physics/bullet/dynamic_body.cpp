@@ -105,8 +105,7 @@ void DynamicBody::PrepareMotion(float seconds) {
   btVector3 spin =
       _body->getAngularVelocity() * _body->getAngularFactor() / (1.0f + _component.angularDrag * seconds);
   if (!IsFinite(velocity) || !IsFinite(spin)) {
-    LogError("The body \"{}\" was given a velocity or force that is not a number",
-             _component.object().name);
+    LogError("The body \"{}\" was given a velocity or force that is not a number", _component.object().name);
     velocity = spin = btVector3(0, 0, 0);
   }
   if (spin.length() > _component.maxAngularVelocity) spin *= _component.maxAngularVelocity / spin.length();
@@ -159,8 +158,7 @@ bool DynamicBody::PartsChanged() const {
 }
 
 btVector3 DynamicBody::CentreOfMass() const {
-  if (_component.centreOfMass)
-    return ToBullet(*_component.centreOfMass * _component.object().WorldScale());
+  if (_component.centreOfMass) return ToBullet(*_component.centreOfMass * _component.object().WorldScale());
   const float volume = VolumeOf(parts);
   btVector3 centre(0, 0, 0);
   for (const BodyPart& part : parts) centre += part.pose * part.solid->middle * (part.solid->volume / volume);
