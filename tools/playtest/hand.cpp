@@ -1,5 +1,6 @@
 #include "tools/playtest/hand.h"
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -71,7 +72,10 @@ Vec2 Hand::Position(int finger) const { return FingerDown(_fingers, finger).posi
 
 Vec2 OnScreen(Vec3 world) { return Camera::Main()->WorldToScreenPoint(world); }
 
-Vec2 OnScreen(const Object& object) { return OnScreen(object.Position()); }
+Vec2 OnScreen(const Object& object) {
+  const auto* rect = object.Get<RectTransform>();
+  return rect ? rect->ScreenCenter() : OnScreen(object.Position());
+}
 
 Vec2 ScreenShare(float x, float y) { return Vec2(Screen::Size()) * Vec2(x, y); }
 

@@ -1,0 +1,90 @@
+#include "engine/canvas/canvas.h"
+
+#include <ranges>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/live.h"
+#include "engine/canvas/canvas_drawing.h"
+
+namespace Hometide {
+namespace {
+
+struct Inherited {
+  float alpha = 1;
+  bool blocksRaycasts = true;
+  Rect clip{{0, 0}, Screen::Size()};
+};
+
+void Gather(const Object& object, Inherited state, std::vector<Canvas::Shown>& shown) {
+  if (!object.IsActive()) return;
+  if (const auto* canvas = object.Get<Canvas>(); canvas && !canvas->IsEnabled()) return;
+  if (const auto* group = object.Get<CanvasGroup>()) {
+    state.alpha *= Clamp01(group->alpha);
+    state.blocksRaycasts &= group->blocksRaycasts;
+  }
+  if (const auto* rect = object.Get<RectTransform>()) state.alpha *= rect->opacity;
+  if (const auto* mask = object.Get<Mask>(); mask && mask->IsEnabled()) {
+    const Rect window = object.Require<RectTransform>().ScreenRect();
+    state.clip = {glm::max(state.clip.min, window.min), glm::min(state.clip.max, window.max)};
+  }
+  object.Send<Graphic>([&](Graphic& graphic) { shown.push_back({graphic, state.alpha, state.blocksRaycasts, state.clip}); });
+  for (const Object* child : object.Children()) Gather(*child, state, shown);
+}
+
+}  // namespace
+
+float Canvas::PixelsPerUnit() {
+  const Vec2 fit = Vec2(Screen::Size()) / kReferenceSize;
+  return std::min(fit.x, fit.y);
+}
+
+Canvas* Canvas::RootOf(const Object& object) {
+  Canvas* outer = object.Parent() ? RootOf(*object.Parent()) : nullptr;
+  return outer ? outer : object.Get<Canvas>();
+}
+
+std::vector<Canvas*> Canvas::Roots() {
+  std::vector<Canvas*> roots = Live<Canvas>::All();
+  std::erase_if(roots, [](const Canvas* canvas) { return RootOf(canvas->object()) != canvas; });
+  std::ranges::stable_sort(roots, {}, [](const Canvas* canvas) { return std::pair(canvas->mode == Mode::Screen, canvas->sortOrder); });
+  return roots;
+}
+
+Graphic* Canvas::GraphicAt(Vec2 point) {
+  const std::vector<Canvas*> roots = Roots();
+  for (const Canvas* canvas : std::views::reverse(roots)) {
+    const std::vector<Shown> graphics = canvas->ShownGraphics();
+    for (const Shown& shown : std::views::reverse(graphics)) {
+      const bool takesTouches = shown.graphic.raycastTarget && shown.blocksRaycasts && shown.clip.Contains(point);
+      if (takesTouches && shown.graphic.Rectangle().ContainsScreenPoint(point)) return &shown.graphic;
+    }
+  }
+  return nullptr;
+}
+
+Mat4 Canvas::CanvasToClip() const {
+  if (mode == Mode::Screen) return Trs(kZero, kNoRotation, {2 * PixelsPerUnit() / Vec2(Screen::Size()), 0});
+  const Handle<Camera> camera = Camera::Main();
+  return camera ? camera->ProjectionMatrix() * camera->ViewMatrix() * object().LocalToWorld() : Mat4(0);
+}
+
+std::vector<Canvas::Shown> Canvas::ShownGraphics() const {
+  std::vector<Shown> shown;
+  Gather(object(), {}, shown);
+  return shown;
+}
+
+void Canvas::OnCreate() {
+  if (!object().Get<RectTransform>()) {
+    auto& rect = object().Add<RectTransform>();
+    if (rect.ParentRect()) rect.Stretch();
+  }
+  StartDrawing(*this);
+}
+
+void Canvas::OnEnable() { Live<Canvas>::Add(*this); }
+
+void Canvas::OnDisable() { Live<Canvas>::Remove(*this); }
+
+}  // namespace Hometide
