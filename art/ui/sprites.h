@@ -8,8 +8,8 @@
 // The skin's pictures. All are drawn on first use and shared.
 namespace Hometide::Art::Ui {
 
-/// The drawing `assets/ui/NAME.svg`: back, clock, close, coin, gallery, gift, hand, heart, hint, lock, next, play,
-/// restart, settings, shield, shop, skip, sound, sound_off, star, star_empty, tick, vibration, video.
+/// The drawing `assets/ui/NAME.svg`: back, clock, close, coin, gallery, gift, hand, heart, hint, lock, next,
+/// play, restart, settings, shield, shop, skip, sound, sound_off, star, star_empty, tick, vibration, video.
 Sprite Icon(const std::string& name);
 Sprite Emoji(const std::string& emoji);
 /// A whole SVG document.

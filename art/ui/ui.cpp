@@ -16,7 +16,14 @@ Picture& AddInset(Object& parent, std::string name, Sprite sprite, Insets margin
 }  // namespace
 
 TextStyle TitleStyle(float size, Color outline) {
-  return {.size = size, .color = kWhite, .lineSpacing = 1.1f, .thicken = 0.018f, .outline = 0.11f, .outlineColor = outline, .shadowOffset = {0, -0.07f}, .shadowColor = outline};
+  return {.size = size,
+          .color = kWhite,
+          .lineSpacing = 1.1f,
+          .thicken = 0.018f,
+          .outline = 0.11f,
+          .outlineColor = outline,
+          .shadowOffset = {0, -0.07f},
+          .shadowColor = outline};
 }
 
 TextStyle BodyStyle(float size, Color color) { return {.size = size, .color = color}; }
@@ -76,7 +83,8 @@ Label& AddText(Object& parent, std::string name, std::string text, Spot spot, fl
   return AddLabel(parent, std::move(name), std::move(text), spot, BodyStyle(size));
 }
 
-Button& AddButton(Object& parent, std::string name, std::string text, Spot spot, Color color, const std::string& icon) {
+Button& AddButton(Object& parent, std::string name, std::string text, Spot spot, Color color,
+                  const std::string& icon) {
   Picture& face = AddPicture(parent, std::move(name), ButtonFace(color), spot);
   face.raycastTarget = true;
   const auto [width, height] = std::pair(spot.size.x, spot.size.y);
@@ -87,7 +95,8 @@ Button& AddButton(Object& parent, std::string name, std::string text, Spot spot,
     AddPicture(face.object(), "Icon", Icon(icon), {{x, lift}, Vec2(height * 0.54f)});
   }
   if (!text.empty()) {
-    AddLabel(face.object(), "Label", std::move(text), {{iconRoom / 2, lift}, {width - iconRoom - height * 0.5f, height * 0.66f}},
+    AddLabel(face.object(), "Label", std::move(text),
+             {{iconRoom / 2, lift}, {width - iconRoom - height * 0.5f, height * 0.66f}},
              TitleStyle(height * 0.38f, Darker(color, 0.42f)));
   }
   return face.object().Add<Button>();
@@ -103,7 +112,8 @@ Toggle& AddSwitch(Object& parent, std::string name, Spot spot, bool isOn) {
   object.Add<NonDrawingGraphic>();
   const auto addSide = [&](const char* side, Color color, float direction) -> Object& {
     Object& track = AddPicture(object, side, RoundedRect(kPillRadius), {}, color).object();
-    AddPicture(track, "Knob", Disc(), {{direction * (spot.size.x - spot.size.y) / 2, 0}, Vec2(spot.size.y * 0.78f)});
+    AddPicture(track, "Knob", Disc(),
+               {{direction * (spot.size.x - spot.size.y) / 2, 0}, Vec2(spot.size.y * 0.78f)});
     return track;
   };
   auto& toggle = object.Add<Toggle>();

@@ -56,7 +56,8 @@ Label& AddText(Object& parent, std::string name, std::string text, Spot spot, fl
 Button& AddButton(Object& parent, std::string name, std::string text, Spot spot, Color color = kGreen,
                   const std::string& icon = "");
 /// A round one.
-Button& AddIconButton(Object& parent, std::string name, const std::string& icon, Spot spot, Color color = kBlue);
+Button& AddIconButton(Object& parent, std::string name, const std::string& icon, Spot spot,
+                      Color color = kBlue);
 /// A sliding switch.
 Toggle& AddSwitch(Object& parent, std::string name, Spot spot, bool isOn);
 /// Returns the bar's filling: set its `fillAmount`. The whole bar is its parent.

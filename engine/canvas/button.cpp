@@ -1,8 +1,8 @@
 #include "engine/canvas/button.h"
 
-#include "engine/core/time.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/core/time.h"
 
 namespace Hometide {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/slot.h"
 #include "engine/canvas/pointer_handler.h"
+#include "engine/core/slot.h"
 
 namespace Hometide {
 
@@ -20,13 +20,16 @@ public:
   bool IsInteractable() const;
 
   void OnPointerDown(const PointerEvent&) override;
+
   void OnPointerUp(const PointerEvent&) override { _pressed = false; }
+
   void OnPointerClick(const PointerEvent& event) override;
   /// Inside a scroll view, a drag scrolls and is no tap.
   void OnDrag(const PointerEvent& event) override;
 
 protected:
   void OnLateFrame() override;
+
   void OnDisable() override { _pressed = false; }
 
 private:
@@ -44,6 +47,7 @@ public:
   Toggle();
 
   bool IsOn() const { return _isOn; }
+
   /// Raises `onValueChanged` if that changes it.
   void SetOn(bool on);
 

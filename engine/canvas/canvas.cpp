@@ -2,10 +2,10 @@
 
 #include <ranges>
 
+#include "engine/canvas/canvas_drawing.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/live.h"
-#include "engine/canvas/canvas_drawing.h"
 
 namespace Hometide {
 namespace {
@@ -28,7 +28,8 @@ void Gather(const Object& object, Inherited state, std::vector<Canvas::Shown>& s
     const Rect window = object.Require<RectTransform>().ScreenRect();
     state.clip = {glm::max(state.clip.min, window.min), glm::min(state.clip.max, window.max)};
   }
-  object.Send<Graphic>([&](Graphic& graphic) { shown.push_back({graphic, state.alpha, state.blocksRaycasts, state.clip}); });
+  object.Send<Graphic>(
+      [&](Graphic& graphic) { shown.push_back({graphic, state.alpha, state.blocksRaycasts, state.clip}); });
   for (const Object* child : object.Children()) Gather(*child, state, shown);
 }
 
@@ -47,7 +48,9 @@ Canvas* Canvas::RootOf(const Object& object) {
 std::vector<Canvas*> Canvas::Roots() {
   std::vector<Canvas*> roots = Live<Canvas>::All();
   std::erase_if(roots, [](const Canvas* canvas) { return RootOf(canvas->object()) != canvas; });
-  std::ranges::stable_sort(roots, {}, [](const Canvas* canvas) { return std::pair(canvas->mode == Mode::Screen, canvas->sortOrder); });
+  std::ranges::stable_sort(roots, {}, [](const Canvas* canvas) {
+    return std::pair(canvas->mode == Mode::Screen, canvas->sortOrder);
+  });
   return roots;
 }
 
@@ -56,7 +59,8 @@ Graphic* Canvas::GraphicAt(Vec2 point) {
   for (const Canvas* canvas : std::views::reverse(roots)) {
     const std::vector<Shown> graphics = canvas->ShownGraphics();
     for (const Shown& shown : std::views::reverse(graphics)) {
-      const bool takesTouches = shown.graphic.raycastTarget && shown.blocksRaycasts && shown.clip.Contains(point);
+      const bool takesTouches =
+          shown.graphic.raycastTarget && shown.blocksRaycasts && shown.clip.Contains(point);
       if (takesTouches && shown.graphic.Rectangle().ContainsScreenPoint(point)) return &shown.graphic;
     }
   }

@@ -76,7 +76,8 @@ public:
   void Collect(DrawList& list) override {
     if (!_canvas || !_canvas->IsRunning()) return;
     const Mat4& toWorld = object().LocalToWorld();
-    list.Add({.matrix = toWorld, .custom = [this, toClip = list.camera.ProjectionMatrix() * list.camera.ViewMatrix() * toWorld] {
+    list.Add({.matrix = toWorld,
+              .custom = [this, toClip = list.camera.ProjectionMatrix() * list.camera.ViewMatrix() * toWorld] {
                 for (Painter::Batch& batch : PaintAll(*_canvas)) DrawBatch(batch, toClip);
               }});
   }

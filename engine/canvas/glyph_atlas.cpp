@@ -1,6 +1,5 @@
 #include "engine/canvas/glyph_atlas.h"
 
-
 namespace Hometide {
 namespace {
 
@@ -10,7 +9,9 @@ Sprite EmojiSprite(const GlyphBitmap& bitmap) {
   Image image(bitmap.width, bitmap.height);
   for (size_t i = 0; i < image.pixels.size(); ++i) {
     const uint8_t* rgba = &bitmap.bytes[4 * i];
-    const auto straight = [&](int channel) { return static_cast<uint8_t>(std::min(rgba[channel] * 255 / std::max<int>(rgba[3], 1), 255)); };
+    const auto straight = [&](int channel) {
+      return static_cast<uint8_t>(std::min(rgba[channel] * 255 / std::max<int>(rgba[3], 1), 255));
+    };
     image.pixels[i] = {straight(0), straight(1), straight(2), rgba[3]};
   }
   image.BleedEdges();
@@ -33,7 +34,8 @@ Sprite GlyphAtlas::AddLetter(const GlyphBitmap& bitmap) {
   }
   Image& page = _page->Edit();
   for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) page.At(_cursor.x + x, _cursor.y + y).r = bitmap.bytes[y * bitmap.width + x];
+    for (int x = 0; x < bitmap.width; ++x)
+      page.At(_cursor.x + x, _cursor.y + y).r = bitmap.bytes[y * bitmap.width + x];
   }
   const Vec2 size(bitmap.width, bitmap.height);
   const Vec2 bottomLeft(_cursor.x, kPageSize - _cursor.y - bitmap.height);

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/text/glyph_picture.h"
 #include "engine/canvas/sprite.h"
+#include "engine/text/glyph_picture.h"
 
 namespace Hometide {
 

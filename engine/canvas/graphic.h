@@ -1,11 +1,20 @@
 #pragma once
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_data.h"
-#include "engine/canvas/rect_transform.h"
 
 namespace Hometide {
+
+/// What a `Painter` paints with.
+struct Brush {
+  TextureRef texture = nullptr;
+  /// Its shader goes with `canvas.vert`, and finds the texture as "_BaseMap".
+  MaterialRef material = nullptr;
+  /// Above 0, the texture's red is a distance field, and this is its value at the ink's edge.
+  float edge = 0;
+};
 
 /// Collects the triangles of a canvas, in batches of one texture.
 class Painter {
@@ -14,14 +23,6 @@ public:
     Vec2 position;  ///< In the graphic's own space.
     Vec2 uv{0};
     Color color = kWhite;
-  };
-
-  struct Brush {
-    TextureRef texture = nullptr;
-    /// Its shader goes with `canvas.vert`, and finds the texture as "_BaseMap".
-    MaterialRef material = nullptr;
-    /// Above 0, the texture's red is a distance field, and this is its value at the ink's edge.
-    float edge = 0;
   };
 
   struct Batch {
@@ -35,8 +36,8 @@ public:
   /// What follows belongs to one graphic.
   void Begin(const Mat4& localToCanvas, Color tint, Rect clip);
   /// A convex polygon, or one that is all visible from its first corner.
-  void Polygon(std::span<const Corner> corners, const Brush& brush = {nullptr});
-  void Quad(Rect area, Rect uv, const Brush& brush = {nullptr}, Color color = kWhite);
+  void Polygon(std::span<const Corner> corners, const Brush& brush = {});
+  void Quad(Rect area, Rect uv, const Brush& brush = {}, Color color = kWhite);
 
 private:
   Mat4 _matrix{1};
@@ -47,10 +48,11 @@ private:
 /// Something drawn in its object's rectangle.
 class Graphic : public Component {
 public:
-  Color color = kWhite;  ///< Multiplies all that it paints.
+  Color color = kWhite;        ///< Multiplies all that it paints.
   bool raycastTarget = false;  ///< Takes touches, and keeps them from all that lies behind.
 
   RectTransform& Rectangle() const { return object().Require<RectTransform>(); }
+
   /// Called only for frames that are drawn.
   virtual void Paint(Painter& painter) = 0;
 };

@@ -1,12 +1,14 @@
 #include "engine/canvas/label.h"
 
+#include "engine/canvas/glyph_atlas.h"
 #include "engine/core/per_run.h"
 #include "engine/text/text_marks.h"
-#include "engine/canvas/glyph_atlas.h"
 
 namespace Hometide {
 
-Vec2 Label::PreferredSize() const { return MeasureText(text, style, wrap ? Rectangle().Size().x : TextBox::kUnlimited); }
+Vec2 Label::PreferredSize() const {
+  return MeasureText(text, style, wrap ? Rectangle().Size().x : TextBox::kUnlimited);
+}
 
 std::optional<std::string> Label::LinkAt(Vec2 screenPoint) {
   return Layout().LinkAt(Rectangle().ScreenToLocal(screenPoint) - TopLeft());
@@ -14,7 +16,8 @@ std::optional<std::string> Label::LinkAt(Vec2 screenPoint) {
 
 std::optional<Vec2> Label::FindLink(std::string_view id) {
   for (const PlacedGlyph& glyph : Layout().glyphs) {
-    if (_layout.LinkAt(glyph.cell.Center()) == id) return Rectangle().LocalToScreen(TopLeft() + glyph.cell.Center());
+    if (_layout.LinkAt(glyph.cell.Center()) == id)
+      return Rectangle().LocalToScreen(TopLeft() + glyph.cell.Center());
   }
   return std::nullopt;
 }
@@ -31,7 +34,9 @@ const TextLayout& Label::Layout() {
 Vec2 Label::TopLeft() {
   const Rect area = Rectangle().LocalRect();
   const Vec2 spare = area.Size() - Layout().size;
-  const float above = verticalAlign == VerticalAlign::Top ? 0 : verticalAlign == VerticalAlign::Middle ? 0.5f : 1;
+  const float above = verticalAlign == VerticalAlign::Top      ? 0
+                      : verticalAlign == VerticalAlign::Middle ? 0.5f
+                                                               : 1;
   return {area.min.x + spare.x * _layout.alignment, area.max.y - spare.y * above};
 }
 
@@ -45,9 +50,11 @@ void Label::Paint(Painter& painter) {
       return Painter::Corner{origin + mark.ToLayout({x, y}), uv, mark.color};
     };
     const auto [low, high] = mark.area;
-    const Painter::Corner corners[] = {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y)};
+    const Painter::Corner corners[] = {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y),
+                                       corner(high.x, low.y)};
     const bool isLetter = mark.picture && !mark.picture->IsEmoji();
-    painter.Polygon(corners, {.texture = sprite.texture, .edge = isLetter ? 0.5f - mark.grow / (2 * GlyphPicture::kSpread) : 0});
+    painter.Polygon(corners, {.texture = sprite.texture,
+                              .edge = isLetter ? 0.5f - mark.grow / (2 * GlyphPicture::kSpread) : 0});
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text/text_layout.h"
 #include "engine/canvas/graphic.h"
+#include "engine/text/text_layout.h"
 
 namespace Hometide {
 

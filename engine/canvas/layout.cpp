@@ -18,7 +18,8 @@ void Layout::Arrange() {
     if (rows.empty() || std::ssize(rows.back().items) == perRow) rows.emplace_back();
     Row& row = rows.back();
     item->AnchorAt(Anchor::kTop);
-    row.size = {row.size.x + item->Size().x + (row.items.empty() ? 0 : spacing.x), std::max(row.size.y, item->Size().y)};
+    row.size = {row.size.x + item->Size().x + (row.items.empty() ? 0 : spacing.x),
+                std::max(row.size.y, item->Size().y)};
     row.items.push_back(item);
   }
 

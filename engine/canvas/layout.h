@@ -22,6 +22,7 @@ public:
 
 protected:
   void OnEnable() override { Arrange(); }
+
   void OnLateFrame() override { Arrange(); }
 };
 
@@ -29,6 +30,7 @@ protected:
 class SafeAreaFitter : public Component {
 protected:
   void OnEnable() override { OnLateFrame(); }
+
   void OnLateFrame() override;
 };
 

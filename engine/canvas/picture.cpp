@@ -1,6 +1,5 @@
 #include "engine/canvas/picture.h"
 
-
 namespace Hometide {
 namespace {
 
@@ -35,7 +34,8 @@ void Picture::PaintSlices(Painter& painter, Rect area, Rect shown) const {
   const float shrink = std::min({room.x, room.y, 1.0f});
   const Vec2 toUv = sprite.uv.Size() / sprite.size;
   const Vec2 cuts[] = {area.min, area.min + rim.Low() * shrink, area.max - rim.High() * shrink, area.max};
-  const Vec2 uvs[] = {sprite.uv.min, sprite.uv.min + rim.Low() * toUv, sprite.uv.max - rim.High() * toUv, sprite.uv.max};
+  const Vec2 uvs[] = {sprite.uv.min, sprite.uv.min + rim.Low() * toUv, sprite.uv.max - rim.High() * toUv,
+                      sprite.uv.max};
 
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
@@ -51,14 +51,18 @@ void Picture::PaintSlices(Painter& painter, Rect area, Rect shown) const {
 void Picture::PaintSector(Painter& painter, Rect area) const {
   constexpr Rect kSquare{{-1, -1}, {1, 1}};
   std::vector<Painter::Corner> corners;
-  const auto add = [&](Vec2 point) { corners.push_back({Map(point, kSquare, area), Map(point, kSquare, sprite.uv)}); };
+  const auto add = [&](Vec2 point) {
+    corners.push_back({Map(point, kSquare, area), Map(point, kSquare, sprite.uv)});
+  };
   const auto addAt = [&](float degrees) {
-    const Vec2 way{std::sin(degrees * kDegToRad) * (fill == Fill::Clockwise ? 1.0f : -1.0f), std::cos(degrees * kDegToRad)};
+    const Vec2 way{std::sin(degrees * kDegToRad) * (fill == Fill::Clockwise ? 1.0f : -1.0f),
+                   std::cos(degrees * kDegToRad)};
     add(way / std::max(std::abs(way.x), std::abs(way.y)));
   };
   const float sweep = 360 * Clamp01(fillAmount);
   add({0, 0});
-  for (int degrees = 0; static_cast<float>(degrees) < sweep; degrees += 45) addAt(static_cast<float>(degrees));
+  for (int degrees = 0; static_cast<float>(degrees) < sweep; degrees += 45)
+    addAt(static_cast<float>(degrees));
   addAt(sweep);
   painter.Polygon(corners, {sprite.texture, material});
 }

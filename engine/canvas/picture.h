@@ -5,7 +5,8 @@
 
 namespace Hometide {
 
-/// Draws a sprite, or without one a plain rectangle. A sprite with a border is sliced: its rim keeps its size.
+/// Draws a sprite, or without one a plain rectangle. A sprite with a border is sliced: its rim keeps its
+/// size.
 class Picture : public Graphic {
 public:
   enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
@@ -14,7 +15,7 @@ public:
   bool preserveAspect = false;
   float fillAmount = 1;        ///< The share that is shown.
   Fill fill = Fill::FromLeft;  ///< The turning fills start at the top.
-  MaterialRef material;        ///< See `Painter::Brush`.
+  MaterialRef material;        ///< See `Brush`.
 
   explicit Picture(Sprite sprite = {}, Color tint = kWhite) : sprite(std::move(sprite)) { color = tint; }
 

@@ -1,12 +1,11 @@
 #include "engine/canvas/pointer_handler.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/per_run.h"
 #include "engine/core/phase.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "engine/physics2d/physics_2d.h"
 #include "engine/render/camera.h"
-#include "engine/canvas/canvas.h"
 
 namespace Hometide {
 namespace {
@@ -17,11 +16,8 @@ Object* ObjectAt(Vec2 point) {
   if (const Graphic* graphic = Canvas::GraphicAt(point)) return &graphic->object();
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return nullptr;
-  const Ray ray = camera->ScreenPointToRay(point);
-  if (const auto hit = Physics::Raycast(ray)) return hit->object;
-  const auto onPlane = Plane{kBack}.Intersect(ray);
-  const Collider2D* flat = onPlane ? Physics2D::OverlapPoint(*onPlane) : nullptr;
-  return flat ? &flat->object() : nullptr;
+  const auto hit = Physics::Raycast(camera->ScreenPointToRay(point));
+  return hit ? hit->object : nullptr;
 }
 
 Object* HandlerAbove(Object* object) {

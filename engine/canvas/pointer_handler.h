@@ -23,16 +23,23 @@ public:
   virtual ~PointerHandler() = default;
 
   virtual void OnPointerDown(const PointerEvent&) {}
+
   virtual void OnPointerUp(const PointerEvent&) {}
+
   /// After `OnPointerUp`, if the finger lifted over this object.
   virtual void OnPointerClick(const PointerEvent&) {}
+
   /// Once the finger has moved a few pixels.
   virtual void OnBeginDrag(const PointerEvent&) {}
+
   /// From then on, in each frame in which it moves.
   virtual void OnDrag(const PointerEvent&) {}
+
   virtual void OnEndDrag(const PointerEvent&) {}
+
   /// A finger comes onto the object, wherever it was pressed, and leaves it or lifts.
   virtual void OnPointerEnter(const PointerEvent&) {}
+
   virtual void OnPointerExit(const PointerEvent&) {}
 };
 

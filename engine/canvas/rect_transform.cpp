@@ -1,7 +1,7 @@
 #include "engine/canvas/rect_transform.h"
 
-#include "engine/core/screen.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/screen.h"
 
 namespace Hometide {
 
@@ -31,7 +31,8 @@ Vec2 RectTransform::Size() const {
     return anchorMin == anchorMax ? sizeDelta : (anchorMax - anchorMin) * parent->Size() + sizeDelta;
   }
   const Canvas* canvas = object().Get<Canvas>();
-  return canvas && canvas->mode == Canvas::Mode::Screen ? Vec2(Screen::Size()) / Canvas::PixelsPerUnit() : sizeDelta;
+  return canvas && canvas->mode == Canvas::Mode::Screen ? Vec2(Screen::Size()) / Canvas::PixelsPerUnit()
+                                                        : sizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
@@ -47,7 +48,9 @@ Vec2 RectTransform::AnchorInParent() const {
 Mat4 RectTransform::LocalToCanvas() const {
   const RectTransform* parent = ParentRect();
   if (!parent) return Mat4(1);
-  const auto poseOf = [](const Object& at) { return Trs(at.LocalPosition(), at.LocalRotation(), at.LocalScale()); };
+  const auto poseOf = [](const Object& at) {
+    return Trs(at.LocalPosition(), at.LocalRotation(), at.LocalScale());
+  };
   Mat4 pose = poseOf(object()) * Trs(kZero, kNoRotation, Vec3(squeeze));
   // Plain objects in between, such as a pivot for a clip, move it too.
   for (const Object* above = object().Parent(); above != &parent->object(); above = above->Parent()) {
@@ -80,7 +83,8 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
 Rect RectTransform::ScreenRect() const {
   const auto [low, high] = LocalRect();
   Bounds box;
-  for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) box.Include(Vec3(LocalToScreen(corner), 0));
+  for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)})
+    box.Include(Vec3(LocalToScreen(corner), 0));
   return {box.min, box.max};
 }
 

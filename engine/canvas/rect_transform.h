@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/canvas/insets.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/object.h"
-#include "engine/canvas/insets.h"
 
 namespace Hometide {
 
@@ -30,6 +30,7 @@ public:
   explicit RectTransform(Vec2 size = {100, 100}) : sizeDelta(size) {}
 
   Vec2 AnchoredPosition() const { return object().LocalPosition(); }
+
   RectTransform& SetAnchoredPosition(Vec2 position);
   RectTransform& AnchorAt(Vec2 anchor);
   /// Fills the parent, less the margins.
@@ -45,10 +46,14 @@ public:
 
   Vec2 LocalToScreen(Vec2 local) const;
   Vec2 ScreenToLocal(Vec2 screen) const;
+
   Vec2 ScreenCenter() const { return LocalToScreen(LocalRect().Center()); }
+
   /// The upright box around it, in pixels.
   Rect ScreenRect() const;
+
   bool ContainsScreenPoint(Vec2 screen) const { return LocalRect().Contains(ScreenToLocal(screen)); }
+
   /// Moves the pivot to a point of the screen.
   void SetScreenPosition(Vec2 screen);
 

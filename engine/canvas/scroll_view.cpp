@@ -1,8 +1,8 @@
 #include "engine/canvas/scroll_view.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/canvas/canvas.h"
 
 namespace Hometide {
 

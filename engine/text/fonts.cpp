@@ -18,14 +18,22 @@ constexpr std::array kFontFolders = {"/usr/share/fonts/truetype/quicksand", "/us
                                      "/usr/local/share/fonts"};
 
 // In fallback order; each family has its bold and then its lighter weight.
-constexpr std::array kFontFiles = {"Quicksand-Bold.ttf",           "Quicksand-Medium.ttf",
-                                   "NotoSans-Bold.ttf",            "NotoSans-Regular.ttf",
-                                   "NotoSansArabic-Bold.ttf",      "NotoSansArabic-Regular.ttf",
-                                   "NotoSansHebrew-Bold.ttf",      "NotoSansHebrew-Regular.ttf",
-                                   "NotoSansDevanagari-Bold.ttf",  "NotoSansDevanagari-Regular.ttf",
-                                   "NotoSansThai-Bold.ttf",        "NotoSansThai-Regular.ttf",
-                                   "NotoSansSymbols-Bold.ttf",     "NotoSansSymbols-Regular.ttf",
-                                   "NotoSansSymbols2-Regular.ttf", "NotoSansSymbols2-Regular.ttf",
+constexpr std::array kFontFiles = {"Quicksand-Bold.ttf",
+                                   "Quicksand-Medium.ttf",
+                                   "NotoSans-Bold.ttf",
+                                   "NotoSans-Regular.ttf",
+                                   "NotoSansArabic-Bold.ttf",
+                                   "NotoSansArabic-Regular.ttf",
+                                   "NotoSansHebrew-Bold.ttf",
+                                   "NotoSansHebrew-Regular.ttf",
+                                   "NotoSansDevanagari-Bold.ttf",
+                                   "NotoSansDevanagari-Regular.ttf",
+                                   "NotoSansThai-Bold.ttf",
+                                   "NotoSansThai-Regular.ttf",
+                                   "NotoSansSymbols-Bold.ttf",
+                                   "NotoSansSymbols-Regular.ttf",
+                                   "NotoSansSymbols2-Regular.ttf",
+                                   "NotoSansSymbols2-Regular.ttf",
                                    "NotoColorEmoji.ttf"};
 constexpr int kEmojiFont = kFontFiles.size() - 1;
 
@@ -50,7 +58,9 @@ public:
 
   FT_Face Face(int font) const { return _faces[font]; }
 
-  int FontOf(FT_Face face) const { return static_cast<int>(std::ranges::find(_faces, face) - _faces.begin()); }
+  int FontOf(FT_Face face) const {
+    return static_cast<int>(std::ranges::find(_faces, face) - _faces.begin());
+  }
 
   bool Has(int font, char32_t character) const { return FT_Get_Char_Index(_faces[font], character) != 0; }
 
@@ -166,7 +176,8 @@ std::vector<ShapedGlyph> ShapeLine(std::u32string_view characters, std::span<con
   raqm_set_text(raqm.get(), text.data(), text.size());
   raqm_set_par_direction(raqm.get(),
                          direction == TextDirection::RightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
-  for (size_t i = 0; i < text.size(); ++i) raqm_set_freetype_face_range(raqm.get(), Fonts().Face(fonts[i]), i, 1);
+  for (size_t i = 0; i < text.size(); ++i)
+    raqm_set_freetype_face_range(raqm.get(), Fonts().Face(fonts[i]), i, 1);
   raqm_set_freetype_load_flags(raqm.get(), FT_LOAD_NO_HINTING | FT_LOAD_COLOR);
   if (!raqm_layout(raqm.get())) return {};
 
@@ -187,7 +198,8 @@ GlyphBitmap RasterizeGlyph(Glyph glyph, int pixelsPerEm) {
   const std::scoped_lock lock(Fonts().mutex);
   FT_Face face = Fonts().Face(glyph.font);
   if (!glyph.IsEmoji()) FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
-  const bool loaded = FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_COLOR) == 0;
+  const bool loaded =
+      FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_COLOR) == 0;
   GlyphBitmap bitmap = loaded ? CopyBitmap(*face->glyph) : GlyphBitmap{};
   if (!glyph.IsEmoji()) FT_Set_Pixel_Sizes(face, 0, kShapingSize);
   return bitmap;

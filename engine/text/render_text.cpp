@@ -9,7 +9,7 @@ namespace Hometide {
 namespace {
 
 constexpr float kSmallestScale = 0.1f;
-constexpr float kOverhang = 0.08f;     // ems that ink may reach beyond its line's box
+constexpr float kOverhang = 0.08f;    // ems that ink may reach beyond its line's box
 constexpr float kEmojiWidth = 1.25f;  // ems
 
 /// Premultiplied.
@@ -35,8 +35,7 @@ void Blend(Pixel& pixel, Vec4 ink) {
 void PaintMark(Image& image, const TextMark& mark, Vec2 corner) {
   const Vec2 flip(1, -1);
   const glm::ivec2 low(corner + mark.ToLayout(mark.area.min) * flip);
-  const glm::ivec2 high(corner +
-                        mark.ToLayout(mark.area.max) * flip);
+  const glm::ivec2 high(corner + mark.ToLayout(mark.area.max) * flip);
   for (int y = std::max(high.y, 0); y <= std::min(low.y, image.height - 1); ++y) {
     for (int x = std::max(low.x, 0); x <= std::min(high.x, image.width - 1); ++x) {
       Blend(image.At(x, y), InkAt(mark, (Vec2(x, y) + 0.5f - corner) * flip));

@@ -20,7 +20,8 @@ Tag SplitTag(const std::string& body) {
   const size_t equals = body.find('=');
   if (equals == std::string::npos) return {body, ""};
   std::string value = body.substr(equals + 1);
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
   return {body.substr(0, equals), value};
 }
 

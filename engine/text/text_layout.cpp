@@ -72,8 +72,8 @@ public:
       const float size = layout.fontSize * _text.styles[character].scale;
       const float advance = Advance(shaped) * size;
       const Vec2 offset = shaped.offset + Vec2(_style.thicken, 0);
-      layout.glyphs.push_back(
-          {shaped.glyph, pen + offset * size, size, character, Rect{{pen.x, bottom}, {pen.x + advance, bottom + height}}});
+      layout.glyphs.push_back({shaped.glyph, pen + offset * size, size, character,
+                               Rect{{pen.x, bottom}, {pen.x + advance, bottom + height}}});
       pen.x += advance;
     }
     layout.size = {std::max(layout.size.x, pen.x), -bottom};
@@ -143,7 +143,8 @@ private:
       size.x = std::max(size.x, Width(line) * fontSize);
       size.y += LargestScale(line) * _style.lineSpacing * fontSize;
     }
-    return !wrapping.splitsWord && size.x <= box.size.x + kFitTolerance && size.y <= box.size.y + kFitTolerance;
+    return !wrapping.splitsWord && size.x <= box.size.x + kFitTolerance &&
+           size.y <= box.size.y + kFitTolerance;
   }
 
   const RichText& _text;

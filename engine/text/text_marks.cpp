@@ -20,7 +20,8 @@ TextMark Grown(TextMark mark, float grow, Color color) {
 }
 
 TextMark Underline(const PlacedGlyph& placed, Color color) {
-  return {.area = {{0, kUnderlineBottom}, {placed.cell.Width() / placed.size, kUnderlineBottom + kUnderlineThickness}},
+  return {.area = {{0, kUnderlineBottom},
+                   {placed.cell.Width() / placed.size, kUnderlineBottom + kUnderlineThickness}},
           .pen = {placed.cell.min.x, placed.pen.y},
           .size = placed.size,
           .color = color};
@@ -39,8 +40,11 @@ std::vector<TextMark> MarksOf(const TextLayout& layout, const TextStyle& style) 
 
     const GlyphPicture& picture = PictureOf(placed.glyph);
     if (picture.bitmap.bytes.empty()) continue;
-    TextMark mark = {
-        .picture = &picture, .area = picture.bounds, .pen = placed.pen, .size = placed.size, .color = {1, 1, 1, 1}};
+    TextMark mark = {.picture = &picture,
+                     .area = picture.bounds,
+                     .pen = placed.pen,
+                     .size = placed.size,
+                     .color = {1, 1, 1, 1}};
     if (picture.IsEmoji()) {
       fills.push_back(mark);
       continue;

@@ -9,7 +9,9 @@ void BuildSkinSampler() {
   AddShade(canvas, kMint);
   AddTitle(canvas, "Title", "DAY 12", {{0, 820}, {700, 130}});
   Object& card = AddCard(canvas, "Card", {{0, 330}, {920, 760}});
-  AddText(card, "Text", "Rounded <color=#FF6F91>text</color> that wraps, with a <link=a><u>link</u></link> and 🍎🧦", {{0, 240}, {780, 180}});
+  AddText(card, "Text",
+          "Rounded <color=#FF6F91>text</color> that wraps, with a <link=a><u>link</u></link> and 🍎🧦",
+          {{0, 240}, {780, 180}});
   AddButton(card, "Next", "Next", {{0, 40}, {520, 170}}, kGreen, "next");
   AddSwitch(card, "On", {{-260, -130}, {170, 90}}, true);
   AddSwitch(card, "Off", {{-60, -130}, {170, 90}}, false);
@@ -20,7 +22,9 @@ void BuildSkinSampler() {
   Object& grid = AddRect(canvas, "Icons", {{0, -400}, {1, 1}});
   grid.Add<Layout>(6, 16.0f);
   int count = 0;
-  for (const char* icon : {"back", "clock", "close", "coin", "gallery", "gift", "heart", "hint", "lock", "play", "restart", "settings", "shop", "skip", "sound", "star", "vibration", "video"}) {
+  for (const char* icon :
+       {"back", "clock", "close", "coin", "gallery", "gift", "heart", "hint", "lock", "play", "restart",
+        "settings", "shop", "skip", "sound", "star", "vibration", "video"}) {
     AddIconButton(grid, icon, icon, {.size = {150, 150}}, ToyColor(count++));
   }
   Picture& clock = AddPicture(canvas, "Clock", Ring(), {{-200, -810}, {200, 200}}, kViolet);
