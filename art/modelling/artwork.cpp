@@ -6,9 +6,13 @@
 
 #include "art/modelling/content_hash.h"
 #include "art/modelling/shared_by_content.h"
+#include "engine/text/render_text.h"
 
 namespace Hometide::Art {
 namespace {
+
+constexpr float kTextThickening = 0.018f;  // ems
+constexpr float kTextOutline = 0.11f;      // ems
 
 std::string SvgPoints(const std::vector<Vec2>& points) {
   std::string text;
@@ -85,6 +89,7 @@ void Artwork::HashInto(ContentHash& hash) const {
 }
 
 Image Artwork::RenderLayer(const Layer& layer, float scale) const {
+  if (layer.kind == Layer::Kind::Emoji) return RenderEmoji(layer.content, Pixels(layer.size * scale));
   if (layer.kind == Layer::Kind::Inset)
     return layer.inset->RenderAt(scale * layer.size / layer.inset->_width);
   if (layer.kind == Layer::Kind::Svg) {
@@ -94,11 +99,16 @@ Image Artwork::RenderLayer(const Layer& layer, float scale) const {
         _width, _height, layer.content);
     return RasterizeSvg(document, Pixels(_width * scale), Pixels(_height * scale));
   }
-  return Artwork(_width, _height)
-      .Svg(fmt::format("<text x='50%' y='50%' dy='.35em' text-anchor='middle' font-size='{}' "
-                       "fill='{}'><![CDATA[{}]]></text>",
-                       layer.size, SvgColor(layer.color), layer.content))
-      .RenderAt(scale);
+  TextStyle style{.size = layer.size * scale,
+                  .color = layer.color,
+                  .thicken = kTextThickening,
+                  .outline = layer.outline.a > 0 ? kTextOutline : 0,
+                  .outlineColor = layer.outline,
+                  .richText = false};
+  const Image text = RenderText(layer.content, style);
+  if (text.width <= _width * scale) return text;
+  style.size *= _width * scale / text.width;
+  return RenderText(layer.content, style);
 }
 
 Image Artwork::RenderAt(float scale) const {
