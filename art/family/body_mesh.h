@@ -1,0 +1,14 @@
+#pragma once
+
+#include "art/family/look.h"
+#include "engine/render/mesh_data.h"
+
+namespace Hometide::Art {
+
+/// A body is a mesh for each of these, which bake side by side.
+enum class BodyPart { Skin, Top, Trimmings, Bottom, Shoes };
+
+/// In metres and at rest, skinned to the bones in the order of `Bone`. Head and hands are apart.
+MeshData BodyMesh(const Look& look, BodyPart part);
+
+}  // namespace Hometide::Art

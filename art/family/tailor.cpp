@@ -1,0 +1,299 @@
+#include "art/family/tailor.h"
+
+#include "art/palette.h"
+
+namespace Hometide::Art {
+namespace {
+
+constexpr float kCloth = 0.008f;  // m that clothes stand off the skin
+
+/// Everything between two heights.
+Shape Slab(float fromY, float toY, Color color = kWhite) {
+  return Box({0, (fromY + toY) / 2, 0}, {1, std::abs(toY - fromY), 1}, color, 0.001f);
+}
+
+/// An upright tube with round ends.
+Shape Limb(float x, float fromY, float toY, const std::function<float(float y)>& radius, Color color) {
+  const auto knot = [&](float t) {
+    const float y = Lerp(fromY, toY, t);
+    return Vec4(x, y, 0, radius(y));
+  };
+  return SweptTube(knot, color, 12);
+}
+
+Shape Cuff(float x, float y, float radius, float thickness, Color color) {
+  return Cylinder({x, y + thickness * 0.6f, 0}, radius + thickness * 0.45f, thickness * 2, color,
+                  thickness * 0.8f);
+}
+
+}  // namespace
+
+Tailor::Tailor(const Look& look)
+    : _who(look.who), _body(PhysiqueOf(look.who)), _outfit(OutfitOf(look)), _trunk(Trunk(0)) {}
+
+float Tailor::CollarY() const { return _body.shoulderY + _body.armRadius * 1.55f; }
+
+float Tailor::ArmRadius(float y) const {
+  const float along = (_body.shoulderY - y) / _body.ArmReach();
+  return Lerp(_body.armRadius, _body.wristRadius, 0.3f * along + 0.7f * SmoothStep(0.55f, 1, along));
+}
+
+float Tailor::LegRadius(float y) const {
+  const float along = InverseLerp(_body.hipY, _body.ankleY, y);
+  const float taper = 0.55f * SmoothStep(0, 0.5f, along) + 0.45f * SmoothStep(0.62f, 1, along);
+  return Lerp(_body.thighRadius, _body.ankleRadius, taper);
+}
+
+float Tailor::SleeveEnd() const {
+  const bool isLong = _outfit.sleeves == Sleeves::Long;
+  return _body.shoulderY - (isLong ? _body.ArmReach() * 0.93f : _body.upperArm * 0.52f);
+}
+
+float Tailor::LegwearEnd() const {
+  if (_outfit.legwear == Legwear::Trousers) return _body.ankleY * 1.45f;
+  return Lerp(_body.hipY, _body.kneeY, _who == Who::Girl ? 0.55f : 0.8f);
+}
+
+Shape Tailor::Trunk(float ease) const {
+  const Physique& b = _body;
+  const Color color = _outfit.top;
+  const float hem = b.waistY - b.armRadius * 1.2f;
+  Shape trunk = Lathe({{b.waistWidth * 0.9f + ease, hem},
+                       {b.waistWidth + ease, b.waistY},
+                       {b.chestWidth + ease, b.chestY},
+                       {b.chestWidth * 0.92f + ease, b.shoulderY + b.armRadius * 0.5f + ease},
+                       {b.neckRadius, CollarY() + ease}},
+                      color, b.armRadius)
+                    .Scaled({1, 1, b.depth});
+  const Shape shoulder = Cone({0, b.shoulderY + b.armRadius * 0.3f, 0}, {b.shoulderX, b.shoulderY, 0},
+                              b.armRadius * 1.2f + ease, b.armRadius + kCloth * 0.6f + ease, color);
+  trunk.Add(shoulder.MirroredX(), b.armRadius * 0.5f);
+  if (_who == Who::Mother) {
+    trunk.Add(Capsule({-0.045f, b.chestY, 0.06f}, {0.045f, b.chestY, 0.06f}, 0.064f + ease, color), 0.04f);
+  }
+  return trunk;
+}
+
+Vec3 Tailor::OnChest(float x, float y) const {
+  return _trunk.Trace({x, y, 1}, kBack).value_or(Vec3(x, y, 0));
+}
+
+void Tailor::PaintDots(Shape& garment, float fromY, float toY) const {
+  const Field surface(garment);
+  const float spacing = _body.chestWidth * 0.46f;
+  int row = 0;
+  for (float y = fromY + spacing * 0.55f; y < toY; y += spacing, ++row) {
+    for (int dot = 0; dot < 8; ++dot) {
+      const Vec3 outward = AngleAxis((dot + row * 0.5f) * 45, kUp) * kForward;
+      if (const auto point = surface.Trace(kUp * y + outward, -outward)) {
+        garment.Paint(Sphere(*point, spacing * 0.24f, _outfit.trim));
+      }
+    }
+  }
+}
+
+Shape Tailor::Top() const {
+  Shape top = Trunk(0);
+  if (_outfit.motif == Motif::Dots) PaintDots(top, _body.waistY + 0.01f, _body.shoulderY - 0.02f);
+  if (_outfit.motif == Motif::Stripes) {
+    const float band = (_body.shoulderY - _body.waistY) / 6;
+    for (const float stripe : {1.0f, 3.0f, 5.0f}) {
+      top.Paint(
+          Slab(_body.waistY + band * (stripe - 0.3f), _body.waistY + band * (stripe + 0.5f), _outfit.trim));
+    }
+  }
+  return top;
+}
+
+Shape Tailor::CollarShape() const {
+  const float neck = _body.neckRadius;
+  const float y = CollarY();
+  const Color color = _outfit.trim;
+  if (_outfit.collar == Collar::Crew) {
+    return Torus({0, y - neck * 0.12f, neck * 0.08f}, neck * 1.15f, neck * 0.28f, color).Turned({14, 0, 0});
+  }
+  // Half of the collar runs from the nape round the neck and down onto the chest.
+  const bool round = _outfit.collar == Collar::Round;
+  const Vec3 tip = round ? OnChest(neck * 0.68f, y - neck * 0.8f) : OnChest(neck * 0.85f, y - neck * 0.95f);
+  const Vec3 lapel = OnChest(neck * 0.8f, y - neck * 0.35f);
+  const Vec4 front = round ? Vec4(neck * 1.25f, y - neck * 0.28f, neck * 0.75f, neck * 0.46f)
+                           : Vec4(lapel + kUp * neck * 0.1f, neck * 0.4f);
+  return TaperedTube({{0, y + neck * 0.05f, -neck * 1.2f, neck * 0.32f},
+                      {neck * 0.95f, y, -neck * 0.8f, neck * 0.33f},
+                      {neck * 1.25f, y - neck * 0.02f, 0, neck * 0.36f},
+                      front,
+                      {tip + kForward * neck * (round ? -0.08f : 0.12f), neck * (round ? 0.56f : 0.13f)}},
+                     color);
+}
+
+Shape Tailor::Belt() const {
+  const Color color = _outfit.legwear == Legwear::Skirt ? _outfit.accent : kBrown;
+  return Cylinder({0, _body.waistY, 0}, _body.waistWidth + 0.017f, _body.armRadius * 0.8f, color, 0.01f)
+      .Scaled({1, 1, _body.depth});
+}
+
+Shape Tailor::Bib() const {
+  const float half = _body.chestWidth * 0.56f;
+  const float strap = _body.chestWidth * 0.2f;
+  const float top = Lerp(_body.chestY, _body.shoulderY, 0.3f);
+  const Color color = _outfit.bottom;
+  Shape cloth = Box({0, top - 0.2f, 0}, {half * 2, 0.4f, 1}, color, 0.015f);
+  cloth.Add(Box({half - strap * 0.35f, top + 0.1f, 0}, {strap, 0.26f, 1}, color, 0.004f).MirroredX(), 0.008f);
+  return Trunk(kCloth).Intersect(cloth, 0.005f);
+}
+
+Shape Tailor::Tie() const {
+  const float neck = _body.neckRadius;
+  const Vec3 knot = OnChest(0, CollarY() - neck * 0.6f);
+  const auto blade = [&](float t) {
+    const float width = neck * (0.2f + 0.28f * t) * (1 - 0.8f * SmoothStep(0.85f, 1, t));
+    return Vec4(OnChest(0, Lerp(knot.y, _body.waistY + 0.07f, t)) + kBack * (width - 0.012f), width);
+  };
+  return SweptTube(blade, _outfit.accent).Add(Sphere(knot, neck * 0.34f, _outfit.accent), 0.003f);
+}
+
+Shape Tailor::Badge(const Outline& outline, float y) const {
+  return Trunk(kCloth * (_outfit.bib ? 1.7f : 0.8f))
+      .Intersect(Extrude({0, y, 0.2f}, outline, 0.3f, kWhite, 0.001f), 0.004f)
+      .Paint(Slab(0, 2, _outfit.accent));
+}
+
+std::vector<Shape> Tailor::Trimmings() const {
+  const float size = _body.chestWidth;
+  const Shape collar = CollarShape();
+  std::vector<Shape> trimmings{collar};
+  const auto addButton = [&](Vec3 center) {
+    trimmings.push_back(Ellipsoid(center, Vec3(1, 1, 0.7f) * (0.006f + size * 0.05f), _outfit.accent));
+  };
+  if (_outfit.collar != Collar::Crew) trimmings.push_back(collar.FlippedX());
+  if (_outfit.buttons) {
+    const int count = _who == Who::Girl ? 2 : 3;
+    for (int i = 0; i < count; ++i) {
+      addButton(OnChest(0, Lerp(CollarY() - _body.neckRadius * 1.9f, _body.waistY, i / (count + 0.2f))));
+    }
+  }
+  if (_outfit.belt) {
+    const Vec3 buckle(0, _body.waistY, (_body.waistWidth + 0.017f) * _body.depth);
+    trimmings.push_back(Belt());
+    trimmings.push_back(Box(buckle, Vec3(1.15f, 0.95f, 0.35f) * _body.armRadius, kGold, 0.007f));
+  }
+  if (_outfit.bib) {
+    trimmings.push_back(Bib().Paint(Slab(0, 2, _outfit.bottom)));
+    for (const float side : {-1.0f, 1.0f}) {
+      addButton(OnChest(side * size * 0.45f, Lerp(_body.chestY, _body.shoulderY, 0.15f)) + kForward * kCloth);
+    }
+  }
+  if (_outfit.tie) trimmings.push_back(Tie());
+  const float badgeY = Lerp(_body.waistY, _body.chestY, 0.9f);
+  if (_outfit.motif == Motif::Star) trimmings.push_back(Badge(StarOutline(size * 0.46f), badgeY));
+  if (_outfit.motif == Motif::Heart) trimmings.push_back(Badge(HeartOutline(size * 0.75f), badgeY));
+  return trimmings;
+}
+
+Shape Tailor::Sleeve() const {
+  const float x = _body.shoulderX;
+  const float end = SleeveEnd();
+  const bool puffed = _outfit.sleeves == Sleeves::Puffed;
+  const auto radius = [&](float y) {
+    const float puff = puffed ? std::sin(Lerp(0.35f, 1, InverseLerp(_body.shoulderY, end, y)) * kPi) : 0;
+    return ArmRadius(y) + kCloth + puff * _body.armRadius * 0.22f;
+  };
+  return Limb(x, _body.shoulderY, end, radius, _outfit.top)
+      .Intersect(Slab(end, 2), 0.004f)
+      .Add(Cuff(x, end, ArmRadius(end) + kCloth, _body.armRadius * 0.2f, _outfit.trim), 0.003f);
+}
+
+Shape Tailor::Skirt() const {
+  if (_outfit.legwear != Legwear::Skirt) return {};
+  constexpr int kPleats = 10;
+  const Physique& b = _body;
+  const float hem = Lerp(b.hipY, b.kneeY, _who == Who::Girl ? 0.55f : 0.88f);
+  const float flare = b.hipWidth * 1.5f;
+  const Color color = _outfit.bottom;
+  Shape skirt = Lathe({{flare * 0.92f, hem},
+                       {b.hipWidth * 1.16f, b.hipY + 0.03f},
+                       {b.waistWidth + 0.006f, b.waistY + 0.012f}},
+                      color, 0.02f);
+  for (int pleat = 0; pleat < kPleats; ++pleat) {
+    const Vec3 outward = AngleAxis((pleat + 0.5f) * 360 / kPleats, kUp) * kForward;
+    const float thickness = flare * 0.27f;
+    skirt.Add(Cone(outward * b.hipWidth * 0.8f + kUp * (b.hipY + 0.04f),
+                   outward * (flare - thickness * 0.8f) + kUp * hem, b.hipWidth * 0.2f, thickness, color),
+              0.012f);
+  }
+  skirt = skirt.Intersect(Slab(hem, 2), 0.015f).Scaled({1, 1, b.depth});
+  if (_outfit.motif == Motif::Dots) PaintDots(skirt, hem + 0.02f, b.waistY - 0.04f);
+  return skirt.Paint(Slab(0, hem + b.armRadius * 0.5f, _outfit.trim));
+}
+
+Shape Tailor::Seat() const {
+  if (_outfit.legwear == Legwear::Skirt) return {};
+  const Physique& b = _body;
+  const float hip = b.thighRadius + kCloth * 0.8f;
+  return Lathe({{b.hipWidth * 0.55f, b.hipY - hip * 0.8f},
+                {b.hipWidth, b.hipY + hip * 0.1f},
+                {b.waistWidth + 0.008f, b.waistY},
+                {b.waistWidth * 0.8f, b.waistY + 0.012f}},
+               _outfit.bottom, hip * 0.5f)
+      .Scaled({1, 1, b.depth})
+      .Add(Capsule({-b.hipX, b.hipY, 0}, {b.hipX, b.hipY, 0}, hip, _outfit.bottom), 0.02f);
+}
+
+Shape Tailor::TrouserLeg() const {
+  if (_outfit.legwear == Legwear::Skirt) return {};
+  const float end = LegwearEnd();
+  const auto radius = [&](float y) { return Lerp(LegRadius(y), _body.thighRadius, 0.25f) + kCloth; };
+  return Limb(_body.hipX, _body.hipY, end, radius, _outfit.bottom)
+      .Intersect(Slab(end, 2), 0.004f)
+      .Add(Cuff(_body.hipX, end, radius(end), _body.armRadius * 0.25f, Lighter(_outfit.bottom, 0.35f)),
+           0.003f);
+}
+
+Shape Tailor::Shoe() const {
+  const float length = _body.foot;
+  const float ankle = _body.ankleRadius;
+  const float width = ankle * 1.32f;
+  const Color color = _outfit.shoes;
+  Shape shoe = Ellipsoid({0, ankle * 0.6f, length * 0.4f}, {width, ankle * 1.05f, length * 0.36f}, color);
+  shoe.Add(Ellipsoid({0, _body.ankleY * 0.5f, length * 0.03f},
+                     {ankle * 1.2f, _body.ankleY * 0.85f, ankle * 1.45f}, color),
+           ankle * 0.7f)
+      .Intersect(Slab(0, 1), 0.008f);
+  if (_outfit.legwear == Legwear::Skirt) {
+    // Cut low, with a strap over the instep.
+    const Color foot = _who == Who::Girl ? kWhite : kSkin;
+    shoe.Paint(Ellipsoid({0, _body.ankleY * 1.25f, length * 0.12f},
+                         {width * 1.1f, _body.ankleY * 0.72f, length * 0.46f}, foot))
+        .Paint(Box({0, 0.1f, length * 0.29f}, {1, 0.2f, length * 0.08f}, color, 0.001f));
+  } else {
+    for (const float along : {0.3f, 0.42f}) {
+      const Vec3 lace = Field(shoe).Trace({0, 1, length * along}, kDown).value_or(kZero) + kDown * 0.002f;
+      shoe.Add(Capsule(lace + kLeft * ankle * 0.35f, lace + kRight * ankle * 0.35f, ankle * 0.16f, kWhite),
+               0.002f);
+    }
+  }
+  return shoe.Paint(Slab(-1, ankle * 0.36f, kCream)).Moved({_body.hipX, 0, 0});
+}
+
+Shape Tailor::Neck() const {
+  return Capsule({0, _body.shoulderY, 0}, {0, _body.neckY + _body.neckRadius, 0}, _body.neckRadius, kSkin);
+}
+
+Shape Tailor::Arm() const {
+  const float top = std::min(SleeveEnd() + 0.01f, _body.shoulderY);
+  return Limb(
+      _body.shoulderX, top, _body.shoulderY - _body.ArmReach(), [&](float y) { return ArmRadius(y); }, kSkin);
+}
+
+Shape Tailor::Leg() const {
+  const float top =
+      _outfit.legwear == Legwear::Skirt ? Lerp(_body.hipY, _body.kneeY, 0.3f) : LegwearEnd() + 0.01f;
+  Shape leg = Limb(_body.hipX, top, _body.ankleY, [&](float y) { return LegRadius(y); }, kSkin);
+  if (_who == Who::Mother) return leg;
+  const float sock = Lerp(_body.ankleY, _body.kneeY, 0.4f);
+  if (sock > top) return leg;
+  return leg.Paint(Slab(0, sock, kWhite))
+      .Add(Cuff(_body.hipX, sock - 0.004f, LegRadius(sock), 0.009f, kWhite), 0.002f);
+}
+
+}  // namespace Hometide::Art

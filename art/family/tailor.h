@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "art/family/outfits.h"
+#include "art/family/skeleton.h"
+#include "art/modelling/field.h"
+
+namespace Hometide::Art {
+
+/// Cuts an outfit to a person's measurements, in metres and at rest. Limbs are those of the right side. Each
+/// begins with a ball round its joint, so that it can turn any way without stretching the trunk.
+class Tailor {
+public:
+  explicit Tailor(const Look& look);
+
+  /// The shirt, or the bodice of a dress, without sleeves.
+  Shape Top() const;
+  /// Collar, buttons, belt and so on.
+  std::vector<Shape> Trimmings() const;
+  Shape Sleeve() const;
+  /// Empty for those who wear trousers or shorts, as the next two are for those who wear a skirt.
+  Shape Skirt() const;
+  Shape Seat() const;
+  Shape TrouserLeg() const;
+  Shape Shoe() const;
+
+  // What the clothes leave bare.
+  Shape Neck() const;
+  Shape Arm() const;
+  Shape Leg() const;
+
+private:
+  /// The bare form of the top, `ease` thicker all round.
+  Shape Trunk(float ease) const;
+  /// The point on the front of the top.
+  Vec3 OnChest(float x, float y) const;
+  Shape CollarShape() const;
+  Shape Belt() const;
+  Shape Bib() const;
+  Shape Tie() const;
+  Shape Badge(const Outline& outline, float y) const;
+  void PaintDots(Shape& garment, float fromY, float toY) const;
+
+  float ArmRadius(float y) const;
+  float LegRadius(float y) const;
+  float SleeveEnd() const;
+  float LegwearEnd() const;
+  float CollarY() const;
+
+  Who _who;
+  const Physique& _body;
+  const Outfit& _outfit;
+  Field _trunk;
+};
+
+}  // namespace Hometide::Art

@@ -1,0 +1,145 @@
+#include "art/art.h"
+#include "art/family/person.h"
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "tools/playtest/screen_entry.h"
+
+namespace Hometide::Art {
+namespace {
+
+constexpr Who kEveryone[] = {Who::Girl, Who::Mother, Who::Father};
+constexpr Skybox kPlainSky{.top = kMint, .horizon = kMint, .bottom = kMint};
+
+/// A page of people in rows, `cell` apart, seen from straight ahead.
+struct Sheet {
+  Sheet(int columns, int rows, Vec2 cell) : columns(columns), rows(rows), cell(cell) {
+    AddStage({.width = columns * cell.x, .pitch = 0, .fieldOfView = 10}, kPlainSky);
+    RenderSettings::Current().shadowDistance = 0;
+  }
+
+  Vec3 CellCenter(int index) const {
+    return {(index % columns - (columns - 1) / 2.0f) * cell.x, ((rows - 1) / 2.0f - index / columns) * cell.y,
+            0};
+  }
+
+  Person& Add(const Look& look, float turn = 0) {
+    const Vec3 feet = CellCenter(count++) + kDown * (PhysiqueOf(look.who).headY / 2 + 0.13f);
+    return AddPerson(look, feet, kFacingCamera + turn);
+  }
+
+  Head& AddHead(const Look& look, float turn = 0) {
+    return Head::AddTo(NewObject("Head", CellCenter(count++), {0, kFacingCamera + turn, 0}), look);
+  }
+
+  int columns, rows;
+  Vec2 cell;
+  int count = 0;
+};
+
+void Family() {
+  AddStage({.lookAt = {0, 1, 0}, .width = 1.6f, .pitch = 8});
+  Place("Room", LivingRoom());
+  Person& mother = AddPerson({.who = Who::Mother}, {-0.4f, 0, 0.3f}, kFacingCamera - 10).SetMood(Mood::Smile);
+  Person& father = AddPerson({.who = Who::Father}, {0.37f, 0, 0.3f}, kFacingCamera + 10).SetMood(Mood::Smile);
+  Person& girl = AddPerson({.who = Who::Girl}, {0, 0, -0.3f}, kFacingCamera);
+  girl.Play(Pose::Wave).SetMood(Mood::Smile).SetHand(Side::Right, HandPose::Open);
+  for (Person* person : {&mother, &father, &girl}) person->object().Add<BlobShadow>(0.28f, 0.0f);
+}
+
+void Breakfast() {
+  constexpr float kTable = 0.62f;
+  AddStage({.lookAt = {0, 0.92f, 0}, .width = 0.85f, .pitch = 12});
+  Place("Room", Kitchen());
+  Place("Table", Props::Table({1.2f, kTable, 0.8f}), {0, 0, -0.55f});
+  Place("Pancakes", Props::Pancakes().Grounded(), {0, kTable, -0.5f});
+  Person& girl = AddPerson({.closeUp = true}, kZero, kFacingCamera).SitOn({0, 0.5f, 0}).SetMood(Mood::Smile);
+  for (const Side side : {Side::Left, Side::Right}) {
+    const Vec3 outward = kLeft * SignOf(side);
+    girl.Reach(side, Vec3(0, kTable + 0.08f, -0.24f) + outward * 0.1f, 1,
+               HandRotation(side, kBack, -outward));
+    girl.SetHand(side, HandPose::Grip);
+    Place(girl.Grip(side), "Cutlery", side == Side::Left ? Props::Spoon() : Props::Fork(), {0, 0, 0.04f},
+          {0, 0, 90});
+  }
+}
+
+void Poses() {
+  Sheet sheet(4, 4, {1.05f, 1.85f});
+  const std::tuple<Who, Pose, float, Mood> moments[] = {
+      {Who::Girl, Pose::Sit, 0, Mood::Neutral},         {Who::Girl, Pose::SitClap, 0.25f, Mood::Smile},
+      {Who::Girl, Pose::Walk, 0.2f, Mood::Neutral},     {Who::Girl, Pose::Jump, 0.4f, Mood::Surprised},
+      {Who::Girl, Pose::Cheer, 0.1f, Mood::Smile},      {Who::Girl, Pose::Sulk, 0, Mood::Upset},
+      {Who::Mother, Pose::Sit, 0, Mood::Neutral},       {Who::Mother, Pose::Walk, 0.25f, Mood::Neutral},
+      {Who::Mother, Pose::Wave, 0, Mood::Smile},        {Who::Mother, Pose::Cheer, 0.35f, Mood::Smile},
+      {Who::Father, Pose::SitClap, 0.25f, Mood::Smile}, {Who::Father, Pose::Walk, 0.05f, Mood::Neutral},
+      {Who::Father, Pose::Aim, 0, Mood::Neutral},       {Who::Father, Pose::Throw, 0.35f, Mood::Surprised},
+      {Who::Father, Pose::Cheer, 0.35f, Mood::Smile},   {Who::Father, Pose::Sulk, 0, Mood::Upset}};
+  for (const auto& [who, pose, time, mood] : moments) {
+    Animator& animator = sheet.Add({.who = who}, 35).SetMood(mood).GetAnimator();
+    animator.Play(NameOf(pose), time);
+    animator.speed = 0;
+  }
+}
+
+void AllRound() {
+  Sheet sheet(4, 3, {0.78f, 1.85f});
+  for (const Who who : kEveryone) {
+    for (const float turn : {0, 40, 90, 180}) sheet.Add({.who = who}, turn);
+  }
+}
+
+void Outfits() {
+  Sheet sheet(kOutfitCount, 3, {0.76f, 1.95f});
+  for (const Who who : kEveryone) {
+    for (int outfit = 0; outfit < kOutfitCount; ++outfit) sheet.Add({.who = who, .outfit = outfit}, 15);
+  }
+}
+
+void Hairdos() {
+  constexpr Color kColors[] = {HairColors::kChestnut, HairColors::kHoney, HairColors::kRaven,
+                               HairColors::kGinger};
+  Sheet sheet(4, 7, {3.6f, 3.6f});
+  for (int style = 0; style <= static_cast<int>(HairStyle::Cap); ++style) {
+    const HairStyle hair = static_cast<HairStyle>(style);
+    Look look{.who = Who::Girl, .hair = hair, .hairColor = kColors[style % 4]};
+    if (hair == HairStyle::Long || hair == HairStyle::TopKnot) look = {.who = Who::Mother, .hair = hair};
+    if (hair == HairStyle::Short) look = {.who = Who::Father};
+    for (const float turn : {15, 85, 165}) sheet.AddHead(look, turn);
+  }
+}
+
+void Faces() {
+  Sheet sheet(3, 5, {2.7f, 2.85f});
+  for (const Mood mood : {Mood::Neutral, Mood::Smile, Mood::Upset, Mood::Surprised}) {
+    for (const Who who : kEveryone) sheet.AddHead({.who = who}).SetMood(mood);
+  }
+  for (const Who who : kEveryone) sheet.AddHead({.who = who}).Face().SetBlendShapeWeight(kFaceBlink, 100);
+}
+
+void Hands() {
+  Sheet sheet(2, 7, {0.4f, 0.2f});
+  for (int pose = 0; pose <= static_cast<int>(HandPose::Press); ++pose) {
+    for (const Side side : {Side::Left, Side::Right}) {
+      const Vec3 inward = kLeft * SignOf(side);
+      Object& cell = NewObject("Cell", sheet.CellCenter(sheet.count++));
+      Hand& hand = AddForearm(cell, {.who = kEveryone[pose % 3]}, side);
+      const Vec3 palm = side == Side::Left ? Vec3(0, -1, 0.6f) : Vec3(0, -0.4f, -1);
+      hand.PlaceGrip(cell.Position() + inward * 0.08f, HandRotation(side, inward, palm));
+      hand.SetPose(static_cast<HandPose>(pose));
+    }
+  }
+}
+
+void FatherCloseUp() {
+  AddStage({.lookAt = {0, 1.42f, 0}, .width = 0.6f, .pitch = 2});
+  Place("Room", Bathroom());
+  AddPerson({.who = Who::Father, .closeUp = true}, kZero, kFacingCamera);
+}
+
+const Playtest::ScreenList kScreens{
+    {"art_family", Family},          {"art_family_breakfast", Breakfast},  {"art_family_all_round", AllRound},
+    {"art_family_outfits", Outfits}, {"art_family_hair", Hairdos},         {"art_family_faces", Faces},
+    {"art_family_hands", Hands},     {"art_family_father", FatherCloseUp}, {"art_poses", Poses}};
+
+}  // namespace
+}  // namespace Hometide::Art
