@@ -19,4 +19,17 @@ using ExtraParams = std::vector<std::pair<std::string, ParameterValue>>;
 /// A level or an item, named by its number or by a text.
 using NumberOrText = std::variant<int, std::string>;
 
+inline ParameterValue AsParameter(const NumberOrText& name) {
+  return std::visit([](const auto& value) { return ParameterValue(value); }, name);
+}
+
+/// One list of parameters followed by another.
+inline ExtraParams Joined(ExtraParams first, const ExtraParams& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+/// The value as the tracker carries it.
+std::string ParameterText(const ParameterValue& value);
+
 }  // namespace Hometide

@@ -1,6 +1,7 @@
 #include "kit/device/internet_connection_utils.h"
 
 #include "engine/core/time.h"
+#include "kit/foundation/log.h"
 #include "platform/network.h"
 
 namespace Hometide {
@@ -28,6 +29,8 @@ Task<bool> InternetConnectionUtils::SendPackage(std::string pingAddress) {
   const float deadline = Time::RealNow() + kPingTimeout;
   do {
     co_await NextFrame();
+    // Only when debugging: while nothing answers, this is a line on every frame.
+    if (Wexa::Log::IsOn(Wexa::LogLevel::Debug)) LogInfo("{}", ping->Time());
   } while (!ping->IsDone() && Time::RealNow() <= deadline);
   co_return ping->IsDone() && ping->Time() != -1;
 }

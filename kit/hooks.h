@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/slot.h"
+#include "kit/analytics/parameters.h"
+#include "kit/foundation/auto_singleton.h"
+
+namespace Hometide::Wexa {
+
+/// Where the kit's core calls out to its optional pieces and to the screens above it. Each subscribes itself,
+/// or is connected by the app.
+struct Hooks : AutoSingleton<Hooks> {
+  // For the conversion-value tracker.
+  Slot<> analyticsStarted;
+  Slot<LevelStatus> levelEventLogged;
+  Slot<> sessionChanged;
+
+  /// From the consent flow: the player's answer, when this session needed one.
+  std::function<std::optional<bool>()> adsConsent = [] { return std::nullopt; };
+
+  // For the tracking opt-in screens; each carries the level.
+  Slot<int> optinLevelWon;
+  Slot<int> optinLevelLost;
+
+  /// For the debug panel: whether its opening gesture is to work.
+  Slot<bool> debugPanelTrigger;
+};
+
+}  // namespace Hometide::Wexa
