@@ -4,7 +4,7 @@
 
 namespace Hometide {
 
-/// The state behind `Time`. Only the application and the scene loader write it.
+/// The state behind `Time`. Only the application, its window and the scene loader write it.
 struct Clock {
   /// A longer frame slows the game down rather than making it jump.
   static constexpr float kLongestFrame = 1.0f / 3;

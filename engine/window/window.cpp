@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/clock.h"
+#include "engine/core/per_run.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
@@ -95,6 +97,8 @@ void Window::Run(Application& application) {
       if (event.type == SDL_QUIT) application.Quit();
       if (PauseRequest(event).value_or(paused) == paused) continue;
       paused = !paused;
+      // Real time and the calendar go on in the background; game time does not.
+      if (!paused) PerRun<Clock>().realNow += Seconds(WallClock::now() - frameStart).count();
       application.SetPaused(paused);
       reader.LiftAllFingers();
       frameStart = WallClock::now();
