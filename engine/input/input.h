@@ -14,7 +14,7 @@ struct Finger {
   bool operator==(const Finger&) const = default;
 };
 
-enum class Key { F1, Escape, Space, Left, Right, Up, Down };
+enum class Key { F1, Escape, Space, Left, Right, Up, Down, R, T };
 
 /// What the host gives one frame: the fingers that are down now, and the keys pressed since the last.
 struct InputFrame {

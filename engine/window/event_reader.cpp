@@ -23,6 +23,8 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_r: return Key::R;
+    case SDLK_t: return Key::T;
     default: return std::nullopt;
   }
 }
