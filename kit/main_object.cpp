@@ -30,7 +30,8 @@ Routine InternetConnectionRoutine() {
 
 Routine GameDataRoutine() {
   while (true) {
-    if (const std::optional<float> fps = MomentaryFrameRate()) SampledEventParameters::Instance().AvgFps = *fps;
+    if (const std::optional<float> fps = MomentaryFrameRate())
+      SampledEventParameters::Instance().AvgFps = *fps;
     co_await WaitReal(kFrameRateSampleInterval);
   }
 }
@@ -112,7 +113,8 @@ void InitAppsFlyer() {
   };
   attribution.onRequestResponse += logResponse;
   attribution.onInAppResponse += logResponse;
-  attribution.Initialize(settings.AppsFlyerDevKey, settings.AppsFlyerIOSAppID, settings.AppsFlyerDebugEnabled);
+  attribution.Initialize(settings.AppsFlyerDevKey, settings.AppsFlyerIOSAppID,
+                         settings.AppsFlyerDebugEnabled);
   attribution.StartAdRevenue(settings.AppsFlyerDebugEnabled);
   attribution.Start();
 }

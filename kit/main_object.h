@@ -8,8 +8,8 @@
 
 namespace Hometide::Wexa {
 
-/// The object named "Wexa": it starts the kit, samples the network and the frame rate, and follows the app into
-/// the background and back.
+/// The object named "Wexa": it starts the kit, samples the network and the frame rate, and follows the app
+/// into the background and back.
 class MainObject : public AutoSingletonComponent<MainObject> {
 public:
   void Init() { StartRoutine(ConnectAndFetch()); }

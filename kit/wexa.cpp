@@ -28,7 +28,8 @@ void AutoInitialize::OnLoadBeforeScene() {
   WexaReview::Instance();
   BannerBackground::Instance();
   for (const char* name : {kRateUsTemplate, kConsentTemplate}) {
-    if (const ObjectTemplate* screen = Resources<ObjectTemplate>::Load(name)) Instantiate(*screen).KeepAcrossScenes();
+    if (const ObjectTemplate* screen = Resources<ObjectTemplate>::Load(name))
+      Instantiate(*screen).KeepAcrossScenes();
   }
   WexaAppOpenScreen::Instance();
 }

@@ -14,8 +14,8 @@ namespace AutoInitialize {
 /// The load hook that creates the kit's objects, before the first scene.
 void OnLoadBeforeScene();
 
-/// The kit's screens live above it. The app adds their templates to `Resources<ObjectTemplate>` under these names
-/// before the hook runs; one that is missing is left out.
+/// The kit's screens live above it. The app adds their templates to `Resources<ObjectTemplate>` under these
+/// names before the hook runs; one that is missing is left out.
 inline constexpr const char* kRateUsTemplate = "RateUS";
 inline constexpr const char* kConsentTemplate = "GDPRCanvas";
 
@@ -36,8 +36,8 @@ void OnLevelLose(int level);
 
 void ToggleDebugPanelTrigger(bool enabled);
 
-/// Takes a message from the platform side, such as "OnLineItemFilled". One that is unknown or malformed is logged
-/// and dropped.
+/// Takes a message from the platform side, such as "OnLineItemFilled". One that is unknown or malformed is
+/// logged and dropped.
 void ReceivePlatformMessage(std::string_view method, const std::string& argument = "");
 
 }  // namespace Hometide::Wexa

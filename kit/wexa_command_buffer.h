@@ -11,7 +11,9 @@ public:
   enum class Element { Unknown, ShowInterstitial, ShowRewarded, LevelEvent };
 
   void OnShowInterstitial() { Record(Element::ShowInterstitial); }
+
   void OnShowRewarded() { Record(Element::ShowRewarded); }
+
   void OnLevelEvent() { Record(Element::LevelEvent); }
 
   Element GetLastCommand() const { return _command; }

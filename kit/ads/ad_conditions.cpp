@@ -71,7 +71,8 @@ bool AdConditions::AreConditionsMet() {
 }
 
 int AdConditions::GetCurrentAdInterval() {
-  const std::optional<int> listed = ListedInterval(static_cast<AdIntervalConfig>(Number(Keys::AdIntervalConfigId)));
+  const std::optional<int> listed =
+      ListedInterval(static_cast<AdIntervalConfig>(Number(Keys::AdIntervalConfigId)));
   return listed ? *listed : Number(Keys::InterstitialIntervalSeconds);
 }
 
@@ -79,7 +80,8 @@ bool AdConditions::IsTooSoon() const {
   const float now = Time::RealNow();
   const int interval = GetCurrentAdInterval();
   const int grace = Number(Keys::RewardedGraceSeconds);
-  Log::Debug(kTag, "Checking Ad Conditions: Interval: {} Now: {} Last Interstitial Time: {} Last Rewarded Time: {}",
+  Log::Debug(kTag,
+             "Checking Ad Conditions: Interval: {} Now: {} Last Interstitial Time: {} Last Rewarded Time: {}",
              interval, now, _lastInterstitialShownTime, _lastRewardedShownTime);
 
   if (const float left = _lastRewardedShownTime + static_cast<float>(grace) - now; left > 0) {
@@ -109,7 +111,9 @@ bool AdConditions::ShowsRewardedInstead(bool loseListSkips) {
   const size_t index = _currentInterRewardedIndex % list.size();
   const int watched = _interImpressionsInRewardedInterval;
   const auto log = [&](const char* verdict, size_t loggedIndex) {
-    Log::Debug(kTag, "{} Inters Watched since last interval rewarded: {} Current inter config: {} index: {} LastLevelStatus: {}",
+    Log::Debug(kTag,
+               "{} Inters Watched since last interval rewarded: {} Current inter config: {} index: {} "
+               "LastLevelStatus: {}",
                verdict, watched, list[index], loggedIndex, NameOf(_lastLevelStatus));
   };
 

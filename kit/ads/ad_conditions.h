@@ -16,7 +16,9 @@ public:
   static int GetCurrentAdInterval();
 
   void OnLevelSuccess();
+
   void OnLevelFailed() { _lastLevelStatus = LevelStatus::Fail; }
+
   void InterstitialDisplayed();
   void RewardedVideoDisplayed(bool completed);
 

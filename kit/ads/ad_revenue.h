@@ -2,7 +2,8 @@
 
 namespace Hometide::Wexa {
 
-/// From now on, reports every paid banner, interstitial and rewarded impression to analytics and to attribution.
+/// From now on, reports every paid banner, interstitial and rewarded impression to analytics and to
+/// attribution.
 void ReportAdRevenue();
 
 }  // namespace Hometide::Wexa

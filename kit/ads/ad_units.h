@@ -5,8 +5,8 @@
 #include "engine/core/routine.h"
 #include "engine/core/slot.h"
 
-// What each format's unit does whichever mediation serves it: the load state, the reloading, and the events that
-// the facade listens to.
+// What each format's unit does whichever mediation serves it: the load state, the reloading, and the events
+// that the facade listens to.
 namespace Hometide::Wexa {
 
 /// One unit id of the mediation. It reloads by itself, waiting ln(failures + 1) seconds.
@@ -22,6 +22,7 @@ public:
 
 protected:
   virtual void Request() {}
+
   void AutoRequest();
   void ResetBackoff();
   virtual void OnAdLoadedCallback();
@@ -71,8 +72,11 @@ public:
   using AdBase::AdBase;
 
   virtual bool IsLoaded() const = 0;
+
   virtual void Show(const std::string& placement) { _isShowing = true; }
+
   bool IsShowing() const { return _isShowing; }
+
   void Destroy() override;
 
   /// Whether the reward was earned. Cleared after each show.
@@ -95,6 +99,7 @@ public:
   explicit BannerAd(std::string adUnit) : AdBase(std::move(adUnit), /*autoFetch=*/false) {}
 
   virtual void Show() { _isShowing = true; }
+
   virtual void Hide();
   void Destroy() override;
 

@@ -30,7 +30,9 @@ void BannerBackground::OnCreate() {
 
   BannerAd::OnBannerShowing().Add(this, &BannerBackground::Show);
   BannerAd::OnBannerHiding().Add(this, &BannerBackground::Hide);
-  Mediation::Instance().Events(AdUnitType::Banner).loaded.Add(this, [this](const std::string&, const AdInfo&) { Resize(); });
+  Mediation::Instance()
+      .Events(AdUnitType::Banner)
+      .loaded.Add(this, [this](const std::string&, const AdInfo&) { Resize(); });
 }
 
 void BannerBackground::Show() { _image->object().Parent()->SetActive(true); }

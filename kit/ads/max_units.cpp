@@ -3,8 +3,8 @@
 #include "engine/core/time.h"
 #include "kit/ads/wexa_ads.h"
 #include "kit/analytics/wexa_analytics.h"
-#include "kit/foundation/string_utils.h"
 #include "kit/app_open/app_open_ads.h"
+#include "kit/foundation/string_utils.h"
 #include "kit/settings.h"
 #include "platform/header_bidding.h"
 
@@ -15,15 +15,17 @@ constexpr Vec2i kBannerSize{320, 50};  // density-independent pixels, as is the 
 constexpr Vec2i kVideoSize{320, 480};
 
 /// Runs `load` once the bid, or its failure, is with the mediation. Returns false when header bidding is off.
-bool BidFirst(const AdBase* unit, const std::string& adUnit, HeaderBidding::Kind kind, const std::string& slotId,
-              std::function<void()> load) {
+bool BidFirst(const AdBase* unit, const std::string& adUnit, HeaderBidding::Kind kind,
+              const std::string& slotId, std::function<void()> load) {
   if (!WexaAds::IsAmazonEnabled()) return false;
   const Vec2i size = kind == HeaderBidding::Kind::Banner ? kBannerSize : kVideoSize;
-  HeaderBidding::Instance().RequestBid(kind, size, slotId, [unit = Handle(unit), adUnit, load](const HeaderBidding::Bid& bid) {
-    if (!unit) return;
-    Mediation::Instance().SetLocalExtraParameter(adUnit, bid.succeeded ? "amazon_ad_response" : "amazon_ad_error", bid.payload);
-    load();
-  });
+  HeaderBidding::Instance().RequestBid(
+      kind, size, slotId, [unit = Handle(unit), adUnit, load](const HeaderBidding::Bid& bid) {
+        if (!unit) return;
+        Mediation::Instance().SetLocalExtraParameter(
+            adUnit, bid.succeeded ? "amazon_ad_response" : "amazon_ad_error", bid.payload);
+        load();
+      });
   return true;
 }
 
@@ -47,7 +49,8 @@ MaxBanner::MaxBanner(const std::string& adUnit) : BannerAd(adUnit), _requestTime
   });
 
   const std::string& slotId = Settings::Instance().AmazonAndroidBannerSlotId;
-  if (!BidFirst(this, adUnit, HeaderBidding::Kind::Banner, slotId, [this] { CreateBanner(); })) CreateBanner();
+  if (!BidFirst(this, adUnit, HeaderBidding::Kind::Banner, slotId, [this] { CreateBanner(); }))
+    CreateBanner();
 }
 
 void MaxBanner::CreateBanner() const {
@@ -75,7 +78,8 @@ void MaxBanner::Destroy() {
 
 // Interstitial
 
-MaxInterstitial::MaxInterstitial(const std::string& adUnit, bool autoFetch) : InterstitialAd(adUnit, autoFetch) {
+MaxInterstitial::MaxInterstitial(const std::string& adUnit, bool autoFetch)
+    : InterstitialAd(adUnit, autoFetch) {
   AdEvents& events = Mediation::Instance().Events(AdUnitType::Interstitial);
   OnOwn(events.loadFailed, [this](const AdError&) { OnAdFailedCallback(); });
   OnOwn(events.loaded, [this](const AdInfo& ad) {
@@ -99,9 +103,13 @@ MaxInterstitial::MaxInterstitial(const std::string& adUnit, bool autoFetch) : In
   if (!BidFirst(this, adUnit, HeaderBidding::Kind::Video, slotId, [this] { Request(); })) AutoRequest();
 }
 
-bool MaxInterstitial::IsLoaded() const { return Mediation::Instance().IsReady(AdUnitType::Interstitial, _adUnit); }
+bool MaxInterstitial::IsLoaded() const {
+  return Mediation::Instance().IsReady(AdUnitType::Interstitial, _adUnit);
+}
 
-void MaxInterstitial::Show(const std::string& placement) { RunRoutine(this, _show.Begin(_adUnit, placement)); }
+void MaxInterstitial::Show(const std::string& placement) {
+  RunRoutine(this, _show.Begin(_adUnit, placement));
+}
 
 void MaxInterstitial::Request() {
   _requestTime = Time::RealNow();
@@ -188,7 +196,9 @@ MaxAOAd::MaxAOAd(const std::string& adUnit, bool autoFetch) : AOAd(adUnit, autoF
 
 bool MaxAOAd::IsLoaded() const { return Mediation::Instance().IsReady(AdUnitType::AppOpen, _adUnit); }
 
-void MaxAOAd::Show(const std::string& placement) { Mediation::Instance().Show(AdUnitType::AppOpen, _adUnit, placement); }
+void MaxAOAd::Show(const std::string& placement) {
+  Mediation::Instance().Show(AdUnitType::AppOpen, _adUnit, placement);
+}
 
 void MaxAOAd::Request() { Mediation::Instance().Load(AdUnitType::AppOpen, _adUnit); }
 

@@ -5,8 +5,8 @@
 
 namespace Hometide::Wexa {
 
-/// One show of a video ad, as analytics see it: a "start", and then exactly one of "failed", "canceled", "clicked"
-/// and "watched".
+/// One show of a video ad, as analytics see it: a "start", and then exactly one of "failed", "canceled",
+/// "clicked" and "watched".
 class VideoShow {
 public:
   explicit VideoShow(AdUnitType type) : _type(type) {}
@@ -18,7 +18,9 @@ public:
 
   /// The ad has earned its revenue or its reward.
   void OnEarned(const AdInfo& ad) { _earnedRevenue = ad.revenue; }
+
   void OnClicked() { _clicked = true; }
+
   void OnFailed(const AdInfo& ad) const;
   /// Returns whether the closing ad is the one that earned; otherwise the show counts as canceled.
   bool OnHidden(const AdInfo& ad);

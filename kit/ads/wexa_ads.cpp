@@ -37,11 +37,15 @@ void WexaAds::Init(MediationMode mode) {
   if (std::exchange(_mediationMode, mode)) return;
   const Settings& settings = Settings::Instance();
   if (IsAmazonEnabled()) {
-    HeaderBidding::Instance().Initialize({.appId = settings.AmazonAndroidAppId, .adNetwork = "MAX", .geolocation = true});
+    HeaderBidding::Instance().Initialize(
+        {.appId = settings.AmazonAndroidAppId, .adNetwork = "MAX", .geolocation = true});
   }
 
-  const std::vector<std::string> units = {GetAdUnitId(AdUnitType::Banner), GetAdUnitId(AdUnitType::Interstitial), GetAdUnitId(AdUnitType::Rewarded)};
-  Log::Info("Init", "Initializing Max... BannerUnit: {} InterstitialUnit: {} RewardedUnit: {}", units[0], units[1], units[2]);
+  const std::vector<std::string> units = {GetAdUnitId(AdUnitType::Banner),
+                                          GetAdUnitId(AdUnitType::Interstitial),
+                                          GetAdUnitId(AdUnitType::Rewarded)};
+  Log::Info("Init", "Initializing Max... BannerUnit: {} InterstitialUnit: {} RewardedUnit: {}", units[0],
+            units[1], units[2]);
   Mediation& mediation = Mediation::Instance();
   mediation.onInitialized.Add(this, &WexaAds::OnMediationInitialized);
   mediation.SetSdkKey(settings.MediationSdkKey);
@@ -52,7 +56,8 @@ void WexaAds::Init(MediationMode mode) {
 
 void WexaAds::OnMediationInitialized() {
   WexaGameConfig::Instance().PostInit();
-  if (const std::optional<bool> consent = Hooks::Instance().adsConsent()) Mediation::Instance().SetHasUserConsent(*consent);
+  if (const std::optional<bool> consent = Hooks::Instance().adsConsent())
+    Mediation::Instance().SetHasUserConsent(*consent);
   InitAppsFlyer();
   PassAttributionIdToMediation();
   WexaAnalytics::Instance().FirebaseSink().Init();
@@ -87,7 +92,8 @@ void WexaAds::Retire(std::unique_ptr<AdBase> unit) {
   if (!unit) return;
   unit->Destroy();
   // The call may come from one of the unit's own callbacks, so it is not deleted before the next frame.
-  RunRoutine(nullptr, AsRoutine([kept = std::shared_ptr(std::move(unit))]() -> Routine { co_await NextFrame(); }));
+  RunRoutine(nullptr,
+             AsRoutine([kept = std::shared_ptr(std::move(unit))]() -> Routine { co_await NextFrame(); }));
 }
 
 void WexaAds::UpdateBannerAdUnit(const std::string& adUnit) {
@@ -97,12 +103,14 @@ void WexaAds::UpdateBannerAdUnit(const std::string& adUnit) {
 
 void WexaAds::UpdateInterstitialUnit(const std::string& adUnit) {
   DestroyIntersitital();
-  if (MayCreate(adUnit, "UpdateInterstitialUnit", "Interstitial")) _interstitialAd = std::make_unique<MaxInterstitial>(adUnit);
+  if (MayCreate(adUnit, "UpdateInterstitialUnit", "Interstitial"))
+    _interstitialAd = std::make_unique<MaxInterstitial>(adUnit);
 }
 
 void WexaAds::UpdateRewardedAdUnit(const std::string& adUnit) {
   DestroyRewarded();
-  if (MayCreate(adUnit, "UpdateRewardedAdUnit", "Rewarded")) _rewardedAd = std::make_unique<MaxRewarded>(adUnit);
+  if (MayCreate(adUnit, "UpdateRewardedAdUnit", "Rewarded"))
+    _rewardedAd = std::make_unique<MaxRewarded>(adUnit);
 }
 
 void WexaAds::UpdateAOAdUnit(const std::string& adUnit) {

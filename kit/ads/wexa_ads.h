@@ -12,8 +12,8 @@
 
 namespace Hometide::Wexa {
 
-/// The advertising facade. A show request returns at once and runs its callback exactly once, whatever happens:
-/// the game goes on only from there. A callback may be empty.
+/// The advertising facade. A show request returns at once and runs its callback exactly once, whatever
+/// happens: the game goes on only from there. A callback may be empty.
 class WexaAds : public AutoSingleton<WexaAds> {
 public:
   /// Only `MoPub` creates units.
@@ -24,20 +24,27 @@ public:
   /// Starts header bidding and the mediation, once. The units are made when the mediation is ready.
   void Init(MediationMode mode = MediationMode::MoPub);
 
-  void ShowInterstitial(std::function<void()> onComplete, std::string placement, bool ignoreConditions = false, bool isAppOpen = false);
+  void ShowInterstitial(std::function<void()> onComplete, std::string placement,
+                        bool ignoreConditions = false, bool isAppOpen = false);
   /// `onComplete` is told whether the reward was earned.
   void ShowRewardedVideo(std::function<void(bool)> onComplete, std::string rewardedPlace);
   void ShowAO(std::function<void()> onComplete);
 
-  /// `onBannerDisplayed` is given the height at the next load. A request before the mediation is ready is kept.
+  /// `onBannerDisplayed` is given the height at the next load. A request before the mediation is ready is
+  /// kept.
   void ShowBanner(std::function<void(float)> onBannerDisplayed = {});
   void HideBanner();
 
   bool IsRewardedLoaded(bool logMissedOpportunity) const;
+
   bool IsRewardedShowing() const { return _rewardedAd && _rewardedAd->IsShowing(); }
+
   bool IsInterstitialAvailable() const { return _interstitialAd && _interstitialAd->IsLoaded(); }
+
   bool IsBannerShowing() const { return _bannerShown; }
+
   static bool IsAmazonEnabled();
+
   AdConditions& GetAdConditions() { return _adConditions; }
 
   // Each destroys the unit that it replaces. An empty id leaves the format without one.
@@ -48,8 +55,11 @@ public:
   void SetAdUnit(AdUnitType type, const std::string& adUnit);
 
   void DestroyBanner() { Retire(std::move(_bannerAd)); }
+
   void DestroyIntersitital() { Retire(std::move(_interstitialAd)); }
+
   void DestroyRewarded() { Retire(std::move(_rewardedAd)); }
+
   void DestroyAppOpen() { Retire(std::move(_appOpenAd)); }
 
   /// Raised once the units have been created.

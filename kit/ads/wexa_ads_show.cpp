@@ -1,19 +1,19 @@
 #include "engine/core/time.h"
 #include "kit/ads/wexa_ads.h"
 #include "kit/analytics/wexa_analytics.h"
+#include "kit/app_open/app_open_ads.h"
+#include "kit/app_open/wexa_app_open_screen.h"
 #include "kit/config/wexa_game_config.h"
 #include "kit/device/internet_connection_utils.h"
 #include "kit/foundation/log.h"
 #include "kit/foundation/string_utils.h"
-#include "kit/app_open/app_open_ads.h"
-#include "kit/app_open/wexa_app_open_screen.h"
 #include "kit/review/wexa_review.h"
 #include "kit/wexa_command_buffer.h"
 
 namespace Hometide::Wexa {
 
-/// One call of a show operation. It expires when it finishes, which drops whatever handlers and routines it owns:
-/// so its callback cannot run twice.
+/// One call of a show operation. It expires when it finishes, which drops whatever handlers and routines it
+/// owns: so its callback cannot run twice.
 class WexaAds::ShowRequest : public Tracked {
 public:
   ShowRequest(AdUnitType type, std::string placement, std::function<void(bool)> onComplete)
@@ -48,13 +48,16 @@ private:
   std::function<void(bool)> _onComplete;
 };
 
-void WexaAds::ShowInterstitial(std::function<void()> onComplete, std::string placement, bool ignoreConditions, bool isAppOpen) {
-  const Request request = ShowRequest::WithoutResult(AdUnitType::Interstitial, std::move(placement), std::move(onComplete));
+void WexaAds::ShowInterstitial(std::function<void()> onComplete, std::string placement, bool ignoreConditions,
+                               bool isAppOpen) {
+  const Request request =
+      ShowRequest::WithoutResult(AdUnitType::Interstitial, std::move(placement), std::move(onComplete));
   RunRoutine(this, AfterProbe(request, [=, this] { TryInterstitial(request, ignoreConditions, isAppOpen); }));
 }
 
 void WexaAds::ShowRewardedVideo(std::function<void(bool)> onComplete, std::string rewardedPlace) {
-  const auto request = std::make_shared<ShowRequest>(AdUnitType::Rewarded, std::move(rewardedPlace), std::move(onComplete));
+  const auto request =
+      std::make_shared<ShowRequest>(AdUnitType::Rewarded, std::move(rewardedPlace), std::move(onComplete));
   RunRoutine(this, AfterProbe(request, [=, this] { TryRewarded(request); }));
 }
 
@@ -168,7 +171,8 @@ void WexaAds::CompleteWith(InterstitialAd& unit, const Request& request) {
 }
 
 Routine WexaAds::AfterSplashDelay(std::function<void()> show) {
-  const int seconds = WexaGameConfig::Instance().GetIntValueWithOverrideOrUnset(GlobalConfigKeys::AppOpenAdsSplashDelay);
+  const int seconds =
+      WexaGameConfig::Instance().GetIntValueWithOverrideOrUnset(GlobalConfigKeys::AppOpenAdsSplashDelay);
   co_await Wait(static_cast<float>(seconds));
   show();
 }

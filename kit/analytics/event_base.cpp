@@ -73,7 +73,8 @@ EventBase EventBase::Create(EventClass eventClass, std::string eventType, const 
 }
 
 void EventBase::AppendData(const std::string& key, const ParameterValue& value) {
-  if (std::ranges::count(EventData, key, &Texts::value_type::first) == 0) EventData.emplace_back(key, ParameterText(value));
+  if (std::ranges::count(EventData, key, &Texts::value_type::first) == 0)
+    EventData.emplace_back(key, ParameterText(value));
 }
 
 void EventBase::SetUserProperties() {
@@ -81,7 +82,8 @@ void EventBase::SetUserProperties() {
   UserId = user.UserId;
   FirstEventTimestamp = user.FirstTouchTimestamp;
   UserProperties.clear();
-  for (const auto& [key, value] : CurrentUserProperties()) UserProperties.emplace_back(key, ParameterText(value));
+  for (const auto& [key, value] : CurrentUserProperties())
+    UserProperties.emplace_back(key, ParameterText(value));
 }
 
 }  // namespace Hometide::Wexa

@@ -11,10 +11,28 @@ namespace Hometide::Wexa {
 
 /// The entries of the event catalogue.
 enum class EventClass {
-  AdExpiredEvent, AdLoadEvent, AdRequestEvent, AppUpdateEvent, CrossPromoClickEvent, CrossPromoImpressionEvent,
-  FirstOpenEvent, GDPRGaveConsentEvent, GenericEvent, GenericEventWithParams, ImpressionEvent, InAppPurchaseEvent,
-  LevelEvent, LowPerformanceEvent, MarketEvent, MissedOpportunityEvent, RateUsChoiceEvent, RateUsImpressionEvent,
-  SessionDisruptEvent, SessionStartEvent, StepbackFill, UserEngagement,
+  AdExpiredEvent,
+  AdLoadEvent,
+  AdRequestEvent,
+  AppUpdateEvent,
+  CrossPromoClickEvent,
+  CrossPromoImpressionEvent,
+  FirstOpenEvent,
+  GDPRGaveConsentEvent,
+  GenericEvent,
+  GenericEventWithParams,
+  ImpressionEvent,
+  InAppPurchaseEvent,
+  LevelEvent,
+  LowPerformanceEvent,
+  MarketEvent,
+  MissedOpportunityEvent,
+  RateUsChoiceEvent,
+  RateUsImpressionEvent,
+  SessionDisruptEvent,
+  SessionStartEvent,
+  StepbackFill,
+  UserEngagement,
 };
 
 struct DeviceData {

@@ -23,9 +23,11 @@ ExtraParams SessionAdCounts(AdUnitType type) {
   switch (type) {
     case AdUnitType::Banner: return {{"impression_count", counts.SessionBannerCount}};
     case AdUnitType::Interstitial:
-      return {{"impression_count", counts.SessionInterCount}, {"missed_count", counts.SessionMissedInterCount}};
+      return {{"impression_count", counts.SessionInterCount},
+              {"missed_count", counts.SessionMissedInterCount}};
     case AdUnitType::Rewarded:
-      return {{"impression_count", counts.SessionRewardedCount}, {"missed_count", counts.SessionMissedRewardedCount}};
+      return {{"impression_count", counts.SessionRewardedCount},
+              {"missed_count", counts.SessionMissedRewardedCount}};
     default: return {};
   }
 }
@@ -41,7 +43,8 @@ EventBase AppUpdateEvent(const std::string& from, const std::string& to) {
 }
 
 EventBase SessionStartEvent(int64_t sessionId, int sessionNumber) {
-  return EventBase::Create(EventClass::SessionStartEvent, "session_start", {{"session_id", sessionId}, {"session_number", sessionNumber}});
+  return EventBase::Create(EventClass::SessionStartEvent, "session_start",
+                           {{"session_id", sessionId}, {"session_number", sessionNumber}});
 }
 
 EventBase SessionDisruptEvent(float seconds) {
@@ -49,10 +52,12 @@ EventBase SessionDisruptEvent(float seconds) {
 }
 
 EventBase UserEngagement(double engagementMs, const std::string& origin) {
-  return EventBase::Create(EventClass::UserEngagement, "engagement", {{"engagement_time_msec", engagementMs}, {"origin", origin}});
+  return EventBase::Create(EventClass::UserEngagement, "engagement",
+                           {{"engagement_time_msec", engagementMs}, {"origin", origin}});
 }
 
-EventBase LevelEvent(int progress, const NumberOrText& level, LevelStatus status, float duration, const ExtraParams& extraParams) {
+EventBase LevelEvent(int progress, const NumberOrText& level, LevelStatus status, float duration,
+                     const ExtraParams& extraParams) {
   const ExtraParams own = {{"level", AsParameter(level)},
                            {"progress", progress},
                            {"duration", duration},
@@ -62,15 +67,19 @@ EventBase LevelEvent(int progress, const NumberOrText& level, LevelStatus status
 }
 
 EventBase LowPerformanceEvent(const NumberOrText& level, float fps, int threshold) {
-  return EventBase::Create(EventClass::LowPerformanceEvent, "low_performance", {{"level", AsParameter(level)}, {"fps", fps}, {"threshold", threshold}});
+  return EventBase::Create(EventClass::LowPerformanceEvent, "low_performance",
+                           {{"level", AsParameter(level)}, {"fps", fps}, {"threshold", threshold}});
 }
 
 EventBase MarketEvent(const std::string& type, const NumberOrText& id, double cost) {
-  return EventBase::Create(EventClass::MarketEvent, "market_purchase", {{"type", type}, {"id", AsParameter(id)}, {"cost", cost}});
+  return EventBase::Create(EventClass::MarketEvent, "market_purchase",
+                           {{"type", type}, {"id", AsParameter(id)}, {"cost", cost}});
 }
 
-EventBase InAppPurchaseEvent(const std::string& productName, const std::string& currency, double price, bool validated) {
-  return EventBase::Create(EventClass::InAppPurchaseEvent, "iap",
+EventBase InAppPurchaseEvent(const std::string& productName, const std::string& currency, double price,
+                             bool validated) {
+  return EventBase::Create(
+      EventClass::InAppPurchaseEvent, "iap",
       {{"product", productName}, {"currency", currency}, {"price", price}, {"valid", OneOrZero(validated)}});
 }
 
@@ -85,14 +94,11 @@ EventBase AdRequestEvent(AdUnitType type) {
 }
 
 EventBase AdLoadEvent(AdUnitType type, double seconds, const AdInfo& ad) {
-  const ExtraParams load = {{"type", GetAdType(type)},
-                            {"load_time", seconds},
-                            {"network", ad.networkName},
-                            {"network_placement", ad.networkPlacement},
-                            {"placement", ad.placement},
-                            {"creative_id", ad.creativeIdentifier},
-                            {"ad_unit", ad.adUnitIdentifier},
-                            {"is_lat", OneOrZero(WexaAnalytics::Instance().IsLAT())}};
+  const ExtraParams load = {
+      {"type", GetAdType(type)},        {"load_time", seconds},
+      {"network", ad.networkName},      {"network_placement", ad.networkPlacement},
+      {"placement", ad.placement},      {"creative_id", ad.creativeIdentifier},
+      {"ad_unit", ad.adUnitIdentifier}, {"is_lat", OneOrZero(WexaAnalytics::Instance().IsLAT())}};
   return EventBase::Create(EventClass::AdLoadEvent, "ad_load", Joined(load, SessionAdCounts(type)));
 }
 
@@ -105,7 +111,8 @@ EventBase ImpressionEvent(AdUnitType type, const AdInfo& ad) {
 }
 
 EventBase MissedOpportunityEvent(AdUnitType type) {
-  return EventBase::Create(EventClass::MissedOpportunityEvent, "missed_opportunity", {{"type", GetAdType(type)}});
+  return EventBase::Create(EventClass::MissedOpportunityEvent, "missed_opportunity",
+                           {{"type", GetAdType(type)}});
 }
 
 EventBase StepbackFill(const StepbackFillEvent& fill, bool success) {
@@ -138,18 +145,21 @@ EventBase AdExpiredEvent(std::string_view json) {
                             {"is_lat", OneOrZero(item.IsLat)}});
 }
 
-EventBase CrossPromoImpressionEvent(const std::string& gameId, const std::string& gameName, const std::string& creative) {
+EventBase CrossPromoImpressionEvent(const std::string& gameId, const std::string& gameName,
+                                    const std::string& creative) {
   return EventBase::Create(EventClass::CrossPromoImpressionEvent, "cross_promo_impression",
                            {{"game_id", gameId}, {"game_name", gameName}, {"creative", creative}});
 }
 
-EventBase CrossPromoClickEvent(const std::string& gameId, const std::string& gameName, const std::string& creative) {
+EventBase CrossPromoClickEvent(const std::string& gameId, const std::string& gameName,
+                               const std::string& creative) {
   return EventBase::Create(EventClass::CrossPromoClickEvent, "cross_promo_click",
                            {{"game_id", gameId}, {"game_name", gameName}, {"creative", creative}});
 }
 
 EventBase GDPRGaveConsentEvent(bool consent) {
-  return EventBase::Create(EventClass::GDPRGaveConsentEvent, "gdpr_gave_consent", {{"consent", OneOrZero(consent)}});
+  return EventBase::Create(EventClass::GDPRGaveConsentEvent, "gdpr_gave_consent",
+                           {{"consent", OneOrZero(consent)}});
 }
 
 EventBase RateUsImpressionEvent() {
@@ -157,7 +167,8 @@ EventBase RateUsImpressionEvent() {
 }
 
 EventBase RateUsChoiceEvent(int showedSession, int showedLevel, bool choice) {
-  const ExtraParams answer = {{"showed_session", showedSession}, {"showed_level", showedLevel}, {"choice", OneOrZero(choice)}};
+  const ExtraParams answer = {
+      {"showed_session", showedSession}, {"showed_level", showedLevel}, {"choice", OneOrZero(choice)}};
   return EventBase::Create(EventClass::RateUsChoiceEvent, "rate_us_choice", Joined(answer, RateUsSettings()));
 }
 

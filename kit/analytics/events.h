@@ -15,10 +15,12 @@ EventBase SessionDisruptEvent(float seconds);
 EventBase UserEngagement(double engagementMs, const std::string& origin = "switch");
 
 // Play
-EventBase LevelEvent(int progress, const NumberOrText& level, LevelStatus status, float duration, const ExtraParams& extraParams = {});
+EventBase LevelEvent(int progress, const NumberOrText& level, LevelStatus status, float duration,
+                     const ExtraParams& extraParams = {});
 EventBase LowPerformanceEvent(const NumberOrText& level, float fps, int threshold);
 EventBase MarketEvent(const std::string& type, const NumberOrText& id, double cost);
-EventBase InAppPurchaseEvent(const std::string& productName, const std::string& currency, double price, bool validated);
+EventBase InAppPurchaseEvent(const std::string& productName, const std::string& currency, double price,
+                             bool validated);
 EventBase GenericEvent(const std::string& name);
 EventBase GenericEventWithParams(const std::string& name, const ExtraParams& parameters);
 
@@ -30,8 +32,10 @@ EventBase MissedOpportunityEvent(AdUnitType type);
 EventBase StepbackFill(const StepbackFillEvent& fill, bool success);
 /// Throws when the ad side's message is malformed.
 EventBase AdExpiredEvent(std::string_view json);
-EventBase CrossPromoImpressionEvent(const std::string& gameId, const std::string& gameName, const std::string& creative);
-EventBase CrossPromoClickEvent(const std::string& gameId, const std::string& gameName, const std::string& creative);
+EventBase CrossPromoImpressionEvent(const std::string& gameId, const std::string& gameName,
+                                    const std::string& creative);
+EventBase CrossPromoClickEvent(const std::string& gameId, const std::string& gameName,
+                               const std::string& creative);
 
 // Prompts. The two about rating carry its remote settings.
 EventBase GDPRGaveConsentEvent(bool consent);

@@ -61,23 +61,27 @@ void FirebaseHandler::LogEvent(const std::string& name, const ExtraParams& param
   Firebase::Instance().LogEvent(name, typed);
 }
 
-void FirebaseHandler::LogEventWithAbGroup(std::string name, ExtraParams parameters, std::string groupKey) const {
+void FirebaseHandler::LogEventWithAbGroup(std::string name, ExtraParams parameters,
+                                          std::string groupKey) const {
   RunRoutine(this, AsRoutine([=, this]() -> Routine {
-    const std::string group = co_await WexaAnalytics::GetUserAbGroupAsync();
-    LogEvent(name, Joined(parameters, {{groupKey, group}}));
-  }));
+               const std::string group = co_await WexaAnalytics::GetUserAbGroupAsync();
+               LogEvent(name, Joined(parameters, {{groupKey, group}}));
+             }));
 }
 
-void FirebaseHandler::LogAdImpression(AdUnitType type, const AdInfo& ad, const std::string& rewardedPlace) const {
+void FirebaseHandler::LogAdImpression(AdUnitType type, const AdInfo& ad,
+                                      const std::string& rewardedPlace) const {
   ExtraParams impression = {{"network", ad.networkName},
                             {"revenue", ad.revenue},
                             {"placement_id", ad.networkPlacement},
                             {"creative_id", ad.creativeIdentifier}};
-  if (type == AdUnitType::Rewarded && !rewardedPlace.empty()) impression.emplace_back("rewarded_place", rewardedPlace);
+  if (type == AdUnitType::Rewarded && !rewardedPlace.empty())
+    impression.emplace_back("rewarded_place", rewardedPlace);
   LogEvent(GetAdType(type) + "_impression", impression);
 
   const ExtraParams revenue = {{"value", ad.revenue}, {"currency", "USD"}};
-  if (WexaGameConfig::Instance().GetIntValueWithOverrideOrUnset(GlobalConfigKeys::UseRealtimeAdImpression) == 1) {
+  if (WexaGameConfig::Instance().GetIntValueWithOverrideOrUnset(GlobalConfigKeys::UseRealtimeAdImpression) ==
+      1) {
     LogEvent("realtime_ad_impression", revenue);
   }
   const ExtraParams source = {{"ad_platform", "AppLovin"},

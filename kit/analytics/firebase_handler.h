@@ -24,6 +24,7 @@ public:
   void Init();
 
   const std::string& GetFCMToken() const { return _fcmToken; }
+
   const std::string& GetInstanceID() const { return _instanceId; }
 
   /// Integers and floats keep their kind; everything else goes as text.

@@ -39,7 +39,8 @@ int64_t SessionCounter::GetNewSession() { return Snowflake::Instance().Generate(
 
 void SessionCounter::SendSession() {
   const float played = TotalSeconds() - std::exchange(_lastSessionSentTime, TotalSeconds());
-  Log::Debug("SendSession", "You played for {} seconds since the last time whilst spending {} seconds in background. Nice!",
+  Log::Debug("SendSession",
+             "You played for {} seconds since the last time whilst spending {} seconds in background. Nice!",
              played, std::max<int64_t>(_timeSpentInBackground, 0));
   WexaAnalytics::Instance().LogSessionDisruptEvent(played);
 }

@@ -23,6 +23,7 @@ public:
 
 private:
   bool IsSessionOver() const { return TotalSeconds() - _lastSessionSentTime >= kMaxSessionSeconds; }
+
   void SendSession();
 
   float _lastSessionSentTime = 0;

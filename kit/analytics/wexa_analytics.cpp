@@ -48,7 +48,9 @@ void WexaAnalytics::LoadUserData() {
   SaveUserData();
 }
 
-void WexaAnalytics::SaveUserData() const { SettingsStorage::SetString(Constants::AnalyticsData, _user.ToJson()); }
+void WexaAnalytics::SaveUserData() const {
+  SettingsStorage::SetString(Constants::AnalyticsData, _user.ToJson());
+}
 
 void WexaAnalytics::StartSession() {
   WexaGRPC::Instance().InitFromProtocol();
@@ -57,7 +59,8 @@ void WexaAnalytics::StartSession() {
   if (lastVersion != version) AnalyticsGRPC::Send(AppUpdateEvent(lastVersion, version));
   SettingsStorage::SetString(Constants::AppVersion, version);
 
-  Log::Info("Init", "Initializing Analytics. IsFirstSession: {} Sessions: {}", StringUtils::TrueOrFalse(_isFirstSession), _user.AmountSession);
+  Log::Info("Init", "Initializing Analytics. IsFirstSession: {} Sessions: {}",
+            StringUtils::TrueOrFalse(_isFirstSession), _user.AmountSession);
   if (_isFirstSession) {
     AnalyticsGRPC::Send(FirstOpenEvent(_user.FirstTouchTimestamp));
   } else {
@@ -86,7 +89,8 @@ void WexaAnalytics::HandleApplicationOnBackground(bool pause) {
     _sessionCounter.OnApplicationResignOrPause();
   } else if (_backgroundSince > 0) {
     _levelBackgroundMs = Time::UnixMs() - _backgroundSince;
-    Log::Debug("HandleApplicationOnBackground", "Time spent in background: {} seconds", _levelBackgroundMs / 1000);
+    Log::Debug("HandleApplicationOnBackground", "Time spent in background: {} seconds",
+               _levelBackgroundMs / 1000);
     _sessionCounter.SetTimeSpentInBackground(_levelBackgroundMs / 1000);
   }
 }
@@ -102,7 +106,8 @@ void WexaAnalytics::GameConfigFetched() {
   }
   // Not from the game's generator: when the answer arrives must not change how a level plays.
   std::random_device random;
-  if (std::uniform_int_distribution(0, 99)(random) < config.GetIntValue(GlobalConfigKeys::LineItemSamplingPercentage)) {
+  if (std::uniform_int_distribution(0, 99)(random) <
+      config.GetIntValue(GlobalConfigKeys::LineItemSamplingPercentage)) {
     _lineItemSamplingUser = true;
     Log::Debug("GameConfigFetched", "CONGRATS! You have been selected as a line item sampling user");
   }
@@ -122,7 +127,8 @@ void WexaAnalytics::IncreaseSessionNumber() {
 
 int WexaAnalytics::GetDaysPassedSinceInstall() const {
   using namespace std::chrono;
-  return static_cast<int>(duration_cast<days>(milliseconds(Time::UnixMs() - _user.FirstTouchTimestamp)).count());
+  return static_cast<int>(
+      duration_cast<days>(milliseconds(Time::UnixMs() - _user.FirstTouchTimestamp)).count());
 }
 
 Task<std::string> WexaAnalytics::GetUserAbGroupAsync() {

@@ -37,10 +37,12 @@ public:
   /// Takes the progress from the user record.
   void LogLevelEvent(const NumberOrText& level, LevelStatus status, const ExtraParams& extraParams = {});
   void LogLevelStartStatistics(int levelNumber, const std::string& levelName, int levelCount,
-                               const std::string& levelDifficulty, int levelLoop, const std::string& levelType);
+                               const std::string& levelDifficulty, int levelLoop,
+                               const std::string& levelType);
   void LogLevelFinishStatistics(int levelNumber, const std::string& levelName, int levelCount,
-                                const std::string& levelDifficulty, int levelLoop, const std::string& levelType,
-                                const std::string& result, int time, int retryCount);
+                                const std::string& levelDifficulty, int levelLoop,
+                                const std::string& levelType, const std::string& result, int time,
+                                int retryCount);
   void LogAbGroup();
 
   // Ads
@@ -65,29 +67,44 @@ public:
   void LogGenericEvent(const std::string& key);
   void LogGenericEventWithParams(const std::string& key, const ExtraParams& extraParams);
   void LogRateUsChoice(int session, int level, bool choice);
-  void LogSkinUnlock(const std::string& skinType, const std::string& skinName, const std::string& skinRarity, const std::string& unlockType);
+  void LogSkinUnlock(const std::string& skinType, const std::string& skinName, const std::string& skinRarity,
+                     const std::string& unlockType);
   void LogTutorialStatistics(const std::string& tutorialName);
   void LogMarketEvent(const std::string& type, const NumberOrText& id, double cost);
+
   void LogMarketClick() { LogGenericEvent("market_click"); }
-  void LogInAppPurchase(const std::string& productName, const std::string& currency, double price, bool validated);
-  void LogCrossPromoImpression(const std::string& gameId, const std::string& gameName, const std::string& creative);
-  void LogCrossPromoClick(const std::string& gameId, const std::string& gameName, const std::string& creative);
+
+  void LogInAppPurchase(const std::string& productName, const std::string& currency, double price,
+                        bool validated);
+  void LogCrossPromoImpression(const std::string& gameId, const std::string& gameName,
+                               const std::string& creative);
+  void LogCrossPromoClick(const std::string& gameId, const std::string& gameName,
+                          const std::string& creative);
   void LogSessionDisruptEvent(float seconds);
   void LogLowPerformanceEvent(const std::string& level, float fps, int threshold);
-  /// When `eventProgress` is in the span: logs "PREFIX10_d3", once, for each day span that has not passed yet.
-  void LogInstallDateRelatedEvents(const std::string& eventPrefix, std::span<const int> progressSpan, int eventProgress);
+  /// When `eventProgress` is in the span: logs "PREFIX10_d3", once, for each day span that has not passed
+  /// yet.
+  void LogInstallDateRelatedEvents(const std::string& eventPrefix, std::span<const int> progressSpan,
+                                   int eventProgress);
 
   // The user and the session
 
   const UserData& User() const { return _user; }
+
   bool IsFirstSession() const { return _isFirstSession; }
+
   /// The player has limited ad tracking at some time in this run.
   bool IsLAT() const { return _isLat; }
+
   bool IsSamplingUser() const { return _lineItemSamplingUser || _stepbackSamplingUser; }
+
   int64_t GetSessionId() const { return _sessionId; }
+
   void SetSessionId(int64_t id) { _sessionId = id; }
+
   /// Unix milliseconds; 0 before the first time.
   int64_t LastAppWentIntoBackgroundTime() const { return _backgroundSince; }
+
   FirebaseHandler& FirebaseSink() { return _firebase; }
 
   void SetAdvertisingIdentifier(const std::string& id);

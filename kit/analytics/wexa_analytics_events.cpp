@@ -17,8 +17,10 @@ using StringUtils::GetAdType;
 
 constexpr int kEventDaySpans[] = {0, 1, 3, 7};
 
-ExtraParams LevelStatistics(int number, const std::string& name, int count, const std::string& difficulty, int loop, const std::string& type) {
-  return {{"level_number", number}, {"level_name", name}, {"level_count", count}, {"level_diff", difficulty}, {"level_loop", loop}, {"level_type", type}};
+ExtraParams LevelStatistics(int number, const std::string& name, int count, const std::string& difficulty,
+                            int loop, const std::string& type) {
+  return {{"level_number", number},   {"level_name", name}, {"level_count", count},
+          {"level_diff", difficulty}, {"level_loop", loop}, {"level_type", type}};
 }
 
 /// For an event whose parameters are all texts, and so the same for both sinks.
@@ -48,12 +50,16 @@ void WexaAnalytics::LogLevelEvent(int progress, const NumberOrText& level, Level
   }
 
   AnalyticsGRPC::Send(LevelEvent(progress, level, status, seconds, extraParams));
-  const ExtraParams own = {{"progress", progress}, {"level", AsParameter(level)}, {"status", static_cast<int>(status)}, {"duration", seconds}};
+  const ExtraParams own = {{"progress", progress},
+                           {"level", AsParameter(level)},
+                           {"status", static_cast<int>(status)},
+                           {"duration", seconds}};
   _firebase.LogEvent("level_event", Joined(own, extraParams));
   Hooks::Instance().levelEventLogged(status);
 }
 
-void WexaAnalytics::LogLevelEvent(const NumberOrText& level, LevelStatus status, const ExtraParams& extraParams) {
+void WexaAnalytics::LogLevelEvent(const NumberOrText& level, LevelStatus status,
+                                  const ExtraParams& extraParams) {
   LogLevelEvent(_user.Progress, level, status, std::nullopt, extraParams);
 }
 
@@ -69,24 +75,32 @@ float WexaAnalytics::CountWin(std::optional<double> reportedDuration) {
 }
 
 void WexaAnalytics::LogLevelStartStatistics(int levelNumber, const std::string& levelName, int levelCount,
-                                            const std::string& levelDifficulty, int levelLoop, const std::string& levelType) {
-  _firebase.LogEventWithAbGroup("level_start", LevelStatistics(levelNumber, levelName, levelCount, levelDifficulty, levelLoop, levelType));
+                                            const std::string& levelDifficulty, int levelLoop,
+                                            const std::string& levelType) {
+  _firebase.LogEventWithAbGroup("level_start", LevelStatistics(levelNumber, levelName, levelCount,
+                                                               levelDifficulty, levelLoop, levelType));
 }
 
 void WexaAnalytics::LogLevelFinishStatistics(int levelNumber, const std::string& levelName, int levelCount,
-                                             const std::string& levelDifficulty, int levelLoop, const std::string& levelType,
-                                             const std::string& result, int time, int retryCount) {
-  const ExtraParams level = LevelStatistics(levelNumber, levelName, levelCount, levelDifficulty, levelLoop, levelType);
-  _firebase.LogEventWithAbGroup("level_finish", Joined(level, {{"result", result}, {"time", time}, {"continue", retryCount}}));
+                                             const std::string& levelDifficulty, int levelLoop,
+                                             const std::string& levelType, const std::string& result,
+                                             int time, int retryCount) {
+  const ExtraParams level =
+      LevelStatistics(levelNumber, levelName, levelCount, levelDifficulty, levelLoop, levelType);
+  _firebase.LogEventWithAbGroup(
+      "level_finish", Joined(level, {{"result", result}, {"time", time}, {"continue", retryCount}}));
 }
 
-void WexaAnalytics::LogAbGroup() { _firebase.LogEventWithAbGroup("ab_group", {{"action", "add"}}, "ab_group_name"); }
+void WexaAnalytics::LogAbGroup() {
+  _firebase.LogEventWithAbGroup("ab_group", {{"action", "add"}}, "ab_group_name");
+}
 
 // Ads
 
 void WexaAnalytics::LogImpression(AdUnitType type, const AdInfo& ad, const std::string& rewardedPlace) {
   EventBase event = ImpressionEvent(type, ad);
-  if (type == AdUnitType::Rewarded && !rewardedPlace.empty()) event.AppendData("rewarded_place", rewardedPlace);
+  if (type == AdUnitType::Rewarded && !rewardedPlace.empty())
+    event.AppendData("rewarded_place", rewardedPlace);
   AnalyticsGRPC::Send(event);
   _firebase.LogAdImpression(type, ad, rewardedPlace);
 }
@@ -96,13 +110,18 @@ void WexaAnalytics::LogRealtimeRevenue(double revenue) {
   _firebase.LogEvent("realtime_revenue", {{"currency", "USD"}, {"value", revenue}});
 }
 
-void WexaAnalytics::LogMissedOpportunity(AdUnitType type) { SendToBoth(_firebase, MissedOpportunityEvent(type)); }
+void WexaAnalytics::LogMissedOpportunity(AdUnitType type) {
+  SendToBoth(_firebase, MissedOpportunityEvent(type));
+}
 
 void WexaAnalytics::LogAdRequest(AdUnitType type) { SendToBoth(_firebase, AdRequestEvent(type)); }
 
 void WexaAnalytics::LogAdLoadStatistics(AdUnitType type, double seconds, const AdInfo& ad) {
   AnalyticsGRPC::Send(AdLoadEvent(type, seconds, ad));
-  _firebase.LogEvent("ad_load", {{"type", GetAdType(type)}, {"load_time", seconds}, {"is_lat", StringUtils::OneOrZero(_isLat)}, {"network", ad.networkName}});
+  _firebase.LogEvent("ad_load", {{"type", GetAdType(type)},
+                                 {"load_time", seconds},
+                                 {"is_lat", StringUtils::OneOrZero(_isLat)},
+                                 {"network", ad.networkName}});
   OnAdLoad(type);
 }
 
@@ -117,15 +136,18 @@ void WexaAnalytics::SendVideoAvailableEvent(const VideoAdReport& report) {
   OnAdLoad(report.type);
 }
 
-void WexaAnalytics::SendVideoStartedEvent(AdUnitType type, const std::string& placement, const std::string& result) {
+void WexaAnalytics::SendVideoStartedEvent(AdUnitType type, const std::string& placement,
+                                          const std::string& result) {
   StartRoutine(SendVideoEvent(&FirebaseHandler::SendVideoStartedEvent, {type, placement, result}));
 }
 
-void WexaAnalytics::SendVideoWatchEvent(AdUnitType type, const std::string& placement, const std::string& result) {
+void WexaAnalytics::SendVideoWatchEvent(AdUnitType type, const std::string& placement,
+                                        const std::string& result) {
   StartRoutine(SendVideoEvent(&FirebaseHandler::SendVideoWatchEvent, {type, placement, result}));
 }
 
-Routine WexaAnalytics::SendVideoEvent(void (FirebaseHandler::*send)(const VideoAdReport&), VideoAdReport report) {
+Routine WexaAnalytics::SendVideoEvent(void (FirebaseHandler::*send)(const VideoAdReport&),
+                                      VideoAdReport report) {
   report.connection = co_await InternetConnectionUtils::CheckConnectivity();
   (_firebase.*send)(report);
   OnAdLoad(report.type);
@@ -174,8 +196,12 @@ void WexaAnalytics::LogRateUsChoice(int session, int level, bool choice) {
   AnalyticsGRPC::Send(RateUsChoiceEvent(session, level, choice));
 }
 
-void WexaAnalytics::LogSkinUnlock(const std::string& skinType, const std::string& skinName, const std::string& skinRarity, const std::string& unlockType) {
-  _firebase.LogEventWithAbGroup("skin_unlock", {{"skin_type", skinType}, {"skin_name", skinName}, {"skin_rarity", skinRarity}, {"unlock_type", unlockType}});
+void WexaAnalytics::LogSkinUnlock(const std::string& skinType, const std::string& skinName,
+                                  const std::string& skinRarity, const std::string& unlockType) {
+  _firebase.LogEventWithAbGroup("skin_unlock", {{"skin_type", skinType},
+                                                {"skin_name", skinName},
+                                                {"skin_rarity", skinRarity},
+                                                {"unlock_type", unlockType}});
 }
 
 void WexaAnalytics::LogTutorialStatistics(const std::string& tutorialName) {
@@ -187,26 +213,34 @@ void WexaAnalytics::LogMarketEvent(const std::string& type, const NumberOrText& 
   _firebase.LogEvent("market", {{"type", type}, {"id", AsParameter(id)}, {"cost", cost}});
 }
 
-void WexaAnalytics::LogInAppPurchase(const std::string& productName, const std::string& currency, double price, bool validated) {
+void WexaAnalytics::LogInAppPurchase(const std::string& productName, const std::string& currency,
+                                     double price, bool validated) {
   AnalyticsGRPC::Send(InAppPurchaseEvent(productName, currency, price, validated));
-  _firebase.LogEvent("iap", {{"product", productName}, {"currency", currency}, {"price", price}, {"valid", validated ? 1 : 0}});
+  _firebase.LogEvent(
+      "iap",
+      {{"product", productName}, {"currency", currency}, {"price", price}, {"valid", validated ? 1 : 0}});
 }
 
-void WexaAnalytics::LogCrossPromoImpression(const std::string& gameId, const std::string& gameName, const std::string& creative) {
+void WexaAnalytics::LogCrossPromoImpression(const std::string& gameId, const std::string& gameName,
+                                            const std::string& creative) {
   SendToBoth(_firebase, CrossPromoImpressionEvent(gameId, gameName, creative));
 }
 
-void WexaAnalytics::LogCrossPromoClick(const std::string& gameId, const std::string& gameName, const std::string& creative) {
+void WexaAnalytics::LogCrossPromoClick(const std::string& gameId, const std::string& gameName,
+                                       const std::string& creative) {
   SendToBoth(_firebase, CrossPromoClickEvent(gameId, gameName, creative));
 }
 
-void WexaAnalytics::LogSessionDisruptEvent(float seconds) { AnalyticsGRPC::Send(SessionDisruptEvent(seconds)); }
+void WexaAnalytics::LogSessionDisruptEvent(float seconds) {
+  AnalyticsGRPC::Send(SessionDisruptEvent(seconds));
+}
 
 void WexaAnalytics::LogLowPerformanceEvent(const std::string& level, float fps, int threshold) {
   AnalyticsGRPC::Send(LowPerformanceEvent(level, fps, threshold));
 }
 
-void WexaAnalytics::LogInstallDateRelatedEvents(const std::string& eventPrefix, std::span<const int> progressSpan, int eventProgress) {
+void WexaAnalytics::LogInstallDateRelatedEvents(const std::string& eventPrefix,
+                                                std::span<const int> progressSpan, int eventProgress) {
   if (std::ranges::count(progressSpan, eventProgress) == 0) return;
   for (const int days : kEventDaySpans) {
     const std::string key = fmt::format("{}{}_d{}", eventPrefix, eventProgress, days);

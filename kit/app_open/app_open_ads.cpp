@@ -21,13 +21,16 @@ void TryShowAOAdsAfterBecomingActive() {
     LogError("There is something wrong with background time calculation");
   } else if (!WexaAds::Instance().IsInterstitialAvailable()) {
     LogInfo("No ads are available");
-  } else if (secondsAway <= config.GetIntValueWithOverrideOrUnset(GlobalConfigKeys::AppOpenAdsBackgroundWait) || IsVIPUser()) {
+  } else if (secondsAway <=
+                 config.GetIntValueWithOverrideOrUnset(GlobalConfigKeys::AppOpenAdsBackgroundWait) ||
+             IsVIPUser()) {
     LogInfo("{} was spent in background, no ads for you", secondsAway);
   } else {
     LogInfo("{} was spent in background, so let me show you something", secondsAway);
     OnAppOpenShowing();
     // The callback takes the loading screen down even when no ad comes of the request.
-    WexaAds::Instance().ShowInterstitial(OnAppOpenClosing, "app_open", /*ignoreConditions=*/true, /*isAppOpen=*/true);
+    WexaAds::Instance().ShowInterstitial(OnAppOpenClosing, "app_open", /*ignoreConditions=*/true,
+                                         /*isAppOpen=*/true);
   }
 }
 

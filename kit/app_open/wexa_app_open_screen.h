@@ -16,6 +16,7 @@ public:
 
   void Show();
   void Hide();
+
   bool IsShowing() const { return _canvas && _canvas->IsActive(); }
 
 protected:

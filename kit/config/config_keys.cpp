@@ -62,9 +62,11 @@ std::map<std::string, std::string> DefaultConfigValues() {
   };
 
   constexpr std::pair<const char*, const char*> kPlovenSettings[] = {
-      {"enabled", "0"}, {"mode", "1"}, {"start_mode", "1"}, {"first_session_mode", "1"}, {"step", "2"}, {"reset_step", "0.1"}, {"start_step", "3"}};
+      {"enabled", "0"}, {"mode", "1"},         {"start_mode", "1"}, {"first_session_mode", "1"},
+      {"step", "2"},    {"reset_step", "0.1"}, {"start_step", "3"}};
   for (const char* adType : {"banner", "rewarded", "interstitial"}) {
-    for (const auto& [setting, value] : kPlovenSettings) values[fmt::format("ploven_{}_{}", adType, setting)] = value;
+    for (const auto& [setting, value] : kPlovenSettings)
+      values[fmt::format("ploven_{}_{}", adType, setting)] = value;
   }
   return values;
 }

@@ -23,7 +23,8 @@ inline constexpr ConfigKey StepbackSamplingResetInSessions{"stepback_sampling_re
 inline constexpr ConfigKey LowFPSThreshold{"low_fps_threshold", ""};
 
 // Pacing
-inline constexpr ConfigKey InterstitialIntervalSeconds{"interstitial_interval_seconds", "wexa_interstitial_interval_seconds"};
+inline constexpr ConfigKey InterstitialIntervalSeconds{"interstitial_interval_seconds",
+                                                       "wexa_interstitial_interval_seconds"};
 inline constexpr ConfigKey RewardedGraceSeconds{"rewarded_grace_seconds", "wexa_rewarded_grace"};
 inline constexpr ConfigKey AdIntervalConfigId{"ad_interval_config_id"};
 inline constexpr ConfigKey AdIntervalDaysConfig{"ad_interval_days_config"};
@@ -44,7 +45,8 @@ inline constexpr ConfigKey StepbackConfigId{"stepback_config_id", "sb"};
 inline constexpr ConfigKey StepbackAdTimeout{"stepback_ad_timeout"};
 inline constexpr ConfigKey StepbackExcludeNetworks{"stepback_exclude_networks"};
 inline constexpr ConfigKey StepbackBannerLatRestrictedNetworks{"stepback_banner_lat_restricted_networks"};
-inline constexpr ConfigKey StepbackInterstitialLatRestrictedNetworks{"stepback_interstitial_lat_restricted_networks"};
+inline constexpr ConfigKey StepbackInterstitialLatRestrictedNetworks{
+    "stepback_interstitial_lat_restricted_networks"};
 inline constexpr ConfigKey StepbackRewardedLatRestrictedNetworks{"stepback_rewarded_lat_restricted_networks"};
 
 // Prompts

@@ -27,14 +27,16 @@ Routine GameConfigGRPCClient::PostInit(PostInitApi::PostInitRequest request) {
 
 Task<PostInitApi::ConversionValue> GameConfigGRPCClient::GetConversionValue(
     PostInitApi::GetConversionValueRequest request) {
-  return _connection->Call(&PostInitApi::PostInitService::Stub::AsyncGetConversionValue, std::move(request), std::nullopt);
+  return _connection->Call(&PostInitApi::PostInitService::Stub::AsyncGetConversionValue, std::move(request),
+                           std::nullopt);
 }
 
 Task<CountryApi::FindMeResponse> GameConfigGRPCClient::FindMe() {
   return _connection->Call(&CountryApi::CountryService::Stub::AsyncFindMe, CountryApi::FindMeRequest(), 5s);
 }
 
-Task<ExchangeApi::ConvertResponse> GameConfigGRPCClient::ConvertCurrency(ExchangeApi::ConvertRequest request) {
+Task<ExchangeApi::ConvertResponse> GameConfigGRPCClient::ConvertCurrency(
+    ExchangeApi::ConvertRequest request) {
   return _connection->Call(&ExchangeApi::ExchangeService::Stub::AsyncConvert, std::move(request), 10s);
 }
 

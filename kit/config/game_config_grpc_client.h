@@ -27,7 +27,8 @@ public:
   explicit GameConfigGRPCClient(const Services::Endpoint& endpoint);
   ~GameConfigGRPCClient();
 
-  Task<Morrowio::GameConfig::Proto::Config::V6::Resources::Config> RequestGameConfig(ConfigApi::GetConfigRequest request);
+  Task<Morrowio::GameConfig::Proto::Config::V6::Resources::Config> RequestGameConfig(
+      ConfigApi::GetConfigRequest request);
   Routine PostInit(PostInitApi::PostInitRequest request);
   Task<PostInitApi::ConversionValue> GetConversionValue(PostInitApi::GetConversionValueRequest request);
   Task<CountryApi::FindMeResponse> FindMe();

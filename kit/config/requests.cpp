@@ -55,10 +55,11 @@ ConfigApi::GetConfigRequest MakeConfigRequest() {
     request.set_stepback_config_id(config.GetIntValueWithOverride(GlobalConfigKeys::StepbackConfigId));
   } else if (SettingsStorage::HasKey(Constants::WasStepbackSamplingUser)) {
     request.set_stepback_config_id(kSampledStepbackConfigId);
-    Log::Debug("Fetch",
-               "Setting stepback config (because user was stepback sampling user before and session num is {})) "
-               "ID from WexaGameConfig to {}",
-               User().AmountSession, kSampledStepbackConfigId);
+    Log::Debug(
+        "Fetch",
+        "Setting stepback config (because user was stepback sampling user before and session num is {})) "
+        "ID from WexaGameConfig to {}",
+        User().AmountSession, kSampledStepbackConfigId);
   } else {
     request.set_eligible_for_stepback_sampling(WexaAnalytics::Instance().IsFirstSession());
   }

@@ -29,10 +29,12 @@ void LogAsJson(const google::protobuf::Message& message) {
 }
 
 /// Throws when a floor is not a number.
-std::vector<StepbackConfigThreshold> ReadFloors(const google::protobuf::RepeatedPtrField<CPMThreshold>& steps) {
+std::vector<StepbackConfigThreshold> ReadFloors(
+    const google::protobuf::RepeatedPtrField<CPMThreshold>& steps) {
   std::vector<StepbackConfigThreshold> floors;
   for (const CPMThreshold& step : steps) {
-    floors.push_back({step.cpm().empty() ? 0 : StringUtils::ParseDouble(step.cpm()).value(), step.stepback()});
+    floors.push_back(
+        {step.cpm().empty() ? 0 : StringUtils::ParseDouble(step.cpm()).value(), step.stepback()});
   }
   return floors;
 }
@@ -122,7 +124,9 @@ void WexaGameConfig::ApplyLogLevel(bool forced) const {
 }
 
 StepbackConfig WexaGameConfig::ReadStepbackConfig(const Answer& answer, bool enableLogging) const {
-  const auto networks = [this](ConfigKey key) { return StringUtils::ParseTextList(GetStringValueWithOverride(key)); };
+  const auto networks = [this](ConfigKey key) {
+    return StringUtils::ParseTextList(GetStringValueWithOverride(key));
+  };
   StepbackConfig config{
       .ExcludeNetworks = networks(Keys::StepbackExcludeNetworks),
       .AdTimeout = GetIntValueWithOverride(Keys::StepbackAdTimeout),
@@ -168,7 +172,8 @@ void WexaGameConfig::GDPRSetConsent(bool adsConsent) {
   });
 }
 
-void WexaGameConfig::ConvertCurrency(const std::string& currency, double revenue, std::function<void(double)> onConverted) {
+void WexaGameConfig::ConvertCurrency(const std::string& currency, double revenue,
+                                     std::function<void(double)> onConverted) {
   ExchangeApi::ConvertRequest request;
   request.set_currency(currency);
   request.set_revenue(StringUtils::ToText(revenue));
@@ -192,7 +197,8 @@ void WexaGameConfig::GetAndSetConversionValue(const ConversionTotals& totals) {
   Log::Debug(kTag, "<--");
   Run([this, totals]() -> Routine {
     try {
-      const int64_t value = (co_await _grpcClient->GetConversionValue(MakeConversionValueRequest(totals))).value();
+      const int64_t value =
+          (co_await _grpcClient->GetConversionValue(MakeConversionValueRequest(totals))).value();
       if (value < 0) {
         Log::Debug(kTag, "Conversion Value requested returned below 0 which means no-op");
       } else {

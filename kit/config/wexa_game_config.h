@@ -47,8 +47,9 @@ struct ConversionTotals {
   std::string iapCurrency;
 };
 
-/// The kit's remote configuration, and its other calls to the game-config service. A value comes from Firebase
-/// Remote Config if the reader asks for the override, else from the service's answer, else from the defaults.
+/// The kit's remote configuration, and its other calls to the game-config service. A value comes from
+/// Firebase Remote Config if the reader asks for the override, else from the service's answer, else from the
+/// defaults.
 class WexaGameConfig : public AutoSingleton<WexaGameConfig> {
 public:
   WexaGameConfig();
@@ -60,6 +61,7 @@ public:
   int GetIntValue(ConfigKey key) const;
   bool GetBoolValue(ConfigKey key) const;
   double GetDoubleValue(ConfigKey key) const;
+
   float GetFloatValue(ConfigKey key) const { return static_cast<float>(GetDoubleValue(key)); }
 
   bool HasOverride(ConfigKey key) const;

@@ -13,7 +13,8 @@ std::invalid_argument NotANumber(const char* key, const std::string& text) {
 }
 
 template <class Number>
-Number NumberOrUnset(ConfigKey key, const std::string& text, std::optional<Number> (*parse)(std::string_view)) {
+Number NumberOrUnset(ConfigKey key, const std::string& text,
+                     std::optional<Number> (*parse)(std::string_view)) {
   const std::optional<Number> number = parse(text);
   if (!number && !text.empty()) Log::Exception(NotANumber(key.key, text));
   return number.value_or(kUnset);

@@ -53,10 +53,14 @@ bool DeviceUtils::IsMorrowAppInstalled(const std::string& appId) {
 namespace DeviceDataUtil {
 
 std::string BundleId() { return Facts().appIdentifier; }
+
 std::string Platform() { return "android"; }
+
 std::string AppVersion() { return Application::Version(); }
+
 /// The engine is built with the game, and shares its version.
 std::string EngineVersion() { return Application::Version(); }
+
 std::string OperatingSystem() { return Facts().operatingSystem; }
 
 std::string OsVersion() {
@@ -65,8 +69,11 @@ std::string OsVersion() {
 }
 
 std::string DeviceId() { return Facts().uniqueId; }
+
 std::string SDKVersion() { return Version::Number; }
+
 std::string GameId() { return Settings::Instance().MorrowGameId; }
+
 std::string BuildNumber() { return std::to_string(AndroidBridge::Instance().LongVersionCode()); }
 
 }  // namespace DeviceDataUtil

@@ -18,11 +18,19 @@ bool IsMorrowAppInstalled(const std::string& appId);
 
 // Only iOS knows the following.
 inline double GetFreeDiskspace() { return -1; }
+
 inline double GetTotalDiskspace() { return -1; }
-inline TrackingAuthorizationStatus GetAuthorizationTrackingStatus() { return TrackingAuthorizationStatus::NOT_DETERMINED; }
+
+inline TrackingAuthorizationStatus GetAuthorizationTrackingStatus() {
+  return TrackingAuthorizationStatus::NOT_DETERMINED;
+}
+
 inline bool HasUserAllowedPushNotifications() { return false; }
+
 inline bool IsIos14() { return false; }
+
 inline bool IsIos145() { return false; }
+
 inline bool IsiOSDarkMode() { return true; }
 
 }  // namespace DeviceUtils

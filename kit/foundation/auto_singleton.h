@@ -12,7 +12,8 @@ public:
   static T& Instance() { return PerRun<T>(); }
 };
 
-/// The base of a component of which one is registered: the first to be created, or else one made on first use.
+/// The base of a component of which one is registered: the first to be created, or else one made on first
+/// use.
 template <class T>
 class AutoSingletonComponent : public Component {
 public:

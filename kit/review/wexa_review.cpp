@@ -35,10 +35,12 @@ bool WexaReview::ShouldShowThisLevel() const {
   const bool shownBefore = SettingsStorage::HasKey(Constants::RateUs);
   const std::string version = DeviceDataUtil::AppVersion();
   const bool versionChanged = SettingsStorage::GetString(Constants::AppVersion, version) != version;
-  Log::Debug("ShouldShowThisLevel",
-             "Trying to show RateUS: ShowedBefore: {} ShowType: {} ShowLevel: {} ShowSession: {} PlayCount: {} "
-             "CurrentSession: {}",
-             StringUtils::TrueOrFalse(shownBefore), Number(GlobalConfigKeys::RateUsType), level, session, user.PlayCount, user.AmountSession);
+  Log::Debug(
+      "ShouldShowThisLevel",
+      "Trying to show RateUS: ShowedBefore: {} ShowType: {} ShowLevel: {} ShowSession: {} PlayCount: {} "
+      "CurrentSession: {}",
+      StringUtils::TrueOrFalse(shownBefore), Number(GlobalConfigKeys::RateUsType), level, session,
+      user.PlayCount, user.AmountSession);
 
   if (shownBefore && !versionChanged) return false;
   if (session == kOff) return level != kOff && user.SuccessfulLevels == level;
@@ -57,7 +59,8 @@ void WexaReview::Show() {
 
 void WexaReview::OnYesButtonClicked() {
   ReportChoice(true);
-  RateUsPanel->Require<IRateUsPanel>().OnYes([self = Handle(this)] { self->StartRoutine(self->StartReview()); });
+  RateUsPanel->Require<IRateUsPanel>().OnYes(
+      [self = Handle(this)] { self->StartRoutine(self->StartReview()); });
 }
 
 void WexaReview::OnNoButtonClicked() {

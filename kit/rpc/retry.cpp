@@ -40,8 +40,8 @@ Routine RetryForever(CircuitBreaker* breaker, std::string tag, std::function<Rou
       co_await breaker->Run(attempt);
       co_return;
     } catch (const RpcError& error) {
-      Log::Warn(tag, "[{}] RPC: Exception: {} - {} - {} - Retrying {}", gettid(), error.codeName, error.detail,
-                error.what(), retry);
+      Log::Warn(tag, "[{}] RPC: Exception: {} - {} - {} - Retrying {}", gettid(), error.codeName,
+                error.detail, error.what(), retry);
     } catch (const std::exception& error) {
       Log::Warn(tag, "[{}] RPC: Exception: {}", gettid(), error.what());
     }

@@ -11,7 +11,7 @@ namespace Hometide::Wexa {
 /// one through to decide whether to go on.
 class CircuitBreaker {
 public:
-  static constexpr int kThreshold = 3;     ///< Failures in a row that open it.
+  static constexpr int kThreshold = 3;      ///< Failures in a row that open it.
   static constexpr float kOpenSeconds = 5;  ///< Real time.
 
   /// Throws what the attempt throws, or at once while the breaker is open.

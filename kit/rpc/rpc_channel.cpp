@@ -14,9 +14,11 @@ namespace {
 constexpr int kLongestReconnectWaitMs = 3000;
 
 std::string CodeName(grpc::StatusCode code) {
-  static constexpr std::array kNames{"OK", "Cancelled", "Unknown", "InvalidArgument", "DeadlineExceeded",
-      "NotFound", "AlreadyExists", "PermissionDenied", "ResourceExhausted", "FailedPrecondition", "Aborted",
-      "OutOfRange", "Unimplemented", "Internal", "Unavailable", "DataLoss", "Unauthenticated"};
+  static constexpr std::array kNames{
+      "OK",       "Cancelled",      "Unknown",          "InvalidArgument",   "DeadlineExceeded",
+      "NotFound", "AlreadyExists",  "PermissionDenied", "ResourceExhausted", "FailedPrecondition",
+      "Aborted",  "OutOfRange",     "Unimplemented",    "Internal",          "Unavailable",
+      "DataLoss", "Unauthenticated"};
   const auto index = static_cast<size_t>(code);
   return index < kNames.size() ? kNames[index] : "Unknown";
 }
@@ -34,7 +36,8 @@ std::shared_ptr<grpc::Channel> Open(const Services::Endpoint& endpoint) {
   grpc::ChannelArguments arguments;
   arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, kLongestReconnectWaitMs);
   arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
-  if (endpoint.host == "localhost" || IsLoopbackAddress(endpoint.host)) arguments.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
+  if (endpoint.host == "localhost" || IsLoopbackAddress(endpoint.host))
+    arguments.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
   return grpc::CreateCustomChannel(endpoint.Target(), grpc::SslCredentials(tls), arguments);
 }
 

@@ -24,8 +24,9 @@ public:
   using Deadline = std::optional<std::chrono::seconds>;
 
   template <class Stub, class Request, class Response>
-  using Method = std::unique_ptr<grpc::ClientAsyncResponseReader<Response>> (Stub::*)(
-      grpc::ClientContext*, const Request&, grpc::CompletionQueue*);
+  using Method = std::unique_ptr<grpc::ClientAsyncResponseReader<Response>> (Stub::*)(grpc::ClientContext*,
+                                                                                      const Request&,
+                                                                                      grpc::CompletionQueue*);
 
   /// Nothing is dialled before the first call.
   explicit RpcChannel(const Services::Endpoint& endpoint);

@@ -8,10 +8,17 @@ namespace {
 
 /// In the order of `EventClass`.
 constexpr std::array<std::string_view, static_cast<size_t>(EventClass::UserEngagement) + 1> kClassNames{
-  "AdExpiredEvent", "AdLoadEvent", "AdRequestEvent", "AppUpdateEvent", "CrossPromoClickEvent", "CrossPromoImpressionEvent",
-  "FirstOpenEvent", "GDPRGaveConsentEvent", "GenericEvent", "GenericEventWithParams", "ImpressionEvent", "InAppPurchaseEvent",
-  "LevelEvent", "LowPerformanceEvent", "MarketEvent", "MissedOpportunityEvent", "RateUsChoiceEvent", "RateUsImpressionEvent",
-  "SessionDisruptEvent", "SessionStartEvent", "StepbackFill", "UserEngagement"};
+    "AdExpiredEvent",       "AdLoadEvent",
+    "AdRequestEvent",       "AppUpdateEvent",
+    "CrossPromoClickEvent", "CrossPromoImpressionEvent",
+    "FirstOpenEvent",       "GDPRGaveConsentEvent",
+    "GenericEvent",         "GenericEventWithParams",
+    "ImpressionEvent",      "InAppPurchaseEvent",
+    "LevelEvent",           "LowPerformanceEvent",
+    "MarketEvent",          "MissedOpportunityEvent",
+    "RateUsChoiceEvent",    "RateUsImpressionEvent",
+    "SessionDisruptEvent",  "SessionStartEvent",
+    "StepbackFill",         "UserEngagement"};
 
 /// Visits the event's plain members; `visitorOf` makes a visitor of a JSON object.
 template <class Event, class VisitorOf>
@@ -51,7 +58,8 @@ Json WriteTexts(const EventBase::Texts& texts) { return Json::object_t(texts.beg
 
 EventBase::Texts ReadTexts(const Json& object) {
   EventBase::Texts texts;
-  for (const auto& [key, value] : object.items()) texts.emplace_back(key, value.is_null() ? "" : value.get<std::string>());
+  for (const auto& [key, value] : object.items())
+    texts.emplace_back(key, value.is_null() ? "" : value.get<std::string>());
   return texts;
 }
 

@@ -10,7 +10,8 @@ namespace Hometide::Wexa {
 std::vector<EventBase> OfflineBuffer::Load() {
   if (!SettingsStorage::HasKey(Constants::EventDatagRPC)) return {};
   try {
-    std::vector<EventBase> events = EventsFromStoredJson(SettingsStorage::GetString(Constants::EventDatagRPC));
+    std::vector<EventBase> events =
+        EventsFromStoredJson(SettingsStorage::GetString(Constants::EventDatagRPC));
     for (const EventBase& event : events) _entries.push_back({event.Id, ToStoredJson(event)});
     Log::Info("LoadOfflineBuffer", "Loaded {} in failed requests from offline buffer", events.size());
     return events;

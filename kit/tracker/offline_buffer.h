@@ -11,8 +11,8 @@ namespace Hometide::Wexa {
 /// The stored copy of every event that the tracker has not received yet.
 class OfflineBuffer {
 public:
-  /// Takes up what an earlier run left, and returns it. A buffer that cannot be read stays stored until the next
-  /// change replaces it.
+  /// Takes up what an earlier run left, and returns it. A buffer that cannot be read stays stored until the
+  /// next change replaces it.
   std::vector<EventBase> Load();
 
   /// The event is on disk when this returns.

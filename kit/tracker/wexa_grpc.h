@@ -12,8 +12,8 @@ namespace Hometide::Wexa {
 
 class RpcChannel;
 
-/// Delivers events to the tracker, at least once each. An event is stored when it is accepted and forgotten only
-/// when its call has returned. Without a tracker, nothing is accepted.
+/// Delivers events to the tracker, at least once each. An event is stored when it is accepted and forgotten
+/// only when its call has returned. Without a tracker, nothing is accepted.
 class WexaGRPC : public AutoSingletonComponent<WexaGRPC> {
 public:
   /// Keeps one message well below a server's usual limit of 4 MB.
@@ -33,7 +33,9 @@ public:
 
 protected:
   void OnCreate() override;
+
   void OnLateFrame() override { _buffer.Save(); }
+
   void OnQuit() override { DisconnectFromTracker(); }
 
 private:

@@ -34,7 +34,8 @@ void BuildPlaceholderAd(Object& object, bool rewarded) {
   Object& screen = AddPicture(card, "Screen", RoundedRect(), {{0, 170}, {420, 300}}, kViolet).object();
   AddPicture(screen, "Icon", Icon("video"), {.size = {200, 200}});
   AddText(card, "Title", "Placeholder ad", {{0, -70}, {740, 110}}, 80);
-  AddText(card, "Note", rewarded ? "Wait a moment to earn your reward." : "The game goes on in a moment.", {{0, -180}, {740, 80}}, 42);
+  AddText(card, "Note", rewarded ? "Wait a moment to earn your reward." : "The game goes on in a moment.",
+          {{0, -180}, {740, 80}}, 42);
   ad.progress = AddProgressBar(card, "Progress", {{0, -310}, {660, 56}});
   ad.progress->fillAmount = 0;
   AddIconButton(card, "Close", "close", {{-40, -40}, {130, 130}, Anchor::kTopRight}, kPink)
@@ -44,7 +45,8 @@ void BuildPlaceholderAd(Object& object, bool rewarded) {
 void BuildPlaceholderBanner(Object& object) {
   object.name = "PlaceholderBanner";
   Object& safeArea = AddSafeArea(AddCanvas("Canvas", kBannerSortOrder, &object));
-  Picture& strip = AddPicture(safeArea, "Strip", RoundedRect(24), {{0, 75}, {960, 140}, Anchor::kBottom}, kCream);
+  Picture& strip =
+      AddPicture(safeArea, "Strip", RoundedRect(24), {{0, 75}, {960, 140}, Anchor::kBottom}, kCream);
   strip.raycastTarget = true;
   AddText(strip.object(), "Title", "Placeholder banner", {});
 }

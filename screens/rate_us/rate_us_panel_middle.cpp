@@ -25,7 +25,9 @@ void AddStars(Object& card) {
 }  // namespace
 
 RateUsPanelMiddle::RateUsPanelMiddle(Label& reviewText, Button& yesButton, Button& noButton)
-    : _reviewText(reviewText), _buttons{yesButton, noButton}, _textPosition(reviewText.object().LocalPosition()) {}
+    : _reviewText(reviewText),
+      _buttons{yesButton, noButton},
+      _textPosition(reviewText.object().LocalPosition()) {}
 
 void RateUsPanelMiddle::Open() {
   object().SetActive(true);
@@ -37,11 +39,14 @@ void RateUsPanelMiddle::Open() {
     button->interactable = true;
   }
   KillTweens(_reviewText->object());
-  _reviewText->text = Wexa::WexaGameConfig::Instance().GetStringValueWithOverride(Wexa::GlobalConfigKeys::RateUsText);
+  _reviewText->text =
+      Wexa::WexaGameConfig::Instance().GetStringValueWithOverride(Wexa::GlobalConfigKeys::RateUsText);
   _reviewText->object().SetLocalScale(0);
 }
 
-void RateUsPanelMiddle::OnYes(std::function<void()> onComplete) { StartRoutine(ThankAndClose(std::move(onComplete))); }
+void RateUsPanelMiddle::OnYes(std::function<void()> onComplete) {
+  StartRoutine(ThankAndClose(std::move(onComplete)));
+}
 
 Routine RateUsPanelMiddle::ThankAndClose(std::function<void()> onComplete) {
   Object& text = _reviewText->object();

@@ -13,7 +13,7 @@ public:
   static constexpr float kShrinkSeconds = 0.15f;
   static constexpr float kFadeSeconds = 0.2f;
   static constexpr float kSlideSeconds = 0.3f;
-  static constexpr float kSlideDistance = 100;    ///< Canvas units.
+  static constexpr float kSlideDistance = 100;     ///< Canvas units.
   static constexpr float kLingerSeconds = 0.625f;  ///< Real time.
 
   RateUsPanelMiddle(Label& reviewText, Button& yesButton, Button& noButton);
