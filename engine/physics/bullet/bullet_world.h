@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/bullet/contact_dispatcher.h"
 #include "engine/physics/bullet/solid.h"
 
 namespace Hometide {
@@ -34,7 +35,7 @@ private:
   };
 
   btDefaultCollisionConfiguration _configuration;
-  btCollisionDispatcher _dispatcher{&_configuration};
+  ContactDispatcher _dispatcher{_configuration};
   btDbvtBroadphase _broadphase;
   btSequentialImpulseConstraintSolver _solver;
   Dynamics _dynamics{&_dispatcher, &_broadphase, &_solver, &_configuration};
