@@ -5,11 +5,13 @@
 #include "app/content.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/text/fonts.h"
 #include "engine/window/window.h"
 
 int main() {
   using namespace Hometide;
   try {
+    LoadFonts();
     Window window("Hometide");
     Application application({.dataFolder = DefaultDataFolder(),
                              .seed = std::random_device()(),

@@ -9,7 +9,15 @@ out vec2 vUv;
 out vec4 vColor;
 flat out float vEdge;
 
+#ifdef HAS_MaskMap
+uniform mat4 _CanvasToMask;
+out vec2 vInMask;
+#endif
+
 void main() {
+#ifdef HAS_MaskMap
+  vInMask = (_CanvasToMask * vec4(aPosition, 1.0)).xy;
+#endif
   vUv = aUv;
   vColor = aColor;
   vEdge = aEdge;

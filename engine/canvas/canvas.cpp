@@ -13,7 +13,7 @@ namespace {
 struct Inherited {
   float alpha = 1;
   bool blocksRaycasts = true;
-  Rect clip{{0, 0}, Screen::Size()};
+  const Mask* mask = nullptr;
 };
 
 void Gather(const Object& object, Inherited state, std::vector<Canvas::Shown>& shown) {
@@ -24,12 +24,9 @@ void Gather(const Object& object, Inherited state, std::vector<Canvas::Shown>& s
     state.blocksRaycasts &= group->blocksRaycasts;
   }
   if (const auto* rect = object.Get<RectTransform>()) state.alpha *= rect->opacity;
-  if (const auto* mask = object.Get<Mask>(); mask && mask->IsEnabled()) {
-    const Rect window = object.Require<RectTransform>().ScreenRect();
-    state.clip = {glm::max(state.clip.min, window.min), glm::min(state.clip.max, window.max)};
-  }
+  if (const auto* mask = object.Get<Mask>(); mask && mask->IsRunning()) state.mask = mask;
   object.Send<Graphic>(
-      [&](Graphic& graphic) { shown.push_back({graphic, state.alpha, state.blocksRaycasts, state.clip}); });
+      [&](Graphic& graphic) { shown.push_back({graphic, state.alpha, state.blocksRaycasts, state.mask}); });
   for (const Object* child : object.Children()) Gather(*child, state, shown);
 }
 
@@ -59,18 +56,21 @@ Graphic* Canvas::GraphicAt(Vec2 point) {
   for (const Canvas* canvas : std::views::reverse(roots)) {
     const std::vector<Shown> graphics = canvas->ShownGraphics();
     for (const Shown& shown : std::views::reverse(graphics)) {
-      const bool takesTouches =
-          shown.graphic.raycastTarget && shown.blocksRaycasts && shown.clip.Contains(point);
-      if (takesTouches && shown.graphic.Rectangle().ContainsScreenPoint(point)) return &shown.graphic;
+      if (!shown.graphic.raycastTarget || !shown.blocksRaycasts) continue;
+      if (!shown.graphic.Rectangle().ContainsScreenPoint(point)) continue;
+      if (!shown.mask || shown.mask->Shows(point)) return &shown.graphic;
     }
   }
   return nullptr;
 }
 
 Mat4 Canvas::CanvasToClip() const {
-  if (mode == Mode::Screen) return Trs(kZero, kNoRotation, {2 * PixelsPerUnit() / Vec2(Screen::Size()), 0});
-  const Handle<Camera> camera = Camera::Main();
-  return camera ? camera->ProjectionMatrix() * camera->ViewMatrix() * object().LocalToWorld() : Mat4(0);
+  const Handle<Camera> camera = mode == Mode::Screen ? nullptr : Camera::Main();
+  if (mode == Mode::World) {
+    return camera ? camera->ProjectionMatrix() * camera->ViewMatrix() * object().LocalToWorld() : Mat4(0);
+  }
+  const Vec4 plane = camera ? camera->ProjectionMatrix() * Vec4(0, 0, planeDistance, 1) : Vec4(0, 0, 0, 1);
+  return Trs({0, 0, plane.z / plane.w}, kNoRotation, {2 * PixelsPerUnit() / Vec2(Screen::Size()), 0});
 }
 
 std::vector<Canvas::Shown> Canvas::ShownGraphics() const {

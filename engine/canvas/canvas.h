@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <vector>
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/mask.h"
 #include "engine/canvas/rect_transform.h"
 
 namespace Hometide {
@@ -15,15 +16,14 @@ public:
   bool blocksRaycasts = true;  ///< Off, touches pass through it.
 };
 
-/// Cuts all that lies below its object off at its rectangle. For screen canvases.
-class Mask : public Component {};
-
 /// The root of a tree of rectangles, which are drawn parents first. A canvas inside another only shows and
 /// hides its part of the tree.
 class Canvas : public Component {
 public:
   enum class Mode {
     Screen,  ///< Over everything. The reference size always fits; the screen may be wider or taller.
+    Camera,  ///< Laid out like `Screen`, but behind whatever is nearer to the main camera than
+             ///< `planeDistance`.
     World,   ///< In the scene, at its object's pose and scale, facing -z. Its rectangle gives its size.
   };
 
@@ -32,13 +32,14 @@ public:
     Graphic& graphic;
     float alpha = 1;
     bool blocksRaycasts = true;
-    Rect clip;  ///< Pixels.
+    const Mask* mask = nullptr;  ///< The nearest.
   };
 
   static constexpr Vec2 kReferenceSize{1080, 1920};
 
   int sortOrder;  ///< Higher is drawn later and touched first.
   const Mode mode;
+  float planeDistance = 5;  ///< World units.
 
   explicit Canvas(int sortOrder = 0, Mode mode = Mode::Screen) : sortOrder(sortOrder), mode(mode) {}
 

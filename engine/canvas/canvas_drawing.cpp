@@ -28,10 +28,20 @@ struct MeshRing {
   }
 };
 
+void ApplyShape(const Mask& mask, Material& material) {
+  const auto [cuts, uvs] = mask.shape.SliceOver(mask.Rectangle().LocalRect());
+  std::vector<Vec4> slices;
+  for (size_t i = 0; i < cuts.size(); ++i) slices.emplace_back(cuts[i], uvs[i]);
+  material.SetTexture("_MaskMap", mask.shape.texture);
+  material.SetVectorArray("_MaskSlices", std::move(slices));
+  material.SetMatrix("_CanvasToMask", mask.CanvasToLocal().value_or(Mat4(1)));
+}
+
 void DrawBatch(Painter::Batch& batch, const Mat4& canvasToClip) {
   Material material = batch.brush.material ? *batch.brush.material : Material("canvas");
   material.SetTexture(batch.brush.texture);
   material.SetKeyword("DISTANCE_FIELD", batch.brush.edge > 0);
+  if (batch.shapedMask) ApplyShape(*batch.shapedMask, material);
   const Shader& shader = Shader::Get(material.shader, material.Keywords());
   shader.Use();
   shader.Apply(material);
@@ -40,56 +50,57 @@ void DrawBatch(Painter::Batch& batch, const Mat4& canvasToClip) {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Data().indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
-std::vector<Painter::Batch> PaintAll(const Canvas& canvas) {
+void DrawCanvas(const Canvas& canvas, const Mat4& canvasToClip) {
   Painter painter;
-  for (const auto& [graphic, alpha, blocksRaycasts, clip] : canvas.ShownGraphics()) {
+  for (const auto& [graphic, alpha, blocksRaycasts, mask] : canvas.ShownGraphics()) {
     const Color tint = graphic.color.WithAlpha(graphic.color.a * alpha);
-    if (tint.a < kInvisible || clip.Width() <= 0 || clip.Height() <= 0) continue;
-    painter.Begin(graphic.Rectangle().LocalToCanvas(), tint, clip);
+    if (tint.a < kInvisible) continue;
+    painter.Begin(graphic.Rectangle().DrawnLocalToCanvas(), tint, mask);
     graphic.Paint(painter);
   }
-  return std::move(painter.batches);
+  for (Painter::Batch& batch : painter.batches) DrawBatch(batch, canvasToClip);
 }
 
 struct ScreenCanvases {
   ScreenCanvases() { AddOverlay(0, Draw); }
 
   static void Draw() {
-    glEnable(GL_SCISSOR_TEST);
     for (const Canvas* canvas : Canvas::Roots()) {
-      if (canvas->mode != Canvas::Mode::Screen) continue;
-      for (Painter::Batch& batch : PaintAll(*canvas)) {
-        const Vec2i corner = glm::round(batch.clip.min);
-        const Vec2i size = glm::round(batch.clip.Size());
-        glScissor(corner.x, corner.y, size.x, size.y);
-        DrawBatch(batch, canvas->CanvasToClip());
-      }
+      if (canvas->mode == Canvas::Mode::Screen) DrawCanvas(*canvas, canvas->CanvasToClip());
     }
-    glDisable(GL_SCISSOR_TEST);
   }
 };
 
-class WorldCanvasRenderer : public Renderer {
+/// Draws a world or camera canvas among the scene's transparent things.
+class SceneCanvasRenderer : public Renderer {
 public:
-  explicit WorldCanvasRenderer(Canvas& canvas) : Renderer(Material::Unlit()), _canvas(canvas) {}
+  explicit SceneCanvasRenderer(Canvas& canvas) : Renderer(Material::Unlit()), _canvas(canvas) {}
 
   void Collect(DrawList& list) override {
-    if (!_canvas || !_canvas->IsRunning()) return;
-    const Mat4& toWorld = object().LocalToWorld();
-    list.Add({.matrix = toWorld,
-              .custom = [this, toClip = list.camera.ProjectionMatrix() * list.camera.ViewMatrix() * toWorld] {
-                for (Painter::Batch& batch : PaintAll(*_canvas)) DrawBatch(batch, toClip);
-              }});
+    if (!_canvas || !_canvas->IsRunning() || Canvas::RootOf(object()) != _canvas.Get()) return;
+    sortingOrder = _canvas->sortOrder;
+    const Camera& camera = list.camera;
+    if (_canvas->mode == Canvas::Mode::World) {
+      const Mat4& toWorld = object().LocalToWorld();
+      Submit(list, toWorld, camera.ProjectionMatrix() * camera.ViewMatrix() * toWorld);
+    } else if (&camera == Camera::Main().Get()) {
+      const Vec3 middle = camera.ViewportToWorldPoint({0.5f, 0.5f, _canvas->planeDistance});
+      Submit(list, Trs(middle), _canvas->CanvasToClip());
+    }
   }
 
 private:
+  void Submit(DrawList& list, const Mat4& toWorld, const Mat4& toClip) const {
+    list.Add({.matrix = toWorld, .custom = [this, toClip] { DrawCanvas(*_canvas, toClip); }});
+  }
+
   Handle<Canvas> _canvas;
 };
 
 }  // namespace
 
 void StartDrawing(Canvas& canvas) {
-  if (canvas.mode == Canvas::Mode::World) canvas.object().Add<WorldCanvasRenderer>(canvas);
+  if (canvas.mode != Canvas::Mode::Screen) canvas.object().Add<SceneCanvasRenderer>(canvas);
   PerRun<ScreenCanvases>();
 }
 

@@ -7,7 +7,8 @@
 namespace Hometide {
 
 Vec2 Label::PreferredSize() const {
-  return MeasureText(text, style, wrap ? Rectangle().Size().x : TextBox::kUnlimited);
+  const float width = wrap ? Rectangle().Size().x : TextBox::kUnlimited;
+  return _preferred.For(text, style, {.size = {width, TextBox::kUnlimited}}).size;
 }
 
 std::optional<std::string> Label::LinkAt(Vec2 screenPoint) {
@@ -16,19 +17,21 @@ std::optional<std::string> Label::LinkAt(Vec2 screenPoint) {
 
 std::optional<Vec2> Label::FindLink(std::string_view id) {
   for (const PlacedGlyph& glyph : Layout().glyphs) {
-    if (_layout.LinkAt(glyph.cell.Center()) == id)
+    if (_shown.layout.LinkAt(glyph.cell.Center()) == id)
       return Rectangle().LocalToScreen(TopLeft() + glyph.cell.Center());
   }
   return std::nullopt;
 }
 
-const TextLayout& Label::Layout() {
-  const TextBox box{Rectangle().Size(), wrap, minScale};
-  if (_laidOutFor != std::tie(text, style, box)) {
-    _laidOutFor = {text, style, box};
-    _layout = LayOutText(text, style, box);
+const TextLayout& Label::Layout() { return _shown.For(text, style, {Rectangle().Size(), wrap, minScale}); }
+
+const TextLayout& Label::CachedLayout::For(const std::string& text, const TextStyle& style,
+                                           const TextBox& box) {
+  if (key != std::tie(text, style, box)) {
+    layout = LayOutText(text, style, box);
+    key = {text, style, box};
   }
-  return _layout;
+  return layout;
 }
 
 Vec2 Label::TopLeft() {
@@ -37,12 +40,12 @@ Vec2 Label::TopLeft() {
   const float above = verticalAlign == VerticalAlign::Top      ? 0
                       : verticalAlign == VerticalAlign::Middle ? 0.5f
                                                                : 1;
-  return {area.min.x + spare.x * _layout.alignment, area.max.y - spare.y * above};
+  return {area.min.x + spare.x * Layout().alignment, area.max.y - spare.y * above};
 }
 
 void Label::Paint(Painter& painter) {
   const Vec2 origin = TopLeft();
-  for (const TextMark& mark : MarksOf(_layout, style)) {
+  for (const TextMark& mark : MarksOf(Layout(), style)) {
     const Sprite sprite = mark.picture ? PerRun<GlyphAtlas>().SpriteOf(*mark.picture) : Sprite{};
     const Rect bounds = mark.picture ? mark.picture->bounds : mark.area;
     const auto corner = [&](float x, float y) {

@@ -30,8 +30,16 @@ private:
   /// Of the text block, in the rectangle's space.
   Vec2 TopLeft();
 
-  std::optional<std::tuple<std::string, TextStyle, TextBox>> _laidOutFor;
-  TextLayout _layout;
+  /// Shapes a text again only when something about it has changed.
+  struct CachedLayout {
+    const TextLayout& For(const std::string& text, const TextStyle& style, const TextBox& box);
+
+    std::optional<std::tuple<std::string, TextStyle, TextBox>> key;
+    TextLayout layout;
+  };
+
+  CachedLayout _shown;
+  mutable CachedLayout _preferred;
 };
 
 }  // namespace Hometide

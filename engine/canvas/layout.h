@@ -4,7 +4,7 @@
 
 namespace Hometide {
 
-/// Arranges the active rectangles directly below its object in centred rows, and takes their size.
+/// Arranges the active rectangles directly below its object in rows, and takes their size.
 class Layout : public Component {
 public:
   static constexpr int kRow = 1 << 20;
@@ -13,6 +13,7 @@ public:
   int perRow;
   Vec2 spacing;
   Insets padding;
+  float alignment = 0.5f;  ///< Where a shorter row lies: 0 left, 1 right.
 
   /// `kRow`, `kColumn`, or the number of columns of a grid.
   explicit Layout(int perRow, float spacing = 0) : perRow(perRow), spacing(spacing) {}
@@ -24,6 +25,18 @@ protected:
   void OnEnable() override { Arrange(); }
 
   void OnLateFrame() override { Arrange(); }
+};
+
+/// Makes its rectangle as high as the text of its `Label`, or for a label that does not wrap, as large.
+class ContentFitter : public Component {
+public:
+  /// Runs by itself once a frame.
+  void Fit();
+
+protected:
+  void OnEnable() override { Fit(); }
+
+  void OnLateFrame() override { Fit(); }
 };
 
 /// Keeps its rectangle, which fills a screen canvas, within the screen's safe area.

@@ -28,19 +28,18 @@ void Picture::Paint(Painter& painter) {
 }
 
 void Picture::PaintSlices(Painter& painter, Rect area, Rect shown) const {
-  // A rim too large for the rectangle shrinks evenly, so that round corners stay round.
-  const Insets& rim = sprite.border;
-  const Vec2 room = area.Size() / glm::max(rim.Total(), 1e-3f);
-  const float shrink = std::min({room.x, room.y, 1.0f});
-  const Vec2 toUv = sprite.uv.Size() / sprite.size;
-  const Vec2 cuts[] = {area.min, area.min + rim.Low() * shrink, area.max - rim.High() * shrink, area.max};
-  const Vec2 uvs[] = {sprite.uv.min, sprite.uv.min + rim.Low() * toUv, sprite.uv.max - rim.High() * toUv,
-                      sprite.uv.max};
-
+  const auto [cuts, uvs] = sprite.SliceOver(area);
+  const bool sliced = sprite.border != Insets{};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect slice{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
-      const Rect uv{{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}};
+      Rect uv{{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}};
+      if (sliced) {
+        // A middle squeezed to a sliver would be read from a blurred mipmap and show as a seam.
+        const Vec2 unsqueezed = glm::min(uv.Size(), slice.Size() * sprite.uv.Size() / sprite.size);
+        uv = Rect::Around(uv.Center(),
+                          {x == 1 ? unsqueezed.x : uv.Width(), y == 1 ? unsqueezed.y : uv.Height()});
+      }
       const Rect part{glm::max(slice.min, shown.min), glm::min(slice.max, shown.max)};
       if (part.Width() <= 0 || part.Height() <= 0) continue;
       painter.Quad(part, {Map(part.min, slice, uv), Map(part.max, slice, uv)}, {sprite.texture, material});

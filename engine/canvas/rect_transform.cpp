@@ -31,8 +31,8 @@ Vec2 RectTransform::Size() const {
     return anchorMin == anchorMax ? sizeDelta : (anchorMax - anchorMin) * parent->Size() + sizeDelta;
   }
   const Canvas* canvas = object().Get<Canvas>();
-  return canvas && canvas->mode == Canvas::Mode::Screen ? Vec2(Screen::Size()) / Canvas::PixelsPerUnit()
-                                                        : sizeDelta;
+  return canvas && canvas->mode != Canvas::Mode::World ? Vec2(Screen::Size()) / Canvas::PixelsPerUnit()
+                                                       : sizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
@@ -45,18 +45,18 @@ Vec2 RectTransform::AnchorInParent() const {
   return parent.min + glm::mix(anchorMin, anchorMax, pivot) * parent.Size();
 }
 
-Mat4 RectTransform::LocalToCanvas() const {
+Mat4 RectTransform::ToCanvas(bool squeezed) const {
   const RectTransform* parent = ParentRect();
   if (!parent) return Mat4(1);
   const auto poseOf = [](const Object& at) {
     return Trs(at.LocalPosition(), at.LocalRotation(), at.LocalScale());
   };
-  Mat4 pose = poseOf(object()) * Trs(kZero, kNoRotation, Vec3(squeeze));
+  Mat4 pose = poseOf(object()) * Trs(kZero, kNoRotation, Vec3(squeezed ? squeeze : 1));
   // Plain objects in between, such as a pivot for a clip, move it too.
   for (const Object* above = object().Parent(); above != &parent->object(); above = above->Parent()) {
     pose = poseOf(*above) * pose;
   }
-  return parent->LocalToCanvas() * Trs({AnchorInParent(), 0}) * pose;
+  return parent->ToCanvas(squeezed) * Trs({AnchorInParent(), 0}) * pose;
 }
 
 glm::mat3 RectTransform::PlaneToScreen() const {
@@ -77,7 +77,7 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
   const glm::mat3 toScreen = PlaneToScreen();
   if (glm::determinant(toScreen) == 0) return Vec2(kInfinity);
   const Vec3 local = glm::inverse(toScreen) * Vec3(screen, 1);
-  return Vec2(local) / local.z;
+  return local.z > 0 ? Vec2(local) / local.z : Vec2(kInfinity);
 }
 
 Rect RectTransform::ScreenRect() const {

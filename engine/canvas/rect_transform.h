@@ -23,7 +23,7 @@ public:
   Vec2 anchorMax = Anchor::kCenter;
   Vec2 pivot = Anchor::kCenter;
   Vec2 sizeDelta;
-  /// A further scale and alpha, by which a button shows its state.
+  /// A further scale and alpha, by which a button shows its state. Touches do not notice them.
   float squeeze = 1;
   float opacity = 1;
 
@@ -41,10 +41,15 @@ public:
   Vec2 Size() const;
   /// In its own space, whose origin is the pivot.
   Rect LocalRect() const;
+
   /// To the space of its root canvas.
-  Mat4 LocalToCanvas() const;
+  Mat4 LocalToCanvas() const { return ToCanvas(false); }
+
+  /// The same with every `squeeze` applied.
+  Mat4 DrawnLocalToCanvas() const { return ToCanvas(true); }
 
   Vec2 LocalToScreen(Vec2 local) const;
+  /// Infinite where the screen does not show its plane.
   Vec2 ScreenToLocal(Vec2 screen) const;
 
   Vec2 ScreenCenter() const { return LocalToScreen(LocalRect().Center()); }
@@ -58,6 +63,7 @@ public:
   void SetScreenPosition(Vec2 screen);
 
 private:
+  Mat4 ToCanvas(bool squeezed) const;
   Vec2 AnchorInParent() const;
   /// Maps (x, y, 1) of its plane to the screen, in homogeneous coordinates.
   glm::mat3 PlaneToScreen() const;

@@ -1,22 +1,49 @@
 #include "engine/canvas/scroll_view.h"
 
-#include "engine/canvas/canvas.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 
 namespace Hometide {
+namespace {
 
-void ScrollView::OnDrag(const PointerEvent& event) { _dragged += event.delta.y / Canvas::PixelsPerUnit(); }
+/// Share of the speed that one frame of dragging decides, so that one uneven frame does not spoil a fling.
+constexpr float kSpeedResponse = 0.5f;
+
+}  // namespace
+
+float ScrollView::VerticalPosition() const {
+  return 1 - InverseLerp(0, Overhang(), content->AnchoredPosition().y);
+}
+
+void ScrollView::SetVerticalPosition(float position) {
+  _velocity = 0;
+  SlideTo((1 - position) * Overhang());
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+  const auto& view = object().Require<RectTransform>();
+  _dragged += view.ScreenToLocal(event.position).y - view.ScreenToLocal(event.position - event.delta).y;
+}
 
 void ScrollView::OnLateFrame() {
   const float seconds = Time::RealDelta();
   if (seconds <= 0) return;
-  _velocity *= std::exp(-kFriction * seconds);
-  if (Input::Held()) _velocity = std::exchange(_dragged, 0) / seconds;
+  float step = std::exchange(_dragged, 0);
+  if (step != 0 || Input::Held()) {
+    _velocity = Lerp(_velocity, step / seconds, kSpeedResponse);
+  } else {
+    _velocity *= std::exp(-kFriction * seconds);
+    step = _velocity * seconds;
+  }
+  SlideTo(content->AnchoredPosition().y + step);
+}
 
-  const float overhang = std::max(content->Size().y - object().Require<RectTransform>().Size().y, 0.0f);
-  const Vec2 position = content->AnchoredPosition();
-  content->SetAnchoredPosition({position.x, Clamp(position.y + _velocity * seconds, 0, overhang)});
+float ScrollView::Overhang() const {
+  return std::max(content->Size().y - object().Require<RectTransform>().Size().y, 0.0f);
+}
+
+void ScrollView::SlideTo(float offset) {
+  content->SetAnchoredPosition({content->AnchoredPosition().x, Clamp(offset, 0, Overhang())});
 }
 
 }  // namespace Hometide

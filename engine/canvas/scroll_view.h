@@ -13,12 +13,19 @@ public:
 
   Handle<RectTransform> content;
 
+  /// 1 at the top of the content and 0 at its bottom.
+  float VerticalPosition() const;
+  void SetVerticalPosition(float position);
+
   void OnDrag(const PointerEvent& event) override;
 
 protected:
   void OnLateFrame() override;
 
 private:
+  float Overhang() const;
+  void SlideTo(float offset);
+
   float _dragged = 0;
   float _velocity = 0;
 };

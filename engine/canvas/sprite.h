@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/canvas/insets.h"
 #include "engine/render/texture.h"
 
@@ -12,6 +14,15 @@ struct Sprite {
   Vec2 size = {100, 100};
   Insets border = {};  ///< In canvas units: the rim that keeps its size when the sprite is sliced.
   Rect uv = {{0, 0}, {1, 1}};
+
+  /// The corners along the diagonal of the nine slices, in the rectangle and in the texture.
+  struct Slices {
+    std::array<Vec2, 4> cuts;
+    std::array<Vec2, 4> uvs;
+  };
+
+  /// A rim too large for the rectangle shrinks evenly, so that round corners stay round.
+  Slices SliceOver(Rect area) const;
 
   bool operator==(const Sprite&) const = default;
 };

@@ -185,6 +185,7 @@ std::vector<ShapedGlyph> ShapeLine(std::u32string_view characters, std::span<con
   const raqm_glyph_t* glyphs = raqm_get_glyphs(raqm.get(), &count);
   std::vector<ShapedGlyph> shaped;
   for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
+    if (glyph.cluster < prefix && glyph.x_advance == 0) continue;
     const float toEms = 1 / (kSubpixels * static_cast<float>(glyph.ftface->size->metrics.y_ppem));
     shaped.push_back({.glyph = {Fonts().FontOf(glyph.ftface), glyph.index},
                       .character = std::max<size_t>(glyph.cluster, prefix) - prefix,
