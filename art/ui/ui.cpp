@@ -1,6 +1,7 @@
 #include "art/ui/ui.h"
 
 #include "engine/canvas/scroll_view.h"
+#include "engine/core/time.h"
 
 namespace Hometide::Art::Ui {
 namespace {
@@ -12,6 +13,33 @@ Picture& AddInset(Object& parent, std::string name, Sprite sprite, Insets margin
   picture.Rectangle().Stretch(margins);
   return picture;
 }
+
+/// Slides the knob of a switch and colours its track.
+class SwitchLook : public Component {
+public:
+  static constexpr float kSlideSeconds = 0.12f;
+
+  SwitchLook(Picture& track, RectTransform& knob) : _track(track), _knob(knob) {}
+
+protected:
+  void OnEnable() override { Show(Target()); }
+
+  void OnLateFrame() override { Show(MoveTowards(_shown, Target(), Time::RealDelta() / kSlideSeconds)); }
+
+private:
+  float Target() const { return object().Require<Toggle>().IsOn() ? 1 : 0; }
+
+  void Show(float on) {
+    _shown = on;
+    const Vec2 size = _track->Rectangle().Size();
+    _track->color = Lerp(Darker(kGroove, 0.1f), kGreen, on);
+    _knob->SetAnchoredPosition({(SmoothStep(0, 1, on) - 0.5f) * (size.x - size.y), 0});
+  }
+
+  Handle<Picture> _track;
+  Handle<RectTransform> _knob;
+  float _shown = 0;
+};
 
 }  // namespace
 
@@ -62,7 +90,8 @@ Picture& AddShade(Object& parent, Color color) {
 
 Object& AddCard(Object& parent, std::string name, Spot spot, Color color) {
   Object& card = AddRect(parent, std::move(name), spot);
-  AddInset(card, "Shadow", SoftRect(), {-34, -50, -34, -18}, kShade.WithAlpha(0.3f));
+  AddInset(card, "Shadow", SoftRect(), {-34, -62, -34, -10}, kShade.WithAlpha(0.3f));
+  AddInset(card, "Lip", RoundedRect(64), {0, -14, 0, 14}, kGroove);
   AddPicture(card, "Rim", RoundedRect(64)).raycastTarget = true;
   AddInset(card, "Face", RoundedRect(52), Insets::All(12), color);
   return card;
@@ -79,6 +108,23 @@ Label& AddTitle(Object& parent, std::string name, std::string text, Spot spot, C
   return label;
 }
 
+Label& AddRibbon(Object& parent, std::string name, std::string text, Spot spot, Color color) {
+  Object& ribbon = AddPicture(parent, std::move(name), Ribbon(color), spot).object();
+  const float height = spot.size.y;
+  return AddTitle(ribbon, "Label", std::move(text), {{0, height * 0.12f}, {spot.size.x - height * 1.2f, height * 0.52f}},
+                  Darker(color, 0.42f));
+}
+
+Label& AddCounter(Object& parent, std::string name, Sprite picture, std::string text, Spot spot) {
+  Object& pill = AddPicture(parent, std::move(name), Pill(), spot).object();
+  const float height = spot.size.y;
+  AddPicture(pill, "Icon", std::move(picture), {{height * 0.4f, 0}, Vec2(height * 1.16f), Anchor::kLeft});
+  TextStyle style = BodyStyle(height * 0.56f);
+  style.thicken = 0.018f;
+  return AddLabel(pill, "Label", std::move(text),
+                  {{height * 0.36f, height * 0.05f}, {spot.size.x - height * 1.3f, height * 0.8f}}, style);
+}
+
 Label& AddText(Object& parent, std::string name, std::string text, Spot spot, float size) {
   return AddLabel(parent, std::move(name), std::move(text), spot, BodyStyle(size));
 }
@@ -89,15 +135,16 @@ Button& AddButton(Object& parent, std::string name, std::string text, Spot spot,
   face.raycastTarget = true;
   const auto [width, height] = std::pair(spot.size.x, spot.size.y);
   const float lift = height * 0.06f;  // The face lies above the lip.
-  const float iconRoom = icon.empty() ? 0 : height * 0.56f;
+  const float iconRoom = icon.empty() ? 0 : height * 0.62f;
+  const Color outline = Darker(color, 0.42f);
   if (!icon.empty()) {
-    const float x = text.empty() ? 0 : height * 0.56f - width / 2;
-    AddPicture(face.object(), "Icon", Icon(icon), {{x, lift}, Vec2(height * 0.54f)});
+    const float x = text.empty() ? 0 : height * 0.62f - width / 2;
+    AddPicture(face.object(), "Icon", OutlinedIcon(icon, outline), {{x, lift}, Vec2(height * 0.62f)});
   }
   if (!text.empty()) {
     AddLabel(face.object(), "Label", std::move(text),
              {{iconRoom / 2, lift}, {width - iconRoom - height * 0.5f, height * 0.66f}},
-             TitleStyle(height * 0.38f, Darker(color, 0.42f)));
+             TitleStyle(height * 0.42f, outline));
   }
   return face.object().Add<Button>();
 }
@@ -110,32 +157,29 @@ Button& AddIconButton(Object& parent, std::string name, const std::string& icon,
 Toggle& AddSwitch(Object& parent, std::string name, Spot spot, bool isOn) {
   Object& object = AddRect(parent, std::move(name), spot);
   object.Add<NonDrawingGraphic>();
-  const auto addSide = [&](const char* side, Color color, float direction) -> Object& {
-    Object& track = AddPicture(object, side, RoundedRect(kPillRadius), {}, color).object();
-    AddPicture(track, "Knob", Disc(),
-               {{direction * (spot.size.x - spot.size.y) / 2, 0}, Vec2(spot.size.y * 0.78f)});
-    return track;
-  };
+  AddInset(object, "Rim", RoundedRect(kPillRadius), Insets::All(-spot.size.y * 0.07f), kWhite);
+  Picture& track = AddPicture(object, "Track", Pill());
+  const Picture& knob = AddPicture(object, "Knob", Pill(), {.size = Vec2(spot.size.y * 0.8f)});
   auto& toggle = object.Add<Toggle>();
-  toggle.onMark = addSide("On", kGreen, 1).SetActive(false);
-  toggle.offMark = addSide("Off", Lighter(kSlate, 0.45f), -1);
   toggle.SetOn(isOn);
+  object.Add<SwitchLook>(track, knob.Rectangle());
   return toggle;
 }
 
 Picture& AddProgressBar(Object& parent, std::string name, Spot spot, Color color) {
   Object& bar = AddPicture(parent, std::move(name), RoundedRect(kPillRadius), spot).object();
   const Insets rim = Insets::All(spot.size.y * 0.14f);
-  AddInset(bar, "Track", RoundedRect(kPillRadius), rim, kTextColor.WithAlpha(0.25f));
-  Picture& filling = AddInset(bar, "Fill", RoundedRect(kPillRadius), rim, color);
+  AddInset(bar, "Track", RoundedRect(kPillRadius), rim, kGroove);
+  Picture& filling = AddInset(bar, "Fill", Pill(), rim, color);
+  filling.fill = Picture::Fill::Grow;
   filling.fillAmount = 0;
   return filling;
 }
 
 Object& AddBadge(Object& parent, std::string name, const std::string& icon, Spot spot, Color color) {
   Object& badge = AddPicture(parent, std::move(name), Disc(), spot).object();
-  AddPicture(badge, "Face", Disc(), {.size = spot.size * 0.86f}, color);
-  AddPicture(badge, "Icon", Icon(icon), {.size = spot.size * 0.56f});
+  AddPicture(badge, "Face", Pill(), {.size = spot.size * 0.86f}, color);
+  AddPicture(badge, "Icon", Icon(icon), {{0, spot.size.y * 0.03f}, spot.size * 0.54f});
   return badge;
 }
 

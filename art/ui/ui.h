@@ -25,6 +25,7 @@ struct Spot {
 };
 
 inline constexpr Color kTextColor = Hex(0x5A4470);
+inline constexpr Color kGroove = Hex(0xDDD3E8);  ///< The empty part of a bar, a switch or a socket.
 inline constexpr Color kShade = Hex(0x3A2A55, 0.6f);  ///< Dims what lies behind a panel.
 
 /// White with an outline and a shadow: reads on anything.
@@ -50,6 +51,10 @@ Object& AddCard(Object& parent, std::string name, Spot spot, Color color = kCrea
 Label& AddLabel(Object& parent, std::string name, std::string text, Spot spot, const TextStyle& style);
 /// One line of outlined text, as large as the spot is high.
 Label& AddTitle(Object& parent, std::string name, std::string text, Spot spot, Color outline = kTextColor);
+/// A title on a banner, for the top edge of a card. The whole banner is the label's parent.
+Label& AddRibbon(Object& parent, std::string name, std::string text, Spot spot, Color color = kPink);
+/// A number, such as "2/5", on a white pill with a picture at its left end. The pill is the label's parent.
+Label& AddCounter(Object& parent, std::string name, Sprite picture, std::string text, Spot spot);
 Label& AddText(Object& parent, std::string name, std::string text, Spot spot, float size = 52);
 
 /// A plump button. Its children "Label" and "Icon" exist if there is a text and an icon name.

@@ -22,6 +22,7 @@ void Picture::Paint(Painter& painter) {
     case Fill::FromRight: shown.min.x += hidden.x; break;
     case Fill::FromBottom: shown.max.y -= hidden.y; break;
     case Fill::FromTop: shown.min.y += hidden.y; break;
+    case Fill::Grow: area.max.x -= std::max(area.Width() - area.Height(), 0.0f) * (1 - Clamp01(fillAmount)); break;
     default: return PaintSector(painter, area);
   }
   PaintSlices(painter, area, shown);

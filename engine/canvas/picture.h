@@ -9,7 +9,8 @@ namespace Hometide {
 /// size.
 class Picture : public Graphic {
 public:
-  enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+  /// `Grow` is `FromLeft` for a pill: it is shortened instead of cut, so both of its ends stay round.
+  enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise, Grow };
 
   Sprite sprite;
   bool preserveAspect = false;
