@@ -29,7 +29,8 @@ ProgressMarks& AddProgressMarks(Object& parent, std::string name, Spot spot, int
     AddBadge(socket, "Cross", "close", {.size = Vec2(side)}, kRed).SetActive(false);
     sockets.emplace_back(socket);
   }
-  row.Add<Layout>(Layout::kRow, side * 0.24f).padding = {side * 0.24f, side * 0.3f, side * 0.24f, side * 0.2f};
+  row.Add<Layout>(Layout::kRow, side * 0.24f).padding = {side * 0.24f, side * 0.3f, side * 0.24f,
+                                                         side * 0.2f};
   return row.Add<ProgressMarks>(std::move(sockets));
 }
 

@@ -44,7 +44,8 @@ Sprite Icon(const std::string& name) { return SvgSprite(IconDocument(name), Vec2
 
 Sprite OutlinedIcon(const std::string& name, Color outline) {
   // A blur with its faint fringe made solid is an outline with round corners.
-  return Drawing(Vec2(160), {}, fmt::format(R"svg(
+  return Drawing(Vec2(160), {},
+                 fmt::format(R"svg(
       <filter id="outline" filterUnits="userSpaceOnUse" x="0" y="0" width="160" height="160"
               color-interpolation-filters="sRGB">
         <feGaussianBlur in="SourceAlpha" stdDeviation="6"/>
@@ -55,7 +56,7 @@ Sprite OutlinedIcon(const std::string& name, Color outline) {
         <feMerge><feMergeNode/><feMergeNode in="rim"/><feMergeNode in="SourceGraphic"/></feMerge>
       </filter>
       <g filter="url(#outline)"><svg x="16" y="14" width="128" height="128">{}</svg></g>)svg",
-      Rgb(outline), IconDocument(name)));
+                             Rgb(outline), IconDocument(name)));
 }
 
 Sprite Emoji(const std::string& emoji) {
@@ -112,7 +113,8 @@ Sprite ButtonFace(Color color) {
 }
 
 Sprite Ribbon(Color color) {
-  return Drawing({400, 200}, {190, 100, 190, 100}, fmt::format(R"svg(
+  return Drawing({400, 200}, {190, 100, 190, 100},
+                 fmt::format(R"svg(
       <linearGradient id="g" x2="0" y2="1"><stop stop-color="{0}"/><stop offset=".5" stop-color="{1}"/></linearGradient>
       <g id="tail" stroke-linejoin="round">
         <path d="M16 62H130V184H16L46 123Z" stroke="#fff" stroke-width="28"/>
@@ -123,7 +125,8 @@ Sprite Ribbon(Color color) {
       <rect x="68" y="1" width="264" height="168" rx="40" fill="#fff"/>
       <rect x="76" y="9" width="248" height="152" rx="32" fill="{2}"/>
       <rect x="76" y="9" width="248" height="138" rx="32" fill="url(#g)"/>)svg",
-      Rgb(Lighter(color, 0.28f)), Rgb(color), Rgb(Darker(color, 0.22f)), Rgb(Darker(color, 0.42f))));
+                             Rgb(Lighter(color, 0.28f)), Rgb(color), Rgb(Darker(color, 0.22f)),
+                             Rgb(Darker(color, 0.42f))));
 }
 
 }  // namespace Hometide::Art::Ui

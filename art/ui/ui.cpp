@@ -90,9 +90,11 @@ Picture& AddShade(Object& parent, Color color) {
 
 Object& AddCard(Object& parent, std::string name, Spot spot, Color color) {
   Object& card = AddRect(parent, std::move(name), spot);
-  AddInset(card, "Shadow", SoftRect(), {-34, -62, -34, -10}, kShade.WithAlpha(0.3f));
-  AddInset(card, "Lip", RoundedRect(64), {0, -14, 0, 14}, kGroove);
-  AddPicture(card, "Rim", RoundedRect(64)).raycastTarget = true;
+  AddInset(card, "Shadow", SoftRect(), {-34, -62, -34, -10}, kShade.WithAlpha(0.3f)).hollow = true;
+  AddInset(card, "Lip", RoundedRect(64), {0, -14, 0, 14}, kGroove).hollow = true;
+  Picture& rim = AddPicture(card, "Rim", RoundedRect(64));
+  rim.raycastTarget = true;
+  rim.hollow = color.a == 1;
   AddInset(card, "Face", RoundedRect(52), Insets::All(12), color);
   return card;
 }
@@ -111,8 +113,8 @@ Label& AddTitle(Object& parent, std::string name, std::string text, Spot spot, C
 Label& AddRibbon(Object& parent, std::string name, std::string text, Spot spot, Color color) {
   Object& ribbon = AddPicture(parent, std::move(name), Ribbon(color), spot).object();
   const float height = spot.size.y;
-  return AddTitle(ribbon, "Label", std::move(text), {{0, height * 0.12f}, {spot.size.x - height * 1.2f, height * 0.52f}},
-                  Darker(color, 0.42f));
+  return AddTitle(ribbon, "Label", std::move(text),
+                  {{0, height * 0.12f}, {spot.size.x - height * 1.2f, height * 0.52f}}, Darker(color, 0.42f));
 }
 
 Label& AddCounter(Object& parent, std::string name, Sprite picture, std::string text, Spot spot) {
@@ -135,11 +137,11 @@ Button& AddButton(Object& parent, std::string name, std::string text, Spot spot,
   face.raycastTarget = true;
   const auto [width, height] = std::pair(spot.size.x, spot.size.y);
   const float lift = height * 0.06f;  // The face lies above the lip.
-  const float iconRoom = icon.empty() ? 0 : height * 0.62f;
+  const float iconRoom = icon.empty() ? 0 : height * 0.74f;
   const Color outline = Darker(color, 0.42f);
   if (!icon.empty()) {
     const float x = text.empty() ? 0 : height * 0.62f - width / 2;
-    AddPicture(face.object(), "Icon", OutlinedIcon(icon, outline), {{x, lift}, Vec2(height * 0.62f)});
+    AddPicture(face.object(), "Icon", OutlinedIcon(icon, outline), {{x, lift}, Vec2(height * 0.65f)});
   }
   if (!text.empty()) {
     AddLabel(face.object(), "Label", std::move(text),

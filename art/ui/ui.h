@@ -25,7 +25,7 @@ struct Spot {
 };
 
 inline constexpr Color kTextColor = Hex(0x5A4470);
-inline constexpr Color kGroove = Hex(0xDDD3E8);  ///< The empty part of a bar, a switch or a socket.
+inline constexpr Color kGroove = Hex(0xDDD3E8);       ///< The empty part of a bar, a switch or a socket.
 inline constexpr Color kShade = Hex(0x3A2A55, 0.6f);  ///< Dims what lies behind a panel.
 
 /// White with an outline and a shadow: reads on anything.

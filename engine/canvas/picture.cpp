@@ -22,7 +22,9 @@ void Picture::Paint(Painter& painter) {
     case Fill::FromRight: shown.min.x += hidden.x; break;
     case Fill::FromBottom: shown.max.y -= hidden.y; break;
     case Fill::FromTop: shown.min.y += hidden.y; break;
-    case Fill::Grow: area.max.x -= std::max(area.Width() - area.Height(), 0.0f) * (1 - Clamp01(fillAmount)); break;
+    case Fill::Grow:
+      area.max.x -= std::max(area.Width() - area.Height(), 0.0f) * (1 - Clamp01(fillAmount));
+      break;
     default: return PaintSector(painter, area);
   }
   PaintSlices(painter, area, shown);
@@ -33,6 +35,7 @@ void Picture::PaintSlices(Painter& painter, Rect area, Rect shown) const {
   const bool sliced = sprite.border != Insets{};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
+      if (hollow && x == 1 && y == 1) continue;
       const Rect slice{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
       Rect uv{{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}};
       if (sliced) {

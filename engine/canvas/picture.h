@@ -14,6 +14,7 @@ public:
 
   Sprite sprite;
   bool preserveAspect = false;
+  bool hollow = false;         ///< Leaves out the middle slice, where something else covers it anyway.
   float fillAmount = 1;        ///< The share that is shown.
   Fill fill = Fill::FromLeft;  ///< The turning fills start at the top.
   MaterialRef material;        ///< See `Brush`.

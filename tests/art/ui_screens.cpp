@@ -1,5 +1,5 @@
-#include "art/ui/ui.h"
 #include "art/ui/progress_marks.h"
+#include "art/ui/ui.h"
 #include "tools/playtest/screen_entry.h"
 
 namespace Hometide::Art::Ui {
@@ -43,14 +43,19 @@ void BuildSkinSampler() {
 void BuildScriptSampler() {
   Object& canvas = AddCanvas("Scripts");
   AddShade(canvas, kRose);
-  Object& column = AddScrollColumn(AddCard(canvas, "Card", {.size = {960, 1700}}), "List", {.size = {880, 1620}}, 44);
-  for (const char* text : {"Small print is <b>bold</b>, <i>slanted</i> or <size=150%>large</size>, and wraps ★ ✓",
-                           "Большое спасибо, что вы играете с нами каждый день!",
-                           "شكرًا لأنك تلعب Hometide معنا كل يوم، نتمنى لك وقتًا ممتعًا مع العائلة!",
-                           "תודה שאתם משחקים איתנו כבר 12 ימים, ושיהיה לכם יום נפלא!",
-                           "हर दिन हमारे साथ खेलने के लिए धन्यवाद, आपका स्वागत है और दिन शुभ हो!",
-                           "ขอบคุณที่เล่นเกมกับเราทุกวันขอให้สนุกกับครอบครัวของคุณนะคะ", "👨‍👩‍👧 👍🏽 ❤️ 🎉"}) {
-    const TextStyle style = {.size = 46, .color = kTextColor, .weight = FontWeight::Medium, .align = TextAlign::Start,
+  Object& column =
+      AddScrollColumn(AddCard(canvas, "Card", {.size = {960, 1700}}), "List", {.size = {880, 1620}}, 44);
+  for (const char* text :
+       {"Small print is <b>bold</b>, <i>slanted</i> or <size=150%>large</size>, and wraps ★ ✓",
+        "Большое спасибо, что вы играете с нами каждый день!",
+        "شكرًا لأنك تلعب Hometide معنا كل يوم، نتمنى لك وقتًا ممتعًا مع العائلة!",
+        "תודה שאתם משחקים איתנו כבר 12 ימים, ושיהיה לכם יום נפלא!",
+        "हर दिन हमारे साथ खेलने के लिए धन्यवाद, आपका स्वागत है और दिन शुभ हो!",
+        "ขอบคุณที่เล่นเกมกับเราทุกวันขอให้สนุกกับครอบครัวของคุณนะคะ", "👨‍👩‍👧 👍🏽 ❤️ 🎉"}) {
+    const TextStyle style = {.size = 46,
+                             .color = kTextColor,
+                             .weight = FontWeight::Medium,
+                             .align = TextAlign::Start,
                              .lineSpacing = 1.45f};
     AddLabel(column, "Text", text, {.size = {840, 1}}, style).object().Add<ContentFitter>();
   }
