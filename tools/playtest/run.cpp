@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/time.h"
+#include "engine/render/frame.h"
 
 namespace Hometide::Playtest {
 namespace {
@@ -37,10 +38,21 @@ void Run::Step(const std::function<void()>& draw) {
   _app.Step(kFrame, input, draw);
 }
 
+void Run::StepUntilLevel(const Referee& referee) {
+  constexpr float kLongestStartUp = 60;  // Seconds.
+  while (!referee.InLevel() && Time::RealNow() < kLongestStartUp) Step();
+  if (!referee.InLevel()) throw FatalError("No level followed the splash.");
+}
+
 void Run::SaveRecording() const {
   if (!_options.record.empty() && !WriteFile(_options.record, _recording.ToText())) {
     throw FatalError("Cannot write " + _options.record.string() + ".");
   }
+}
+
+void DrawAndFinish() {
+  DrawFrame();
+  FinishFrame();
 }
 
 }  // namespace Hometide::Playtest

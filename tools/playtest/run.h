@@ -9,6 +9,7 @@
 #include "engine/input/touch_recording.h"
 #include "tools/playtest/hand.h"
 #include "tools/playtest/options.h"
+#include "tools/playtest/referee.h"
 
 namespace Hometide::Playtest {
 
@@ -32,6 +33,9 @@ public:
 
   void Step(const std::function<void()>& draw = {});
 
+  /// Runs through the splash. Throws if no level follows it in a minute.
+  void StepUntilLevel(const Referee& referee);
+
   bool IsReplay() const { return _replay.has_value(); }
 
   /// Writes the touches so far, if the options ask for that.
@@ -47,5 +51,8 @@ private:
   std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();
   Application _app;
 };
+
+/// Draws a frame that nobody keeps, and waits until it is done.
+void DrawAndFinish();
 
 }  // namespace Hometide::Playtest

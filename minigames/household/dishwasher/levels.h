@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "minigames/household/dishwasher/dish_type.h"
+#include "minigames/kit/list_level_manager.h"
+
+namespace Hometide::Dishwasher {
+
+/// What is left of the meal.
+struct Mess {
+  Color sauce;
+  Color bits;
+};
+
+struct Level {
+  int kitchen = 0;  ///< The room's colour variant.
+  Color machine;
+  Color mat;  ///< The cloth that the dishes wait on.
+  Mess mess;
+  std::vector<DishType> dishes;  ///< In their order on the counter, from the front left.
+};
+
+const std::vector<Level>& Levels();
+
+using LevelManager = MiniGame::ListLevelManager<Level>;
+
+}  // namespace Hometide::Dishwasher

@@ -1,0 +1,68 @@
+#include "screens/consent/user_consent_localization.h"
+
+#include "engine/core/log.h"
+#include "platform/device.h"
+
+namespace Hometide {
+namespace {
+
+constexpr char kEnglishIso[] = "en-US";
+
+const std::vector<UserConsentLanguage>& Localizations() {
+  static const std::vector<UserConsentLanguage> localizations{
+      {kEnglishIso,
+       "By using this app, I agree to the Terms of Use of <companyname> and confirm that I have read the Privacy Policy.",
+       "Accept", "Welcome!", "Terms of Use", "Privacy Policy"},
+      {"ar",
+       "باستخدام التطبيق، أوافق على شروط الاستخدام الخاصة بشركة <companyname> وأؤكد أنني قرأت سياسة الخصوصية.",
+       "أوافق", "أهلا بك!", "شروط الاستخدام", "سياسة الخصوصية"},
+      {"iw-IL", "", "אישור", "ברוכים הבאים!", "תנאי השימוש", "מדיניות הפרטיות"},
+      {"hi",
+       "इस ऐप का उपयोग करके आप <companyname> की उपयोग की शर्तों से सहमत होते हैं और पुष्टि करते हैं कि आपने गोपनीयता नीति पढ़ ली है।",
+       "स्वीकार करें", "स्वागत है!", "उपयोग की शर्तें", "गोपनीयता नीति"},
+      {"th",
+       "เมื่อใช้แอปนี้ ฉันยอมรับ ข้อกำหนดการใช้งานของ <companyname> และยืนยันว่าได้อ่าน นโยบายความเป็นส่วนตัวแล้ว",
+       "ยอมรับ", "ยินดีต้อนรับ!", "ข้อกำหนดการใช้งาน", "นโยบาย ความเป็นส่วนตัว"},
+  };
+  return localizations;
+}
+
+std::string Lowered(std::string text) {
+  for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return text;
+}
+
+const UserConsentLanguage* Find(const std::string& iso) {
+  for (const auto& record : Localizations()) {
+    if (Lowered(record.languageIso) == iso) return &record;
+  }
+  for (const auto& record : Localizations()) {
+    if (record.FallbackIso(iso)) return &record;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+UserConsentLocalization::UserConsentLocalization() : _currentLanguage(GetLanguageIso()) {
+  if (Find(_currentLanguage)) return;
+  LogError("[Corvane User Consent Manager] Can't find language with iso {}!", _currentLanguage);
+  _currentLanguage = kEnglishIso;
+}
+
+std::string UserConsentLocalization::GetLanguageIso() {
+  const Device::Locale locale = Device::Instance().DefaultLocale();
+  // Android keeps Hebrew's old code, and so do the records.
+  const std::string iso = Lowered((locale.language == "he" ? "iw" : locale.language) + '-' + locale.country);
+  LogInfo("[Corvane User Consent Manager] Lang ISO {}", iso);
+  return iso;
+}
+
+void UserConsentLocalization::SetLanguage(const std::string& languageIso) { _currentLanguage = Lowered(languageIso); }
+
+const UserConsentLanguage& UserConsentLocalization::GetLocalization() const {
+  const UserConsentLanguage* record = Find(_currentLanguage);
+  return record ? *record : *Find(kEnglishIso);
+}
+
+}  // namespace Hometide
