@@ -1,7 +1,9 @@
 #include "app/content.h"
 
 #include "app/scenes.h"
-#include "kit/wexa.h"
+#include "app/kit_setup.h"
+#include "engine/debug/debug_panel.h"
+#include "engine/text/fonts.h"
 #include "shell/firebase_wrappers.h"
 #include "shell/game_master.h"
 #include "shell/remote_config_service.h"
@@ -18,13 +20,13 @@ Content GameContent(std::function<void()> openFirstLevel) {
 
   return {
       .scenes = std::move(scenes),
-      .afterCodeLoaded = {DefaultRemoteConfigService::Bootstrap},
+      .afterCodeLoaded = {LoadFonts, DebugPanel::Install, DefaultRemoteConfigService::Bootstrap},
       .beforeFirstScene =
           {
               Tessary::Initialize,
               GameMaster::Init,
               FirebaseAppWrapper::Bootstrap,
-              Wexa::AutoInitialize::OnLoadBeforeScene,
+              SetUpKit,
           },
       .afterFirstScene = {TessarySetup::Initialize},
   };

@@ -34,13 +34,13 @@ constexpr int kStrandHairShaderLevel = 45;
 
 Routine CopyRemoteValues() {
   const bool connected = co_await InternetConnectionUtils::CheckConnectivity();
-  const auto status = [] { return Firebase::Get().LastFetch().status; };
+  const auto status = [] { return Firebase::Instance().LastFetch().status; };
   // Without Firebase no fetch was started, and none will ever stop being pending.
   if (connected && FirebaseAppWrapper::IsAppReady()) {
     co_await WaitWhile([&] { return status() == Firebase::FetchStatus::Pending; });
   }
   const bool fetched = connected && status() == Firebase::FetchStatus::Success;
-  RemoteValueCache::Take(fetched ? std::optional(Firebase::Get().AllRemoteValues()) : std::nullopt);
+  RemoteValueCache::Take(fetched ? std::optional(Firebase::Instance().AllRemoteValues()) : std::nullopt);
   co_await NextFixedStep();
 }
 
@@ -96,15 +96,15 @@ void Bootstrap::OnDisable() { Tessary::UI().ShowTopUICanvas(true); }
 
 Routine Bootstrap::HandOverConsent() {
   const auto late = [deadline = Time::RealNow() + kServicesBudget] { return Time::RealNow() > deadline; };
-  Mediation::Get().SetHasUserConsent(UserConsentManager::Instance().HasUserConsent());
-  Mediation::Get().SetIsAgeRestrictedUser(false);
+  Mediation::Instance().SetHasUserConsent(UserConsentManager::Instance().HasUserConsent());
+  Mediation::Instance().SetIsAgeRestrictedUser(false);
 
   co_await WaitUntil([&] { return late() || FirebaseAppWrapper::IsAppReady(); });
   const auto& remoteConfig = ServiceLocator::Get<IRemoteConfigService>();
   co_await WaitUntil([&] { return late() || remoteConfig.IsInitialized(); });
 
   _isReady = true;
-  Firebase::Get().SetRemoteDefaults({{"level_order", kDefaultLevelOrder}, {"ad_interval", "15"}, {"pre_shaving", "1"}, {"pre_hairknitting", "1"}, {"level_completedAnim", "0"}, {"sb", "-1"}, {"drag_socksmatch", "0"}, {"usespray_hairfull", "1"}, {"usespray_hairbottom", "0"}});
+  Firebase::Instance().SetRemoteDefaults({{"level_order", kDefaultLevelOrder}, {"ad_interval", "15"}, {"pre_shaving", "1"}, {"pre_hairknitting", "1"}, {"level_completedAnim", "0"}, {"sb", "-1"}, {"drag_socksmatch", "0"}, {"usespray_hairfull", "1"}, {"usespray_hairbottom", "0"}});
 }
 
 Routine Bootstrap::ChangeSceneWhenReady() {

@@ -18,7 +18,7 @@ class FirebaseRemoteConfigWrapper : public IRemoteConfigWrapper, public Tracked 
   bool IsInitialized() const override { return _remoteValues.has_value(); }
 
   void Fetch() override {
-    Firebase::Get().FetchRemoteConfig(kFetchCacheSeconds, [self = Handle(this)](Firebase::FetchOutcome outcome) {
+    Firebase::Instance().FetchRemoteConfig(kFetchCacheSeconds, [self = Handle(this)](Firebase::FetchOutcome outcome) {
       if (self) self->OnFetched(outcome);
     });
   }
@@ -35,13 +35,13 @@ class FirebaseRemoteConfigWrapper : public IRemoteConfigWrapper, public Tracked 
     if (outcome == Firebase::FetchOutcome::Faulted) Log("Fetch faulted!");
     Log("Fetch completed!");
 
-    const Firebase::FetchInfo fetch = Firebase::Get().LastFetch();
+    const Firebase::FetchInfo fetch = Firebase::Instance().LastFetch();
     switch (fetch.status) {
       case Firebase::FetchStatus::Pending: return Log("Latest Fetch call still pending.");
       case Firebase::FetchStatus::Failure:
         return Log(fetch.throttled ? fmt::format("Fetch throttled until {}", fetch.throttledUntilUnixMs)
                                    : "Fetch failed for unknown reason");
-      case Firebase::FetchStatus::Success: _remoteValues = Firebase::Get().AllRemoteValues();
+      case Firebase::FetchStatus::Success: _remoteValues = Firebase::Instance().AllRemoteValues();
     }
   }
 
@@ -49,7 +49,7 @@ class FirebaseRemoteConfigWrapper : public IRemoteConfigWrapper, public Tracked 
 };
 
 void InitializeAnalytics() {
-  Firebase& firebase = Firebase::Get();
+  Firebase& firebase = Firebase::Instance();
   firebase.SetAnalyticsCollectionEnabled(true);
   firebase.SetUserProperty(Firebase::kUserPropertySignUpMethod, "Google");
   firebase.SetSessionTimeout(kSessionTimeoutSeconds);
@@ -65,7 +65,7 @@ void InitializeRemoteConfig() {
 }  // namespace
 
 void FirebaseAppWrapper::Bootstrap() {
-  Firebase::Get().CheckAndFixDependencies([](Firebase::DependencyStatus status) {
+  Firebase::Instance().CheckAndFixDependencies([](Firebase::DependencyStatus status) {
     if (status != Firebase::DependencyStatus::Available) {
       return LogError("FirebaseAppWrapper: Could not resolve all Firebase dependencies: Unavailable");
     }

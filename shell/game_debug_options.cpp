@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/core/per_run.h"
 #include "engine/debug/debug_options.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "kit/wexa.h"
@@ -63,13 +64,13 @@ void GameDebugOptions::LoadTargetMinigame() const {
 
 void GameDebugOptions::HideUI() {
   ++_hideRequests;
-  Tessary::UI().SetCelebrationCameraEnabled(false);
+  Tessary::UI().CelebrationParticlesCamera()->SetEnabled(false);
   HideAllUi();
 }
 
 void GameDebugOptions::ShowUI() {
   _hideRequests = std::max(_hideRequests - 1, 0);
-  Tessary::UI().SetCelebrationCameraEnabled(true);
+  Tessary::UI().CelebrationParticlesCamera()->SetEnabled(true);
   for (const auto& canvas : FindAll<Canvas>(true)) {
     if (IsGameUi(*canvas)) canvas->SetEnabled(true);
   }

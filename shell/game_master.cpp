@@ -36,6 +36,7 @@ struct Sequencer {
   bool analyticsSentForCurrentLevel = true;
   bool playerRetried = false;
   RoutineId levelTimer;
+  RoutineId callout;
 };
 
 Sequencer& State() { return PerRun<Sequencer>(); }
@@ -145,8 +146,9 @@ void OnSceneChanged() {
   Settings::SetInt(kLevelStarted, 1);
   Settings::Save();
 
+  state.callout.Stop();
   ui.SetPostItLabel(GetLevelManager().CalloutText());
-  if (GetLevelManager().ShowCallout()) ui.StartRoutine(ShowCallout());
+  if (GetLevelManager().ShowCallout()) state.callout = ui.StartRoutine(ShowCallout());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void TessarySetup::OnLevelClosed() {
   Tessary::UI().HideAllUIElements(0);
   Tessary::UI().ClearCelebrationParticles();
   KillAllTweens();
+  ++_levelsClosed;
 }
 
 void TessarySetup::BindResultButtons() {
@@ -81,15 +82,18 @@ void TessarySetup::BindAdTriggers() {
 }
 
 Routine TessarySetup::ShowInterstitial(std::string placement, std::function<void()> onComplete) {
+  const auto complete = [self = Handle(this), level = _levelsClosed, onComplete] {
+    if (self && self->_levelsClosed == level) onComplete();
+  };
   co_await WaitReal(kInterstitialDelay);
-  if (std::exchange(_skipNextInterstitial, false)) co_return onComplete();
-  WexaAds::Instance().ShowInterstitial(std::move(onComplete), placement);
+  if (std::exchange(_skipNextInterstitial, false)) co_return complete();
+  WexaAds::Instance().ShowInterstitial(complete, placement);
 }
 
 // The result is handed on a frame later, outside the kit's own callback.
 void TessarySetup::ShowRewardedVideo(const std::string& placement, std::function<void(bool)> onResult) {
-  const auto handOn = [self = Handle(this), onResult = std::move(onResult)](bool watched) {
-    if (self) self->After(0, [onResult, watched] { onResult(watched); });
+  const auto handOn = [self = Handle(this), level = _levelsClosed, onResult](bool watched) {
+    if (self && self->_levelsClosed == level) self->After(0, [onResult, watched] { onResult(watched); });
   };
   WexaAds::Instance().ShowRewardedVideo(handOn, placement);
 }

@@ -28,6 +28,8 @@ class TessarySetup : public SingletonBehaviour<TessarySetup> {
   void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> onResult);
 
   bool _skipNextInterstitial = false;
+  /// An advertisement that outlasts its level must not end the next one.
+  int _levelsClosed = 0;
 };
 
 }  // namespace Hometide

@@ -13,6 +13,9 @@ struct GpuInfo {
   int computeStorageBlocks = 0;
   int vertexStorageBlocks = 0;  ///< OpenGL ES 3.1 allows none.
   int maxTextureSize = 0;
+
+  /// 45 where compute shaders can feed vertex shaders through storage blocks, and otherwise 35.
+  int ShaderLevel() const { return computeStorageBlocks >= 4 && vertexStorageBlocks >= 3 ? 45 : 35; }
 };
 
 /// Creates the graphics context if there is none yet.

@@ -1,8 +1,6 @@
 #include "minigames/kit/pointer_relay.h"
 
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/non_drawing_graphic.h"
-#include "engine/canvas/rect_transform.h"
+#include "art/ui/ui.h"
 
 namespace Hometide::MiniGame {
 
@@ -20,10 +18,7 @@ void InputReceiver::ForwardTo(Component& owner, PointerSlots& relay) {
 
 InputReceiver& AddInputReceiver() {
   constexpr int kBelowEverything = -1000;
-  Object& canvas = NewObject("InputCanvas");
-  canvas.Add<Canvas>().sortOrder = kBelowEverything;
-  Object& area = canvas.AddChild("InputReceiver");
-  area.Add<RectTransform>().Stretch();
+  Object& area = Art::Ui::AddRect(Art::Ui::AddCanvas("InputCanvas", kBelowEverything), "InputReceiver");
   area.Add<NonDrawingGraphic>();
   return area.Add<InputReceiver>();
 }

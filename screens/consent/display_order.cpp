@@ -1,6 +1,6 @@
 #include "screens/consent/display_order.h"
 
-#include <fribidi.h>
+#include <fribidi/fribidi.h>
 
 #include "engine/text/utf8.h"
 

@@ -1,20 +1,34 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
-#include "engine/core/slot.h"
-#include "engine/scene/component.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/label.h"
+#include "screens/consent/user_consent_language.h"
 
 namespace Hometide {
 
-/// The consent window.
-class GDPRWindowController : public Component {
- public:
-  /// Listeners of the accept button run in the order they were added.
-  void AddOnClickListener(std::function<void()> listener) { _onAccept += std::move(listener); }
+struct UserConsentSettings {
+  std::string companyName;
+  std::string termsLink;
+  std::string privacyLink;
 
- private:
-  Slot<> _onAccept;
+  /// From the "consent" member of the services file.
+  static UserConsentSettings Load();
+};
+
+/// The consent window. Accepting is the only way to close it.
+class GDPRWindowController : public Component {
+public:
+  Handle<Label> headerText, gdprText, termsText, privacyText, acceptText;
+  Handle<Button> acceptButton, termsButton, privacyButton;
+  /// Whether the template's Hindi font is in the legacy Kruti encoding, and not in Unicode.
+  bool hindiFontIsKruti = false;
+
+  void Initialize(const UserConsentLanguage& language, const UserConsentSettings& settings);
+  /// Listeners of the accept button run in the order they were added.
+  void AddOnClickListener(std::function<void()> listener) { acceptButton->onClick += std::move(listener); }
 };
 
 }  // namespace Hometide

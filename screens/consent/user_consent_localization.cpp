@@ -1,7 +1,7 @@
 #include "screens/consent/user_consent_localization.h"
 
 #include "engine/core/log.h"
-#include "platform/device.h"
+#include "platform/android_bridge.h"
 
 namespace Hometide {
 namespace {
@@ -51,9 +51,11 @@ UserConsentLocalization::UserConsentLocalization() : _currentLanguage(GetLanguag
 }
 
 std::string UserConsentLocalization::GetLanguageIso() {
-  const Device::Locale locale = Device::Instance().DefaultLocale();
+  std::string iso = Lowered(AndroidBridge::Instance().DefaultLocale());
+  std::ranges::replace(iso, '_', '-');
+  iso = iso.substr(0, iso.find('-', iso.find('-') + 1));
   // Android keeps Hebrew's old code, and so do the records.
-  const std::string iso = Lowered((locale.language == "he" ? "iw" : locale.language) + '-' + locale.country);
+  if (iso == "he" || iso.starts_with("he-")) iso.replace(0, 2, "iw");
   LogInfo("[Corvane User Consent Manager] Lang ISO {}", iso);
   return iso;
 }

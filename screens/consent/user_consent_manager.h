@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "screens/consent/user_consent_localization.h"
 
 namespace Hometide {
 
@@ -15,6 +18,7 @@ class UserConsentManager {
   void HandleGdpr(std::function<void()> onConfirmed);
   /// Shows the window again, without reading or storing an answer.
   void ShowGdprWithoutConsent();
+  void ShowGdprWithoutConsentWithLanguage(const std::string& languageIso);
 
   bool HasUserConsent() const { return _hasUserConsent; }
   bool NoAnsweredBefore() const { return _noAnsweredBefore; }
@@ -25,6 +29,7 @@ class UserConsentManager {
   void ShowGdprScreen(std::function<void()> onConfirmed, bool ignoreConsent);
   void Store(int answer);
 
+  UserConsentLocalization _userConsentLocalization;
   bool _hasUserConsent = false;
   bool _noAnsweredBefore;
 };

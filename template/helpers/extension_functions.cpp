@@ -21,7 +21,7 @@ Tween TweenBlendableAlpha(Graphic& graphic, float alpha, float seconds) { return
 Tween TweenColor(Graphic& graphic, Color color, float seconds) { return TweenValue(graphic, &graphic.color, color, seconds); }
 
 Tween TweenBlendShapeWeight(SkinnedMeshRenderer& mesh, int blendShape, float weight, float seconds) {
-  return TweenValue(mesh, [&mesh, blendShape] { return mesh.BlendShapeWeight(blendShape); }, weight, seconds,
+  return TweenValue(mesh, [&mesh, blendShape] { return mesh.GetBlendShapeWeight(blendShape); }, weight, seconds,
                     [&mesh, blendShape](float value) { mesh.SetBlendShapeWeight(blendShape, value); });
 }
 

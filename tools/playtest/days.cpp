@@ -13,7 +13,7 @@ namespace Hometide::Playtest {
 namespace {
 
 /// The buttons that get a player past the consent window, the rating prompt and an advertisement.
-constexpr std::string_view kWaysOn[] = {"ConsentAccept", "RateUsClose", "AdClose"};
+constexpr std::string_view kWaysOn[] = {"Accept", "No", "Close"};
 /// Seconds into a level at which one frame is drawn, so that its meshes and textures count in the memory.
 constexpr float kLookAt = 1;
 

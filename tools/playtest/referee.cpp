@@ -13,8 +13,9 @@ namespace Hometide::Playtest {
 Referee::Referee(Hand& hand, PlayerKind player, uint64_t seed, std::string game)
     : _hand(hand), _player(player), _seed(seed), _game(std::move(game)) {
   Scenes::OnChanged().Add(this, &Referee::OnSceneChanged);
-  Tessary::UI().onResultShown.Add(this, [this](UIElementType menu) {
-    OnResult(menu == UIElementType::LevelCompletedMenu ? Result::Win : Result::Lose);
+  Tessary::UI().OnUIElementShown.Add(this, [this](UIElementType element) {
+    if (element == UIElementType::LevelCompletedMenu) OnResult(Result::Win);
+    if (element == UIElementType::LevelFailedMenu) OnResult(Result::Lose);
   });
 }
 

@@ -17,7 +17,7 @@ Routine DetergentBox::DetergentFrontRoutine() {
     if (tap < tapTexts.size()) tapTexts[tap]->SetActive(true);
     do co_await NextFrame();
     while (!Input::Pressed());
-    Haptics::Play(HapticPreset::LightImpact);
+    Haptics::Play(Haptic::LightImpact);
     detergentParticleSystem->Play();
     animator.Play("DetergentTap");
   }

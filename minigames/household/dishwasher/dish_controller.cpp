@@ -38,7 +38,7 @@ void DishController::OnPointDown(const PointerEvent& event) {
   const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(event.position), 1000);
   if (!hit || hit->object->tag != "Dish") return;
 
-  Haptics::Play(HapticPreset::LightImpact);
+  Haptics::Play(Haptic::LightImpact);
   Object& dish = *hit->object;
   _selectedItem = dish.Require<Dish>();
   _mZCoord = Camera::Main()->WorldToScreenPoint(dish.Position()).z;
@@ -91,7 +91,7 @@ Routine DishController::MoveToTarget(Handle<Dish> dish, Handle<DishPlace> place)
   TweenLocalRotate(flying, kNoRotation, kFlightSeconds);
   co_await TweenLocalMove(flying, kZero, kFlightSeconds);
 
-  Haptics::Play(HapticPreset::LightImpact);
+  Haptics::Play(Haptic::LightImpact);
   EventManager::Instance()->onDishesMoving(false);
   dish->isPlaced = true;
   if (--_unplacedDirtyDishesCount > 0) co_return;

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace Hometide::Dishwasher {
+
+void BuildScene();
+
+}  // namespace Hometide::Dishwasher

@@ -1,0 +1,34 @@
+#include "screens/consent/consent_window.h"
+
+#include "art/ui/ui.h"
+#include "screens/consent/gdpr_window_controller.h"
+
+namespace Hometide {
+
+using namespace Art;
+using namespace Art::Ui;
+
+void BuildConsentWindow(Object& window) {
+  constexpr int kAboveTheHub = 60;
+  window.name = "GDPRWindow";
+  window.Add<Canvas>(kAboveTheHub);
+  AddShade(window, kShade.WithAlpha(0.35f));
+  Object& card = AddCard(window, "Card", {{0, -40}, {940, 1180}});
+  AddBadge(card, "Logo", "shield", {{0, -20}, {240, 240}, Anchor::kTop}, kTeal);
+
+  auto& controller = window.Add<GDPRWindowController>();
+  controller.headerText = AddTitle(card, "Header", "", {{0, 365}, {800, 120}}, Darker(kViolet, 0.35f));
+  controller.gdprText = AddText(card, "Description", "", {{0, 75}, {800, 420}}, 54);
+  controller.gdprText->style.lineSpacing = 1.4f;
+
+  const auto labelOf = [](const Handle<Button>& button) { return button->object().GetInChildren<Label>(); };
+  controller.termsButton = AddButton(card, "Terms", "Terms", {{-218, -240}, {420, 140}}, kBlue);
+  controller.privacyButton = AddButton(card, "Privacy", "Privacy", {{218, -240}, {420, 140}}, kBlue);
+  controller.acceptButton = AddButton(card, "Accept", "Accept", {{0, -440}, {640, 190}}, kGreen, "tick");
+  controller.termsText = labelOf(controller.termsButton);
+  controller.privacyText = labelOf(controller.privacyButton);
+  controller.acceptText = labelOf(controller.acceptButton);
+  controller.termsText->style.size = controller.privacyText->style.size = 44;
+}
+
+}  // namespace Hometide
