@@ -1,9 +1,8 @@
 #include "app/content.h"
 
-#include "app/scenes.h"
 #include "app/kit_setup.h"
+#include "app/scenes.h"
 #include "engine/debug/debug_panel.h"
-#include "engine/text/fonts.h"
 #include "shell/firebase_wrappers.h"
 #include "shell/game_master.h"
 #include "shell/remote_config_service.h"
@@ -20,7 +19,7 @@ Content GameContent(std::function<void()> openFirstLevel) {
 
   return {
       .scenes = std::move(scenes),
-      .afterCodeLoaded = {LoadFonts, DebugPanel::Install, DefaultRemoteConfigService::Bootstrap},
+      .afterCodeLoaded = {DebugPanel::Install, DefaultRemoteConfigService::Bootstrap},
       .beforeFirstScene =
           {
               Tessary::Initialize,

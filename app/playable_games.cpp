@@ -9,9 +9,13 @@
 namespace Hometide {
 namespace {
 
-std::string SceneName(const std::string& pattern, int level) { return fmt::format(fmt::runtime(pattern), level); }
+std::string SceneName(const std::string& pattern, int level) {
+  return fmt::format(fmt::runtime(pattern), level);
+}
 
-std::string GameName(GameType type, bool fallback) { return fmt::format("{}{}", NameOf(type), fallback ? "Fallback" : ""); }
+std::string GameName(GameType type, bool fallback) {
+  return fmt::format("{}{}", NameOf(type), fallback ? "Fallback" : "");
+}
 
 }  // namespace
 
@@ -27,17 +31,20 @@ std::vector<PlayableGame> PlayableGames() {
   const std::vector<SceneEntry> scenes = GameScenes();
   std::vector<PlayableGame> games;
   const auto add = [&](PlayableGame game, const std::string& scene) {
-    if (std::ranges::count(scenes, SceneName(scene, 0), &SceneEntry::name) > 0) games.push_back(std::move(game));
+    if (std::ranges::count(scenes, SceneName(scene, 0), &SceneEntry::name) > 0)
+      games.push_back(std::move(game));
   };
   for (const auto& [type, entry] : LevelRegistry()) {
     add({GameName(type, false), entry.LevelCount(), type}, entry.scene);
-    add({.name = GameName(type, true), .levelCount = entry.LevelCount(), .type = type, .fallback = true}, entry.fallbackScene);
+    add({.name = GameName(type, true), .levelCount = entry.LevelCount(), .type = type, .fallback = true},
+        entry.fallbackScene);
   }
   // No game type leads to these, so each borrows that of its nearest relative.
   const ILevelManager& cooking = CookingLevelManager();
-  for (const PlayableGame& game : {PlayableGame{"Cooking", cooking.LevelCount(), GameType::Lunchbox, cooking.scene},
-                                   PlayableGame{"GarbageDrag", 2, GameType::GarbageSeparate, "GarbageSeparateGame"},
-                                   PlayableGame{"BasketballFirst", 5, GameType::Basketball, "BasketballScene"}}) {
+  for (const PlayableGame& game :
+       {PlayableGame{"Cooking", cooking.LevelCount(), GameType::Lunchbox, cooking.scene},
+        PlayableGame{"GarbageDrag", 2, GameType::GarbageSeparate, "GarbageSeparateGame"},
+        PlayableGame{"BasketballFirst", 5, GameType::Basketball, "BasketballScene"}}) {
     add(game, game.scene);
   }
   return games;
@@ -52,7 +59,8 @@ PlayableGame FindPlayableGame(const std::string& name, int level) {
 
 std::string ActiveGameName() {
   const GameType type = GameMaster::GetActiveGame();
-  return GameName(type, !GameMaster::Flags().TressoraPluginSupported && !LevelRegistry().at(type).fallbackScene.empty());
+  return GameName(
+      type, !GameMaster::Flags().TressoraPluginSupported && !LevelRegistry().at(type).fallbackScene.empty());
 }
 
 }  // namespace Hometide

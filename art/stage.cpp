@@ -1,5 +1,6 @@
 #include "art/stage.h"
 
+#include "engine/render/camera_rig.h"
 #include "engine/scene/object.h"
 
 namespace Hometide::Art {
@@ -38,13 +39,16 @@ Camera& AddCamera(Vec3 position, Quat rotation, float distance, float fieldOfVie
 }  // namespace
 
 Camera& AddStage(const View& view, const Skybox& sky) {
-  const float halfHeight = view.width / Camera::kDesignAspect / 2;
-  const float distance = halfHeight / std::tan(view.fieldOfView * kDegToRad / 2);
-  const Quat rotation = Euler(view.pitch, view.yaw, 0);
-  Camera& camera =
-      AddCamera(view.lookAt + rotation * kBack * distance, rotation, distance, view.fieldOfView, sky);
-  camera.orthographicSize = halfHeight;
+  Camera& camera = AddCamera(view.Position(), view.Rotation(), view.Distance(), view.fieldOfView, sky);
+  camera.orthographicSize = view.width / Camera::kDesignAspect / 2;
   return camera;
+}
+
+Object& AddCameraRig(const View& view) {
+  return NewObject("Camera Rig")
+      .SetPose(view.Position(), view.Rotation())
+      .Add<CameraRig>(view.fieldOfView)
+      .object();
 }
 
 Camera& AddStage(Vec3 position, Vec3 lookAt, float fieldOfView, const Skybox& sky) {

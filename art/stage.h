@@ -16,11 +16,21 @@ struct View {
   float pitch = 14;  ///< degrees looking down; 90 is from straight above, with +z at the top of the screen
   float yaw = 0;     ///< degrees turned to the right
   float fieldOfView = kLongLens;
+
+  /// Of the camera that shows it.
+  float Distance() const { return width / Camera::kDesignAspect / 2 / std::tan(fieldOfView * kDegToRad / 2); }
+
+  Quat Rotation() const { return Euler(pitch, yaw, 0); }
+
+  Vec3 Position() const { return lookAt + Rotation() * kBack * Distance(); }
 };
 
 /// The scene's camera, "Main Camera", with clip planes and shadow reach to suit its distance, and a sky. The
 /// key light comes from the viewer's upper left whichever way it looks.
 Camera& AddStage(const View& view, const Skybox& sky = kDaySky);
 Camera& AddStage(Vec3 position, Vec3 lookAt, float fieldOfView = kLongLens, const Skybox& sky = kDaySky);
+
+/// A further view, for a camera with a `CameraBlender`.
+Object& AddCameraRig(const View& view);
 
 }  // namespace Hometide::Art

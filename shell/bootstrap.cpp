@@ -65,8 +65,12 @@ void ApplyCachedValues() {
   constexpr std::string_view kCompleteAnimations[] = {"PostIt", "LevelCompleteText", "None"};
   constexpr std::string_view kFailedAnimations[] = {"Simple", "Advanced"};
   UIModule& ui = Tessary::UI();
-  ui.LevelCompleteAnimation = ParseEnum<UIModule::LevelCompleteAnim>(GetRemoteValue("level_completedAnim", "0"), kCompleteAnimations).value_or(ui.LevelCompleteAnimation);
-  ui.LevelFailedAnimation = ParseEnum<UIModule::LevelFailedAnim>(GetRemoteValue("level_failedAnim", "1"), kFailedAnimations).value_or(ui.LevelFailedAnimation);
+  ui.LevelCompleteAnimation =
+      ParseEnum<UIModule::LevelCompleteAnim>(GetRemoteValue("level_completedAnim", "0"), kCompleteAnimations)
+          .value_or(ui.LevelCompleteAnimation);
+  ui.LevelFailedAnimation =
+      ParseEnum<UIModule::LevelFailedAnim>(GetRemoteValue("level_failedAnim", "1"), kFailedAnimations)
+          .value_or(ui.LevelFailedAnimation);
   ui.LevelFailedV2SkipInterstitial = GetRemoteValue("fail_v2_skip_interstitial", 0);
   ui.LevelFailedV2CountdownDuration = static_cast<float>(GetRemoteValue("fail_v2_timer", 5));
 
@@ -104,7 +108,15 @@ Routine Bootstrap::HandOverConsent() {
   co_await WaitUntil([&] { return late() || remoteConfig.IsInitialized(); });
 
   _isReady = true;
-  Firebase::Instance().SetRemoteDefaults({{"level_order", kDefaultLevelOrder}, {"ad_interval", "15"}, {"pre_shaving", "1"}, {"pre_hairknitting", "1"}, {"level_completedAnim", "0"}, {"sb", "-1"}, {"drag_socksmatch", "0"}, {"usespray_hairfull", "1"}, {"usespray_hairbottom", "0"}});
+  Firebase::Instance().SetRemoteDefaults({{"level_order", kDefaultLevelOrder},
+                                          {"ad_interval", "15"},
+                                          {"pre_shaving", "1"},
+                                          {"pre_hairknitting", "1"},
+                                          {"level_completedAnim", "0"},
+                                          {"sb", "-1"},
+                                          {"drag_socksmatch", "0"},
+                                          {"usespray_hairfull", "1"},
+                                          {"usespray_hairbottom", "0"}});
 }
 
 Routine Bootstrap::ChangeSceneWhenReady() {

@@ -10,7 +10,7 @@ namespace Hometide {
 
 /// The start-up scene's driver: consent, a bounded wait for the remote values, the splash, the first level.
 class Bootstrap : public Component {
- public:
+public:
   static constexpr float kServicesBudget = 4;  ///< Real seconds to wait for Firebase and the remote values.
   static constexpr float kShortestSplash = 3;  ///< Seconds.
 
@@ -20,13 +20,15 @@ class Bootstrap : public Component {
 
   static bool IsFirstSession();
 
- protected:
+protected:
   void OnCreate() override;
   void OnEnable() override;
+
   void OnFirstFrame() override { StartRoutine(ChangeSceneWhenReady()); }
+
   void OnDisable() override;
 
- private:
+private:
   Routine HandOverConsent();
   Routine ChangeSceneWhenReady();
 

@@ -14,20 +14,21 @@ struct FirebaseApp {
 };
 
 class FirebaseRemoteConfigWrapper : public IRemoteConfigWrapper, public Tracked {
- public:
+public:
   bool IsInitialized() const override { return _remoteValues.has_value(); }
 
   void Fetch() override {
-    Firebase::Instance().FetchRemoteConfig(kFetchCacheSeconds, [self = Handle(this)](Firebase::FetchOutcome outcome) {
-      if (self) self->OnFetched(outcome);
-    });
+    Firebase::Instance().FetchRemoteConfig(kFetchCacheSeconds,
+                                           [self = Handle(this)](Firebase::FetchOutcome outcome) {
+                                             if (self) self->OnFetched(outcome);
+                                           });
   }
 
   std::string GetRemoteValue(const std::string& key, const std::string& defaultValue) const override {
     return _remoteValues && _remoteValues->contains(key) ? _remoteValues->at(key) : defaultValue;
   }
 
- private:
+private:
   static void Log(const std::string& text) { LogInfo("FirebaseRemoteConfigWrapper: {}", text); }
 
   void OnFetched(Firebase::FetchOutcome outcome) {

@@ -15,7 +15,8 @@ namespace Hometide {
 namespace {
 
 /// These cannot be played without their canvases.
-constexpr std::string_view kScenesThatKeepTheirUi[] = {"HomeworkGame", "HomeworkMathGame", "AndroidHairPainting", "HairPainting", "BeadSortingScene"};
+constexpr std::string_view kScenesThatKeepTheirUi[] = {
+    "HomeworkGame", "HomeworkMathGame", "AndroidHairPainting", "HairPainting", "BeadSortingScene"};
 
 /// The top bar, the gameplay canvas and whatever the level brought.
 bool IsGameUi(const Canvas& canvas) {
@@ -32,7 +33,8 @@ void HideAllUi() {
   Tessary::UI().Hide(UIElementType::CalloutText, 0);
   Tessary::UI().HideAllTutorials();
   for (const auto& canvas : FindAll<Canvas>(true)) {
-    if (IsGameUi(*canvas) && canvas->mode != Canvas::Mode::World && !TakesInput(*canvas)) canvas->SetEnabled(false);
+    if (IsGameUi(*canvas) && canvas->mode != Canvas::Mode::World && !TakesInput(*canvas))
+      canvas->SetEnabled(false);
   }
 }
 
@@ -46,10 +48,15 @@ GameDebugOptions& GameDebugOptions::AddToPanel() {
   for (const GameType type : AllGameTypes()) games.emplace_back(NameOf(type));
   bool& strandHair = GameMaster::Flags().TressoraPluginSupported;
   DebugOptions::Category("Game")
-      .AddChoice("Mini-game", games, [&] { return static_cast<int>(self.TargetMinigame); }, [&](int index) { self.TargetMinigame = static_cast<GameType>(index); })
-      .AddNumber("Level", [&] { return self.TargetMinigameLevelIndex; }, [&](int level) { self.TargetMinigameLevelIndex = level; })
+      .AddChoice(
+          "Mini-game", games, [&] { return static_cast<int>(self.TargetMinigame); },
+          [&](int index) { self.TargetMinigame = static_cast<GameType>(index); })
+      .AddNumber(
+          "Level", [&] { return self.TargetMinigameLevelIndex; },
+          [&](int level) { self.TargetMinigameLevelIndex = level; })
       .AddButton("Load mini-game", [&] { self.LoadTargetMinigame(); })
-      .AddToggle("Strand hair", [&] { return strandHair; }, [&](bool on) { strandHair = on; })
+      .AddToggle(
+          "Strand hair", [&] { return strandHair; }, [&](bool on) { strandHair = on; })
       .AddButton("Hide UI", [&] { self.HideUI(); })
       .AddButton("Show UI", [&] { self.ShowUI(); })
       .AddButton("Disable ads", Wexa::SetVIPUser);

@@ -7,7 +7,7 @@ namespace Hometide {
 
 /// The game's page of the debug panel: jump to a level, switch strand hair, hide the UI, stop the ads.
 class GameDebugOptions {
- public:
+public:
   GameType TargetMinigame = GameType::Shaving;
   int TargetMinigameLevelIndex = 0;
 
@@ -17,7 +17,7 @@ class GameDebugOptions {
   void HideUI();
   void ShowUI();
 
- private:
+private:
   Routine HideAgainInNewScene() const;
 
   int _hideRequests = 0;

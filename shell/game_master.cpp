@@ -42,8 +42,12 @@ struct Sequencer {
 Sequencer& State() { return PerRun<Sequencer>(); }
 
 const ILevelManager& GetLevelManager() { return LevelRegistry().at(GetActiveGame()); }
+
 int TotalLevelNumber() { return Settings::GetInt(kTotalLevelNumber, GetProgress() + 1); }
-void Increase(const std::string& key, int amount = 1) { Settings::SetInt(key, Settings::GetInt(key) + amount); }
+
+void Increase(const std::string& key, int amount = 1) {
+  Settings::SetInt(key, Settings::GetInt(key) + amount);
+}
 
 void MoveToNextGame() {
   const int length = static_cast<int>(GameTypes().size());
@@ -60,7 +64,8 @@ bool MarkLevelFinished() {
 /// The six values that the start and the finish statistics share.
 auto LevelStatistics() {
   const int loop = TotalLevelNumber() / (kGameTypeCount + 1) + 1;
-  return std::tuple(TotalLevelNumber(), GetGameName(GetActiveGame()), Settings::GetInt(kTotalPlayedLevelCount) + 1,
+  return std::tuple(TotalLevelNumber(), GetGameName(GetActiveGame()),
+                    Settings::GetInt(kTotalPlayedLevelCount) + 1,
                     fmt::format("difficulty_{}", GetActiveLevel()), loop, std::string("normal"));
 }
 

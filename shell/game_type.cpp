@@ -7,12 +7,38 @@
 namespace Hometide {
 namespace {
 
-constexpr std::array<std::string_view, kGameTypeCount> kNames{
-    "Shaving", "HairKnitting", "Dishwasher", "Homework", "Jigsaw", "GarbageSeparate", "Basketball", "BeadSorting",
-    "SuitcaseSorting", "GameboyFlappy", "GameboyRacing", "GameboyTrex", "PlugIn", "BookSorting", "WaterRings",
-    "MakeItPerfect", "Lunchbox", "Dart", "HairCutting", "ToiletPaperBowling", "SocksMatching", "Battery",
-    "HairCombing", "JumpingRope", "RoboCleaner", "Train", "HomeworkMath", "HairPaintingFull", "CardMatching",
-    "RiddleGame", "HairPaintingBottom", "SlotCar"};
+constexpr std::array<std::string_view, kGameTypeCount> kNames{"Shaving",
+                                                              "HairKnitting",
+                                                              "Dishwasher",
+                                                              "Homework",
+                                                              "Jigsaw",
+                                                              "GarbageSeparate",
+                                                              "Basketball",
+                                                              "BeadSorting",
+                                                              "SuitcaseSorting",
+                                                              "GameboyFlappy",
+                                                              "GameboyRacing",
+                                                              "GameboyTrex",
+                                                              "PlugIn",
+                                                              "BookSorting",
+                                                              "WaterRings",
+                                                              "MakeItPerfect",
+                                                              "Lunchbox",
+                                                              "Dart",
+                                                              "HairCutting",
+                                                              "ToiletPaperBowling",
+                                                              "SocksMatching",
+                                                              "Battery",
+                                                              "HairCombing",
+                                                              "JumpingRope",
+                                                              "RoboCleaner",
+                                                              "Train",
+                                                              "HomeworkMath",
+                                                              "HairPaintingFull",
+                                                              "CardMatching",
+                                                              "RiddleGame",
+                                                              "HairPaintingBottom",
+                                                              "SlotCar"};
 
 }  // namespace
 

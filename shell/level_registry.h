@@ -22,7 +22,9 @@ struct ILevelManager {
   std::string fallbackScene;
 
   int LevelCount() const { return levelCount; }
+
   bool ShowCallout() const { return showCallout; }
+
   std::string CalloutText() const;
   std::string GetScene(int level) const;
 };

@@ -10,7 +10,7 @@ namespace Hometide {
 
 /// A source of remote values.
 class IRemoteConfigWrapper {
- public:
+public:
   virtual ~IRemoteConfigWrapper() = default;
   virtual bool IsInitialized() const = 0;
   virtual void Fetch() = 0;
@@ -18,18 +18,22 @@ class IRemoteConfigWrapper {
 };
 
 class IRemoteConfigService : public IService, public IRemoteConfigWrapper {
- public:
+public:
   virtual void SetProvider(std::shared_ptr<IRemoteConfigWrapper> wrapper) = 0;
 };
 
 /// Forwards to its provider, and has nothing to say until it is given one.
 class DefaultRemoteConfigService : public IRemoteConfigService {
- public:
+public:
   /// A load hook, after the code is loaded.
-  static void Bootstrap() { ServiceLocator::Register<IRemoteConfigService>(std::make_unique<DefaultRemoteConfigService>()); }
+  static void Bootstrap() {
+    ServiceLocator::Register<IRemoteConfigService>(std::make_unique<DefaultRemoteConfigService>());
+  }
 
   void SetProvider(std::shared_ptr<IRemoteConfigWrapper> wrapper) override { _wrapper = std::move(wrapper); }
+
   void OnRegister() override { Fetch(); }
+
   bool IsInitialized() const override { return _wrapper && _wrapper->IsInitialized(); }
 
   void Fetch() override {
@@ -40,7 +44,7 @@ class DefaultRemoteConfigService : public IRemoteConfigService {
     return _wrapper ? _wrapper->GetRemoteValue(key, defaultValue) : defaultValue;
   }
 
- private:
+private:
   std::shared_ptr<IRemoteConfigWrapper> _wrapper;
 };
 

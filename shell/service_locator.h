@@ -11,15 +11,17 @@
 namespace Hometide {
 
 class IService {
- public:
+public:
   virtual ~IService() = default;
+
   virtual void OnGet() {}
+
   virtual void OnRegister() {}
 };
 
 /// The run's services, by the interface that each was registered under.
 class ServiceLocator {
- public:
+public:
   /// Replaces an earlier service of that interface.
   template <class T>
   static void Register(std::unique_ptr<T> service) {
@@ -37,7 +39,7 @@ class ServiceLocator {
     return static_cast<T&>(*service);
   }
 
- private:
+private:
   std::map<std::type_index, std::unique_ptr<IService>> _services;
 };
 

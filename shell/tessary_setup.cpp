@@ -74,7 +74,9 @@ void TessarySetup::BindResultButtons() {
 
 void TessarySetup::BindAdTriggers() {
   UIModule& ui = Tessary::UI();
-  ui.InterstitialAdTrigger = [](const std::string& placement) { WexaAds::Instance().ShowInterstitial([] {}, placement); };
+  ui.InterstitialAdTrigger = [](const std::string& placement) {
+    WexaAds::Instance().ShowInterstitial([] {}, placement);
+  };
   ui.RewardedAdTrigger = [this](std::function<void(bool)> onResult, const std::string& placement) {
     ShowRewardedVideo(placement, std::move(onResult));
   };

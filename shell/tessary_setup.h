@@ -9,19 +9,19 @@ namespace Hometide {
 
 /// Connects the result screens' buttons to the advertisements and to the level sequencer.
 class TessarySetup : public SingletonBehaviour<TessarySetup> {
- public:
+public:
   static constexpr float kInterstitialDelay = 0.25f;  ///< Real seconds.
   static constexpr int kRateUsShowLevel = 3;
 
   /// A load hook, after the first scene.
   static void Initialize();
 
- protected:
+protected:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnLevelClosed() override;
 
- private:
+private:
   void BindResultButtons();
   void BindAdTriggers();
   Routine ShowInterstitial(std::string placement, std::function<void()> onComplete);

@@ -15,13 +15,21 @@ void NotifyAll(Notify notify) {
 
 }  // namespace
 
-void LevelListener::TriggerLevelInitialized() { NotifyAll([](LevelListener& each) { each.OnLevelInitialized(); }); }
+void LevelListener::TriggerLevelInitialized() {
+  NotifyAll([](LevelListener& each) { each.OnLevelInitialized(); });
+}
 
-void LevelListener::TriggerLevelStarted() { NotifyAll([](LevelListener& each) { each.OnLevelStarted(); }); }
+void LevelListener::TriggerLevelStarted() {
+  NotifyAll([](LevelListener& each) { each.OnLevelStarted(); });
+}
 
-void LevelListener::TriggerLevelFinished(bool success) { NotifyAll([success](LevelListener& each) { each.OnLevelFinished(success); }); }
+void LevelListener::TriggerLevelFinished(bool success) {
+  NotifyAll([success](LevelListener& each) { each.OnLevelFinished(success); });
+}
 
-void LevelListener::TriggerLevelClosed() { NotifyAll([](LevelListener& each) { each.OnLevelClosed(); }); }
+void LevelListener::TriggerLevelClosed() {
+  NotifyAll([](LevelListener& each) { each.OnLevelClosed(); });
+}
 
 void LevelListener::Register() { Live<LevelListener>::Add(*this); }
 

@@ -16,16 +16,19 @@ public:
 
 protected:
   virtual void OnLevelInitialized() {}
+
   virtual void OnLevelStarted() {}
+
   virtual void OnLevelFinished(bool success) {}
+
   virtual void OnLevelClosed() {}
 
   void Register();
   void OnDestroy() override;
 };
 
-/// A component of which one is wanted. The first stays; a later one removes itself. Overrides of `OnCreate` and
-/// `OnDestroy` call the base version first.
+/// A component of which one is wanted. The first stays; a later one removes itself. Overrides of `OnCreate`
+/// and `OnDestroy` call the base version first.
 template <class T>
 class SingletonBehaviour : public LevelListener {
 public:

@@ -29,8 +29,11 @@ public:
 
   /// Following a module that the hub lacks throws, like any empty handle.
   static UIModule& UI() { return *Instance->uiModule; }
+
   static AudioModule& Audio() { return *Instance->audioModule; }
+
   static AnimationModule& Animation() { return *Instance->animationModule; }
+
   static const SessionVersion& Session() { return Instance->_session; }
 
 protected:

@@ -9,7 +9,7 @@ namespace Hometide::MiniGame {
 /// the game's handlers to them in its `OnFirstFrame`.
 template <class T>
 class EventHub : public Component {
- public:
+public:
   /// The hub on the object named "EventManager", which is made if there is none. Empty if that object
   /// carries no hub.
   static Handle<T> Instance() {

@@ -12,7 +12,7 @@ namespace Hometide::MiniGame {
 /// created on the first frame. Build it before the game's event hub, which looks for the level's components.
 template <class Level>
 class ListLevelManager : public FirstInstance<ListLevelManager<Level>> {
- public:
+public:
   using LevelCreator = std::function<void(const Level&)>;
 
   ListLevelManager(const std::vector<Level>& levels, LevelCreator createLevel)
@@ -21,12 +21,13 @@ class ListLevelManager : public FirstInstance<ListLevelManager<Level>> {
   const Level level;
 
   void OnLevelCompleted() { ShowLevelCompleted(); }
+
   void OnLevelFailed() { ShowLevelFailed(); }
 
- protected:
+protected:
   void OnFirstFrame() override { _createLevel(level); }
 
- private:
+private:
   LevelCreator _createLevel;
 };
 

@@ -19,9 +19,11 @@ struct PointerSlots {
 
 /// Takes the touches that no button or panel takes.
 class InputReceiver : public Component, public PointerHandler, public PointerSlots {
- public:
+public:
   void OnPointerDown(const PointerEvent& event) override { OnPointerDownEvent(event); }
+
   void OnPointerUp(const PointerEvent& event) override { OnPointerUpEvent(event); }
+
   void OnDrag(const PointerEvent& event) override { OnDragEvent(event); }
 
   /// Replaces its handlers with ones that call the slots of `relay`, for as long as `owner` lives.
@@ -34,7 +36,7 @@ InputReceiver& AddInputReceiver();
 /// Relays the receiver's touches to the one controller that subscribes. `Game` is any type of the game's own.
 template <class Game>
 class InputManager : public SingletonBehaviour<InputManager<Game>>, public PointerSlots {
- public:
+public:
   /// Adds the manager and its receiver to the scene. Build it before the controller.
   static InputManager& AddToScene() {
     auto& manager = NewObject("InputManager").Add<InputManager>();

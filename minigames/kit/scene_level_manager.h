@@ -18,7 +18,7 @@ struct ResultTiming {
 /// the level still runs, and ends it once. `Game` is any type of the game's own.
 template <class Game>
 class SceneLevelManager : public SingletonBehaviour<SceneLevelManager<Game>> {
- public:
+public:
   explicit SceneLevelManager(ResultTiming timing = {}) : _timing(timing) {}
 
   /// True until the first result.
@@ -32,7 +32,7 @@ class SceneLevelManager : public SingletonBehaviour<SceneLevelManager<Game>> {
     if (std::exchange(IsContinue, false)) this->After(_timing.beforeFailure, ShowLevelFailed);
   }
 
- private:
+private:
   Routine LevelCompletedRoutine() {
     if (_timing.beforeCelebration > 0) co_await Wait(_timing.beforeCelebration);
     PlayCelebration();

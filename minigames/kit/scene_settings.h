@@ -10,14 +10,14 @@ namespace Hometide::MiniGame {
 /// Puts back, when its scene ends, the run-wide settings that a game may change: shadow distance, skybox,
 /// gravity, time scale and the fixed step. It notes them as it is built, before any callback of the scene.
 class SceneSettings : public Component {
- public:
+public:
   /// `shadowDistance` holds while the scene runs.
   explicit SceneSettings(std::optional<float> shadowDistance = {});
 
- protected:
+protected:
   void OnDestroy() override;
 
- private:
+private:
   RenderSettings _oldRendering;
   Vec3 _oldGravity;
   float _oldTimeScale;

@@ -8,12 +8,12 @@ namespace Hometide::MiniGame {
 /// template's singleton it gets no level notifications. Overrides call the base version first.
 template <class T>
 class SingletonBehaviour : public Component {
- public:
+public:
   static inline Handle<T> Instance;
 
   static bool IsInstanceExists() { return static_cast<bool>(Instance); }
 
- protected:
+protected:
   void OnCreate() override {
     if (Instance) return DestroyComponent();
     Instance = static_cast<T*>(this);
@@ -24,10 +24,10 @@ class SingletonBehaviour : public Component {
 /// An override of `OnCreate` calls `MakeInstance` first.
 template <class T>
 class FirstInstance : public Component {
- public:
+public:
   static inline Handle<T> instance;
 
- protected:
+protected:
   void OnCreate() override { MakeInstance(); }
 
   void MakeInstance() {

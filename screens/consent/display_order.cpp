@@ -19,7 +19,8 @@ std::string ShapeArabic(std::string_view text) {
   }
   std::vector<FriBidiChar> visual(logical.size());
   FriBidiParType direction = FRIBIDI_PAR_RTL;
-  if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction, visual.data(), nullptr, nullptr, nullptr)) {
+  if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction,
+                       visual.data(), nullptr, nullptr, nullptr)) {
     return std::string(text);
   }
 

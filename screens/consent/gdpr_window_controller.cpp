@@ -7,10 +7,12 @@
 namespace Hometide {
 
 UserConsentSettings UserConsentSettings::Load() {
-  return {Services::Text("consent.company_name"), Services::Text("consent.terms_link"), Services::Text("consent.privacy_link")};
+  return {Services::Text("consent.company_name"), Services::Text("consent.terms_link"),
+          Services::Text("consent.privacy_link")};
 }
 
-void GDPRWindowController::Initialize(const UserConsentLanguage& language, const UserConsentSettings& settings) {
+void GDPRWindowController::Initialize(const UserConsentLanguage& language,
+                                      const UserConsentSettings& settings) {
   const bool toKruti = language.IsHindi() && hindiFontIsKruti;
   const auto show = [&](Label& label, const std::string& text) {
     label.text = toKruti ? UnicodeToKruti::Convert(text) : text;

@@ -27,6 +27,7 @@ public:
   bool hindiFontIsKruti = false;
 
   void Initialize(const UserConsentLanguage& language, const UserConsentSettings& settings);
+
   /// Listeners of the accept button run in the order they were added.
   void AddOnClickListener(std::function<void()> listener) { acceptButton->onClick += std::move(listener); }
 };

@@ -1,5 +1,7 @@
 #include "screens/consent/user_consent_language.h"
 
+#include <ranges>
+
 #include "engine/text/utf8.h"
 #include "screens/consent/display_order.h"
 #include "screens/consent/replace_all.h"
@@ -9,7 +11,8 @@ namespace {
 
 /// Already in display order.
 constexpr char kHebrewDescription[] =
-    "ינא ,וז היצקילפאב שומיש ידי לע\nשומישה יאנתל יתמכסה תא עיבמ\nרשאמו <companyname> לש\n.תויטרפה תוינידמ תא יתארקש";
+    "ינא ,וז היצקילפאב שומיש ידי לע\nשומישה יאנתל יתמכסה תא עיבמ\nרשאמו <companyname> לש\n.תויטרפה תוינידמ "
+    "תא יתארקש";
 constexpr char32_t kArabicTah = 0x0637;
 constexpr size_t kLongButtonText = 18;
 
@@ -39,7 +42,8 @@ std::string ArabicLines(const std::string& description, const std::u32string& co
   BreakBefore(text, kArabicTah);
 
   std::u32string lines;
-  for (const auto line : std::views::split(text, U'\n')) lines.insert(0, std::u32string(line.begin(), line.end()) + U'\n');
+  for (const auto line : std::views::split(text, U'\n'))
+    lines.insert(0, std::u32string(line.begin(), line.end()) + U'\n');
   return EncodeUtf8(lines);
 }
 
@@ -65,7 +69,8 @@ std::string UserConsentLanguage::Prepared(const std::string& text) const {
 std::string UserConsentLanguage::ButtonText(const std::string& text) const {
   std::string prepared = Prepared(text);
   const size_t lastSpace = prepared.rfind(' ');
-  if (DecodeUtf8(prepared).size() >= kLongButtonText && lastSpace != prepared.npos) prepared[lastSpace] = '\n';
+  if (DecodeUtf8(prepared).size() >= kLongButtonText && lastSpace != prepared.npos)
+    prepared[lastSpace] = '\n';
   return Trimmed(prepared);
 }
 

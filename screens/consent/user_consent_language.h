@@ -18,21 +18,29 @@ struct UserConsentLanguage {
   std::string GDPRPrivacyButton;
 
   bool IsArabic() const { return languageIso == "ar"; }
+
   bool IsHebrew() const { return languageIso == "iw-IL"; }
+
   bool IsHindi() const { return languageIso == "hi"; }
+
   bool IsThai() const { return languageIso == "th"; }
+
   /// Its texts are in display order and broken into lines already.
   bool GoesOverflow() const { return IsArabic() || IsHebrew(); }
+
   /// Whether the code names this language, in whatever country.
   bool FallbackIso(const std::string& iso) const;
 
   std::string Header() const { return Prepared(GDPRHeader); }
+
   std::string Description(const std::string& companyName) const;
   std::string Accept() const;
+
   std::string Terms() const { return ButtonText(GDPRTermsButton); }
+
   std::string Privacy() const { return ButtonText(GDPRPrivacyButton); }
 
- private:
+private:
   std::string Prepared(const std::string& text) const;
   std::string ButtonText(const std::string& text) const;
 };

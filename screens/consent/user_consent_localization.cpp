@@ -11,17 +11,19 @@ constexpr char kEnglishIso[] = "en-US";
 const std::vector<UserConsentLanguage>& Localizations() {
   static const std::vector<UserConsentLanguage> localizations{
       {kEnglishIso,
-       "By using this app, I agree to the Terms of Use of <companyname> and confirm that I have read the Privacy Policy.",
+       "By using this app, I agree to the Terms of Use of <companyname> and confirm that I have read the "
+       "Privacy Policy.",
        "Accept", "Welcome!", "Terms of Use", "Privacy Policy"},
       {"ar",
-       "باستخدام التطبيق، أوافق على شروط الاستخدام الخاصة بشركة <companyname> وأؤكد أنني قرأت سياسة الخصوصية.",
+       "باستخدام التطبيق، أوافق على شروط الاستخدام الخاصة بشركة <companyname> وأؤكد أنني قرأت سياسة "
+       "الخصوصية.",
        "أوافق", "أهلا بك!", "شروط الاستخدام", "سياسة الخصوصية"},
       {"iw-IL", "", "אישור", "ברוכים הבאים!", "תנאי השימוש", "מדיניות הפרטיות"},
       {"hi",
-       "इस ऐप का उपयोग करके आप <companyname> की उपयोग की शर्तों से सहमत होते हैं और पुष्टि करते हैं कि आपने गोपनीयता नीति पढ़ ली है।",
+       "इस ऐप का उपयोग करके आप <companyname> की उपयोग की शर्तों से सहमत होते हैं और पुष्टि करते हैं कि आपने गोपनीयता नीति "
+       "पढ़ ली है।",
        "स्वीकार करें", "स्वागत है!", "उपयोग की शर्तें", "गोपनीयता नीति"},
-      {"th",
-       "เมื่อใช้แอปนี้ ฉันยอมรับ ข้อกำหนดการใช้งานของ <companyname> และยืนยันว่าได้อ่าน นโยบายความเป็นส่วนตัวแล้ว",
+      {"th", "เมื่อใช้แอปนี้ ฉันยอมรับ ข้อกำหนดการใช้งานของ <companyname> และยืนยันว่าได้อ่าน นโยบายความเป็นส่วนตัวแล้ว",
        "ยอมรับ", "ยินดีต้อนรับ!", "ข้อกำหนดการใช้งาน", "นโยบาย ความเป็นส่วนตัว"},
   };
   return localizations;
@@ -60,7 +62,9 @@ std::string UserConsentLocalization::GetLanguageIso() {
   return iso;
 }
 
-void UserConsentLocalization::SetLanguage(const std::string& languageIso) { _currentLanguage = Lowered(languageIso); }
+void UserConsentLocalization::SetLanguage(const std::string& languageIso) {
+  _currentLanguage = Lowered(languageIso);
+}
 
 const UserConsentLanguage& UserConsentLocalization::GetLocalization() const {
   const UserConsentLanguage* record = Find(_currentLanguage);

@@ -9,7 +9,7 @@ namespace Hometide {
 
 /// The consent texts in every language that we have, and the choice among them.
 class UserConsentLocalization {
- public:
+public:
   /// Chooses the device's language.
   UserConsentLocalization();
 
@@ -20,7 +20,7 @@ class UserConsentLocalization {
   /// The record for the current language, or for its language in another country, or else the English one.
   const UserConsentLanguage& GetLocalization() const;
 
- private:
+private:
   std::string _currentLanguage;
 };
 

@@ -16,7 +16,8 @@ constexpr char kConsentKey[] = "cons";
 UserConsentManager& UserConsentManager::Instance() { return PerRun<UserConsentManager>(); }
 
 UserConsentManager::UserConsentManager() : _noAnsweredBefore(!Settings::Has(kConsentKey)) {
-  LogInfo("[Corvane User Consent Manager] 3.1 version initialized!\nGDPR answer was received: {}.", _noAnsweredBefore ? "False" : "True");
+  LogInfo("[Corvane User Consent Manager] 3.1 version initialized!\nGDPR answer was received: {}.",
+          _noAnsweredBefore ? "False" : "True");
 }
 
 void UserConsentManager::HandleGdpr(std::function<void()> onConfirmed) {

@@ -9,7 +9,7 @@ namespace Hometide {
 
 /// The consent gate: asks once, at the first start, and stores the answer under "cons".
 class UserConsentManager {
- public:
+public:
   static UserConsentManager& Instance();
 
   UserConsentManager();
@@ -21,11 +21,13 @@ class UserConsentManager {
   void ShowGdprWithoutConsentWithLanguage(const std::string& languageIso);
 
   bool HasUserConsent() const { return _hasUserConsent; }
+
   bool NoAnsweredBefore() const { return _noAnsweredBefore; }
+
   void SetConsent();
   void RemoveConsent();
 
- private:
+private:
   void ShowGdprScreen(std::function<void()> onConfirmed, bool ignoreConsent);
   void Store(int answer);
 

@@ -7,7 +7,8 @@ namespace Hometide {
 
 void AnimationModule::Clear(bool invalidAnimationsOnly) {
   // A job may start one of a new kind, so the list is walked by index.
-  for (size_t i = _animationSystems.size(); i-- > 0;) _animationSystems[i]->Clear(invalidAnimationsOnly, true);
+  for (size_t i = _animationSystems.size(); i-- > 0;)
+    _animationSystems[i]->Clear(invalidAnimationsOnly, true);
 }
 
 void AnimationModule::OnEnable() {

@@ -18,6 +18,7 @@ class AnimationModule : public Component {
 public:
   /// Completes every job, or drops only those whose objects are gone.
   void Clear(bool invalidAnimationsOnly = false);
+
   void RegisterAnimationSystem(IAnimationSystem& system) { _animationSystems.push_back(&system); }
 
 protected:

@@ -19,7 +19,8 @@ concept IAnimationJob = requires(T job, float deltaTime, const Tracked* animated
   { job.IsValid() } -> std::same_as<bool>;
 };
 
-/// All running jobs of one kind. They lie in one array whose places are reused, so starting one allocates nothing.
+/// All running jobs of one kind. They lie in one array whose places are reused, so starting one allocates
+/// nothing.
 template <IAnimationJob T>
 class AnimationSystem : public IAnimationSystem {
 public:
@@ -29,7 +30,8 @@ public:
   static void NewAnimation(T job) { Self()._animations.emplace_back(std::move(job)); }
 
   static void StopAnimation(const Tracked* animatedObject, bool completeAnimations = true) {
-    Self().EndWhere([&](const T& job) { return job.CheckAnimatedObject(animatedObject); }, completeAnimations);
+    Self().EndWhere([&](const T& job) { return job.CheckAnimatedObject(animatedObject); },
+                    completeAnimations);
   }
 
   static void StopAllAnimations(bool completeAnimations = true) { Self().Clear(false, completeAnimations); }
@@ -81,6 +83,7 @@ struct JobOn {
   Handle<Target> target;
 
   bool CheckAnimatedObject(const Tracked* animatedObject) const { return target.Get() == animatedObject; }
+
   bool IsValid() const { return static_cast<bool>(target); }
 };
 

@@ -29,18 +29,25 @@ void AudioModule::SetAudioEnabled(bool enabled) {
   Settings::Save();
 }
 
-Handle<AudioSource> AudioModule::Play2DClip(const AudioClipRef& clip, bool isLooping) { return Play(clip, kZero, 0, isLooping); }
+Handle<AudioSource> AudioModule::Play2DClip(const AudioClipRef& clip, bool isLooping) {
+  return Play(clip, kZero, 0, isLooping);
+}
 
-Handle<AudioSource> AudioModule::Play3DClip(const AudioClipRef& clip, Vec3 position, bool isLooping) { return Play(clip, position, 1, isLooping); }
+Handle<AudioSource> AudioModule::Play3DClip(const AudioClipRef& clip, Vec3 position, bool isLooping) {
+  return Play(clip, position, 1, isLooping);
+}
 
 void AudioModule::PlayButtonClickAudio(ButtonState state) {
-  const auto& clip = state == ButtonState::Positive ? positiveButtonClick : state == ButtonState::Negative ? negativeButtonClick : neutralButtonClick;
+  const auto& clip = state == ButtonState::Positive   ? positiveButtonClick
+                     : state == ButtonState::Negative ? negativeButtonClick
+                                                      : neutralButtonClick;
   if (AudioEnabled() && clip) Play2DClip(clip());
 }
 
 void AudioModule::OnCreate() { AudioListener::SetVolume(AudioEnabled() ? 1 : 0); }
 
-Handle<AudioSource> AudioModule::Play(const AudioClipRef& clip, Vec3 position, float spatialBlend, bool isLooping) {
+Handle<AudioSource> AudioModule::Play(const AudioClipRef& clip, Vec3 position, float spatialBlend,
+                                      bool isLooping) {
   if (!clip) return nullptr;
   Handle<AudioSource> source = FetchAudioSource();
   source->object().SetPosition(position);

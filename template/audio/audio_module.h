@@ -23,6 +23,7 @@ public:
   void PlayButtonClickAudio(ButtonState state = ButtonState::Neutral);
 
   Handle<AudioSource> FetchAudioSource() { return _audioSources.Pop(); }
+
   void Pool(const Handle<AudioSource>& source) { _audioSources.Push(source); }
 
 protected:
@@ -31,7 +32,9 @@ protected:
 private:
   Handle<AudioSource> Play(const AudioClipRef& clip, Vec3 position, float spatialBlend, bool isLooping);
 
-  SimplePool<AudioSource> _audioSources{0, [] { return &NewObject("ReusableAudioSource").Add<AudioSource>(); }, nullptr, [](AudioSource& source) { source.volume = 1; }};
+  SimplePool<AudioSource> _audioSources{0,
+                                        [] { return &NewObject("ReusableAudioSource").Add<AudioSource>(); },
+                                        nullptr, [](AudioSource& source) { source.volume = 1; }};
 };
 
 }  // namespace Hometide

@@ -20,22 +20,27 @@ void BuildCoin(Object& object) {
 }
 
 struct CoinPool {
-  SimplePool<Coin3D> pool{0, [] { return Instantiate(BuildCoin).Get<Coin3D>(); }, [](Coin3D& coin) { coin.object().SetActive(false); }, [](Coin3D& coin) { coin.object().SetActive(true); }};
+  SimplePool<Coin3D> pool{0, [] { return Instantiate(BuildCoin).Get<Coin3D>(); },
+                          [](Coin3D& coin) { coin.object().SetActive(false); },
+                          [](Coin3D& coin) { coin.object().SetActive(true); }};
 };
 
 }  // namespace
 
 SimplePool<Coin3D>& Coin3D::Pool() { return PerRun<CoinPool>().pool; }
 
-void Coin3D::Animate(Vec3 startPos, Vec3 destination, const Curve& scaleCurve, float scaleMultiplier, float timeMultiplier) {
+void Coin3D::Animate(Vec3 startPos, Vec3 destination, const Curve& scaleCurve, float scaleMultiplier,
+                     float timeMultiplier) {
   StartRoutine(Fly(startPos, destination, scaleCurve, scaleMultiplier, timeMultiplier));
 }
 
-Routine Coin3D::Fly(Vec3 startPos, Vec3 destination, Curve scaleCurve, float scaleMultiplier, float timeMultiplier) {
+Routine Coin3D::Fly(Vec3 startPos, Vec3 destination, Curve scaleCurve, float scaleMultiplier,
+                    float timeMultiplier) {
   object().SetLocalEuler({0, 180, 0});
   for (float t = 0; (t += Time::FixedDelta() * timeMultiplier) < 1; co_await NextFrame()) {
     object().SetLocalPosition(Lerp(startPos, destination, t));
-    scaleTarget->RotateLocal({0, Time::FixedDelta() * 360, 0}).SetLocalScale(scaleCurve.Evaluate(t) * scaleMultiplier);
+    scaleTarget->RotateLocal({0, Time::FixedDelta() * 360, 0})
+        .SetLocalScale(scaleCurve.Evaluate(t) * scaleMultiplier);
   }
   Tessary::UI().SetTotalCoins(Tessary::UI().DisplayedTotalCoins() + 1, true);
   scaleTarget->SetLocalRotation(kNoRotation).SetLocalScale(1);

@@ -13,7 +13,8 @@ public:
   static SimplePool<Coin3D>& Pool();
 
   /// The points are in the camera's space. A flight takes a number of frames, whatever their length.
-  void Animate(Vec3 startPos, Vec3 destination, const Curve& scaleCurve, float scaleMultiplier, float timeMultiplier);
+  void Animate(Vec3 startPos, Vec3 destination, const Curve& scaleCurve, float scaleMultiplier,
+               float timeMultiplier);
 
 private:
   Routine Fly(Vec3 startPos, Vec3 destination, Curve scaleCurve, float scaleMultiplier, float timeMultiplier);

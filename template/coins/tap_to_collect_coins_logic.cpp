@@ -8,7 +8,9 @@
 
 namespace Hometide {
 
-bool TapToCollectCoinsLogic::AnyPointerPressedThisFrame() { return std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) > 0; }
+bool TapToCollectCoinsLogic::AnyPointerPressedThisFrame() {
+  return std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) > 0;
+}
 
 Routine TapToCollectCoinsLogic::Run() {
   if (gainedCoins <= 0) co_return;

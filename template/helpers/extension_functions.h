@@ -31,6 +31,7 @@ auto& GetRandomElement(List& list) {
 bool IsPointerOverUIMultiPlatform();
 
 inline void SetAlpha(Graphic& graphic, float alpha) { graphic.color.a = alpha; }
+
 /// Holds the red, green and blue that the graphic has now.
 Tween TweenAlpha(Graphic& graphic, float alpha, float seconds);
 /// Leaves red, green and blue to other tweens.

@@ -57,6 +57,7 @@ public:
 
 private:
   static Object& ObjectOf(Object& object) { return object; }
+
   static Object& ObjectOf(Component& component) { return component.object(); }
 
   std::vector<Handle<T>> _pool;

@@ -6,7 +6,14 @@
 namespace Hometide::Hub {
 
 /// The order of the hub's canvases. A level's own lie below 10.
-enum SortOrder { kGameplayOrder = 10, kMenuOrder = 20, kTopBarOrder = 30, kDialogOrder = 40, kConsentShadeOrder = 50, kFadeOrder = 100 };
+enum SortOrder {
+  kGameplayOrder = 10,
+  kMenuOrder = 20,
+  kTopBarOrder = 30,
+  kDialogOrder = 40,
+  kConsentShadeOrder = 50,
+  kFadeOrder = 100
+};
 
 // Each adds one canvas to the hub, and tells `views` of its pieces.
 void BuildTopBar(Object& hub, UIViews& views);

@@ -59,15 +59,19 @@ ClipPlayer& AddClips(Object& object, std::vector<Clip> clips) {
 
 void AddIdleLoop(Object& object, Clip clip) { AddClips(object, {clip.Loop()}).playOnEnable = true; }
 
-void MakeFading(Object& object, UIViews& views, UIElementType type) { views.uiElements[type] = UIElement(object.Add<CanvasGroup>()); }
+void MakeFading(Object& object, UIViews& views, UIElementType type) {
+  views.uiElements[type] = UIElement(object.Add<CanvasGroup>());
+}
 
 void MakePopping(Object& object, UIViews& views, UIElementType type) {
-  ClipPlayer& player = AddClips(object, {Clip("Show", 0.3f).Scale("", {{0, 0}, {0.2f, 1.1f}, {0.3f, 1}}), Clip("Hide", 0.2f).Scale("", {{0, 1}, {0.06f, 1.06f}, {0.2f, 0}})});
+  ClipPlayer& player = AddClips(object, {Clip("Show", 0.3f).Scale("", {{0, 0}, {0.2f, 1.1f}, {0.3f, 1}}),
+                                         Clip("Hide", 0.2f).Scale("", {{0, 1}, {0.06f, 1.06f}, {0.2f, 0}})});
   views.uiElements[type] = UIElement(player, "Show", "Hide");
 }
 
 Label& AddCoinCounter(Object& parent) {
-  Object& pill = AddPicture(parent, "Coins", RoundedRect(), {{-170, -260}, {250, 84}, Anchor::kTopRight}).object();
+  Object& pill =
+      AddPicture(parent, "Coins", RoundedRect(), {{-170, -260}, {250, 84}, Anchor::kTopRight}).object();
   AddPicture(pill, "Coin", Icon("coin"), {{10, 0}, {112, 112}, Anchor::kLeft});
   return AddText(pill, "Count", "0", {{28, 0}, {160, 76}}, 58);
 }
@@ -92,7 +96,8 @@ void BuildHub(Object& hub) {
 
   views.gdprBackground = AddCanvas("GDPRBackground", kConsentShadeOrder, &hub).SetActive(false);
   AddShade(*views.gdprBackground);
-  views.fadeOverlay = UIElement(AddShade(AddCanvas("FadeCanvas", kFadeOrder, &hub), kShade.WithAlpha(1)).object().Add<CanvasGroup>());
+  views.fadeOverlay = UIElement(
+      AddShade(AddCanvas("FadeCanvas", kFadeOrder, &hub), kShade.WithAlpha(1)).object().Add<CanvasGroup>());
 }
 
 }  // namespace Hometide::Hub

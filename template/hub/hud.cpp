@@ -23,25 +23,35 @@ void BuildTutorials(Object& canvas, UIViews& views) {
   Object& swipe = AddRect(canvas, "SwipeTutorial", {{0, 420}, {700, 300}, Anchor::kBottom});
   AddPicture(swipe, "Track", RoundedRect(), {.size = {520, 36}}, kWhite.WithAlpha(0.75f));
   AddTutorialHand(swipe);
-  AddIdleLoop(swipe, Clip("Swipe", 1.8f).Position("Hand", {{0, {-240, 0, 0}}, {0.9f, {240, 0, 0}}, {1.8f, {-240, 0, 0}}}));
+  AddIdleLoop(
+      swipe,
+      Clip("Swipe", 1.8f).Position("Hand", {{0, {-240, 0, 0}}, {0.9f, {240, 0, 0}}, {1.8f, {-240, 0, 0}}}));
   MakeFading(swipe, views, SwipeTutorial);
 
   Object& tap = AddRect(canvas, "TapTutorial", {{0, 400}, {900, 300}, Anchor::kBottom});
   views.tapToDoStuffTutorialText = AddTitle(tap, "Text", "Tap to Play", {{0, 130}, {900, 96}});
   AddPicture(tap, "Ripple", Ring(), {.size = {130, 130}});
   AddTutorialHand(tap);
-  AddIdleLoop(tap, Clip("Tap", 0.9f).Scale("Hand", {{0, 1}, {0.3f, 0.85f}, {0.6f, 1}}).Scale("Ripple", {{0.25f, 0}, {0.9f, 1.1f}})
-                       .Float("Ripple", {"alpha", [](Object& ripple, float alpha) { ripple.Require<Picture>().color.a = alpha; }}, {{0.5f, 1}, {0.9f, 0}}));
+  AddIdleLoop(
+      tap,
+      Clip("Tap", 0.9f)
+          .Scale("Hand", {{0, 1}, {0.3f, 0.85f}, {0.6f, 1}})
+          .Scale("Ripple", {{0.25f, 0}, {0.9f, 1.1f}})
+          .Float("Ripple",
+                 {"alpha", [](Object& ripple, float alpha) { ripple.Require<Picture>().color.a = alpha; }},
+                 {{0.5f, 1}, {0.9f, 0}}));
   MakeFading(tap, views, TapToDoStuffTutorial);
 }
 
 void BuildProgressBar(Object& canvas, UIViews& views) {
-  Object& bar = AddPicture(canvas, "Progressbar", RoundedRect(), {{-110, -260}, {600, 84}, Anchor::kTop}).object();
+  Object& bar =
+      AddPicture(canvas, "Progressbar", RoundedRect(), {{-110, -260}, {600, 84}, Anchor::kTop}).object();
   views.progressbarActive = Icon("star");
   views.progressbarInactive = Icon("star_empty");
   views.progressbarInactiveBonus = Emoji("🎁");
   for (int i = 0; i < kProgressSlots; ++i) {
-    views.progressbarSlots.emplace_back(AddPicture(bar, "Slot", views.progressbarInactive, {{(i - kProgressSlots / 2) * 84, 0}, {70, 70}}));
+    views.progressbarSlots.emplace_back(
+        AddPicture(bar, "Slot", views.progressbarInactive, {{(i - kProgressSlots / 2) * 84, 0}, {70, 70}}));
   }
   const auto addStage = [&](Vec2 anchor, Color color) -> Label& {
     Object& disc = AddPicture(bar, "Stage", ButtonFace(color), {{0, 0}, {104, 112}, anchor}).object();
@@ -54,7 +64,8 @@ void BuildProgressBar(Object& canvas, UIViews& views) {
 
 void BuildCounters(Object& canvas, UIViews& views) {
   views.totalCoinsText = AddCoinCounter(canvas);
-  views.totalCoinsTextAnim = AddClips(views.totalCoinsText->object(), {Clip("Bump", 0.2f).Scale("", {{0, 1}, {0.07f, 1.3f}, {0.2f, 1}})});
+  views.totalCoinsTextAnim = AddClips(views.totalCoinsText->object(),
+                                      {Clip("Bump", 0.2f).Scale("", {{0, 1}, {0.07f, 1.3f}, {0.2f, 1}})});
   views.collectedCoinsScaleCurve = {{0, 0}, {0.2f, 1}, {0.8f, 0.9f}, {1, 0.5f}};
   MakeFading(*views.totalCoinsText->object().Parent(), views, TotalCoinsText);
 
@@ -74,7 +85,9 @@ void BuildLoadingBars(Object& canvas, UIViews& views) {
   Picture& arc = AddPicture(spinner, "Arc", Ring(0.3f), {.size = {140, 140}});
   arc.fill = Picture::Fill::Clockwise;
   arc.fillAmount = 0.75f;
-  AddIdleLoop(spinner, Clip("Spin", 1).Interpolate(Interpolation::Linear).Rotation("Arc", {{0, kZero}, {1, {0, 0, -360}}}));
+  AddIdleLoop(
+      spinner,
+      Clip("Spin", 1).Interpolate(Interpolation::Linear).Rotation("Arc", {{0, kZero}, {1, {0, 0, -360}}}));
 
   Object& dots = addBar(LoadingBar2, "LoadingDots");
   Clip bounce("Bounce", 1);
@@ -99,8 +112,11 @@ void BuildHud(Object& hub, UIViews& views) {
   BuildProgressBar(canvas, views);
   BuildCounters(canvas, views);
   BuildLoadingBars(canvas, views);
-  for (const auto& [type, text, y] : {std::tuple(FeverFeedback, "FEVER!", 430), {LevelPassedText, "LEVEL PASSED", 280}, {BonusLevelText, "BONUS LEVEL", 130}}) {
-    MakePopping(AddTitle(canvas, text, text, {{0, y}, {900, 130}}, Darker(kPink, 0.3f)).object(), views, type);
+  for (const auto& [type, text, y] : {std::tuple(FeverFeedback, "FEVER!", 430),
+                                      {LevelPassedText, "LEVEL PASSED", 280},
+                                      {BonusLevelText, "BONUS LEVEL", 130}}) {
+    MakePopping(AddTitle(canvas, text, text, {{0, y}, {900, 130}}, Darker(kPink, 0.3f)).object(), views,
+                type);
   }
 }
 

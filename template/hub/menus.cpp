@@ -11,8 +11,10 @@ namespace {
 void BuildMainMenu(Object& hub, UIViews& views) {
   Object& menu = AddRect(AddCanvas("MainMenuCanvas", kMenuOrder, &hub), "MainMenu");
   views.mainMenuCoinsText = AddCoinCounter(menu);
-  views.startLevelButton = AddButton(menu, "Start", "Play", {{0, 330}, {480, 190}, Anchor::kBottom}, kGreen, "play");
-  views.galleryButton = AddIconButton(menu, "Gallery", "gallery", {{-380, 330}, {160, 160}, Anchor::kBottom}, kBlue);
+  views.startLevelButton =
+      AddButton(menu, "Start", "Play", {{0, 330}, {480, 190}, Anchor::kBottom}, kGreen, "play");
+  views.galleryButton =
+      AddIconButton(menu, "Gallery", "gallery", {{-380, 330}, {160, 160}, Anchor::kBottom}, kBlue);
   views.shopButton = AddIconButton(menu, "Shop", "shop", {{380, 330}, {160, 160}, Anchor::kBottom}, kPink);
   MakeFading(menu, views, UIElementType::MainMenu);
 }
@@ -32,11 +34,13 @@ void BuildRateUs(Object& hub, UIViews& views) {
   Object& card = AddCard(*views.rateUsCanvas, "Card", {.size = {900, 500}});
   AddText(card, "Question", "How do you like Hometide?", {{0, 100}, {700, 180}}, 64);
   for (int number = 1; number <= 5; ++number) {
-    Picture& star = AddPicture(card, std::to_string(number), Icon("star"), {{(number - 3) * 155, -100}, {145, 145}});
+    Picture& star =
+        AddPicture(card, std::to_string(number), Icon("star"), {{(number - 3) * 155, -100}, {145, 145}});
     star.raycastTarget = true;
     star.object().Add<Button>().onClick += [&star] { RateScript::OnStartClick(star.object()); };
   }
-  AddIconButton(card, "Close", "close", {{-30, -30}, {120, 120}, Anchor::kTopRight}, kPink).onClick += RateScript::OnCloseClick;
+  AddIconButton(card, "Close", "close", {{-30, -30}, {120, 120}, Anchor::kTopRight}, kPink).onClick +=
+      RateScript::OnCloseClick;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr float kEdge = 96;  // The outer buttons' middles, from the sides.
 Button& AddSetting(Object& panel, const std::string& name, const std::string& icon, float y, Color color) {
   Button& button = AddIconButton(panel, name, icon, {{0, y}, {116, 116}}, color);
   Object& strike = AddPicture(button.object(), "Off", RoundedRect(), {{0, 6}, {112, 24}}).object();
-  AddPicture(strike.SetLocalEuler({0, 0, 45}).SetActive(false), "Line", RoundedRect(), {.size = {102, 14}}, kRed);
+  AddPicture(strike.SetLocalEuler({0, 0, 45}).SetActive(false), "Line", RoundedRect(), {.size = {102, 14}},
+             kRed);
   return button;
 }
 
@@ -27,9 +28,13 @@ void BuildSettingsPanel(Object& bar, UIViews& views) {
   views.settingsSoundButton = AddSetting(panel, "Sound", "sound", 64, kPink);
   views.settingsVibrationButton = AddSetting(panel, "Vibration", "vibration", -74, kOrange);
   views.gdprButton = AddIconButton(panel, "Privacy", "shield", {{0, -212}, {116, 116}}, kTeal);
-  views.settingsPanel = AddClips(
-      holder, {Clip("SettingsPanelShow", 0.25f).Active("Tray", {{0, true}}).Scale("Tray", {{0, {1, 0.1f, 1}}, {0.17f, {1, 1.05f, 1}}, {0.25f, 1}}),
-               Clip("SettingsPanelHide", 0.15f).Active("Tray", {{0, true}, {0.14f, false}}).Scale("Tray", {{0, 1}, {0.15f, {1, 0.1f, 1}}})});
+  views.settingsPanel =
+      AddClips(holder, {Clip("SettingsPanelShow", 0.25f)
+                            .Active("Tray", {{0, true}})
+                            .Scale("Tray", {{0, {1, 0.1f, 1}}, {0.17f, {1, 1.05f, 1}}, {0.25f, 1}}),
+                        Clip("SettingsPanelHide", 0.15f)
+                            .Active("Tray", {{0, true}, {0.14f, false}})
+                            .Scale("Tray", {{0, 1}, {0.15f, {1, 0.1f, 1}}})});
 }
 
 }  // namespace
@@ -45,9 +50,12 @@ void BuildTopBar(Object& hub, UIViews& views) {
   views.topCurrentLevelCanvasGroup = views.topCurrentLevelText->object().Add<CanvasGroup>();
 
   BuildSettingsPanel(bar, views);
-  views.settingsButton = AddIconButton(bar, "Settings", "settings", {{kEdge, kRow}, kButtonSize, Anchor::kTopLeft}, kViolet);
-  views.topRestartLevelButton = AddIconButton(bar, "TopRestart", "restart", {{-kEdge, kRow}, kButtonSize, Anchor::kTopRight}, kBlue);
-  views.topSkipLevelButton = AddIconButton(bar, "TopSkip", "skip", {{-kEdge - 140, kRow}, kButtonSize, Anchor::kTopRight}, kOrange);
+  views.settingsButton =
+      AddIconButton(bar, "Settings", "settings", {{kEdge, kRow}, kButtonSize, Anchor::kTopLeft}, kViolet);
+  views.topRestartLevelButton =
+      AddIconButton(bar, "TopRestart", "restart", {{-kEdge, kRow}, kButtonSize, Anchor::kTopRight}, kBlue);
+  views.topSkipLevelButton =
+      AddIconButton(bar, "TopSkip", "skip", {{-kEdge - 140, kRow}, kButtonSize, Anchor::kTopRight}, kOrange);
   Object& skip = views.topSkipLevelButton->object();
   AddBadge(skip, "AdMark", "video", {{44, -50}, {58, 58}}, kPink);
   skip.Add<RewardedButtonEnabler>();

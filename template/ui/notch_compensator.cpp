@@ -16,13 +16,17 @@ void NotchCompensator::Refresh() {
 
 void NotchCompensator::RefreshTop(float additionalObscuredHeight) {
   const auto height = static_cast<float>(Screen::Height());
-  const float y = -referenceResolution * (height - Screen::SafeArea().max.y + additionalObscuredHeight) / height;
-  for (const auto& panel : topPanels) panel->SetAnchoredPosition(glm::min(panel->AnchoredPosition(), {kInfinity, y}));
+  const float y =
+      -referenceResolution * (height - Screen::SafeArea().max.y + additionalObscuredHeight) / height;
+  for (const auto& panel : topPanels)
+    panel->SetAnchoredPosition(glm::min(panel->AnchoredPosition(), {kInfinity, y}));
 }
 
 void NotchCompensator::RefreshBottom(float additionalObscuredHeight) {
-  const float y = referenceResolution * (Screen::SafeArea().min.y + additionalObscuredHeight) / static_cast<float>(Screen::Height());
-  for (const auto& panel : bottomPanels) panel->SetAnchoredPosition(glm::max(panel->AnchoredPosition(), {-kInfinity, y}));
+  const float y = referenceResolution * (Screen::SafeArea().min.y + additionalObscuredHeight) /
+                  static_cast<float>(Screen::Height());
+  for (const auto& panel : bottomPanels)
+    panel->SetAnchoredPosition(glm::max(panel->AnchoredPosition(), {-kInfinity, y}));
 }
 
 }  // namespace Hometide

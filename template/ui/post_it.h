@@ -5,8 +5,8 @@
 
 namespace Hometide {
 
-/// The note with the level's task on it, which is ticked off and peeled away. Its object has a `Canvas`, and a
-/// `ClipPlayer` with "PostItCanvasAppear" and, as its default, the curl.
+/// The note with the level's task on it, which is ticked off and peeled away. Its object has a `Canvas`, and
+/// a `ClipPlayer` with "PostItCanvasAppear" and, as its default, the curl.
 class PostIt : public Component {
 public:
   Handle<Label> label;
@@ -24,6 +24,7 @@ public:
 
 protected:
   void OnCreate() override { _initialPos = corner->LocalPosition(); }
+
   void OnLateFrame() override;
 
 private:

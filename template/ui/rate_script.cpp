@@ -8,7 +8,8 @@ namespace Hometide {
 
 void RateScript::OnStartClick(const Object& star) {
   Device& device = Device::Instance();
-  if (std::strtol(star.name.c_str(), nullptr, 10) > 3) device.OpenUrl("market://details?id=" + device.Facts().appIdentifier);
+  if (std::strtol(star.name.c_str(), nullptr, 10) > 3)
+    device.OpenUrl("market://details?id=" + device.Facts().appIdentifier);
   OnCloseClick();
 }
 

@@ -14,7 +14,8 @@ public:
 
 protected:
   void OnFrame() override {
-    object().Require<Button>().interactable = WexaAds::Instance().IsRewardedLoaded(false) && (forceAllways || Tessary::UI().topSkipLevelButtonStateOverride);
+    object().Require<Button>().interactable = WexaAds::Instance().IsRewardedLoaded(false) &&
+                                              (forceAllways || Tessary::UI().topSkipLevelButtonStateOverride);
   }
 };
 

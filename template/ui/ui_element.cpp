@@ -54,8 +54,11 @@ float FitSpeed(AnimationPlayer& player, float length, float duration) {
 
 }  // namespace
 
-UIElement::UIElement(Handle<Component> navigationHandler, std::string showAnimation, std::string hideAnimation)
-    : _handler(std::move(navigationHandler)), _showAnimation(std::move(showAnimation)), _hideAnimation(std::move(hideAnimation)) {}
+UIElement::UIElement(Handle<Component> navigationHandler, std::string showAnimation,
+                     std::string hideAnimation)
+    : _handler(std::move(navigationHandler)),
+      _showAnimation(std::move(showAnimation)),
+      _hideAnimation(std::move(hideAnimation)) {}
 
 void UIElement::Initialize(const UIElementCanvas* canvas) {
   _canvasHolder = canvas;
@@ -74,11 +77,13 @@ void UIElement::Hide(float duration) {
   if (!_handler || !std::exchange(_isVisible, false)) return;
   const float seconds = duration == 0 ? 0 : Animate(false, duration);
   SwitchOff(_handler->object(), seconds);
-  if (_canvasHolder && std::ranges::none_of(_canvasHolder->elements, &UIElement::IsVisible)) SwitchOff(*_canvasHolder->canvas, seconds);
+  if (_canvasHolder && std::ranges::none_of(_canvasHolder->elements, &UIElement::IsVisible))
+    SwitchOff(*_canvasHolder->canvas, seconds);
 }
 
 float UIElement::Animate(bool show, float duration) const {
-  if (auto* group = dynamic_cast<CanvasGroup*>(_handler.Get())) return HandleCanvasGroup(*group, show ? 1 : 0, duration);
+  if (auto* group = dynamic_cast<CanvasGroup*>(_handler.Get()))
+    return HandleCanvasGroup(*group, show ? 1 : 0, duration);
   const std::string& name = show ? _showAnimation : _hideAnimation;
   if (name.empty()) return 0;
 

@@ -14,17 +14,19 @@ struct UIElementCanvas {
   std::vector<const UIElement*> elements;
 };
 
-/// One thing that the UI module shows and hides. Its handler says how: a `CanvasGroup` fades, a `ClipPlayer` or
-/// an `Animator` plays the named animations, and anything else just switches.
+/// One thing that the UI module shows and hides. Its handler says how: a `CanvasGroup` fades, a `ClipPlayer`
+/// or an `Animator` plays the named animations, and anything else just switches.
 ///
-/// A duration above 0 is the transition's length in seconds, 0 is at once, and below 0 an animation keeps its own
-/// length while a fade takes the absolute value.
+/// A duration above 0 is the transition's length in seconds, 0 is at once, and below 0 an animation keeps its
+/// own length while a fade takes the absolute value.
 class UIElement {
 public:
   UIElement() = default;
-  explicit UIElement(Handle<Component> navigationHandler, std::string showAnimation = "", std::string hideAnimation = "");
+  explicit UIElement(Handle<Component> navigationHandler, std::string showAnimation = "",
+                     std::string hideAnimation = "");
 
   const Handle<Component>& NavigationHandler() const { return _handler; }
+
   /// Changes as `Show` or `Hide` is called, not when the transition ends.
   bool IsVisible() const { return _isVisible; }
 

@@ -23,6 +23,7 @@ struct UIElementSetVisibilityJob {
   }
 
   bool CheckAnimatedObject(const Tracked*) const { return false; }
+
   bool IsValid() const { return static_cast<bool>(ui); }
 };
 
@@ -47,8 +48,10 @@ void UIModule::GroupElements() {
   for (auto& [type, element] : _views->uiElements) {
     const Canvas* root = Canvas::RootOf(element.NavigationHandler()->object());
     if (!root) continue;
-    auto group = std::ranges::find_if(_canvases, [&](const auto& each) { return each->canvas == &root->object(); });
-    if (group == _canvases.end()) group = _canvases.insert(group, std::make_unique<UIElementCanvas>(root->object()));
+    auto group =
+        std::ranges::find_if(_canvases, [&](const auto& each) { return each->canvas == &root->object(); });
+    if (group == _canvases.end())
+      group = _canvases.insert(group, std::make_unique<UIElementCanvas>(root->object()));
     (*group)->elements.push_back(&element);
     element.Initialize(group->get());
   }
@@ -66,9 +69,11 @@ void UIModule::OnSceneChanged() {
 
 void UIModule::Show(UIElementType target, float duration, float delay, float autoHideInSeconds) {
   using enum UIElementType;
-  if (delay > 0) return StartJob(UIElementSetVisibilityJob{this, target, true, delay, duration, autoHideInSeconds});
+  if (delay > 0)
+    return StartJob(UIElementSetVisibilityJob{this, target, true, delay, duration, autoHideInSeconds});
   if (!_views->uiElements.contains(target)) return;
-  if ((target == LevelCompletedMenu || target == LevelFailedMenu) && std::exchange(_resultShown, true)) return;
+  if ((target == LevelCompletedMenu || target == LevelFailedMenu) && std::exchange(_resultShown, true))
+    return;
 
   _views->uiElements.at(target).Show(duration);
   switch (target) {
@@ -153,7 +158,8 @@ Routine UIModule::LoadSceneRoutine(std::function<void()> load, float duration) {
 
 void UIModule::Click() { Tessary::Audio().PlayButtonClickAudio(); }
 
-void UIModule::BindMenuButton(const Handle<Button>& button, UIElementType menu, const ButtonClickDelegate& delegate, std::vector<Handle<Button>> group) {
+void UIModule::BindMenuButton(const Handle<Button>& button, UIElementType menu,
+                              const ButtonClickDelegate& delegate, std::vector<Handle<Button>> group) {
   Bind(button, [this, menu, &delegate, group] {
     if (!IsVisible(menu) || !delegate || !delegate()) return;
     for (const auto& member : group) SetInteractable({member}, false);

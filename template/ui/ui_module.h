@@ -14,8 +14,8 @@ class Camera;
 struct UIElementCanvas;
 struct UIViews;
 
-/// The game's one user interface, kept for the whole run: the top bar, the HUD, the menus, the result screens and
-/// the fade between scenes. It runs in real time. Durations are those of `UIElement`.
+/// The game's one user interface, kept for the whole run: the top bar, the HUD, the menus, the result screens
+/// and the fade between scenes. It runs in real time. Durations are those of `UIElement`.
 class UIModule : public Component {
 public:
   enum class LevelCompleteAnim { PostIt, LevelCompleteText, None };
@@ -55,7 +55,8 @@ public:
   // Elements. A type that the template lacks is ignored.
 
   /// A level's first result screen decides it: later ones are ignored until the level closes.
-  void Show(UIElementType target, float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION, float delay = 0, float autoHideInSeconds = 0);
+  void Show(UIElementType target, float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION, float delay = 0,
+            float autoHideInSeconds = 0);
   void Hide(UIElementType target, float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION, float delay = 0);
   bool IsVisible(UIElementType target) const;
   void HideAllHUDElements(float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION);
@@ -82,11 +83,14 @@ public:
   std::string PostItLabel() const;
   /// Sets the callout's text too.
   void SetPostItLabel(const std::string& text);
+
   int64_t DisplayedTotalCoins() const { return _displayedTotalCoins; }
+
   void SetTotalCoins(int64_t total, bool animate);
   void SetFeverProgress(float progress);
   void SetProgress(int currentStage, int currentCheckpoint, bool immediately = false);
-  void ShowDialog(std::string label, std::function<void()> yes, std::function<void()> no = nullptr, float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION);
+  void ShowDialog(std::string label, std::function<void()> yes, std::function<void()> no = nullptr,
+                  float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION);
   void ShowFPS(bool show);
   void ShowTopUICanvas(bool show);
   void ShowRateUS(bool show);
@@ -110,7 +114,8 @@ private:
   Routine LoadSceneRoutine(std::function<void()> load, float duration);
   static void Click();
   /// Binds a button that acts only while `menu` is visible, and locks `group` once `delegate` handles it.
-  void BindMenuButton(const Handle<Button>& button, UIElementType menu, const ButtonClickDelegate& delegate, std::vector<Handle<Button>> group);
+  void BindMenuButton(const Handle<Button>& button, UIElementType menu, const ButtonClickDelegate& delegate,
+                      std::vector<Handle<Button>> group);
 
   // ui_module_hud.cpp
   void FillProgressSlots(int reached);

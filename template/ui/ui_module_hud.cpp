@@ -31,13 +31,25 @@ Vec3 Behind(const Object& element, const Camera& camera, float depth) {
 }  // namespace
 
 std::string UIModule::CurrentLevelLabel() const { return _views->topCurrentLevelText->text; }
+
 void UIModule::SetCurrentLevelLabel(std::string text) { _views->topCurrentLevelText->text = std::move(text); }
+
 float UIModule::CurrentLevelLabelAlpha() const { return _views->topCurrentLevelCanvasGroup->alpha; }
+
 void UIModule::SetCurrentLevelLabelAlpha(float alpha) { _views->topCurrentLevelCanvasGroup->alpha = alpha; }
-void UIModule::SetTapToDoStuffTutorialLabel(std::string text) { _views->tapToDoStuffTutorialText->text = std::move(text); }
+
+void UIModule::SetTapToDoStuffTutorialLabel(std::string text) {
+  _views->tapToDoStuffTutorialText->text = std::move(text);
+}
+
 std::string UIModule::PostItLabel() const { return _views->postIt->label->text; }
-void UIModule::SetPostItLabel(const std::string& text) { _views->postIt->label->text = _views->calloutText->text = text; }
+
+void UIModule::SetPostItLabel(const std::string& text) {
+  _views->postIt->label->text = _views->calloutText->text = text;
+}
+
 void UIModule::ShowTopUICanvas(bool show) { _views->topUICanvas->SetActive(show); }
+
 void UIModule::ShowRateUS(bool show) { _views->rateUsCanvas->SetActive(show); }
 
 void UIModule::ShowFPS(bool show) {
@@ -49,7 +61,8 @@ void UIModule::SetTotalCoins(int64_t total, bool animate) {
   for (const auto& counter : {_views->mainMenuCoinsText, _views->totalCoinsText}) {
     if (counter) counter->text = std::to_string(total);
   }
-  if (animate && _views->totalCoinsTextAnim->object().IsActiveInHierarchy()) _views->totalCoinsTextAnim->Play();
+  if (animate && _views->totalCoinsTextAnim->object().IsActiveInHierarchy())
+    _views->totalCoinsTextAnim->Play();
 }
 
 void UIModule::SetFeverProgress(float progress) {
@@ -73,7 +86,8 @@ void UIModule::SetProgress(int currentStage, int currentCheckpoint, bool immedia
 void UIModule::FillProgressSlots(int reached) {
   const auto& slots = _views->progressbarSlots;
   for (int i = 0; i < std::ssize(slots); ++i) {
-    const Sprite& open = i + 1 == std::ssize(slots) ? _views->progressbarInactiveBonus : _views->progressbarInactive;
+    const Sprite& open =
+        i + 1 == std::ssize(slots) ? _views->progressbarInactiveBonus : _views->progressbarInactive;
     slots[i]->sprite = i < reached ? _views->progressbarActive : open;
   }
 }
@@ -82,7 +96,8 @@ void UIModule::PlayBonusParticles() {
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
   ParticleSystem& particles = *_views->bonusLevelTextParticles;
-  const float scale = camera->orthographic ? camera->orthographicSize * 0.225f : camera->fieldOfView * 0.00325f;
+  const float scale =
+      camera->orthographic ? camera->orthographicSize * 0.225f : camera->fieldOfView * 0.00325f;
   particles.effect.gravityModifier = scale * 2.3f;
 
   const Object& text = _views->uiElements.at(UIElementType::BonusLevelText).NavigationHandler()->object();
@@ -97,11 +112,13 @@ void UIModule::SpawnCollectedCoins(Vec3 worldPos, int amount, float scaleMultipl
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
   Object& eye = camera->object();
-  const Vec3 destination = Behind(_views->totalCoinsText->object(), *camera, Distance(worldPos, eye.Position()));
+  const Vec3 destination =
+      Behind(_views->totalCoinsText->object(), *camera, Distance(worldPos, eye.Position()));
   for (int i = 0; i < amount; ++i) {
     const Handle<Coin3D> coin = Coin3D::Pool().Pop();
     coin->object().SetParent(&eye, false);
-    const Vec3 start = eye.InverseTransformPoint(worldPos + (i == 0 ? kZero : Random::InsideUnitSphere() * spread));
+    const Vec3 start =
+        eye.InverseTransformPoint(worldPos + (i == 0 ? kZero : Random::InsideUnitSphere() * spread));
     const float scale = scaleMultiplier * Random::Range(0.7f, 1.2f);
     coin->Animate(start, destination, _views->collectedCoinsScaleCurve, scale, Random::Range(1.0f, 1.3f));
   }

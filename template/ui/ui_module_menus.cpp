@@ -31,7 +31,8 @@ Routine UIModule::TopRestartRoutine() {
   co_await Wait(0.1f);
   if (std::exchange(_skipLevelButtonLock, false) || !_views->topRestartLevelButton->interactable) co_return;
   if (!RestartLevelButtonClicked || !RestartLevelButtonClicked()) co_return;
-  SetInteractable({_views->topRestartLevelButton, _views->topSkipLevelButton, _views->levelFailedRestartButton}, false);
+  SetInteractable(
+      {_views->topRestartLevelButton, _views->topSkipLevelButton, _views->levelFailedRestartButton}, false);
   Click();
   CloseSettings();
 }
@@ -40,12 +41,14 @@ Routine UIModule::TopSkipRoutine() {
   _skipLevelButtonLock = true;
   if (!SkipLevelButtonClicked || !SkipLevelButtonClicked()) co_return;
   topSkipLevelButtonStateOverride = false;
-  SetInteractable({_views->topSkipLevelButton, _views->topRestartLevelButton, _views->levelFailedRestartButton}, false);
+  SetInteractable(
+      {_views->topSkipLevelButton, _views->topRestartLevelButton, _views->levelFailedRestartButton}, false);
   Click();
   co_await WaitReal(kSkipLockSeconds);
   topSkipLevelButtonStateOverride = true;
   // The fail panel's button too, or a skip that was not watched would leave that panel without a way out.
-  SetInteractable({_views->topSkipLevelButton, _views->topRestartLevelButton, _views->levelFailedRestartButton}, true);
+  SetInteractable(
+      {_views->topSkipLevelButton, _views->topRestartLevelButton, _views->levelFailedRestartButton}, true);
 }
 
 void UIModule::BindSettings() {
@@ -95,8 +98,10 @@ Routine UIModule::ConsentRoutine() {
 
 void UIModule::BindMenus() {
   using enum UIElementType;
-  BindMenuButton(_views->startLevelButton, MainMenu, StartLevelButtonClicked, {_views->startLevelButton, _views->galleryButton, _views->shopButton});
-  for (const auto& [button, menu] : {std::pair(_views->galleryButton, GalleryMenu), {_views->shopButton, ShopMenu}}) {
+  BindMenuButton(_views->startLevelButton, MainMenu, StartLevelButtonClicked,
+                 {_views->startLevelButton, _views->galleryButton, _views->shopButton});
+  for (const auto& [button, menu] :
+       {std::pair(_views->galleryButton, GalleryMenu), {_views->shopButton, ShopMenu}}) {
     Bind(button, [this, menu] {
       if (!IsVisible(MainMenu) || !_views->uiElements.contains(menu)) return;
       Hide(MainMenu);
@@ -108,7 +113,8 @@ void UIModule::BindMenus() {
   Bind(_views->dialogNoButton, [this] { AnswerDialog(_dialogNoAction); });
 }
 
-void UIModule::ShowDialog(std::string label, std::function<void()> yes, std::function<void()> no, float duration) {
+void UIModule::ShowDialog(std::string label, std::function<void()> yes, std::function<void()> no,
+                          float duration) {
   _views->dialogLabel->text = std::move(label);
   _dialogYesAction = std::move(yes);
   _dialogNoAction = std::move(no);

@@ -26,9 +26,11 @@ void UIModule::BindResultButtons() {
   using enum UIElementType;
   const UIViews& views = *_views;
   const std::vector completedButtons{views.levelCompletedRestartButton, views.nextLevelButton};
-  BindMenuButton(views.levelCompletedRestartButton, LevelCompletedMenu, RestartLevelButtonClicked, completedButtons);
+  BindMenuButton(views.levelCompletedRestartButton, LevelCompletedMenu, RestartLevelButtonClicked,
+                 completedButtons);
   BindMenuButton(views.nextLevelButton, LevelCompletedMenu, NextLevelButtonClicked, completedButtons);
-  BindMenuButton(views.levelFailedRestartButton, LevelFailedMenu, RestartLevelButtonClicked, {views.levelFailedRestartButton, views.topRestartLevelButton, views.topSkipLevelButton});
+  BindMenuButton(views.levelFailedRestartButton, LevelFailedMenu, RestartLevelButtonClicked,
+                 {views.levelFailedRestartButton, views.topRestartLevelButton, views.topSkipLevelButton});
   Bind(views.levelFailedRestartButtonRewarded, [this] { OnRewardedRestart(); });
   Bind(views.levelFailedContinueButton, [this] { OnFailedContinue(); });
 }
@@ -53,7 +55,9 @@ void UIModule::OnLevelFailedShown() {
   const bool advanced = LevelFailedAnimation == LevelFailedAnim::Advanced;
   _views->levelFailedSimpleAnim->object().SetActive(!advanced);
   _views->levelFailedAdvancedAnim->object().SetActive(advanced);
-  SetInteractable({_views->levelFailedRestartButton, _views->levelFailedRestartButtonRewarded, _views->levelFailedContinueButton}, true);
+  SetInteractable({_views->levelFailedRestartButton, _views->levelFailedRestartButtonRewarded,
+                   _views->levelFailedContinueButton},
+                  true);
   if (!advanced) return _views->levelFailedSimpleAnim->Play();
 
   SetShown({_views->topRestartLevelButton, _views->topSkipLevelButton}, false);
@@ -83,7 +87,8 @@ Routine UIModule::CountdownRoutine() {
 
 void UIModule::OnRewardedRestart() {
   Button& button = *_views->levelFailedRestartButtonRewarded;
-  if (!IsVisible(UIElementType::LevelFailedMenu) || button.object().Require<Graphic>().color.a <= kFaintAlpha) return;
+  if (!IsVisible(UIElementType::LevelFailedMenu) || button.object().Require<Graphic>().color.a <= kFaintAlpha)
+    return;
   button.interactable = false;
   const auto onResult = [this, &button](bool watched) {
     if (watched) {
@@ -124,6 +129,8 @@ void UIModule::ClearCelebrationParticles() {
   _views->celebrationParticles->object().SetActive(false);
 }
 
-Handle<Camera> UIModule::CelebrationParticlesCamera() const { return _views->celebrationParticles->object().Get<Camera>(); }
+Handle<Camera> UIModule::CelebrationParticlesCamera() const {
+  return _views->celebrationParticles->object().Get<Camera>();
+}
 
 }  // namespace Hometide

@@ -40,9 +40,11 @@ void Measure(const std::string& game, const Options& options) {
     frames.push_back(Milliseconds([&] { run.Step([&] { drawing = Milliseconds(DrawAndFinish); }); }));
     updates.push_back(frames.back() - drawing);
   }
-  fmt::print(R"({{"name": "{}", "frame_ms": {:.1f}, "frame_p99_ms": {:.1f}, "update_ms": {:.2f}, "load_ms": {:.0f}, )"
-             R"("peak_mb": {}}})" "\n",
-             game, Percentile(frames, 50), Percentile(frames, 99), Percentile(updates, 50), load, PeakMegabytes());
+  fmt::print(
+      R"({{"name": "{}", "frame_ms": {:.1f}, "frame_p99_ms": {:.1f}, "update_ms": {:.2f}, "load_ms": {:.0f}, )"
+      R"("peak_mb": {}}})"
+      "\n",
+      game, Percentile(frames, 50), Percentile(frames, 99), Percentile(updates, 50), load, PeakMegabytes());
   std::fflush(stdout);
 }
 

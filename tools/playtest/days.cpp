@@ -42,7 +42,9 @@ int Days(int count, const Options& options) {
     for (; days < count; ++days) {
       const int progress = GameMaster::GetProgress();
       const std::string game = ActiveGameName();
-      const auto goesOn = [&] { return referee.Outcome() != Result::Lose && referee.Seconds() < options.seconds; };
+      const auto goesOn = [&] {
+        return referee.Outcome() != Result::Lose && referee.Seconds() < options.seconds;
+      };
       while (referee.Seconds() < kLookAt) run.Step();
       run.Step([&] { album ? album->Take(fmt::format("day_{:03}", progress + 1)) : DrawAndFinish(); });
       while (GameMaster::GetProgress() == progress && goesOn()) run.Step();
@@ -50,7 +52,9 @@ int Days(int count, const Options& options) {
         LogError("Day {}, {}, was not won.", progress + 1, game);
         break;
       }
-      for (const int level = referee.LevelsSeen(); referee.LevelsSeen() == level && referee.Seconds() < 2 * options.seconds;) run.Step();
+      for (const int level = referee.LevelsSeen();
+           referee.LevelsSeen() == level && referee.Seconds() < 2 * options.seconds;)
+        run.Step();
     }
     if (album) album->WriteSheet();
     run.SaveRecording();

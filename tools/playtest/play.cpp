@@ -47,7 +47,8 @@ int Play(const std::string& game, int level, const Options& options) {
     run.SaveRecording();
   }
   constexpr const char* kResults[] = {"none", "win", "lose"};
-  fmt::print("{{\"result\": \"{}\", \"seconds\": {:.1f}, \"errors\": {}}}\n", kResults[static_cast<int>(result)], seconds, errors.Count());
+  fmt::print("{{\"result\": \"{}\", \"seconds\": {:.1f}, \"errors\": {}}}\n",
+             kResults[static_cast<int>(result)], seconds, errors.Count());
   return errors.Count();
 }
 

@@ -11,20 +11,23 @@ enum class Result { None, Win, Lose };
 
 /// Watches a running game: sets a player to each level as it appears, and stops it at the result.
 class Referee : public Tracked {
- public:
+public:
   static constexpr float kFirstLook = 0.6f;  ///< Seconds that a player takes before the first touch.
 
   /// Call it once the application has started. With no `game`, the level order says whose player plays.
   Referee(Hand& hand, PlayerKind player, uint64_t seed, std::string game = "");
 
   int LevelsSeen() const { return _levelsSeen; }
+
   bool InLevel() const { return _levelsSeen > 0; }
+
   /// Of the current level.
   Result Outcome() const { return _outcome; }
+
   /// Since the current level appeared.
   float Seconds() const;
 
- private:
+private:
   void OnSceneChanged();
   void OnResult(Result result);
   Routine Play();

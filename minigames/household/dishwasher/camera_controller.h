@@ -9,7 +9,7 @@ namespace Hometide::Dishwasher {
 
 /// Switches between the game's four views.
 class CameraController : public MiniGame::FirstInstance<CameraController> {
- public:
+public:
   enum class CameraType { Dishwasher, Basket, DishwasherInside, CleanDishes };
 
   std::array<Handle<Object>, 4> rigs;  ///< By `CameraType`.

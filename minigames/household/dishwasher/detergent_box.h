@@ -7,16 +7,17 @@ namespace Hometide::Dishwasher {
 
 /// The box that comes forward and pours a little at each tap.
 class DetergentBox : public Component {
- public:
+public:
   static constexpr size_t kTaps = 3;
 
   Handle<ParticleSystem> detergentParticleSystem;
   std::vector<Handle<Object>> tapTexts;  ///< Shown one by one, each asking for a tap.
 
   bool WantsTap() const { return _startTaping; }
+
   Routine DetergentFrontRoutine();
 
- private:
+private:
   bool _startTaping = false;
 };
 

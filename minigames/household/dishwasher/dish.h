@@ -8,7 +8,7 @@ namespace Hometide::Dishwasher {
 
 /// A dirty dish: loose on the counter, carried, then seated in the basket.
 class Dish : public Component, public ContactHandler {
- public:
+public:
   DishType dishType = DishType::Plate01;
   Vec3 finalRotation{0};  ///< How it is held and stands in the basket.
   Handle<Object> stains;
@@ -21,7 +21,7 @@ class Dish : public Component, public ContactHandler {
   void SetDishClickable(bool isClickable);
   void OnTriggerEnter(Collider& other) override;
 
- protected:
+protected:
   void OnCreate() override;
 };
 

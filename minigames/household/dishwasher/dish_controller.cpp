@@ -54,7 +54,8 @@ void DishController::OnDrag(const PointerEvent& event) {
   dish.Require<RigidBody>().MovePosition(WithY(PointerInWorld(event) + _mOffset + kGripOffset, kCarryHeight));
 
   _placesBelow.clear();
-  for (const Collider* below : Physics::OverlapSphere(dish.Position() + kDown * kReach, kReach, MaskOf({"DragPlace"}))) {
+  for (const Collider* below :
+       Physics::OverlapSphere(dish.Position() + kDown * kReach, kReach, MaskOf({"DragPlace"}))) {
     _placesBelow.emplace_back(below->object().Require<DishPlace>());
   }
 }

@@ -9,7 +9,7 @@ namespace Hometide::Dishwasher {
 
 /// Carries dishes from the counter to the basket, and fades their dirt during the wash.
 class DishController : public MiniGame::FirstInstance<DishController> {
- public:
+public:
   static constexpr float kCarryHeight = 1.15f;
   static constexpr Vec3 kGripOffset = Vec3(0, 3.5f, -9) / 50.0f;
   static constexpr float kReach = 0.2f;  ///< Radius of the ball below a dish in which slots are found.
@@ -21,16 +21,18 @@ class DishController : public MiniGame::FirstInstance<DishController> {
   MaterialRef dirtMaterial;
 
   int GetDirtyDishesCount() const { return _unplacedDirtyDishesCount; }
+
   void OnCleanDirt() { _startClean = true; }
+
   void OnCleaningEnded() { dirtMaterial->SetFloat(kDirtThreshold, 0); }
 
- protected:
+protected:
   void OnEnable() override;
   void OnDisable() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
- private:
+private:
   void OnPointDown(const PointerEvent& event);
   void OnDrag(const PointerEvent& event);
   void OnPointUp(const PointerEvent& event);

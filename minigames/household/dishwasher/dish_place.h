@@ -7,14 +7,14 @@ namespace Hometide::Dishwasher {
 
 /// A slot of the basket, for one dish of one type. Its collider is on the layer "DragPlace".
 class DishPlace : public Component {
- public:
+public:
   DishType dishType = DishType::Plate01;
   Handle<Object> marker;  ///< The dish's ghost, shown while a dish for this slot is held.
   bool isEmpty = true;
 
   void SetPlaceholderActive(bool isActive) { marker->SetActive(isActive); }
 
- protected:
+protected:
   void OnFirstFrame() override { SetPlaceholderActive(false); }
 };
 

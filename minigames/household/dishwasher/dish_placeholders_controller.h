@@ -9,13 +9,13 @@ namespace Hometide::Dishwasher {
 
 /// Shows where the held dish belongs.
 class DishPlaceholdersController : public MiniGame::FirstInstance<DishPlaceholdersController> {
- public:
+public:
   void SetPlaceHoldersVisible(const std::string& objectName, bool isActive);
 
- protected:
+protected:
   void OnCreate() override;
 
- private:
+private:
   std::vector<Handle<DishPlace>> _placeholders;
 };
 

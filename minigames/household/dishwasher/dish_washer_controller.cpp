@@ -56,7 +56,8 @@ Routine DishWasherController::StartDishwasherProcess() {
 Routine DishWasherController::CountDown() {
   timerText->object().SetActive(true);
   for (float elapsed = 0; elapsed < kCountdownSeconds; elapsed += Time::Delta()) {
-    timerText->text = fmt::format("0:{:02}", static_cast<int>(Lerp(kCountdownFrom, 0, elapsed / kCountdownSeconds)));
+    timerText->text =
+        fmt::format("0:{:02}", static_cast<int>(Lerp(kCountdownFrom, 0, elapsed / kCountdownSeconds)));
     co_await NextFrame();
   }
   timerText->text = "0:00";

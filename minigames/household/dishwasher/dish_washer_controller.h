@@ -9,8 +9,8 @@ namespace Hometide::Dishwasher {
 
 /// The machine: opens for the dishes and the detergent, then runs the wash.
 class DishWasherController : public MiniGame::FirstInstance<DishWasherController> {
- public:
-  static constexpr float kCountdownFrom = 30;     ///< What the display starts at.
+public:
+  static constexpr float kCountdownFrom = 30;    ///< What the display starts at.
   static constexpr float kCountdownSeconds = 3;  ///< How long it really takes.
 
   Handle<DishWasherItem> upperShelf, lowerShelf, dishwasherCover, detergentCap;
@@ -21,16 +21,18 @@ class DishWasherController : public MiniGame::FirstInstance<DishWasherController
   bool canOpenBaskets = false;
 
   bool PartsMayMove() const { return canOpenBaskets && !_isAnyDishMoving; }
+
   void CloseAll();
 
   void OnDishesMoving(bool moving) { _isAnyDishMoving = moving; }
+
   void OnDetergentProcessStarted();
   void OnDetergentProcessEnded();
 
- protected:
+protected:
   void OnFirstFrame() override { StartRoutine(OpenCoverAndUpperShelfRoutine()); }
 
- private:
+private:
   void OpenOrCloseDetergentCap();
   Routine OpenCoverAndUpperShelfRoutine();
   Routine StartDishwasherProcess();

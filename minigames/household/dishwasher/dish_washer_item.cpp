@@ -15,7 +15,8 @@ void DishWasherItem::OpenIt() {
   if (closeMethod == CloseBy::Rotation) return OpenByRotation();
   if (!Machine().PartsMayMove()) return;
   if (IsBasket()) {
-    const auto& otherBasket = type == DishwasherItemType::UpperBasket ? Machine().lowerShelf : Machine().upperShelf;
+    const auto& otherBasket =
+        type == DishwasherItemType::UpperBasket ? Machine().lowerShelf : Machine().upperShelf;
     if (otherBasket->isOpen) return;
     CameraController::instance->SetVCameraActive(CameraType::Basket);
   }

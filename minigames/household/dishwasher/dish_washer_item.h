@@ -9,7 +9,7 @@ enum class DishwasherItemType { Default, DetergentCap, Cover, UpperBasket, Lower
 
 /// A moving part of the machine. It ignores a request that would make it collide with another.
 class DishWasherItem : public Component {
- public:
+public:
   DishwasherItemType type = DishwasherItemType::Default;
   CloseBy closeMethod = CloseBy::Rotation;
   Vec3 closePosition{0}, openPosition{0};  ///< Local.
@@ -20,7 +20,7 @@ class DishWasherItem : public Component {
   void OpenIt();
   void CloseIt();
 
- private:
+private:
   bool IsBasket() const;
   void OpenByTransform();
   void OpenByRotation();

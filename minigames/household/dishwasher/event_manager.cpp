@@ -16,7 +16,8 @@ void EventManager::OnFirstFrame() {
   onInsideCameraProcessStarted.Add(game, &GameManager::OnInsideCameraProcessStarted);
   onCleanDishesCameraProcessStarted.Add(game, &GameManager::OnCleanDishesCameraProcessStarted);
 
-  onObjectSelectionChanged.Add(&*DishPlaceholdersController::instance, &DishPlaceholdersController::SetPlaceHoldersVisible);
+  onObjectSelectionChanged.Add(&*DishPlaceholdersController::instance,
+                               &DishPlaceholdersController::SetPlaceHoldersVisible);
   onDishesMoving.Add(&*DishWasherController::instance, &DishWasherController::OnDishesMoving);
   onCleanDirt.Add(&*DishController::instance, &DishController::OnCleanDirt);
   onCleaningEnded.Add(&*DishController::instance, &DishController::OnCleaningEnded);

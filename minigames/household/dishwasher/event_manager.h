@@ -8,7 +8,7 @@
 namespace Hometide::Dishwasher {
 
 class EventManager : public MiniGame::EventHub<EventManager> {
- public:
+public:
   Slot<> onDetergentProcessStarted;
   Slot<> onDetergentProcessEnded;
   Slot<const std::string&, bool> onObjectSelectionChanged;  ///< The dish's name, and whether it is held.
@@ -20,7 +20,7 @@ class EventManager : public MiniGame::EventHub<EventManager> {
   Slot<> onCleanDirt;
   Slot<> onCleaningEnded;
 
- protected:
+protected:
   void OnFirstFrame() override;
 };
 

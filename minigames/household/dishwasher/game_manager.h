@@ -13,7 +13,7 @@ struct CleanDishHolder {
 
 /// Leads the level from the last dish through the detergent and the wash to the clean dishes.
 class GameManager : public MiniGame::FirstInstance<GameManager> {
- public:
+public:
   float insideCameraDuration = 0.1f;  ///< Seconds.
   Handle<DetergentBox> detergentBox;
   CleanDishHolder cleanDishHolder;
@@ -22,11 +22,14 @@ class GameManager : public MiniGame::FirstInstance<GameManager> {
   void OnDishwasherProcessStarted();
   void OnDetergentProcessStarted();
   void OnDetergentProcessEnded();
+
   void OnInsideCameraProcessStarted() { StartRoutine(InsideCameraProcessRoutine()); }
+
   void OnCleanDishesCameraProcessStarted() { StartRoutine(CleanDishesCameraProcessRoutine()); }
+
   void OnLevelCompleted();
 
- private:
+private:
   Routine InsideCameraProcessRoutine();
   Routine CleanDishesCameraProcessRoutine();
 };

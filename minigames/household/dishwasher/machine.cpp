@@ -25,7 +25,8 @@ constexpr Vec3 kTray{0.215f, 0, -0.15f};
 
 /// Where the origin of the `index`th dish of a kind goes in the basket. They fill it from the back.
 Vec3 SlotPosition(DishType type, int index, int count) {
-  const float along = (static_cast<float>(count - 1) / 2 - static_cast<float>(index)) * (count > 2 ? 0.14f : 0.24f);
+  const float along =
+      (static_cast<float>(count - 1) / 2 - static_cast<float>(index)) * (count > 2 ? 0.14f : 0.24f);
   const float height = DishModel(type).Bounds().Size().y;
   switch (KindOf(type)) {
     case DishKind::Plate: return {-0.25f, 0.085f, along};
@@ -41,7 +42,8 @@ void AddSlots(Object& basket, const Level& level) {
   for (const DishType type : level.dishes) {
     const auto count = static_cast<int>(std::ranges::count(level.dishes, KindOf(type), KindOf));
     const Vec3 position = SlotPosition(type, filled[KindOf(type)]++, count);
-    Object& slot = basket.AddChild(fmt::format("{}Place", NameOf(type)), position, SeatedRotation(type)).SetLayer("DragPlace");
+    Object& slot = basket.AddChild(fmt::format("{}Place", NameOf(type)), position, SeatedRotation(type))
+                       .SetLayer("DragPlace");
     // Tall enough to be found from the carrying height, and wide enough to forgive a hasty drop.
     slot.Add<SphereCollider>(0.16f).isTrigger = true;
     auto& place = slot.Add<DishPlace>();
@@ -58,7 +60,12 @@ DishWasherItem& AddBasket(Object& machine, DishwasherItemType type, float y, Col
   basket.closePosition = {0, y, kBasketIn};
   basket.openPosition = basket.downPosition = {0, y, kBasketOut};
   basket.upPosition = {0, kRaisedBasket, kBasketOut};
-  basket.object().AddChild("Shelf").SetTag("Shelf").SetLayer("Ignore Raycast").Add<BoxCollider>(kBasketSize, kUp * 0.1f).isTrigger = true;
+  basket.object()
+      .AddChild("Shelf")
+      .SetTag("Shelf")
+      .SetLayer("Ignore Raycast")
+      .Add<BoxCollider>(kBasketSize, kUp * 0.1f)
+      .isTrigger = true;
   return basket;
 }
 
@@ -70,7 +77,8 @@ void AddDoor(DishWasherController& controller, Color color) {
 
   // Level when the door is open, which is the only time that the cap moves.
   Object& cup = Place(door, "DetergentCup", DetergentCup(), {0, 0.44f, 0.008f}, {90, 0, 0});
-  controller.detergentCap = Place(cup, "DetergentCap", DetergentCap(), {0, 0.036f, 0.1f}).Add<DishWasherItem>();
+  controller.detergentCap =
+      Place(cup, "DetergentCap", DetergentCap(), {0, 0.036f, 0.1f}).Add<DishWasherItem>();
   controller.detergentCap->type = DishwasherItemType::DetergentCap;
   controller.detergentCap->openRotation = {115, 0, 0};
 }
@@ -86,22 +94,34 @@ Animator& AddWashAnimation(Object& object, Clip clip) {
 void AddWash(DishWasherController& controller) {
   Object& machine = controller.object();
   for (const float y : {0.16f, 0.44f}) {
-    const Clip spin = Clip("Spin", 0.5f).Interpolate(Interpolation::Linear).Rotation("", {{0, kZero}, {0.5f, {0, 360, 0}}});
-    controller.rotors.emplace_back(AddWashAnimation(Place(machine, "Rotor", SprayArm(), {0, y, kBasketIn}), spin));
+    const Clip spin =
+        Clip("Spin", 0.5f).Interpolate(Interpolation::Linear).Rotation("", {{0, kZero}, {0.5f, {0, 360, 0}}});
+    controller.rotors.emplace_back(
+        AddWashAnimation(Place(machine, "Rotor", SprayArm(), {0, y, kBasketIn}), spin));
   }
-  controller.powerButton = AddWashAnimation(Place(machine, "PowerButton", PowerButton(), {0.32f, 0.87f, -0.07f}),
-                                            Clip("PowerOn", 0.6f).Scale("", {{0, 1}, {0.3f, 1.25f}, {0.6f, 1}}));
+  controller.powerButton =
+      AddWashAnimation(Place(machine, "PowerButton", PowerButton(), {0.32f, 0.87f, -0.07f}),
+                       Clip("PowerOn", 0.6f).Scale("", {{0, 1}, {0.3f, 1.25f}, {0.6f, 1}}));
 
   Object& display = Ui::AddWorldCanvas(machine, "Display", {0, 0.87f, -0.076f}, 0.22f, {220, 72});
   controller.timerText = Ui::AddLabel(display, "Timer", "0:30", {}, Ui::BodyStyle(56, Hex(0x9BFFB8)));
   controller.timerText->object().SetActive(false);
 
   controller.smokeParticle = machine.AddChild("Wash", {0, 0.2f, kBasketIn}).SetActive(false);
-  controller.smokeParticle->Add<ParticleSystem>(ParticleEffect{
-      .looping = true, .playOnEnable = true, .rate = 260, .shape = ParticleEffect::Shape::Cone, .radius = 0.22f, .coneAngle = 14,
-      .lifetime = {0.3f, 0.42f}, .speed = {1.6f, 2.2f}, .size = {0.008f, 0.016f}, .colors = {Hex(0x7FD4FF, 0.8f), kWhite},
-      .gravityModifier = 0.3f, .stretch = 0.02f});
-  for (const float x : {-0.2f, 0.2f}) AddEffect(*controller.smokeParticle, Effect::Bubbles, {x, 0.1f, -0.15f}, 0.2f).effect.playOnEnable = true;
+  controller.smokeParticle->Add<ParticleSystem>(ParticleEffect{.looping = true,
+                                                               .playOnEnable = true,
+                                                               .rate = 260,
+                                                               .shape = ParticleEffect::Shape::Cone,
+                                                               .radius = 0.22f,
+                                                               .coneAngle = 14,
+                                                               .lifetime = {0.3f, 0.42f},
+                                                               .speed = {1.6f, 2.2f},
+                                                               .size = {0.008f, 0.016f},
+                                                               .colors = {Hex(0x7FD4FF, 0.8f), kWhite},
+                                                               .gravityModifier = 0.3f,
+                                                               .stretch = 0.02f});
+  for (const float x : {-0.2f, 0.2f})
+    AddEffect(*controller.smokeParticle, Effect::Bubbles, {x, 0.1f, -0.15f}, 0.2f).effect.playOnEnable = true;
 }
 
 }  // namespace

@@ -13,7 +13,14 @@ constexpr Color kEnamel = Hex(0xF4F8FF);
 constexpr Color kTub = Hex(0xC9E2F5);
 
 Model Plate(Color rim, const char* emoji) {
-  const Shape plate = Lathe({{0, 0}, {.06f, 0}, {.108f, .018f, rim}, {.11f, .028f}, {.084f, .024f, kWhite}, {.064f, .012f}, {0, .012f}}, kWhite, .004f);
+  const Shape plate = Lathe({{0, 0},
+                             {.06f, 0},
+                             {.108f, .018f, rim},
+                             {.11f, .028f},
+                             {.084f, .024f, kWhite},
+                             {.064f, .012f},
+                             {0, .012f}},
+                            kWhite, .004f);
   return Model(plate, Finishes::kChina).Card(EmojiArt(emoji), {0, .0135f, 0}, .075f, kFaceUp);
 }
 
@@ -28,7 +35,8 @@ Model Cup(Color color, const std::vector<ProfilePoint>& outside, bool withHandle
 
 Model PotLid() {
   return Model(Finishes::kChina)
-      .Add(Lathe({{.108f, 0, kSteel}, {.108f, .012f}, {.098f, .014f, kRed}, {.06f, .036f}, {0, .042f}}, kSteel))
+      .Add(Lathe({{.108f, 0, kSteel}, {.108f, .012f}, {.098f, .014f, kRed}, {.06f, .036f}, {0, .042f}},
+                 kSteel))
       .Add(Sphere({0, .056f, 0}, .022f, kYellow));
 }
 
@@ -99,8 +107,10 @@ Model Stains(DishType type, const Mess& mess) {
   return Model()
       .Add(Puddle(mess, radius * .75f), {0, .018f, 0})
       .Add(Ellipsoid({0, size.y - .004f, -radius}, {.024f, .009f, .011f}, mess.sauce))
-      .Add(Cone({.008f, size.y - .01f, -radius}, {.008f, size.y * .5f, -radius + .002f}, .007f, .011f, mess.sauce))
-      .Add(Cone({-.013f, size.y - .01f, -radius}, {-.013f, size.y * .72f, -radius + .002f}, .006f, .008f, mess.sauce))
+      .Add(Cone({.008f, size.y - .01f, -radius}, {.008f, size.y * .5f, -radius + .002f}, .007f, .011f,
+                mess.sauce))
+      .Add(Cone({-.013f, size.y - .01f, -radius}, {-.013f, size.y * .72f, -radius + .002f}, .006f, .008f,
+                mess.sauce))
       .WithDetail(0.35f);
 }
 
@@ -108,7 +118,8 @@ Model Cabinet(Color color) {
   return Model(Finishes::kPlastic)
       .AddPair(Box({.43f, .46f, .37f}, {.06f, .92f, .74f}, color, .02f))
       .AddPair(Box({.395f, .47f, .39f}, {.02f, .74f, .7f}, kTub, .005f), Finishes::kWall)
-      .Add(Box({0, .47f, .72f}, {.82f, .74f, .03f}, kWhite, .005f), Tiled(Dots(kTub, kWhite), .12f, Mapping::Front), Finishes::kWall)
+      .Add(Box({0, .47f, .72f}, {.82f, .74f, .03f}, kWhite, .005f),
+           Tiled(Dots(kTub, kWhite), .12f, Mapping::Front), Finishes::kWall)
       .Add(Box({0, .055f, .37f}, {.88f, .11f, .74f}, Darker(color), .02f))
       .Add(Box({0, .115f, .39f}, {.8f, .02f, .68f}, kTub, .005f), Finishes::kWall)
       .Add(Box({0, .87f, .33f}, {.9f, .1f, .8f}, kEnamel, .025f))
@@ -123,7 +134,8 @@ Model Door(Color color) {
   return Model(Finishes::kPlastic)
       .Add(Box(middle, kDoorSize, color, .028f))
       .Add(Box(WithZ(middle, 0), {.76f, .62f, .016f}, kEnamel, .007f), Finishes::kFloor)
-      .Add(Pipe({{-.24f, .62f, -.05f}, {-.24f, .62f, -.105f}, {.24f, .62f, -.105f}, {.24f, .62f, -.05f}}, .017f, kEnamel))
+      .Add(Pipe({{-.24f, .62f, -.05f}, {-.24f, .62f, -.105f}, {.24f, .62f, -.105f}, {.24f, .62f, -.05f}},
+                .017f, kEnamel))
       .Add(Torus({0, .32f, -.06f}, .17f, .022f, kEnamel).Turned({90, 0, 0}))
       .Add(Ellipsoid({0, .32f, -.058f}, {.165f, .165f, .02f}, kSky), Finishes::kChina)
       .Card(EmojiArt("🫧"), {0, .32f, -.081f}, .22f);
@@ -133,17 +145,27 @@ Model Basket(Color color) {
   const Vec3 half = kBasketSize / 2.0f;
   Model basket(Finishes::kPlastic);
   for (const auto& [y, radius] : {std::pair(kBasketSize.y, .016f), {0.0f, .01f}}) {
-    basket.Add(Pipe({{0, y, -half.z}, {half.x, y, -half.z}, {half.x, y, half.z}, {-half.x, y, half.z}, {-half.x, y, -half.z}, {0, y, -half.z}}, radius, color, .05f));
+    basket.Add(Pipe({{0, y, -half.z},
+                     {half.x, y, -half.z},
+                     {half.x, y, half.z},
+                     {-half.x, y, half.z},
+                     {-half.x, y, -half.z},
+                     {0, y, -half.z}},
+                    radius, color, .05f));
   }
-  const auto addWire = [&](Vec3 from, Vec3 to) { basket.Add(Pipe({WithY(from, kBasketSize.y), from, to, WithY(to, kBasketSize.y)}, .0065f, color, .02f)); };
+  const auto addWire = [&](Vec3 from, Vec3 to) {
+    basket.Add(Pipe({WithY(from, kBasketSize.y), from, to, WithY(to, kBasketSize.y)}, .0065f, color, .02f));
+  };
   for (int i = -3; i <= 3; ++i) addWire({half.x * .27f * i, 0, -half.z}, {half.x * .27f * i, 0, half.z});
   for (int i = -2; i <= 2; ++i) addWire({-half.x, 0, half.z * .35f * i}, {half.x, 0, half.z * .35f * i});
-  return basket.Add(Box({0, kBasketSize.y, -half.z - .008f}, {.24f, .045f, .05f}, kWhite, .02f)).WithDetail(0.45f);
+  return basket.Add(Box({0, kBasketSize.y, -half.z - .008f}, {.24f, .045f, .05f}, kWhite, .02f))
+      .WithDetail(0.45f);
 }
 
 Model CutleryTray(Color color) {
   Model tray(Box({0, .02f, 0}, {.27f, .025f, .27f}, Lighter(color, .7f), .012f));
-  for (const float x : {-.13f, -.065f, 0.0f, .065f, .13f}) tray.Add(Capsule({x, .035f, -.125f}, {x, .035f, .125f}, .007f, color));
+  for (const float x : {-.13f, -.065f, 0.0f, .065f, .13f})
+    tray.Add(Capsule({x, .035f, -.125f}, {x, .035f, .125f}, .007f, color));
   return tray.WithDetail(0.5f);
 }
 
@@ -154,24 +176,30 @@ Model SprayArm() {
 }
 
 Model PowerButton() {
-  return Model(Ellipsoid(kZero, {.03f, .03f, .016f}, kGreen)).Add(Torus(kZero, .033f, .006f, kSteel).Turned({90, 0, 0}));
+  return Model(Ellipsoid(kZero, {.03f, .03f, .016f}, kGreen))
+      .Add(Torus(kZero, .033f, .006f, kSteel).Turned({90, 0, 0}));
 }
 
 Model DetergentCup() { return Model(Vessel({{.085f, 0}, {.095f, .035f}}, .014f, kBlue, kSky)); }
 
 Model DetergentCap() {
-  return Model(Cylinder({0, .01f, -.1f}, .1f, .02f, kYellow)).Card(EmojiArt("🫧"), {0, .022f, -.1f}, .12f, kFaceUp);
+  return Model(Cylinder({0, .01f, -.1f}, .1f, .02f, kYellow))
+      .Card(EmojiArt("🫧"), {0, .022f, -.1f}, .12f, kFaceUp);
 }
 
 Model DetergentCarton() {
-  const Artwork label = Artwork(200, 260).Circle({100, 105}, 82, kWhite).Emoji("🫧", {100, 105}, 120).Text("SOAP", {100, 222}, 58, kYellow, kNavy);
+  const Artwork label = Artwork(200, 260)
+                            .Circle({100, 105}, 82, kWhite)
+                            .Emoji("🫧", {100, 105}, 120)
+                            .Text("SOAP", {100, 222}, 58, kYellow, kNavy);
   return Model(Box(kZero, {.2f, .27f, .09f}, kNavy, .02f))
       .Add(Cylinder({-.05f, .148f, 0}, .032f, .04f, kYellow))
       .Card(label, {0, 0, -.047f}, .19f);
 }
 
 Model Mat(Color color, Vec2 size) {
-  return Model().Add(Extrude(kZero, RoundedRectOutline(size, .05f), .008f, kWhite).Turned(kFaceUp), Tiled(Gingham(color, false), .12f), Finishes::kFloor);
+  return Model().Add(Extrude(kZero, RoundedRectOutline(size, .05f), .008f, kWhite).Turned(kFaceUp),
+                     Tiled(Gingham(color, false), .12f), Finishes::kFloor);
 }
 
 }  // namespace Hometide::Dishwasher

@@ -54,8 +54,10 @@ void BuildDirtyDishes(Object& dishes, const Level& level) {
   for (int i = 0; i < count; ++i) {
     const DishType type = level.dishes[i];
     const Model model = DishModel(type);
-    Object& object = Place(dishes, fmt::format("{}_{}", NameOf(type), i), model, PlaceOnMat(i, count)).SetTag("Dish");
-    object.Add<BoxCollider>(glm::max(model.Bounds().Size(), Vec3(0.16f, 0.06f, 0.16f)), model.Bounds().Center());
+    Object& object =
+        Place(dishes, fmt::format("{}_{}", NameOf(type), i), model, PlaceOnMat(i, count)).SetTag("Dish");
+    object.Add<BoxCollider>(glm::max(model.Bounds().Size(), Vec3(0.16f, 0.06f, 0.16f)),
+                            model.Bounds().Center());
     object.Add<RigidBody>().isKinematic = true;
     auto& dish = object.Add<Dish>();
     dish.dishType = type;
@@ -70,9 +72,13 @@ void BuildKitchen(const Level& level) {
   constexpr float kWall = 0.78f;
   const Theme& theme = RoomTheme(level.kitchen);
   const Vec3 wall{0, 0, kWall - kWallZ};
-  Object& room = Place("Kitchen", RoomShell(Tiled(Tiles(theme.wall, kCream), 0.34f), Tiled(Checks(kCream, Lighter(theme.wall, 0.2f)), 0.5f)), wall);
+  Object& room = Place("Kitchen",
+                       RoomShell(Tiled(Tiles(theme.wall, kCream), 0.34f),
+                                 Tiled(Checks(kCream, Lighter(theme.wall, 0.2f)), 0.5f)),
+                       wall);
   for (const float side : {-1.0f, 1.0f}) {
-    Place(room, "Counter", Props::Counter({1, kCounterTop, 0.76f}, theme.furniture), Vec3(side * 0.98f, 0, 0.4f) - wall);
+    Place(room, "Counter", Props::Counter({1, kCounterTop, 0.76f}, theme.furniture),
+          Vec3(side * 0.98f, 0, 0.4f) - wall);
   }
   Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.72f, kWall});
   Place("Shelf", Props::Shelf(0.9f).Scaled({1, 1, 0.55f}), {0, 1.24f, kWall});
@@ -87,7 +93,8 @@ void AddCameras() {
   camera.Require<Camera>().nearClip = 1;
   camera.Add<CameraBlender>(0.55f);
   auto& controller = NewObject("CameraController").Add<CameraController>();
-  for (size_t i = 0; i < controller.rigs.size(); ++i) controller.rigs[i] = AddCameraRig(kViews[i]).SetActive(i == 0);
+  for (size_t i = 0; i < controller.rigs.size(); ++i)
+    controller.rigs[i] = AddCameraRig(kViews[i]).SetActive(i == 0);
 }
 
 DetergentBox& AddDetergent() {
@@ -96,17 +103,35 @@ DetergentBox& AddDetergent() {
   const Vec3 tipped{0, 0, 105};
   Object& carton = Place("Detergent", DetergentCarton(), away);
   carton.Add<Animator>()
-      .AddState(Clip("DetergentFront", 0.6f).Position("", {{0, away}, {0.6f, pouring}}).Rotation("", {{0.2f, kZero}, {0.6f, tipped * 0.5f}}))
-      .AddState(Clip("DetergentTap", 0.45f).Position("", {{0, pouring}}).Rotation("", {{0, tipped * 0.8f}, {0.1f, tipped * 1.1f}, {0.45f, tipped * 0.5f}}))
-      .AddState(Clip("DetergentBack", 0.4f).Position("", {{0, pouring}, {0.4f, away}}).Rotation("", {{0, tipped * 0.5f}, {0.4f, kZero}}));
+      .AddState(Clip("DetergentFront", 0.6f)
+                    .Position("", {{0, away}, {0.6f, pouring}})
+                    .Rotation("", {{0.2f, kZero}, {0.6f, tipped * 0.5f}}))
+      .AddState(Clip("DetergentTap", 0.45f)
+                    .Position("", {{0, pouring}})
+                    .Rotation("", {{0, tipped * 0.8f}, {0.1f, tipped * 1.1f}, {0.45f, tipped * 0.5f}}))
+      .AddState(Clip("DetergentBack", 0.4f)
+                    .Position("", {{0, pouring}, {0.4f, away}})
+                    .Rotation("", {{0, tipped * 0.5f}, {0.4f, kZero}}));
 
   auto& box = carton.Add<DetergentBox>();
-  box.detergentParticleSystem = NewObject("Powder", kCupOnOpenDoor + kUp * 0.27f).Add<ParticleSystem>(ParticleEffect{
-      .duration = 0.25f, .rate = 220, .shape = ParticleEffect::Shape::Cone, .radius = 0.012f, .direction = kDown, .coneAngle = 14,
-      .lifetime = {0.22f}, .speed = {0.5f, 0.8f}, .size = {0.014f, 0.026f}, .colors = {kBlue, kPink, kViolet, kTeal}, .gravityModifier = 0.45f});
+  box.detergentParticleSystem =
+      NewObject("Powder", kCupOnOpenDoor + kUp * 0.27f)
+          .Add<ParticleSystem>(ParticleEffect{.duration = 0.25f,
+                                              .rate = 220,
+                                              .shape = ParticleEffect::Shape::Cone,
+                                              .radius = 0.012f,
+                                              .direction = kDown,
+                                              .coneAngle = 14,
+                                              .lifetime = {0.22f},
+                                              .speed = {0.5f, 0.8f},
+                                              .size = {0.014f, 0.026f},
+                                              .colors = {kBlue, kPink, kViolet, kTeal},
+                                              .gravityModifier = 0.45f});
   Object& canvas = Ui::AddCanvas("TapTexts");
   for (int i = 0; i < static_cast<int>(DetergentBox::kTaps); ++i) {
-    Object& text = Ui::AddTitle(canvas, "Tap", "TAP!", {{(i - 1) * 320, 270}, {300, 120}, Anchor::kBottom}, Darker(ToyColor(i * 3), 0.3f)).object();
+    Object& text = Ui::AddTitle(canvas, "Tap", "TAP!", {{(i - 1) * 320, 270}, {300, 120}, Anchor::kBottom},
+                                Darker(ToyColor(i * 3), 0.3f))
+                       .object();
     box.tapTexts.emplace_back(text.SetLocalEuler({0, 0, 8 - 8 * i}).SetActive(false));
   }
   return box;
@@ -143,7 +168,7 @@ void BuildScene() {
   game.detergentBox = AddDetergent();
   game.cleanDishHolder = AddCleanDishes(level);
 
-  Person& girl = AddPerson(game.object(), {.who = Who::Girl, .outfit = level.kitchen}, {-0.72f, 0, -0.32f}, {0, 150, 0});
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.72f, 0, -0.32f}, 150);
   girl.LookAt(kCupOnOpenDoor + Vec3(0, 0.5f, -0.5f));
   NewObject("EventManager").Add<EventManager>().onDetergentProcessEnded.Add(&girl, [&girl] {
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead();
