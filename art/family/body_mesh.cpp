@@ -1,9 +1,10 @@
 #include "art/family/body_mesh.h"
 
+#include "art/family/head_shape.h"
 #include "art/family/skinning.h"
 #include "art/family/tailor.h"
 #include "art/modelling/mesher.h"
-#include "art/palette.h"
+#include "art/modelling/patch.h"
 
 namespace Hometide::Art {
 namespace {
@@ -12,29 +13,29 @@ namespace {
 class BodyBaker {
 public:
   explicit BodyBaker(const Look& look)
-      : _tailor(look), _body(PhysiqueOf(look.who)), _fineness(look.closeUp ? 2 : 1) {}
+      : _who(look.who), _outfit(OutfitOf(look)), _tailor(look), _body(PhysiqueOf(look.who)), _fineness(look.closeUp ? 2 : 1) {}
 
   MeshData Bake(BodyPart part) {
-    const Shape head = Sphere(kUp * _body.headY, _body.headSize * 0.95f, kSkin);
+    const Shape head = FaceSurface(_who).Transformed(Trs(kUp * _body.headY, kNoRotation, Vec3(_body.headSize)));
     const Shape top = _tailor.Top();
     switch (part) {
       case BodyPart::Skin:
         _mesh.Append(
-            Skinned(Baked(_tailor.Neck(), 0, {head}), [](Vec3) { return ChainWeights(0, Bone::Chest); }));
+            Skinned(Baked(_tailor.Neck(), 0, {head, top}, _body.neckRadius * 0.9f), [](Vec3) { return ChainWeights(0, Bone::Chest); }));
         AddArms(Baked(_tailor.Arm(), 0, {_tailor.Sleeve()}, _body.armRadius * 0.8f));
         AddLegs(Baked(_tailor.Leg(), 360, {_tailor.Skirt(), _tailor.TrouserLeg()}, _body.thighRadius * 0.7f));
         break;
       case BodyPart::Top:
         AddToTrunk(Baked(top, 700, {head}, _body.chestWidth * 0.55f));
+AddToTrunk(Dots(top, _body.waistY + 0.01f, _body.shoulderY - 0.02f));
         AddArms(Baked(_tailor.Sleeve(), 420, {}, _body.armRadius));
         break;
       case BodyPart::Trimmings:
         for (const Shape& trimming : _tailor.Trimmings()) AddToTrunk(Baked(trimming, 600, {head}));
         break;
       case BodyPart::Bottom:
-        AddSkirt(Baked(_tailor.Skirt(), 1000, {}, _body.hipWidth * 0.6f));
-        AddToTrunk(Baked(_tailor.Seat(), 400));
-        AddLegs(Baked(_tailor.TrouserLeg(), 450, {}, _body.thighRadius * 0.8f));
+        AddSkirt();
+AddLegs(Baked(_tailor.TrouserLeg(), 600, {}, _body.thighRadius * 0.8f));
         break;
       case BodyPart::Shoes:
         AddPair(Baked(_tailor.Shoe(), 420),
@@ -56,6 +57,24 @@ private:
                             .occlusionRadius = _body.armRadius,
                             .longestEdge = longestEdge,
                             .subjectSize = _body.armRadius * 14 / _fineness});
+  }
+
+  /// Polka dots lie on the garment as patches, which stay round however coarse its mesh is.
+  MeshData Dots(const Shape& garment, float fromY, float toY) const {
+    if (_outfit.motif != Motif::Dots) return {};
+    const Field surface(garment);
+    const float spacing = _body.chestWidth * 0.46f;
+    const auto disc = [&](float u, float v) {
+      return PatchPoint{Vec2(std::sin(u * 2 * kPi), std::cos(u * 2 * kPi)) * v * spacing * 0.22f, _outfit.trim};
+    };
+    MeshData dots;
+    for (int row = 0; fromY + (row + 0.55f) * spacing < toY; ++row) {
+      for (int dot = 0; dot < 8; ++dot) {
+        const Mat4 frame = Trs(kUp * (fromY + (row + 0.55f) * spacing), Euler(0, (dot + row * 0.5f) * 45, 0));
+        dots.Append(ProjectPatch(surface, 10, 1, disc, {.frame = frame, .lift = 0.003f}));
+      }
+    }
+    return dots;
   }
 
   void AddToTrunk(MeshData mesh) {
@@ -91,23 +110,46 @@ private:
   void AddLegs(const MeshData& right) {
     AddPair(right, [&](Side side, Vec3 point) {
       const LegBones leg = LegOf(side);
-      return AcrossJoint(point.y, _body.kneeY, _body.thighRadius, leg.thigh, leg.knee, leg.shin);
+      const float reach = _body.thighRadius;
+      if (point.y < _body.kneeY + reach) return AcrossJoint(point.y, _body.kneeY, reach, leg.thigh, leg.knee, leg.shin);
+      // The fold of the hip slants down toward the crotch, and the seat stays behind.
+      const float belowFold = _body.hipY - point.y + (point.x - _body.hipX + point.z) * 0.4f;
+      return ChainWeights(belowFold, Bone::Hips, {{leg.thigh, -reach * 0.6f, reach * 0.7f}});
     });
   }
 
+  /// A seated skirt loses its flare and closes round the thighs.
+  BlendShape Draped(const MeshData& skirt) const {
+    const Vec3 flared = skirt.CalculateBounds().Size() * 0.5f;
+    const Vec3 squeeze((_body.hipX + _body.thighRadius * 1.9f) / flared.x, 1, _body.thighRadius * 1.6f / flared.z);
+    BlendShape shape{.name = kSeatedShape};
+    for (const Vertex& vertex : skirt.vertices) {
+      const float amount = InverseLerp(_body.hipY + _body.thighRadius * 0.5f, Lerp(_body.hipY, _body.kneeY, 0.55f), vertex.position.y);
+      shape.positions.push_back((vertex.position * squeeze - vertex.position) * amount);
+    }
+    return shape;
+  }
+
   /// Below the hips a skirt goes with the nearer thigh, and its front does so sooner, to lie on the lap.
-  void AddSkirt(MeshData mesh) {
+  void AddSkirt() {
+    const Shape skirt = _tailor.Skirt();
+    if (skirt.Empty()) return;
+    MeshData mesh = Baked(skirt, 1000, {}, _body.hipWidth * 0.6f);
+    mesh.Append(Dots(skirt, skirt.Bounds().min.y + 0.03f, _body.waistY - 0.04f));
+    mesh.blendShapes.push_back(Draped(mesh));
     _mesh.Append(Skinned(std::move(mesh), [&](Vec3 point) {
       const float depth = _body.hipY - point.y + point.z * 0.35f;
-      const float carried = SmoothStep(-_body.thighRadius * 0.6f, _body.thighRadius * 2, depth);
-      const float right = SmoothStep(-_body.hipX * 1.3f, _body.hipX * 1.3f, point.x);
+      const float carried = SmoothStep(-_body.thighRadius * 0.7f, _body.thighRadius * 1.4f, depth);
+      const float right = SmoothStep(-_body.hipX * 1.6f, _body.hipX * 1.6f, point.x);
       return BoneWeights{{static_cast<uint8_t>(Bone::Hips), static_cast<uint8_t>(Bone::LeftThigh),
                           static_cast<uint8_t>(Bone::RightThigh)},
                          {1 - carried, carried * (1 - right), carried * right}};
     }));
   }
 
-  Tailor _tailor;
+  Who _who;
+const Outfit& _outfit;
+Tailor _tailor;
   const Physique& _body;
   int _fineness;
   MeshData _mesh;

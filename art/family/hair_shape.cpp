@@ -9,7 +9,7 @@
 namespace Hometide::Art {
 namespace {
 
-constexpr float kLockBlend = 0.035f;
+constexpr float kLockBlend = 0.05f;
 constexpr Vec3 kCapCenter{0, 0.2f, -0.14f};
 constexpr Vec3 kCapRadii{1.1f, 1.03f, 1.0f};
 
@@ -50,11 +50,12 @@ void AddLock(Shape& hair, const Bezier<Vec2>& angles, float radius, float lift =
 }
 
 /// A ridge in the cap, where hair is drawn from one place to another.
-void AddCombing(Shape& hair, Vec2 from, Vec2 to) {
+void AddCombing(Shape& hair, Vec3 from, Vec3 to) {
   AddStrand(hair, [&](float t) {
-    const float radius = 0.16f + 0.1f * std::sin(t * kPi);
-    const float proud = 0.01f + 0.05f * std::sin(t * kPi);
-    const Vec3 direction = glm::normalize(glm::mix(Direction(from), Direction(to), t));
+    const float belly = std::sin(Lerp(0.15f, 1, t) * kPi);
+const float radius = 0.14f + 0.1f * belly;
+const float proud = 0.01f + 0.11f * belly;
+    const Vec3 direction = glm::normalize(glm::mix(from, to, t));
     return Vec4(kCapCenter + direction * (kCapRadii - radius + proud), radius);
   });
 }
@@ -71,26 +72,23 @@ void AddBunch(Shape& hair, const Bezier<Vec3>& spine, float side, float fullness
       return Vec4(Along(path, t) + outward * (0.21f * belly + 0.11f * t),
                   0.04f + 0.14f * belly + 0.05f * (1 - t));
     };
-    AddStrand(hair, curve, 0.02f, 24);
+    AddStrand(hair, curve, 0.03f, 24);
   }
 }
 
 /// Locks that fall from the crown all round the back to `hem`, where they turn in or flick out.
 void AddCurtain(Shape& hair, float hem, float flick) {
-  constexpr int kLocks = 11;
+  constexpr int kLocks = 9;
   for (int lock = 0; lock < kLocks; ++lock) {
-    const Vec3 out = Direction({glm::mix(92.0f, 268.0f, lock / (kLocks - 1.0f)), 0});
-    const auto at = [&](float reach, float y) {
-      return Vec3(0, y, -0.14f) + out * Vec3(1.05f, 0, 0.95f) * reach;
-    };
-    const Bezier<Vec3> path{at(0.2f, 1.0f), at(1.25f, 0.95f), at(1.0f, -0.3f),
-                            at(0.8f, hem + 0.07f * (lock % 2))};
+    const Vec3 out = Direction({glm::mix(96.0f, 264.0f, lock / (kLocks - 1.0f)), 0});
+    const auto at = [&](float reach, float y) { return Vec3(0, y, -0.14f) + out * Vec3(1.04f, 0, 0.82f) * reach; };
+    const Bezier<Vec3> path{at(0.1f, 1.06f), at(1.2f, 1.05f), at(1.22f, -0.4f), at(0.9f, hem + 0.06f * (lock % 2))};
     const auto curve = [&](float t) {
-      const float wave = flick * std::sin(glm::smoothstep(0.5f, 1.0f, t) * kPi * 1.1f);
-      const float radius = (0.17f + 0.13f * std::sin(t * kPi * 0.75f)) * (1 - 0.62f * std::pow(t, 7.0f));
+      const float wave = -flick * std::sin(InverseLerp(0.52f, 1, t) * kPi * 1.75f);
+      const float radius = (0.17f + 0.12f * std::sin(t * kPi * 0.7f)) * (1 - 0.42f * std::pow(t, 9.0f));
       return Vec4(Along(path, t) + out * wave, radius);
     };
-    AddStrand(hair, curve, kLockBlend, 24);
+    AddStrand(hair, curve, 0.04f, 28);
   }
 }
 
@@ -131,12 +129,12 @@ Shape Flower(Vec3 center, float side) {
 }
 
 Shape Bow(Color color) {
-  const Shape loop = Cone({0.08f, 0, 0}, {0.34f, 0.04f, 0}, 0.07f, 0.22f, color).Scaled({1, 1, 0.55f});
+  const Shape loop = Cone({0.08f, 0, 0}, {0.4f, 0.15f, 0}, 0.07f, 0.14f, color).Add(Cone({0.08f, 0, 0}, {0.4f, -0.11f, 0}, 0.07f, 0.14f, color), 0.1f).Scaled({1, 1, 0.8f});
   return loop.MirroredX().Add(Sphere({0, 0, 0}, 0.115f, color), 0.02f);
 }
 
 Shape Scalp() {
-  return Ellipsoid(kCapCenter, kCapRadii, kWhite)
+  return Ellipsoid(kCapCenter, kCapRadii, kWhite).Add(Ellipsoid({0, -0.3f, -0.26f}, {0.88f, 0.6f, 0.66f}, kWhite), 0.12f)
       .Cut(Ellipsoid({0, -0.28f, 0.62f}, {1.15f, 0.92f, 0.85f}, kWhite), 0.1f);
 }
 
@@ -163,17 +161,19 @@ Shape Fringed(Who who) {
 /// Draws the hair from a centre parting to a tie on either side.
 void CombToSides(Shape& hair, Vec2 tie) {
   for (const float side : {-1.0f, 1.0f}) {
-    for (const float pitch : {100.0f, 75.0f, 50.0f, 25.0f, 0.0f, -25.0f, -48.0f}) {
-      AddCombing(hair, {side * 175, pitch}, {side * tie.x, tie.y});
+    for (const float pitch : {82.0f, 56.0f, 30.0f, 4.0f, -22.0f, -47.0f}) {
+// The roots keep the same distance from the parting all the way over the crown.
+const Vec3 root = Direction({180, pitch}) + kRight * side * 0.13f;
+AddCombing(hair, root, Direction({side * tie.x, tie.y}));
     }
   }
 }
 
 /// Draws the hair from all round the hairline to one tie at the back.
 void CombBack(Shape& hair, float tiePitch) {
-  const Vec2 roots[] = {{15, 58}, {55, 50}, {85, 28}, {105, 0}, {122, -28}, {158, -48}};
+  const Vec2 roots[] = {{22, 58}, {68, 42}, {98, 10}, {120, -24}, {159, -48}};
   for (const float side : {-1.0f, 1.0f}) {
-    for (const Vec2 root : roots) AddCombing(hair, {side * root.x, root.y}, {180, tiePitch});
+    for (const Vec2 root : roots) AddCombing(hair, Direction({side * root.x, root.y}), Direction({180, tiePitch}));
   }
 }
 
@@ -186,7 +186,7 @@ void TiePigtails(Hairdo& hairdo) {
                {s * 1.1f, -0.35f, -0.25f},
                {s * 1.5f, -0.85f, -0.2f}}},
              s);
-    hairdo.ornaments.Add(Flower({s * 0.9f, 0.78f, 0.4f}, s), 0.01f);
+    hairdo.ornaments.Add(Flower({s * 0.92f, 0.8f, 0.5f}, s), 0.01f);
   }
 }
 
@@ -224,23 +224,26 @@ void TieTopKnot(Hairdo& hairdo) {
 }
 
 Shape ShortHair() {
-  Shape hair = Ellipsoid({0, 0.17f, -0.07f}, {1.07f, 1.0f, 0.98f}, kWhite);
-  hair.Cut(Box({0, -0.36f, 0.8f}, {3, 2, 1.1f}, kWhite, 0.3f), 0.08f)
-      .Cut(Capsule({-2, -0.42f, 0.14f}, {2, -0.42f, 0.14f}, 0.42f, kWhite), 0.08f);
-  for (const float side : {-1.0f, 1.0f}) {
-    AddStrand(hair, [&](float t) {
-      return Vec4(side * (0.89f + 0.01f * t), 0.42f - 0.6f * t, 0.3f, 0.16f - 0.08f * t);
-    });
-    AddLock(hair, {{{side * 62, 30}, {side * 85, 32}, {side * 115, 25}, {side * 140, 0}}}, 0.15f);
-    AddLock(hair, {{{side * 120, 70}, {side * 135, 45}, {side * 145, 15}, {side * 158, -28}}}, 0.17f, 0.03f);
+  Shape hair = Ellipsoid({0, 0.15f, -0.07f}, {1.08f, 1.02f, 0.98f}, kWhite);
+  hair.Add(Box({0, 0.58f, -0.02f}, {1.86f, 1.1f, 1.6f}, kWhite, 0.55f), 0.15f)
+      .Cut(Box({0, -0.38f, 0.95f}, {3, 2, 1.1f}, kWhite, 0.15f), 0.08f)
+      .Cut(Capsule({-2, -0.3f, -0.02f}, {2, -0.3f, -0.02f}, 0.3f, kWhite), 0.08f)
+      .Cut(Box({0, -0.7f, 0.35f}, {3, 1.1f, 1}, kWhite, 0.1f), 0.08f);
+  for (const float yaw : {-62.0f, -31.0f, 0.0f, 31.0f, 62.0f}) {
+    const float nape = -42 + std::abs(yaw) * 0.3f;
+    AddLock(hair, {{{180 + yaw, 72}, {180 + yaw * 1.1f, 40}, {180 + yaw, 0}, {180 + yaw * 0.8f, nape}}}, 0.2f, 0.01f);
   }
-  AddLock(hair, {{{180, 75}, {180, 45}, {180, 10}, {180, -36}}}, 0.19f, 0.04f);
-  // The quiff, swept over from a side parting.
-  AddLock(hair, {{{42, 36}, {15, 46}, {-25, 44}, {-58, 30}}}, 0.23f, 0.13f);
-  AddLock(hair, {{{48, 44}, {25, 66}, {-40, 62}, {-72, 42}}}, 0.25f, 0.2f);
-  AddLock(hair, {{{70, 50}, {60, 88}, {-80, 80}, {-95, 48}}}, 0.25f, 0.16f);
-  AddLock(hair, {{{105, 52}, {140, 75}, {215, 70}, {238, 42}}}, 0.22f, 0.1f);
-  AddLock(hair, {{{50, 38}, {70, 46}, {100, 46}, {130, 34}}}, 0.17f, 0.04f);
+  // The quiff sweeps over from a side parting and lifts at its tips.
+  const Bezier<Vec3> sweeps[] = {
+      {{{0.56f, 0.72f, 0.6f}, {0.3f, 0.95f, 0.95f}, {-0.35f, 0.55f, 0.95f}, {-0.92f, 0.72f, 0.6f}}},
+      {{{0.58f, 0.86f, 0.38f}, {0.25f, 1.2f, 0.7f}, {-0.4f, 0.85f, 0.72f}, {-0.92f, 1.06f, 0.42f}}},
+      {{{0.58f, 0.92f, 0.08f}, {0.25f, 1.22f, 0.2f}, {-0.3f, 1.05f, 0.3f}, {-0.68f, 1.28f, 0.14f}}},
+      {{{0.55f, 0.9f, -0.25f}, {0.2f, 1.16f, -0.25f}, {-0.4f, 1.1f, -0.2f}, {-0.86f, 0.9f, -0.25f}}},
+      {{{0.66f, 0.8f, 0.48f}, {0.9f, 0.76f, 0.42f}, {0.98f, 0.55f, 0.1f}, {1.0f, 0.35f, -0.3f}}}};
+  for (const Bezier<Vec3>& sweep : sweeps) {
+    const float radius = sweep[3].x < 0 ? 0.25f : 0.17f;
+    AddStrand(hair, [&](float t) { return Vec4(Along(sweep, t), LockRadius(radius, t)); });
+  }
   return hair;
 }
 
@@ -254,8 +257,8 @@ Hairdo Styled(Who who, HairStyle style) {
   if (style == HairStyle::Buns) TieBuns(hairdo);
   if (style == HairStyle::Braids) TieBraids(hairdo);
   if (style == HairStyle::TopKnot) TieTopKnot(hairdo);
-  if (style == HairStyle::Bob) AddCurtain(hairdo.hair, -0.85f, 0.04f);
-  if (style == HairStyle::Long) AddCurtain(hairdo.hair, -1.45f, 0.16f);
+  if (style == HairStyle::Bob) AddCurtain(hairdo.hair, -0.8f, -0.03f);
+  if (style == HairStyle::Long) AddCurtain(hairdo.hair, -1.3f, 0.075f);
   if (who == Who::Girl && (style == HairStyle::Bob || style == HairStyle::Long)) {
     hairdo.ornaments = Bow(kRed).Scaled(0.8f).Turned({-20, -30, 35}).Moved({-0.68f, 0.85f, 0.62f});
   }

@@ -39,7 +39,7 @@ public:
   /// Its blend shapes are those of `FaceShape`.
   SkinnedMeshRenderer& Face() const { return *_face; }
 
-  /// White hair, tinted by its material. It has no mesh with `HairStyle::None`.
+  /// White hair, tinted by its material. Its mesh is empty with `HairStyle::None`.
   MeshRenderer& Hair() const { return *_hair; }
 
   // These are in head units; `object().TransformPoint` takes them to the world. None of them bakes a mesh.
@@ -53,6 +53,8 @@ public:
 
 protected:
   void OnFrame() override;
+/// Lets hair that hangs free trail behind the head on a spring.
+void OnLateFrame() override;
 
 private:
   void EaseMood();
@@ -63,7 +65,10 @@ private:
   Field _surface;
   Handle<SkinnedMeshRenderer> _face;
   Handle<MeshRenderer> _hair;
-  Mood _mood = Mood::Neutral;
+  Handle<Object> _swing;
+std::optional<Vec3> _hairTips;
+Vec3 _hairVelocity{0};
+Mood _mood = Mood::Neutral;
   float _moodSecondsLeft = 0;
   RandomStream _random;
   float _untilBlink;  // s; negative during one

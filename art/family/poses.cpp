@@ -45,7 +45,7 @@ Stance Idle(float t) {
   Stance stance{.hips = {0, 0, 1.2f * Wave(t)}, .spine = {0, 2 * Wave(t, 1, 0.2f), -2 * Wave(t)}};
   stance.head = {-3 + Wave(t, 2, 0.2f), 0, 3 * Wave(t, 1, 0.1f)};
   stance.breath = Wave(t, 2);
-  stance.SetArms({.out = 17 + 1.5f * Wave(t, 2, 0.1f), .bend = 16 + 3 * Wave(t, 2, 0.2f)});
+  stance.SetArms({.forward = -4, .out = 18 + 1.5f * Wave(t, 2, 0.1f), .bend = 22 + 3 * Wave(t, 2, 0.2f), .swivel = -14});
   return stance;
 }
 
@@ -70,7 +70,7 @@ Stance SitClap(float t) {
   Stance stance = SitStill(t);
   stance.head = {-5, 0, 7 * Wave(t)};
   stance.spine = {-2 + 2 * Wave(t, 3), 0, -3 * Wave(t)};
-  stance.SetArms({.forward = 34, .out = 8, .bend = 88, .swivel = -52 + 26 * (1 + Wave(t, 3)), .palmUp = -10});
+  stance.SetArms({.forward = 30, .out = 4, .bend = 92, .swivel = -35 + 20 * (1 + Wave(t, 3)), .palmUp = 15});
   return stance;
 }
 
@@ -110,7 +110,7 @@ Stance Jump(float t) {
 Stance Aim(float t) {
   Stance stance{.spine = {3, 0, 0}, .head = {-10, 0, 0}, .breath = Wave(t)};
   stance.SetLegs(Crouched(0.45f + 0.06f * Wave(t)));
-  stance.SetArms({.forward = 42, .out = 14, .bend = 82, .swivel = -30});
+  stance.SetArms({.forward = 42, .out = 10, .bend = 82, .swivel = -16});
   return stance;
 }
 
@@ -121,9 +121,9 @@ Stance Throw(float t) {
       .lift = 0.14f * Bump(t, 0.1f, 0.6f), .spine = {-6 * push * held, 0, 0}, .head = {-12 * held, 0, 0}};
   stance.SetLegs(Crouched(0.45f * (1 - push) + 0.35f * Bump(t, 0.55f, 1)));
   stance.SetArms({.forward = Lerp(42, 128, push) * held,
-                  .out = 14 + 8 * push * held,
+                  .out = 12 + 4 * push * held,
                   .bend = Lerp(82, 14, push),
-                  .swivel = -30 * (1 - push),
+                  .swivel = -16 * (1 - push),
                   .palmUp = -70 * push * held});
   return stance;
 }
@@ -134,7 +134,7 @@ Stance Cheer(float t) {
       .lift = 0.16f * std::max(hop, 0.0f), .spine = {-4, 0, 4 * Wave(t)}, .head = {-7, 0, 6 * Wave(t)}};
   stance.SetLegs(Crouched(0.5f * std::max(-hop, 0.0f)));
   stance.leftLeg.toeDown = stance.rightLeg.toeDown = 22 * std::max(hop, 0.0f);
-  stance.SetArms({.forward = -18, .out = 118 + 10 * hop, .bend = 24 - 12 * hop, .swivel = 90});
+  stance.SetArms({.forward = -32, .out = 110 + 10 * hop, .bend = 26 - 12 * hop, .swivel = 90});
   return stance;
 }
 
@@ -148,7 +148,7 @@ Stance Sulk(float t) {
 Stance WaveHello(float t) {
   Stance stance = Idle(t);
   stance.head.z = 7;
-  stance.rightArm = {.forward = -10, .out = 84, .bend = 52 + 16 * Wave(t, 4), .swivel = 90};
+  stance.rightArm = {.forward = -10, .out = 72, .bend = 72 + 16 * Wave(t, 4), .swivel = 90};
   return stance;
 }
 

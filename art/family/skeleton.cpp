@@ -35,9 +35,9 @@ constexpr BoneInfo kBones[kBoneCount] = {
 constexpr Physique kGirl{
     .ankleY = 0.06f, .kneeY = 0.24f, .hipY = 0.43f, .waistY = 0.54f, .chestY = 0.64f, .shoulderY = 0.705f,
     .neckY = 0.81f, .headY = 0.985f, .headSize = 0.205f, .shoulderX = 0.122f, .hipX = 0.058f,
-    .upperArm = 0.15f, .forearm = 0.14f, .hand = 0.112f, .foot = 0.15f,
-    .neckRadius = 0.045f, .armRadius = 0.037f, .wristRadius = 0.025f, .thighRadius = 0.056f, .ankleRadius = 0.033f,
-    .chestWidth = 0.118f, .waistWidth = 0.11f, .hipWidth = 0.122f, .depth = 0.8f};
+    .upperArm = 0.15f, .forearm = 0.14f, .hand = 0.12f, .foot = 0.16f,
+    .neckRadius = 0.045f, .armRadius = 0.039f, .wristRadius = 0.027f, .thighRadius = 0.057f, .ankleRadius = 0.037f,
+    .chestWidth = 0.12f, .waistWidth = 0.116f, .hipWidth = 0.124f, .depth = 0.84f};
 
 constexpr Physique kMother{
     .ankleY = 0.07f, .kneeY = 0.42f, .hipY = 0.76f, .waistY = 0.92f, .chestY = 1.06f, .shoulderY = 1.155f,

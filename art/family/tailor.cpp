@@ -6,6 +6,7 @@ namespace Hometide::Art {
 namespace {
 
 constexpr float kCloth = 0.008f;  // m that clothes stand off the skin
+constexpr float kBeltEase = 0.022f;  // m
 
 /// Everything between two heights.
 Shape Slab(float fromY, float toY, Color color = kWhite) {
@@ -31,7 +32,7 @@ Shape Cuff(float x, float y, float radius, float thickness, Color color) {
 Tailor::Tailor(const Look& look)
     : _who(look.who), _body(PhysiqueOf(look.who)), _outfit(OutfitOf(look)), _trunk(Trunk(0)) {}
 
-float Tailor::CollarY() const { return _body.shoulderY + _body.armRadius * 1.55f; }
+float Tailor::CollarY() const { return _body.shoulderY + _body.armRadius * 1.7f; }
 
 float Tailor::ArmRadius(float y) const {
   const float along = (_body.shoulderY - y) / _body.ArmReach();
@@ -50,23 +51,21 @@ float Tailor::SleeveEnd() const {
 }
 
 float Tailor::LegwearEnd() const {
-  if (_outfit.legwear == Legwear::Trousers) return _body.ankleY * 1.45f;
+  if (_outfit.legwear == Legwear::Trousers) return _body.ankleY * 1.15f;
   return Lerp(_body.hipY, _body.kneeY, _who == Who::Girl ? 0.55f : 0.8f);
 }
 
 Shape Tailor::Trunk(float ease) const {
   const Physique& b = _body;
   const Color color = _outfit.top;
-  const float hem = b.waistY - b.armRadius * 1.2f;
-  Shape trunk = Lathe({{b.waistWidth * 0.9f + ease, hem},
-                       {b.waistWidth + ease, b.waistY},
+  const float hem = b.waistY - b.armRadius * 0.7f;
+  Shape trunk = Lathe({{b.waistWidth * 0.7f + ease, hem}, {b.waistWidth + ease, b.waistY},
                        {b.chestWidth + ease, b.chestY},
                        {b.chestWidth * 0.92f + ease, b.shoulderY + b.armRadius * 0.5f + ease},
                        {b.neckRadius, CollarY() + ease}},
                       color, b.armRadius)
                     .Scaled({1, 1, b.depth});
-  const Shape shoulder = Cone({0, b.shoulderY + b.armRadius * 0.3f, 0}, {b.shoulderX, b.shoulderY, 0},
-                              b.armRadius * 1.2f + ease, b.armRadius + kCloth * 0.6f + ease, color);
+  const Shape shoulder = Cone({0, b.shoulderY + b.armRadius * 0.5f, 0}, {b.shoulderX, b.shoulderY, 0}, b.armRadius * 1.25f + ease, b.armRadius + kCloth * 0.8f + ease, color);
   trunk.Add(shoulder.MirroredX(), b.armRadius * 0.5f);
   if (_who == Who::Mother) {
     trunk.Add(Capsule({-0.045f, b.chestY, 0.06f}, {0.045f, b.chestY, 0.06f}, 0.064f + ease, color), 0.04f);
@@ -78,25 +77,12 @@ Vec3 Tailor::OnChest(float x, float y) const {
   return _trunk.Trace({x, y, 1}, kBack).value_or(Vec3(x, y, 0));
 }
 
-void Tailor::PaintDots(Shape& garment, float fromY, float toY) const {
-  const Field surface(garment);
-  const float spacing = _body.chestWidth * 0.46f;
-  int row = 0;
-  for (float y = fromY + spacing * 0.55f; y < toY; y += spacing, ++row) {
-    for (int dot = 0; dot < 8; ++dot) {
-      const Vec3 outward = AngleAxis((dot + row * 0.5f) * 45, kUp) * kForward;
-      if (const auto point = surface.Trace(kUp * y + outward, -outward)) {
-        garment.Paint(Sphere(*point, spacing * 0.24f, _outfit.trim));
-      }
-    }
-  }
-}
 
 Shape Tailor::Top() const {
   Shape top = Trunk(0);
-  if (_outfit.motif == Motif::Dots) PaintDots(top, _body.waistY + 0.01f, _body.shoulderY - 0.02f);
+  
   if (_outfit.motif == Motif::Stripes) {
-    const float band = (_body.shoulderY - _body.waistY) / 6;
+    const float band = (_body.shoulderY - _body.armRadius - _body.waistY) / 5.5f;
     for (const float stripe : {1.0f, 3.0f, 5.0f}) {
       top.Paint(
           Slab(_body.waistY + band * (stripe - 0.3f), _body.waistY + band * (stripe + 0.5f), _outfit.trim));
@@ -109,26 +95,26 @@ Shape Tailor::CollarShape() const {
   const float neck = _body.neckRadius;
   const float y = CollarY();
   const Color color = _outfit.trim;
-  if (_outfit.collar == Collar::Crew) {
-    return Torus({0, y - neck * 0.12f, neck * 0.08f}, neck * 1.15f, neck * 0.28f, color).Turned({14, 0, 0});
+  const Shape band = Torus({0, y - neck * 0.12f, neck * 0.08f}, neck * 1.12f, neck * 0.26f, color).Turned({14, 0, 0});
+  if (_outfit.collar == Collar::Crew) return band;
+  if (_outfit.collar == Collar::Pointed) {
+    const Outline wing{{0.04f, -0.42f}, {0.85f, -1.25f}, {1.6f, -0.3f}, {1.3f, 0.6f}, {0.8f, 0.6f}};
+    const Shape cutter = Extrude(kZero, Rounded(wing, 0.1f), 4, color, 0.01f).Scaled(neck).Moved({0, y, neck * 2});
+    return Trunk(0.014f).Intersect(cutter.MirroredX(), 0.006f).Paint(Slab(0, 2, color)).Add(band, 0.01f);
   }
-  // Half of the collar runs from the nape round the neck and down onto the chest.
-  const bool round = _outfit.collar == Collar::Round;
-  const Vec3 tip = round ? OnChest(neck * 0.68f, y - neck * 0.8f) : OnChest(neck * 0.85f, y - neck * 0.95f);
-  const Vec3 lapel = OnChest(neck * 0.8f, y - neck * 0.35f);
-  const Vec4 front = round ? Vec4(neck * 1.25f, y - neck * 0.28f, neck * 0.75f, neck * 0.46f)
-                           : Vec4(lapel + kUp * neck * 0.1f, neck * 0.4f);
+  // Each half runs from the nape round the neck and down onto the chest.
+  const Vec3 tip = OnChest(neck * 0.68f, y - neck * 0.8f) + kBack * neck * 0.08f;
   return TaperedTube({{0, y + neck * 0.05f, -neck * 1.2f, neck * 0.32f},
                       {neck * 0.95f, y, -neck * 0.8f, neck * 0.33f},
                       {neck * 1.25f, y - neck * 0.02f, 0, neck * 0.36f},
-                      front,
-                      {tip + kForward * neck * (round ? -0.08f : 0.12f), neck * (round ? 0.56f : 0.13f)}},
+                      {neck * 1.25f, y - neck * 0.28f, neck * 0.75f, neck * 0.46f},
+                      {tip, neck * 0.58f}},
                      color);
 }
 
 Shape Tailor::Belt() const {
   const Color color = _outfit.legwear == Legwear::Skirt ? _outfit.accent : kBrown;
-  return Cylinder({0, _body.waistY, 0}, _body.waistWidth + 0.017f, _body.armRadius * 0.8f, color, 0.01f)
+  return Cylinder({0, _body.waistY, 0}, _body.waistWidth + kBeltEase, _body.armRadius * 0.8f, color, 0.01f)
       .Scaled({1, 1, _body.depth});
 }
 
@@ -165,7 +151,7 @@ std::vector<Shape> Tailor::Trimmings() const {
   const auto addButton = [&](Vec3 center) {
     trimmings.push_back(Ellipsoid(center, Vec3(1, 1, 0.7f) * (0.006f + size * 0.05f), _outfit.accent));
   };
-  if (_outfit.collar != Collar::Crew) trimmings.push_back(collar.FlippedX());
+  if (_outfit.collar == Collar::Round) trimmings.push_back(collar.FlippedX());
   if (_outfit.buttons) {
     const int count = _who == Who::Girl ? 2 : 3;
     for (int i = 0; i < count; ++i) {
@@ -173,7 +159,7 @@ std::vector<Shape> Tailor::Trimmings() const {
     }
   }
   if (_outfit.belt) {
-    const Vec3 buckle(0, _body.waistY, (_body.waistWidth + 0.017f) * _body.depth);
+    const Vec3 buckle(0, _body.waistY, (_body.waistWidth + kBeltEase) * _body.depth);
     trimmings.push_back(Belt());
     trimmings.push_back(Box(buckle, Vec3(1.15f, 0.95f, 0.35f) * _body.armRadius, kGold, 0.007f));
   }
@@ -195,8 +181,8 @@ Shape Tailor::Sleeve() const {
   const float end = SleeveEnd();
   const bool puffed = _outfit.sleeves == Sleeves::Puffed;
   const auto radius = [&](float y) {
-    const float puff = puffed ? std::sin(Lerp(0.35f, 1, InverseLerp(_body.shoulderY, end, y)) * kPi) : 0;
-    return ArmRadius(y) + kCloth + puff * _body.armRadius * 0.22f;
+    const float puff = puffed ? std::sin(Lerp(0.12f, 1, InverseLerp(_body.shoulderY, end, y)) * kPi) : 0;
+    return ArmRadius(y) + kCloth + puff * _body.armRadius * 0.3f;
   };
   return Limb(x, _body.shoulderY, end, radius, _outfit.top)
       .Intersect(Slab(end, 2), 0.004f)
@@ -222,31 +208,26 @@ Shape Tailor::Skirt() const {
               0.012f);
   }
   skirt = skirt.Intersect(Slab(hem, 2), 0.015f).Scaled({1, 1, b.depth});
-  if (_outfit.motif == Motif::Dots) PaintDots(skirt, hem + 0.02f, b.waistY - 0.04f);
-  return skirt.Paint(Slab(0, hem + b.armRadius * 0.5f, _outfit.trim));
+  const Shape lining = Ellipsoid(kUp * hem, Vec3(flare * 0.84f, 0.03f, flare * 0.84f * b.depth), Darker(color, 0.3f));
+  return skirt.Paint(Slab(0, hem + b.armRadius * 0.5f, _outfit.trim)).Paint(lining);
 }
 
-Shape Tailor::Seat() const {
-  if (_outfit.legwear == Legwear::Skirt) return {};
-  const Physique& b = _body;
-  const float hip = b.thighRadius + kCloth * 0.8f;
-  return Lathe({{b.hipWidth * 0.55f, b.hipY - hip * 0.8f},
-                {b.hipWidth, b.hipY + hip * 0.1f},
-                {b.waistWidth + 0.008f, b.waistY},
-                {b.waistWidth * 0.8f, b.waistY + 0.012f}},
-               _outfit.bottom, hip * 0.5f)
-      .Scaled({1, 1, b.depth})
-      .Add(Capsule({-b.hipX, b.hipY, 0}, {b.hipX, b.hipY, 0}, hip, _outfit.bottom), 0.02f);
-}
 
 Shape Tailor::TrouserLeg() const {
   if (_outfit.legwear == Legwear::Skirt) return {};
+  const Physique& b = _body;
+  const Color color = _outfit.bottom;
   const float end = LegwearEnd();
-  const auto radius = [&](float y) { return Lerp(LegRadius(y), _body.thighRadius, 0.25f) + kCloth; };
-  return Limb(_body.hipX, _body.hipY, end, radius, _outfit.bottom)
-      .Intersect(Slab(end, 2), 0.004f)
-      .Add(Cuff(_body.hipX, end, radius(end), _body.armRadius * 0.25f, Lighter(_outfit.bottom, 0.35f)),
-           0.003f);
+  const auto radius = [&](float y) { return Lerp(LegRadius(y), b.thighRadius, 0.25f) + kCloth * 0.7f; };
+  const Shape seat = Lathe({{b.hipWidth * 0.45f, b.hipY - b.thighRadius * 0.7f},
+                            {b.hipWidth * 0.96f, b.hipY + b.thighRadius * 0.3f},
+                            {b.waistWidth + 0.007f, b.waistY + 0.012f}},
+                           color, 0.012f)
+                         .Scaled({1, 1, b.depth});
+  return Limb(b.hipX, b.hipY - b.thighRadius * 0.2f, end, radius, color)
+      .Add(seat, b.thighRadius * 0.45f)
+      .Intersect(Box({0.495f, end + 1, 0}, {1, 2, 1}, color, 0.001f), 0.004f)
+      .Add(Cuff(b.hipX, end, radius(end), b.armRadius * 0.25f, Lighter(color, 0.35f)), 0.003f);
 }
 
 Shape Tailor::Shoe() const {
@@ -287,7 +268,7 @@ Shape Tailor::Arm() const {
 
 Shape Tailor::Leg() const {
   const float top =
-      _outfit.legwear == Legwear::Skirt ? Lerp(_body.hipY, _body.kneeY, 0.3f) : LegwearEnd() + 0.01f;
+      _outfit.legwear == Legwear::Skirt ? Lerp(_body.hipY, _body.kneeY, _who == Who::Girl ? 0.45f : 0.7f) : LegwearEnd() + 0.01f;
   Shape leg = Limb(_body.hipX, top, _body.ankleY, [&](float y) { return LegRadius(y); }, kSkin);
   if (_who == Who::Mother) return leg;
   const float sock = Lerp(_body.ankleY, _body.kneeY, 0.4f);

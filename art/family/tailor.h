@@ -8,8 +8,8 @@
 
 namespace Hometide::Art {
 
-/// Cuts an outfit to a person's measurements, in metres and at rest. Limbs are those of the right side. Each
-/// begins with a ball round its joint, so that it can turn any way without stretching the trunk.
+/// Cuts an outfit to a person's measurements, in metres and at rest. Limbs are those of the right side. A sleeve
+/// begins with a ball round the shoulder, so that it can turn any way without stretching the trunk.
 class Tailor {
 public:
   explicit Tailor(const Look& look);
@@ -19,9 +19,9 @@ public:
   /// Collar, buttons, belt and so on.
   std::vector<Shape> Trimmings() const;
   Shape Sleeve() const;
-  /// Empty for those who wear trousers or shorts, as the next two are for those who wear a skirt.
+  /// Empty for those who wear trousers or shorts.
   Shape Skirt() const;
-  Shape Seat() const;
+  /// One half of the trousers or shorts, up to the waist. Empty for those who wear a skirt.
   Shape TrouserLeg() const;
   Shape Shoe() const;
 
@@ -40,7 +40,7 @@ private:
   Shape Bib() const;
   Shape Tie() const;
   Shape Badge(const Outline& outline, float y) const;
-  void PaintDots(Shape& garment, float fromY, float toY) const;
+  
 
   float ArmRadius(float y) const;
   float LegRadius(float y) const;

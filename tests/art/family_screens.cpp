@@ -49,17 +49,21 @@ void Family() {
 void Breakfast() {
   constexpr float kTable = 0.62f;
   AddStage({.lookAt = {0, 0.92f, 0}, .width = 0.85f, .pitch = 12});
-  Place("Room", Kitchen());
+  Place("Room", Kitchen(1));
   Place("Table", Props::Table({1.2f, kTable, 0.8f}), {0, 0, -0.55f});
-  Place("Pancakes", Props::Pancakes().Grounded(), {0, kTable, -0.5f});
-  Person& girl = AddPerson({.closeUp = true}, kZero, kFacingCamera).SitOn({0, 0.5f, 0}).SetMood(Mood::Smile);
+  Place("Chair", Props::Chair(), {0, 0.04f, 0.05f});
+Place("Plate", Props::Plate().Grounded().WithDetail(3), {0, kTable, -0.58f});
+Place("Pancakes", Props::Pancakes().WithDetail(3), {0, kTable + 0.015f, -0.58f});
+Place("Apple", Props::Apple().Grounded().WithDetail(3), {-0.25f, kTable, -0.4f});
+Place("Mug", Props::Mug().Grounded().WithDetail(3), {0.25f, kTable, -0.4f});
+  Person& girl = AddPerson({.closeUp = true}, kZero, kFacingCamera).SitOn({0, 0.45f, 0}).SetMood(Mood::Smile);
   for (const Side side : {Side::Left, Side::Right}) {
     const Vec3 outward = kLeft * SignOf(side);
     girl.Reach(side, Vec3(0, kTable + 0.08f, -0.24f) + outward * 0.1f, 1,
                HandRotation(side, kBack, -outward));
     girl.SetHand(side, HandPose::Grip);
     Place(girl.Grip(side), "Cutlery", side == Side::Left ? Props::Spoon() : Props::Fork(), {0, 0, 0.04f},
-          {0, 0, 90});
+          {0, 0, 0});
   }
 }
 
@@ -109,7 +113,7 @@ void Hairdos() {
 }
 
 void Faces() {
-  Sheet sheet(3, 5, {2.7f, 2.85f});
+  Sheet sheet(3, 5, {3.1f, 3.1f});
   for (const Mood mood : {Mood::Neutral, Mood::Smile, Mood::Upset, Mood::Surprised}) {
     for (const Who who : kEveryone) sheet.AddHead({.who = who}).SetMood(mood);
   }

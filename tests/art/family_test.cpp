@@ -1,0 +1,111 @@
+#include "art/family/person.h"
+#include "tests/support/engine_test.h"
+
+namespace Hometide::Art {
+namespace {
+
+constexpr Who kEveryone[] = {Who::Girl, Who::Mother, Who::Father};
+
+using FamilyTest = EngineTest;
+
+TEST_F(FamilyTest, LivingWithoutBeingDrawnBakesNothingAndLeavesTheGamesDiceAlone) {
+  RandomStream untouched = Random::Stream();
+  Object& room = NewObject("Room");
+  Person& girl = AddPerson(room).Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(Vec3(1, 1, 1));
+  AddForearm(room, {.who = Who::Mother}, Side::Left).Skin().SetBlendShapeWeight(0, 100);
+  girl.GetHead().SurfaceAt(0, 0);
+
+  const SkinnedMeshRenderer& face = girl.GetHead().Face();
+  EXPECT_TRUE(RunUntil([&] { return face.GetBlendShapeWeight(kFaceBlink) == 100; }, 6));
+  EXPECT_TRUE(RunUntil([&] { return face.GetBlendShapeWeight(kFaceBlink) == 0; }, 0.3f));
+
+  for (const auto& renderer : room.GetAllInChildren<MeshRenderer>()) {
+    EXPECT_TRUE(renderer->mesh->IsPending()) << renderer->object().name;
+  }
+  EXPECT_EQ(Random::Stream().Next(), untouched.Next());
+}
+
+TEST_F(FamilyTest, AMoodReplacesTheLastAndThenLeavesTheFaceToTheGame) {
+  Person& girl = AddPerson().SetMood(Mood::Upset, 0);
+  SkinnedMeshRenderer& face = girl.GetHead().Face();
+  girl.SetMood(Mood::Smile);
+  RunSeconds(0.3f);
+  EXPECT_EQ(face.GetBlendShapeWeight(kFaceUpset), 0);
+  EXPECT_FLOAT_EQ(face.GetBlendShapeWeight(kFaceSmile), 100);
+
+  girl.GetHead().blinks = false;
+  face.SetBlendShapeWeight(kFaceSmile, 40);
+  face.SetBlendShapeWeight(kFaceBlink, 70);
+  RunSeconds(6);
+  EXPECT_EQ(face.GetBlendShapeWeight(kFaceSmile), 40);
+  EXPECT_EQ(face.GetBlendShapeWeight(kFaceBlink), 70);
+}
+
+TEST_F(FamilyTest, TheGripFollowsItsTargetOnATurnedAndScaledPerson) {
+  for (const Who who : kEveryone) {
+    for (const Side side : {Side::Left, Side::Right}) {
+      Person& person = AddPerson(NewObject("Stage").SetLocalScale(3), {.who = who}, {1, 0, 2}, 130);
+      const Physique& body = person.Measurements();
+      const Vec3 ahead(SignOf(side) * body.shoulderX, body.chestY, body.ArmReach() * 0.8f);
+      Object& handle = NewObject("Handle");
+      person.Reach(side, handle);
+      handle.SetPosition(person.object().TransformPoint(ahead));
+      RunSeconds(0.4f);
+      EXPECT_THAT(person.Grip(side).Position(), IsNear(handle.Position(), 0.01f));
+
+      person.Reach(side, handle, 1, HandRotation(side, person.object().Forward(), kUp));
+      RunFrames();
+      EXPECT_THAT(person.Grip(side).Position(), IsNear(handle.Position(), 0.01f));
+      EXPECT_GT(handle.Position().y, person.GetBone(ArmOf(side).hand).Position().y) << "the palm is up";
+
+      handle.Destroy();
+      RunFrames(2);
+      person.Release(side);
+      RunFrames();
+      EXPECT_LT(person.Grip(side).Position().y, body.waistY * 3);
+    }
+  }
+}
+
+TEST_F(FamilyTest, FeetStayOnTheFloorExceptInAJumpWhichEndsInIdle) {
+  for (const Who who : kEveryone) {
+    Person& person = AddPerson({.who = who});
+    const auto clearance = [&] {
+      return std::min(person.GetBone(Bone::LeftFoot).Position().y, person.GetBone(Bone::RightFoot).Position().y) -
+             person.Measurements().ankleY;
+    };
+    for (const Pose pose : {Pose::Walk, Pose::Aim, Pose::Sulk, Pose::SitStill, Pose::Idle}) {
+      person.Play(pose, 0);
+      for (int frame = 0; frame < 50; ++frame) {
+        RunFrames();
+        ASSERT_NEAR(clearance(), 0, 0.015f) << NameOf(pose);
+      }
+    }
+    person.Play(Pose::Jump, 0.05f);
+    RunSeconds(0.28f);
+    EXPECT_GT(clearance(), 0.2f);
+    RunSeconds(0.7f);
+    EXPECT_EQ(person.GetAnimator().CurrentState().name, "Idle");
+  }
+}
+
+TEST_F(FamilyTest, EveryoneBakesWholeAndWithinTheTriangleBudget) {
+  for (const Who who : kEveryone) {
+    Person& person = AddPerson({.who = who});
+    size_t triangles = 0;
+    for (const auto& renderer : person.object().GetAllInChildren<MeshRenderer>()) {
+      const MeshData& mesh = renderer->mesh->Data();
+      triangles += mesh.TriangleCount();
+      printf("%s %zu\n", renderer->object().name.c_str(), mesh.TriangleCount());
+      for (const BoneWeights& skin : mesh.skin) {
+        ASSERT_NEAR(skin.weights[0] + skin.weights[1] + skin.weights[2] + skin.weights[3], 1, 1e-4f);
+      }
+      for (const BlendShape& shape : mesh.blendShapes) EXPECT_EQ(shape.positions.size(), mesh.vertices.size());
+    }
+    EXPECT_GT(triangles, 10000u);
+    EXPECT_LT(triangles, 18000u);
+  }
+}
+
+}  // namespace
+}  // namespace Hometide::Art
