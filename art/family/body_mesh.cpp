@@ -9,6 +9,8 @@
 namespace Hometide::Art {
 namespace {
 
+constexpr int kLimbSides = 12;
+
 /// Bakes the tailor's shapes and ties them to the bones.
 class BodyBaker {
 public:
@@ -20,25 +22,24 @@ public:
     const Shape top = _tailor.Top();
     switch (part) {
       case BodyPart::Skin:
-        _mesh.Append(
-            Skinned(Baked(_tailor.Neck(), 0, {head, top}, _body.neckRadius * 0.9f), [](Vec3) { return ChainWeights(0, Bone::Chest); }));
-        AddArms(Baked(_tailor.Arm(), 0, {_tailor.Sleeve()}, _body.armRadius * 0.8f));
-        AddLegs(Baked(_tailor.Leg(), 360, {_tailor.Skirt(), _tailor.TrouserLeg()}, _body.thighRadius * 0.7f));
-        break;
+AddToTrunk(LimbMesh(0, _tailor.Neck(), kLimbSides * _fineness));
+AddArms(LimbMesh(_body.shoulderX, _tailor.Arm(), kLimbSides * _fineness));
+AddLegs(LimbMesh(_body.hipX, _tailor.Leg(), kLimbSides));
+break;
       case BodyPart::Top:
-        AddToTrunk(Baked(top, 700, {head}, _body.chestWidth * 0.55f));
+        AddToTrunk(Baked(top, 600, {head}, _body.chestWidth * 0.7f));
 AddToTrunk(Dots(top, _body.waistY + 0.01f, _body.shoulderY - 0.02f));
-        AddArms(Baked(_tailor.Sleeve(), 420, {}, _body.armRadius));
+        AddArms(Baked(_tailor.Sleeve(), 340, {}, _body.armRadius * 1.4f));
         break;
       case BodyPart::Trimmings:
         for (const Shape& trimming : _tailor.Trimmings()) AddToTrunk(Baked(trimming, 600, {head}));
         break;
       case BodyPart::Bottom:
         AddSkirt();
-AddLegs(Baked(_tailor.TrouserLeg(), 600, {}, _body.thighRadius * 0.8f));
+AddLegs(Baked(_tailor.TrouserLeg(), 560, {}, _body.thighRadius * 1.25f));
         break;
       case BodyPart::Shoes:
-        AddPair(Baked(_tailor.Shoe(), 420),
+        AddPair(Baked(_tailor.Shoe(), 300),
                 [](Side side, Vec3) { return ChainWeights(0, LegOf(side).foot); });
         break;
     }
@@ -47,16 +48,16 @@ AddLegs(Baked(_tailor.TrouserLeg(), 600, {}, _body.thighRadius * 0.8f));
 
 private:
   /// `triangles` counts only for combined shapes; `longestEdge` is for those that bend.
-  MeshData Baked(const Shape& shape, int triangles, std::vector<Shape> neighbours = {},
+  MeshData Baked(const Shape& shape, int triangles, const std::vector<Shape>& neighbours = {},
                  float longestEdge = kAuto) const {
     if (shape.Empty()) return {};
-    std::erase_if(neighbours, [](const Shape& neighbour) { return neighbour.Empty(); });
+    
     return BakeShapeCached(shape, neighbours,
                            {.cell = _body.armRadius * 0.11f,
                             .triangles = triangles * _fineness,
                             .occlusionRadius = _body.armRadius,
                             .longestEdge = longestEdge,
-                            .subjectSize = _body.armRadius * 14 / _fineness});
+                            .subjectSize = _body.armRadius * 22 / _fineness});
   }
 
   /// Polka dots lie on the garment as patches, which stay round however coarse its mesh is.
@@ -134,11 +135,11 @@ private:
   void AddSkirt() {
     const Shape skirt = _tailor.Skirt();
     if (skirt.Empty()) return;
-    MeshData mesh = Baked(skirt, 1000, {}, _body.hipWidth * 0.6f);
+    MeshData mesh = Baked(skirt, 850, {}, _body.hipWidth * 0.7f);
     mesh.Append(Dots(skirt, skirt.Bounds().min.y + 0.03f, _body.waistY - 0.04f));
     mesh.blendShapes.push_back(Draped(mesh));
     _mesh.Append(Skinned(std::move(mesh), [&](Vec3 point) {
-      const float depth = _body.hipY - point.y + point.z * 0.35f;
+      const float depth = _body.hipY - point.y + point.z * (point.z > 0 ? 0.35f : 0.75f);
       const float carried = SmoothStep(-_body.thighRadius * 0.7f, _body.thighRadius * 1.4f, depth);
       const float right = SmoothStep(-_body.hipX * 1.6f, _body.hipX * 1.6f, point.x);
       return BoneWeights{{static_cast<uint8_t>(Bone::Hips), static_cast<uint8_t>(Bone::LeftThigh),

@@ -36,7 +36,7 @@ float LockRadius(float radius, float t) {
 }
 
 void AddStrand(Shape& hair, const std::function<Vec4(float)>& curve, float blend = kLockBlend,
-               int segments = 16) {
+               int segments = 12) {
   hair.Add(SweptTube(curve, kWhite, segments), blend);
 }
 
@@ -50,11 +50,11 @@ void AddLock(Shape& hair, const Bezier<Vec2>& angles, float radius, float lift =
 }
 
 /// A ridge in the cap, where hair is drawn from one place to another.
-void AddCombing(Shape& hair, Vec3 from, Vec3 to) {
+void AddCombing(Shape& hair, Vec3 from, Vec3 to, float height = 0.11f) {
   AddStrand(hair, [&](float t) {
     const float belly = std::sin(Lerp(0.15f, 1, t) * kPi);
 const float radius = 0.14f + 0.1f * belly;
-const float proud = 0.01f + 0.11f * belly;
+const float proud = 0.01f + height * belly;
     const Vec3 direction = glm::normalize(glm::mix(from, to, t));
     return Vec4(kCapCenter + direction * (kCapRadii - radius + proud), radius);
   });
@@ -72,7 +72,7 @@ void AddBunch(Shape& hair, const Bezier<Vec3>& spine, float side, float fullness
       return Vec4(Along(path, t) + outward * (0.21f * belly + 0.11f * t),
                   0.04f + 0.14f * belly + 0.05f * (1 - t));
     };
-    AddStrand(hair, curve, 0.03f, 24);
+    AddStrand(hair, curve, 0.03f, 20);
   }
 }
 
@@ -88,7 +88,7 @@ void AddCurtain(Shape& hair, float hem, float flick) {
       const float radius = (0.17f + 0.12f * std::sin(t * kPi * 0.7f)) * (1 - 0.42f * std::pow(t, 9.0f));
       return Vec4(Along(path, t) + out * wave, radius);
     };
-    AddStrand(hair, curve, 0.04f, 28);
+    AddStrand(hair, curve, 0.04f, 20);
   }
 }
 
@@ -164,9 +164,11 @@ void CombToSides(Shape& hair, Vec2 tie) {
     for (const float pitch : {82.0f, 56.0f, 30.0f, 4.0f, -22.0f, -47.0f}) {
 // The roots keep the same distance from the parting all the way over the crown.
 const Vec3 root = Direction({180, pitch}) + kRight * side * 0.13f;
-AddCombing(hair, root, Direction({side * tie.x, tie.y}));
-    }
-  }
+AddCombing(hair, root, Direction({side * tie.x, tie.y}), 0.09f); } }
+const auto parting = [](float t) {
+  return Vec4(kCapCenter + Direction({180, Lerp(92, -50, t)}) * (kCapRadii + 0.06f), 0.06f);
+};
+hair.Cut(SweptTube(parting, kWhite), 0.06f);
 }
 
 /// Draws the hair from all round the hairline to one tie at the back.
@@ -174,6 +176,13 @@ void CombBack(Shape& hair, float tiePitch) {
   const Vec2 roots[] = {{22, 58}, {68, 42}, {98, 10}, {120, -24}, {159, -48}};
   for (const float side : {-1.0f, 1.0f}) {
     for (const Vec2 root : roots) AddCombing(hair, Direction({side * root.x, root.y}), Direction({180, tiePitch}));
+  }
+}
+
+/// Low ridges from the crown to the nape, flat enough for strands to lie over them.
+void CombDown(Shape& hair) {
+  for (const float yaw : {-72.0f, -48.0f, -24.0f, 0.0f, 24.0f, 48.0f, 72.0f}) {
+    AddCombing(hair, Direction({180 + yaw * 1.3f, 72}), Direction({180 + yaw * 0.9f, -42 + std::abs(yaw) * 0.3f}), 0.045f);
   }
 }
 
@@ -257,7 +266,8 @@ Hairdo Styled(Who who, HairStyle style) {
   if (style == HairStyle::Buns) TieBuns(hairdo);
   if (style == HairStyle::Braids) TieBraids(hairdo);
   if (style == HairStyle::TopKnot) TieTopKnot(hairdo);
-  if (style == HairStyle::Bob) AddCurtain(hairdo.hair, -0.8f, -0.03f);
+  if (style == HairStyle::Cap) CombDown(hairdo.hair);
+if (style == HairStyle::Bob) AddCurtain(hairdo.hair, -0.8f, -0.03f);
   if (style == HairStyle::Long) AddCurtain(hairdo.hair, -1.3f, 0.075f);
   if (who == Who::Girl && (style == HairStyle::Bob || style == HairStyle::Long)) {
     hairdo.ornaments = Bow(kRed).Scaled(0.8f).Turned({-20, -30, 35}).Moved({-0.68f, 0.85f, 0.62f});

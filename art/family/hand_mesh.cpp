@@ -102,7 +102,7 @@ MeshData OnSide(MeshData right, Side side) {
 }  // namespace
 
 MeshData HandMesh(Side side) {
-  MeshData hand = SkinnedHand(HandShape(), {.cell = 0.022f, .triangles = 900, .occlusionRadius = 0.06f});
+  MeshData hand = SkinnedHand(HandShape(), {.cell = 0.022f, .triangles = 720, .occlusionRadius = 0.06f});
   return OnSide(std::move(hand), side);
 }
 

@@ -44,17 +44,17 @@ MeshData Swinging(MeshData mesh) {
 
 MeshData SkinMesh(const Look& look) {
   return BakeShapeCached(HeadShape(look.who), Present(HairdoOf(look.who, look.Hair()).hair),
-                         {.cell = 0.028f, .triangles = look.closeUp ? 6000 : 1700, .occlusionRadius = 0.22f});
+                         {.cell = look.closeUp ? 0.026f : 0.034f, .triangles = look.closeUp ? 5000 : 1400, .occlusionRadius = 0.22f});
 }
 
 MeshData HairMesh(const Look& look) {
   return Swinging(BakeShapeCached(HairdoOf(look.who, look.Hair()).hair, {FaceSurface(look.who)},
-                         {.cell = 0.028f, .triangles = look.closeUp ? 9000 : 4400, .occlusionRadius = 0.2f}));
+                         {.cell = look.closeUp ? 0.026f : 0.034f, .triangles = look.closeUp ? 9000 : 3900, .occlusionRadius = 0.2f}));
 }
 
 MeshData OrnamentMesh(const Look& look) {
   return Swinging(BakeShapeCached(HairdoOf(look.who, look.Hair()).ornaments, {},
-                         {.cell = 0.018f, .triangles = look.closeUp ? 1600 : 700, .occlusionRadius = 0.08f}));
+                         {.cell = 0.018f, .triangles = look.closeUp ? 1600 : 560, .occlusionRadius = 0.08f}));
 }
 
 }  // namespace

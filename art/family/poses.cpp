@@ -12,6 +12,7 @@ struct ArmStance {
   float bend = 14;
   float swivel = 0;  // turns the bent forearm outward
   float palmUp = 0;
+float bendOut = 0;  // bends the elbow sideways, for a raised arm
 };
 
 struct LegStance {
@@ -103,7 +104,7 @@ Stance Jump(float t) {
                   .bend = stance.leftLeg.bend + 80 * air,
                   .out = 2 + 5 * air,
                   .toeDown = 55 * air});
-  stance.SetArms({.forward = 10 * air, .out = 18 + 62 * air, .bend = 20 + 10 * air});
+  stance.SetArms({.forward = 10 * air, .out = 18 + 42 * air, .bend = 20, .palmUp = 50 * air, .bendOut = 35 * air});
   return stance;
 }
 
@@ -134,7 +135,7 @@ Stance Cheer(float t) {
       .lift = 0.16f * std::max(hop, 0.0f), .spine = {-4, 0, 4 * Wave(t)}, .head = {-7, 0, 6 * Wave(t)}};
   stance.SetLegs(Crouched(0.5f * std::max(-hop, 0.0f)));
   stance.leftLeg.toeDown = stance.rightLeg.toeDown = 22 * std::max(hop, 0.0f);
-  stance.SetArms({.forward = -32, .out = 110 + 10 * hop, .bend = 26 - 12 * hop, .swivel = 90});
+  stance.SetArms({.forward = -32, .out = 110 + 10 * hop, .bend = 0, .palmUp = 90, .bendOut = 26 - 12 * hop});
   return stance;
 }
 
@@ -148,7 +149,7 @@ Stance Sulk(float t) {
 Stance WaveHello(float t) {
   Stance stance = Idle(t);
   stance.head.z = 7;
-  stance.rightArm = {.forward = -10, .out = 72, .bend = 72 + 16 * Wave(t, 4), .swivel = 90};
+  stance.rightArm = {.forward = -10, .out = 72, .bend = 0, .palmUp = 90, .bendOut = 72 + 16 * Wave(t, 4)};
   return stance;
 }
 
@@ -224,7 +225,7 @@ Clip ClipOf(Who who, Pose pose, std::string name) {
     turn(ArmOf(side).upperArm,
          [&](const Stance& s) { return Vec3(-(s.*arm).forward, 0, (s.*arm).out) * mirror; });
     turn(ArmOf(side).forearm,
-         [&](const Stance& s) { return Vec3(-(s.*arm).bend, (s.*arm).swivel, 0) * mirror; });
+         [&](const Stance& s) { return Vec3(-(s.*arm).bend, (s.*arm).swivel, (s.*arm).bendOut) * mirror; });
     turn(ArmOf(side).hand, [&](const Stance& s) { return Vec3(0, (s.*arm).palmUp, 0) * mirror; });
     turn(LegOf(side).thigh, [&](const Stance& s) {
       return Vec3(-(s.*leg).forward, 0, (s.*leg).out) * mirror - kForward * s.hips.z;

@@ -6,7 +6,7 @@ namespace Hometide::Art {
 namespace {
 
 constexpr float kCloth = 0.008f;  // m that clothes stand off the skin
-constexpr float kBeltEase = 0.022f;  // m
+
 
 /// Everything between two heights.
 Shape Slab(float fromY, float toY, Color color = kWhite) {
@@ -22,6 +22,16 @@ Shape Limb(float x, float fromY, float toY, const std::function<float(float y)>&
   return SweptTube(knot, color, 12);
 }
 
+/// Skin from inside a garment that ends at `hem` down to `end`, with its rings close together at the joint.
+std::vector<Ring> BareLimb(float hem, float joint, float end, const std::function<float(float y)>& radius) {
+  const float thickness = radius(joint);
+  std::vector<Ring> rings;
+  const auto addRing = [&](float y) { rings.push_back({y, radius(y), kSkin, Lerp(0.3f, 1, (hem - y) / thickness)}); };
+  for (float y = hem + thickness * 0.6f; y > end; y -= thickness * (std::abs(y - joint) < thickness * 2 ? 0.42f : 1)) addRing(y);
+  addRing(end);
+  return rings;
+}
+
 Shape Cuff(float x, float y, float radius, float thickness, Color color) {
   return Cylinder({x, y + thickness * 0.6f, 0}, radius + thickness * 0.45f, thickness * 2, color,
                   thickness * 0.8f);
@@ -33,6 +43,8 @@ Tailor::Tailor(const Look& look)
     : _who(look.who), _body(PhysiqueOf(look.who)), _outfit(OutfitOf(look)), _trunk(Trunk(0)) {}
 
 float Tailor::CollarY() const { return _body.shoulderY + _body.armRadius * 1.7f; }
+
+float Tailor::BeltRadius() const { return _body.waistWidth + (_who == Who::Mother ? 0.021f : 0.015f); }
 
 float Tailor::ArmRadius(float y) const {
   const float along = (_body.shoulderY - y) / _body.ArmReach();
@@ -52,7 +64,7 @@ float Tailor::SleeveEnd() const {
 
 float Tailor::LegwearEnd() const {
   if (_outfit.legwear == Legwear::Trousers) return _body.ankleY * 1.15f;
-  return Lerp(_body.hipY, _body.kneeY, _who == Who::Girl ? 0.55f : 0.8f);
+  return Lerp(_body.hipY, _body.kneeY, _who == Who::Girl ? 0.58f : 0.85f);
 }
 
 Shape Tailor::Trunk(float ease) const {
@@ -114,7 +126,7 @@ Shape Tailor::CollarShape() const {
 
 Shape Tailor::Belt() const {
   const Color color = _outfit.legwear == Legwear::Skirt ? _outfit.accent : kBrown;
-  return Cylinder({0, _body.waistY, 0}, _body.waistWidth + kBeltEase, _body.armRadius * 0.8f, color, 0.01f)
+  return Cylinder({0, _body.waistY, 0}, BeltRadius(), _body.armRadius * 0.8f, color, 0.01f)
       .Scaled({1, 1, _body.depth});
 }
 
@@ -159,7 +171,7 @@ std::vector<Shape> Tailor::Trimmings() const {
     }
   }
   if (_outfit.belt) {
-    const Vec3 buckle(0, _body.waistY, (_body.waistWidth + kBeltEase) * _body.depth);
+    const Vec3 buckle(0, _body.waistY, BeltRadius() * _body.depth);
     trimmings.push_back(Belt());
     trimmings.push_back(Box(buckle, Vec3(1.15f, 0.95f, 0.35f) * _body.armRadius, kGold, 0.007f));
   }
@@ -181,19 +193,19 @@ Shape Tailor::Sleeve() const {
   const float end = SleeveEnd();
   const bool puffed = _outfit.sleeves == Sleeves::Puffed;
   const auto radius = [&](float y) {
-    const float puff = puffed ? std::sin(Lerp(0.12f, 1, InverseLerp(_body.shoulderY, end, y)) * kPi) : 0;
+    const float puff = puffed ? std::sin(Lerp(0.15f, 1, InverseLerp(_body.shoulderY, end + _body.armRadius * 0.3f, y)) * kPi) : 0;
     return ArmRadius(y) + kCloth + puff * _body.armRadius * 0.3f;
   };
   return Limb(x, _body.shoulderY, end, radius, _outfit.top)
       .Intersect(Slab(end, 2), 0.004f)
-      .Add(Cuff(x, end, ArmRadius(end) + kCloth, _body.armRadius * 0.2f, _outfit.trim), 0.003f);
+      .Add(Cuff(x, end, ArmRadius(end) + kCloth * (puffed ? 1.5f : 1), _body.armRadius * 0.2f, _outfit.trim), 0.003f);
 }
 
 Shape Tailor::Skirt() const {
   if (_outfit.legwear != Legwear::Skirt) return {};
   constexpr int kPleats = 10;
   const Physique& b = _body;
-  const float hem = Lerp(b.hipY, b.kneeY, _who == Who::Girl ? 0.55f : 0.88f);
+  const float hem = LegwearEnd();
   const float flare = b.hipWidth * 1.5f;
   const Color color = _outfit.bottom;
   Shape skirt = Lathe({{flare * 0.92f, hem},
@@ -208,7 +220,7 @@ Shape Tailor::Skirt() const {
               0.012f);
   }
   skirt = skirt.Intersect(Slab(hem, 2), 0.015f).Scaled({1, 1, b.depth});
-  const Shape lining = Ellipsoid(kUp * hem, Vec3(flare * 0.84f, 0.03f, flare * 0.84f * b.depth), Darker(color, 0.3f));
+  const Shape lining = Ellipsoid(kUp * hem, Vec3(flare * 0.8f, 0.012f, flare * 0.8f * b.depth), Darker(color, 0.3f));
   return skirt.Paint(Slab(0, hem + b.armRadius * 0.5f, _outfit.trim)).Paint(lining);
 }
 
@@ -220,12 +232,12 @@ Shape Tailor::TrouserLeg() const {
   const float end = LegwearEnd();
   const auto radius = [&](float y) { return Lerp(LegRadius(y), b.thighRadius, 0.25f) + kCloth * 0.7f; };
   const Shape seat = Lathe({{b.hipWidth * 0.45f, b.hipY - b.thighRadius * 0.7f},
-                            {b.hipWidth * 0.96f, b.hipY + b.thighRadius * 0.3f},
+                            {b.hipWidth * 0.9f, b.hipY + b.thighRadius * 0.3f},
                             {b.waistWidth + 0.007f, b.waistY + 0.012f}},
                            color, 0.012f)
                          .Scaled({1, 1, b.depth});
   return Limb(b.hipX, b.hipY - b.thighRadius * 0.2f, end, radius, color)
-      .Add(seat, b.thighRadius * 0.45f)
+      .Add(seat, b.thighRadius * 0.6f)
       .Intersect(Box({0.495f, end + 1, 0}, {1, 2, 1}, color, 0.001f), 0.004f)
       .Add(Cuff(b.hipX, end, radius(end), b.armRadius * 0.25f, Lighter(color, 0.35f)), 0.003f);
 }
@@ -256,25 +268,36 @@ Shape Tailor::Shoe() const {
   return shoe.Paint(Slab(-1, ankle * 0.36f, kCream)).Moved({_body.hipX, 0, 0});
 }
 
-Shape Tailor::Neck() const {
-  return Capsule({0, _body.shoulderY, 0}, {0, _body.neckY + _body.neckRadius, 0}, _body.neckRadius, kSkin);
+std::vector<Ring> Tailor::Neck() const {
+  const float radius = _body.neckRadius;
+  const float chin = _body.headY - _body.headSize;
+  return {{_body.neckY + radius * 1.5f, radius, kSkin, 0}, {chin, radius, kSkin, 0.15f}, {_body.shoulderY, radius * 1.08f, kSkin, 1}};
 }
 
-Shape Tailor::Arm() const {
-  const float top = std::min(SleeveEnd() + 0.01f, _body.shoulderY);
-  return Limb(
-      _body.shoulderX, top, _body.shoulderY - _body.ArmReach(), [&](float y) { return ArmRadius(y); }, kSkin);
+std::vector<Ring> Tailor::Arm() const {
+  const float wrist = _body.shoulderY - _body.ArmReach();
+  std::vector<Ring> rings = BareLimb(SleeveEnd(), _body.shoulderY - _body.upperArm, wrist, [&](float y) { return ArmRadius(y); });
+// A round end, so that no gap opens however the hand turns.
+for (const float angle : {0.5f, 1.0f, kPi / 2}) {
+  rings.push_back({wrist - _body.wristRadius * std::sin(angle), _body.wristRadius * std::cos(angle), kSkin});
+}
+return rings;
 }
 
-Shape Tailor::Leg() const {
-  const float top =
-      _outfit.legwear == Legwear::Skirt ? Lerp(_body.hipY, _body.kneeY, _who == Who::Girl ? 0.45f : 0.7f) : LegwearEnd() + 0.01f;
-  Shape leg = Limb(_body.hipX, top, _body.ankleY, [&](float y) { return LegRadius(y); }, kSkin);
-  if (_who == Who::Mother) return leg;
-  const float sock = Lerp(_body.ankleY, _body.kneeY, 0.4f);
-  if (sock > top) return leg;
-  return leg.Paint(Slab(0, sock, kWhite))
-      .Add(Cuff(_body.hipX, sock - 0.004f, LegRadius(sock), 0.009f, kWhite), 0.002f);
+std::vector<Ring> Tailor::Leg() const {
+  const auto radius = [&](float y) { return LegRadius(y); };
+  const float foot = _body.ankleY * 0.8f;
+  if (_who == Who::Mother) return BareLimb(LegwearEnd(), _body.kneeY, foot, radius);
+
+  const float sock = std::min(Lerp(_body.ankleY, _body.kneeY, 0.42f), LegwearEnd());
+  const float width = radius(sock);
+  std::vector<Ring> rings = BareLimb(LegwearEnd(), _body.kneeY, sock, radius);
+  rings.insert(rings.end(), {{sock, width, kWhite},
+                             {sock - 0.004f, width + 0.005f, kWhite},
+                             {sock - 0.016f, width + 0.005f, kWhite},
+                             {sock - 0.02f, width, kWhite, 0.7f},
+                             {foot, radius(foot), kWhite}});
+  return rings;
 }
 
 }  // namespace Hometide::Art

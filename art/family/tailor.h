@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "art/family/limb_mesh.h"
 #include "art/family/outfits.h"
 #include "art/family/skeleton.h"
 #include "art/modelling/field.h"
@@ -26,9 +27,9 @@ public:
   Shape Shoe() const;
 
   // What the clothes leave bare.
-  Shape Neck() const;
-  Shape Arm() const;
-  Shape Leg() const;
+  std::vector<Ring> Neck() const;
+std::vector<Ring> Arm() const;
+std::vector<Ring> Leg() const;
 
 private:
   /// The bare form of the top, `ease` thicker all round.
@@ -47,6 +48,7 @@ private:
   float SleeveEnd() const;
   float LegwearEnd() const;
   float CollarY() const;
+float BeltRadius() const;
 
   Who _who;
   const Physique& _body;

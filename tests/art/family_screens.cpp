@@ -67,7 +67,36 @@ Place("Mug", Props::Mug().Grounded().WithDetail(3), {0.25f, kTable, -0.4f});
   }
 }
 
-void Poses() {
+void Freeze(Person& person, Pose pose, float normalizedTime) {
+  person.GetAnimator().Play(NameOf(pose), normalizedTime);
+  person.GetAnimator().speed = 0;
+}
+
+void AtPlay() {
+  AddStage({.lookAt = {0, 0.75f, 0}, .width = 2.3f, .pitch = 26});
+  Place("Garden", Garden());
+  const auto add = [](const Look& look, Vec3 position, float turn, Pose pose, float time) -> Person& {
+    Person& person = AddPerson(look, position, kFacingCamera + turn).SetMood(Mood::Smile);
+    person.object().Add<BlobShadow>(0.28f, 0.0f);
+    Freeze(person, pose, time);
+    return person;
+  };
+  add({.who = Who::Mother, .outfit = 4, .hair = HairStyle::TopKnot}, {-0.6f, 0, 1.4f}, -25, Pose::Walk, 0.25f);
+  Person& father = add({.who = Who::Father, .outfit = 2}, {0.62f, 0, 1.4f}, 15, Pose::Aim, 0);
+  const Vec3 ball = father.object().TransformPoint({0, 1, 0.36f});
+  Place("Ball", Props::Ball().Centered(), ball);
+  for (const Side side : {Side::Left, Side::Right}) {
+    const Vec3 outward = father.object().Right() * SignOf(side);
+    father.Reach(side, ball + outward * 0.11f, 1, HandRotation(side, father.object().Forward(), -outward));
+  }
+  add({.outfit = 1}, {0, 0, -0.3f}, 0, Pose::Jump, 0.25f);
+  add({.outfit = 3, .hair = HairStyle::Buns, .hairColor = HairColors::kRaven}, {-0.62f, 0, -1.5f}, -12, Pose::Cheer, 0.05f);
+  const Vec3 stool(0.62f, 0, -1.6f);
+  Place("Stool", Props::Stool(kYellow, 0.3f).Grounded(), stool);
+  add({.outfit = 4, .hair = HairStyle::Braids, .hairColor = HairColors::kHoney}, stool + kUp * 0.12f, 25, Pose::SitClap, 0.12f);
+}
+
+void PoseSheet() {
   Sheet sheet(4, 4, {1.05f, 1.85f});
   const std::tuple<Who, Pose, float, Mood> moments[] = {
       {Who::Girl, Pose::Sit, 0, Mood::Neutral},         {Who::Girl, Pose::SitClap, 0.25f, Mood::Smile},
@@ -79,9 +108,7 @@ void Poses() {
       {Who::Father, Pose::Aim, 0, Mood::Neutral},       {Who::Father, Pose::Throw, 0.35f, Mood::Surprised},
       {Who::Father, Pose::Cheer, 0.35f, Mood::Smile},   {Who::Father, Pose::Sulk, 0, Mood::Upset}};
   for (const auto& [who, pose, time, mood] : moments) {
-    Animator& animator = sheet.Add({.who = who}, 35).SetMood(mood).GetAnimator();
-    animator.Play(NameOf(pose), time);
-    animator.speed = 0;
+    Freeze(sheet.Add({.who = who}, 35).SetMood(mood), pose, time);
   }
 }
 
@@ -140,10 +167,18 @@ void FatherCloseUp() {
   AddPerson({.who = Who::Father, .closeUp = true}, kZero, kFacingCamera);
 }
 
+void FromBehind() {
+  AddStage({.lookAt = {0, 0.85f, 0}, .width = 0.9f, .pitch = 12});
+  Place("Room", HairCorner());
+  Place("Stool", Props::Stool(kYellow, 0.38f));
+  Person& girl = AddPerson({.outfit = 3, .hair = HairStyle::Cap, .closeUp = true});
+  girl.SitOn({0, 0.38f, 0}, Pose::SitStill).LookAt(Vec3(2, 1.2f, 0)).SetMood(Mood::Smile);
+}
+
 const Playtest::ScreenList kScreens{
     {"art_family", Family},          {"art_family_breakfast", Breakfast},  {"art_family_all_round", AllRound},
     {"art_family_outfits", Outfits}, {"art_family_hair", Hairdos},         {"art_family_faces", Faces},
-    {"art_family_hands", Hands},     {"art_family_father", FatherCloseUp}, {"art_poses", Poses}};
+    {"art_family_hands", Hands},     {"art_family_father", FatherCloseUp}, {"art_family_from_behind", FromBehind}, {"art_poses", AtPlay}, {"art_poses_sheet", PoseSheet}};
 
 }  // namespace
 }  // namespace Hometide::Art

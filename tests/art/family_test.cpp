@@ -89,6 +89,23 @@ TEST_F(FamilyTest, FeetStayOnTheFloorExceptInAJumpWhichEndsInIdle) {
   }
 }
 
+TEST_F(FamilyTest, ThePressShapeBringsTheThumbWhereThePressPoseDoes) {
+  Hand& hand = AddForearm(NewObject("Player"), {}, Side::Left);
+  const auto posed = [&](HandPose pose, float press) {
+    hand.SetPose(pose, 0);
+    hand.Skin().SetBlendShapeWeight(0, press);
+    return hand.Skin().PosedMesh().Data().vertices;
+  };
+  const std::vector<Vertex> pressed = posed(HandPose::Press, 0);
+  const auto farthestFromPressed = [&](const std::vector<Vertex>& other) {
+    float farthest = 0;
+    for (size_t i = 0; i < other.size(); ++i) farthest = std::max(farthest, Distance(other[i].position, pressed[i].position));
+    return farthest;
+  };
+  EXPECT_GT(farthestFromPressed(posed(HandPose::Hold, 0)), 0.1f);
+  EXPECT_LT(farthestFromPressed(posed(HandPose::Hold, 100)), 0.02f);
+}
+
 TEST_F(FamilyTest, EveryoneBakesWholeAndWithinTheTriangleBudget) {
   for (const Who who : kEveryone) {
     Person& person = AddPerson({.who = who});
@@ -96,7 +113,7 @@ TEST_F(FamilyTest, EveryoneBakesWholeAndWithinTheTriangleBudget) {
     for (const auto& renderer : person.object().GetAllInChildren<MeshRenderer>()) {
       const MeshData& mesh = renderer->mesh->Data();
       triangles += mesh.TriangleCount();
-      printf("%s %zu\n", renderer->object().name.c_str(), mesh.TriangleCount());
+      
       for (const BoneWeights& skin : mesh.skin) {
         ASSERT_NEAR(skin.weights[0] + skin.weights[1] + skin.weights[2] + skin.weights[3], 1, 1e-4f);
       }
