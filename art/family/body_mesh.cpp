@@ -15,20 +15,25 @@ constexpr int kLimbSides = 12;
 class BodyBaker {
 public:
   explicit BodyBaker(const Look& look)
-      : _who(look.who), _outfit(OutfitOf(look)), _tailor(look), _body(PhysiqueOf(look.who)), _fineness(look.closeUp ? 2 : 1) {}
+      : _who(look.who),
+        _outfit(OutfitOf(look)),
+        _tailor(look),
+        _body(PhysiqueOf(look.who)),
+        _fineness(look.closeUp ? 2 : 1) {}
 
   MeshData Bake(BodyPart part) {
-    const Shape head = FaceSurface(_who).Transformed(Trs(kUp * _body.headY, kNoRotation, Vec3(_body.headSize)));
+    const Shape head =
+        FaceSurface(_who).Transformed(Trs(kUp * _body.headY, kNoRotation, Vec3(_body.headSize)));
     const Shape top = _tailor.Top();
     switch (part) {
       case BodyPart::Skin:
-AddToTrunk(LimbMesh(0, _tailor.Neck(), kLimbSides * _fineness));
-AddArms(LimbMesh(_body.shoulderX, _tailor.Arm(), kLimbSides * _fineness));
-AddLegs(LimbMesh(_body.hipX, _tailor.Leg(), kLimbSides));
-break;
+        AddToTrunk(LimbMesh(0, _tailor.Neck(), kLimbSides * _fineness));
+        AddArms(LimbMesh(_body.shoulderX, _tailor.Arm(), kLimbSides * _fineness));
+        AddLegs(LimbMesh(_body.hipX, _tailor.Leg(), kLimbSides));
+        break;
       case BodyPart::Top:
         AddToTrunk(Baked(top, 600, {head}, _body.chestWidth * 0.7f));
-AddToTrunk(Dots(top, _body.waistY + 0.01f, _body.shoulderY - 0.02f));
+        AddToTrunk(Dots(top, _body.waistY + 0.01f, _body.shoulderY - 0.02f));
         AddArms(Baked(_tailor.Sleeve(), 340, {}, _body.armRadius * 1.4f));
         break;
       case BodyPart::Trimmings:
@@ -36,7 +41,7 @@ AddToTrunk(Dots(top, _body.waistY + 0.01f, _body.shoulderY - 0.02f));
         break;
       case BodyPart::Bottom:
         AddSkirt();
-AddLegs(Baked(_tailor.TrouserLeg(), 560, {}, _body.thighRadius * 1.25f));
+        AddLegs(Baked(_tailor.TrouserLeg(), 560, {}, _body.thighRadius * 1.25f));
         break;
       case BodyPart::Shoes:
         AddPair(Baked(_tailor.Shoe(), 300),
@@ -51,7 +56,7 @@ private:
   MeshData Baked(const Shape& shape, int triangles, const std::vector<Shape>& neighbours = {},
                  float longestEdge = kAuto) const {
     if (shape.Empty()) return {};
-    
+
     return BakeShapeCached(shape, neighbours,
                            {.cell = _body.armRadius * 0.11f,
                             .triangles = triangles * _fineness,
@@ -66,7 +71,8 @@ private:
     const Field surface(garment);
     const float spacing = _body.chestWidth * 0.46f;
     const auto disc = [&](float u, float v) {
-      return PatchPoint{Vec2(std::sin(u * 2 * kPi), std::cos(u * 2 * kPi)) * v * spacing * 0.22f, _outfit.trim};
+      return PatchPoint{Vec2(std::sin(u * 2 * kPi), std::cos(u * 2 * kPi)) * v * spacing * 0.22f,
+                        _outfit.trim};
     };
     MeshData dots;
     for (int row = 0; fromY + (row + 0.55f) * spacing < toY; ++row) {
@@ -112,7 +118,8 @@ private:
     AddPair(right, [&](Side side, Vec3 point) {
       const LegBones leg = LegOf(side);
       const float reach = _body.thighRadius;
-      if (point.y < _body.kneeY + reach) return AcrossJoint(point.y, _body.kneeY, reach, leg.thigh, leg.knee, leg.shin);
+      if (point.y < _body.kneeY + reach)
+        return AcrossJoint(point.y, _body.kneeY, reach, leg.thigh, leg.knee, leg.shin);
       // The fold of the hip slants down toward the crotch, and the seat stays behind.
       const float belowFold = _body.hipY - point.y + (point.x - _body.hipX + point.z) * 0.4f;
       return ChainWeights(belowFold, Bone::Hips, {{leg.thigh, -reach * 0.6f, reach * 0.7f}});
@@ -122,10 +129,12 @@ private:
   /// A seated skirt loses its flare and closes round the thighs.
   BlendShape Draped(const MeshData& skirt) const {
     const Vec3 flared = skirt.CalculateBounds().Size() * 0.5f;
-    const Vec3 squeeze((_body.hipX + _body.thighRadius * 1.9f) / flared.x, 1, _body.thighRadius * 1.6f / flared.z);
+    const Vec3 squeeze((_body.hipX + _body.thighRadius * 1.9f) / flared.x, 1,
+                       _body.thighRadius * 1.6f / flared.z);
     BlendShape shape{.name = kSeatedShape};
     for (const Vertex& vertex : skirt.vertices) {
-      const float amount = InverseLerp(_body.hipY + _body.thighRadius * 0.5f, Lerp(_body.hipY, _body.kneeY, 0.55f), vertex.position.y);
+      const float amount = InverseLerp(_body.hipY + _body.thighRadius * 0.5f,
+                                       Lerp(_body.hipY, _body.kneeY, 0.55f), vertex.position.y);
       shape.positions.push_back((vertex.position * squeeze - vertex.position) * amount);
     }
     return shape;
@@ -149,8 +158,8 @@ private:
   }
 
   Who _who;
-const Outfit& _outfit;
-Tailor _tailor;
+  const Outfit& _outfit;
+  Tailor _tailor;
   const Physique& _body;
   int _fineness;
   MeshData _mesh;

@@ -53,8 +53,8 @@ void AddLock(Shape& hair, const Bezier<Vec2>& angles, float radius, float lift =
 void AddCombing(Shape& hair, Vec3 from, Vec3 to, float height = 0.11f) {
   AddStrand(hair, [&](float t) {
     const float belly = std::sin(Lerp(0.15f, 1, t) * kPi);
-const float radius = 0.14f + 0.1f * belly;
-const float proud = 0.01f + height * belly;
+    const float radius = 0.14f + 0.1f * belly;
+    const float proud = 0.01f + height * belly;
     const Vec3 direction = glm::normalize(glm::mix(from, to, t));
     return Vec4(kCapCenter + direction * (kCapRadii - radius + proud), radius);
   });
@@ -81,8 +81,11 @@ void AddCurtain(Shape& hair, float hem, float flick) {
   constexpr int kLocks = 9;
   for (int lock = 0; lock < kLocks; ++lock) {
     const Vec3 out = Direction({glm::mix(96.0f, 264.0f, lock / (kLocks - 1.0f)), 0});
-    const auto at = [&](float reach, float y) { return Vec3(0, y, -0.14f) + out * Vec3(1.04f, 0, 0.82f) * reach; };
-    const Bezier<Vec3> path{at(0.1f, 1.06f), at(1.2f, 1.05f), at(1.22f, -0.4f), at(0.9f, hem + 0.06f * (lock % 2))};
+    const auto at = [&](float reach, float y) {
+      return Vec3(0, y, -0.14f) + out * Vec3(1.04f, 0, 0.82f) * reach;
+    };
+    const Bezier<Vec3> path{at(0.1f, 1.06f), at(1.2f, 1.05f), at(1.22f, -0.4f),
+                            at(0.9f, hem + 0.06f * (lock % 2))};
     const auto curve = [&](float t) {
       const float wave = -flick * std::sin(InverseLerp(0.52f, 1, t) * kPi * 1.75f);
       const float radius = (0.17f + 0.12f * std::sin(t * kPi * 0.7f)) * (1 - 0.42f * std::pow(t, 9.0f));
@@ -129,12 +132,15 @@ Shape Flower(Vec3 center, float side) {
 }
 
 Shape Bow(Color color) {
-  const Shape loop = Cone({0.08f, 0, 0}, {0.4f, 0.15f, 0}, 0.07f, 0.14f, color).Add(Cone({0.08f, 0, 0}, {0.4f, -0.11f, 0}, 0.07f, 0.14f, color), 0.1f).Scaled({1, 1, 0.8f});
+  const Shape loop = Cone({0.08f, 0, 0}, {0.4f, 0.15f, 0}, 0.07f, 0.14f, color)
+                         .Add(Cone({0.08f, 0, 0}, {0.4f, -0.11f, 0}, 0.07f, 0.14f, color), 0.1f)
+                         .Scaled({1, 1, 0.8f});
   return loop.MirroredX().Add(Sphere({0, 0, 0}, 0.115f, color), 0.02f);
 }
 
 Shape Scalp() {
-  return Ellipsoid(kCapCenter, kCapRadii, kWhite).Add(Ellipsoid({0, -0.3f, -0.26f}, {0.88f, 0.6f, 0.66f}, kWhite), 0.12f)
+  return Ellipsoid(kCapCenter, kCapRadii, kWhite)
+      .Add(Ellipsoid({0, -0.3f, -0.26f}, {0.88f, 0.6f, 0.66f}, kWhite), 0.12f)
       .Cut(Ellipsoid({0, -0.28f, 0.62f}, {1.15f, 0.92f, 0.85f}, kWhite), 0.1f);
 }
 
@@ -162,27 +168,31 @@ Shape Fringed(Who who) {
 void CombToSides(Shape& hair, Vec2 tie) {
   for (const float side : {-1.0f, 1.0f}) {
     for (const float pitch : {82.0f, 56.0f, 30.0f, 4.0f, -22.0f, -47.0f}) {
-// The roots keep the same distance from the parting all the way over the crown.
-const Vec3 root = Direction({180, pitch}) + kRight * side * 0.13f;
-AddCombing(hair, root, Direction({side * tie.x, tie.y}), 0.09f); } }
-const auto parting = [](float t) {
-  return Vec4(kCapCenter + Direction({180, Lerp(92, -50, t)}) * (kCapRadii + 0.06f), 0.06f);
-};
-hair.Cut(SweptTube(parting, kWhite), 0.06f);
+      // The roots keep the same distance from the parting all the way over the crown.
+      const Vec3 root = Direction({180, pitch}) + kRight * side * 0.13f;
+      AddCombing(hair, root, Direction({side * tie.x, tie.y}), 0.09f);
+    }
+  }
+  const auto parting = [](float t) {
+    return Vec4(kCapCenter + Direction({180, Lerp(92, -50, t)}) * (kCapRadii + 0.06f), 0.06f);
+  };
+  hair.Cut(SweptTube(parting, kWhite), 0.06f);
 }
 
 /// Draws the hair from all round the hairline to one tie at the back.
 void CombBack(Shape& hair, float tiePitch) {
   const Vec2 roots[] = {{22, 58}, {68, 42}, {98, 10}, {120, -24}, {159, -48}};
   for (const float side : {-1.0f, 1.0f}) {
-    for (const Vec2 root : roots) AddCombing(hair, Direction({side * root.x, root.y}), Direction({180, tiePitch}));
+    for (const Vec2 root : roots)
+      AddCombing(hair, Direction({side * root.x, root.y}), Direction({180, tiePitch}));
   }
 }
 
 /// Low ridges from the crown to the nape, flat enough for strands to lie over them.
 void CombDown(Shape& hair) {
   for (const float yaw : {-72.0f, -48.0f, -24.0f, 0.0f, 24.0f, 48.0f, 72.0f}) {
-    AddCombing(hair, Direction({180 + yaw * 1.3f, 72}), Direction({180 + yaw * 0.9f, -42 + std::abs(yaw) * 0.3f}), 0.045f);
+    AddCombing(hair, Direction({180 + yaw * 1.3f, 72}),
+               Direction({180 + yaw * 0.9f, -42 + std::abs(yaw) * 0.3f}), 0.045f);
   }
 }
 
@@ -240,7 +250,8 @@ Shape ShortHair() {
       .Cut(Box({0, -0.7f, 0.35f}, {3, 1.1f, 1}, kWhite, 0.1f), 0.08f);
   for (const float yaw : {-62.0f, -31.0f, 0.0f, 31.0f, 62.0f}) {
     const float nape = -42 + std::abs(yaw) * 0.3f;
-    AddLock(hair, {{{180 + yaw, 72}, {180 + yaw * 1.1f, 40}, {180 + yaw, 0}, {180 + yaw * 0.8f, nape}}}, 0.2f, 0.01f);
+    AddLock(hair, {{{180 + yaw, 72}, {180 + yaw * 1.1f, 40}, {180 + yaw, 0}, {180 + yaw * 0.8f, nape}}}, 0.2f,
+            0.01f);
   }
   // The quiff sweeps over from a side parting and lifts at its tips.
   const Bezier<Vec3> sweeps[] = {
@@ -267,7 +278,7 @@ Hairdo Styled(Who who, HairStyle style) {
   if (style == HairStyle::Braids) TieBraids(hairdo);
   if (style == HairStyle::TopKnot) TieTopKnot(hairdo);
   if (style == HairStyle::Cap) CombDown(hairdo.hair);
-if (style == HairStyle::Bob) AddCurtain(hairdo.hair, -0.8f, -0.03f);
+  if (style == HairStyle::Bob) AddCurtain(hairdo.hair, -0.8f, -0.03f);
   if (style == HairStyle::Long) AddCurtain(hairdo.hair, -1.3f, 0.075f);
   if (who == Who::Girl && (style == HairStyle::Bob || style == HairStyle::Long)) {
     hairdo.ornaments = Bow(kRed).Scaled(0.8f).Turned({-20, -30, 35}).Moved({-0.68f, 0.85f, 0.62f});

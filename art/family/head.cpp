@@ -16,9 +16,9 @@ constexpr float kShortestBlinkGap = 2.2f;  // s
 constexpr float kLongestBlinkGap = 5;      // s
 constexpr float kGazeSpeed = 14;           // share of the way left, per second
 constexpr float kFaceUnlit = 0.7f;
-constexpr float kSwingStiffness = 140;  // per second squared
-constexpr float kSwingDamping = 9;      // per second
-constexpr float kFarthestSwing = 0.3f;  // head units
+constexpr float kSwingStiffness = 140;          // per second squared
+constexpr float kSwingDamping = 9;              // per second
+constexpr float kFarthestSwing = 0.3f;          // head units
 constexpr float kLongestSwingStep = 1.0f / 30;  // s; a longer one would upset the spring
 
 constexpr std::pair<Mood, FaceShape> kMoodShapes[] = {
@@ -44,17 +44,22 @@ MeshData Swinging(MeshData mesh) {
 
 MeshData SkinMesh(const Look& look) {
   return BakeShapeCached(HeadShape(look.who), Present(HairdoOf(look.who, look.Hair()).hair),
-                         {.cell = look.closeUp ? 0.026f : 0.034f, .triangles = look.closeUp ? 5000 : 1400, .occlusionRadius = 0.22f});
+                         {.cell = look.closeUp ? 0.026f : 0.034f,
+                          .triangles = look.closeUp ? 5000 : 1400,
+                          .occlusionRadius = 0.22f});
 }
 
 MeshData HairMesh(const Look& look) {
   return Swinging(BakeShapeCached(HairdoOf(look.who, look.Hair()).hair, {FaceSurface(look.who)},
-                         {.cell = look.closeUp ? 0.026f : 0.034f, .triangles = look.closeUp ? 9000 : 3900, .occlusionRadius = 0.2f}));
+                                  {.cell = look.closeUp ? 0.026f : 0.034f,
+                                   .triangles = look.closeUp ? 9000 : 3900,
+                                   .occlusionRadius = 0.2f}));
 }
 
 MeshData OrnamentMesh(const Look& look) {
-  return Swinging(BakeShapeCached(HairdoOf(look.who, look.Hair()).ornaments, {},
-                         {.cell = 0.018f, .triangles = look.closeUp ? 1600 : 560, .occlusionRadius = 0.08f}));
+  return Swinging(
+      BakeShapeCached(HairdoOf(look.who, look.Hair()).ornaments, {},
+                      {.cell = 0.018f, .triangles = look.closeUp ? 1600 : 560, .occlusionRadius = 0.08f}));
 }
 
 }  // namespace
@@ -66,13 +71,14 @@ Head& Head::AddTo(Object& center, const Look& look) {
   Head& head = center.Add<Head>(look);
   center.AddChild("Skin").Add<MeshRenderer>(meshOf("head", SkinMesh), Material::Toy(Finishes::kSkin));
   head._swing = &center.AddChild("Swing");
-const auto addSwinging = [&](std::string name, MeshRef mesh, MaterialRef material) {
-  auto& renderer = center.AddChild(std::move(name)).Add<SkinnedMeshRenderer>(mesh, material);
-  renderer.SetBones({&center, head._swing});
-  return &renderer;
-};
-addSwinging("Ornaments", meshOf("ornaments", OrnamentMesh), Material::Toy(Finishes::kChina));
-head._hair = addSwinging("Hair", meshOf("hair", HairMesh), Material::Toy(Finishes::kHair, look.HairColor()));
+  const auto addSwinging = [&](std::string name, MeshRef mesh, MaterialRef material) {
+    auto& renderer = center.AddChild(std::move(name)).Add<SkinnedMeshRenderer>(mesh, material);
+    renderer.SetBones({&center, head._swing});
+    return &renderer;
+  };
+  addSwinging("Ornaments", meshOf("ornaments", OrnamentMesh), Material::Toy(Finishes::kChina));
+  head._hair =
+      addSwinging("Hair", meshOf("hair", HairMesh), Material::Toy(Finishes::kHair, look.HairColor()));
   head._face = &center.AddChild("Face").Add<SkinnedMeshRenderer>(
       SharedMesh(
           "face", [=] { return FaceMesh(look); }, FaceShapeNames(), look.who, look.HairColor(), look.closeUp),
@@ -112,12 +118,14 @@ void Head::OnFrame() {
 
 void Head::OnLateFrame() {
   if (object().WorldScale().y < 1e-4f) return;  // popping in or out
-const float step = std::min(Time::Delta(), kLongestSwingStep);
+  const float step = std::min(Time::Delta(), kLongestSwingStep);
   const Vec3 anchor = object().TransformPoint(kDown);
   Vec3 tips = _hairTips.value_or(anchor);
-  if (Length(object().InverseTransformPoint(tips) - kDown) > 2) tips = anchor;  // put somewhere else, not moved
+  if (Length(object().InverseTransformPoint(tips) - kDown) > 2)
+    tips = anchor;  // put somewhere else, not moved
   _hairVelocity += ((anchor - tips) * kSwingStiffness - _hairVelocity * kSwingDamping) * step;
-  const Vec3 lag = ClampMagnitude(object().InverseTransformPoint(tips + _hairVelocity * step) - kDown, kFarthestSwing);
+  const Vec3 lag =
+      ClampMagnitude(object().InverseTransformPoint(tips + _hairVelocity * step) - kDown, kFarthestSwing);
   _swing->SetLocalPosition(lag);
   _hairTips = object().TransformPoint(kDown + lag);
 }
@@ -140,7 +148,9 @@ void Head::Blink() {
 }
 
 void Head::MoveEyes() {
-  const Vec2 toward = _gazeTarget ? Vec2(object().InverseTransformDirection(Normalized(*_gazeTarget - object().Position()))) : Vec2(0);
+  const Vec2 toward =
+      _gazeTarget ? Vec2(object().InverseTransformDirection(Normalized(*_gazeTarget - object().Position())))
+                  : Vec2(0);
   _gaze = Lerp(_gaze, glm::clamp(toward * 2.5f, -1.0f, 1.0f), kGazeSpeed * Time::Delta());
   // Blend shapes add up, so a gaze would draw the iris out of a closed lid.
   const float open = kFullWeight - _face->GetBlendShapeWeight(kFaceBlink);

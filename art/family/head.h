@@ -53,8 +53,8 @@ public:
 
 protected:
   void OnFrame() override;
-/// Lets hair that hangs free trail behind the head on a spring.
-void OnLateFrame() override;
+  /// Lets hair that hangs free trail behind the head on a spring.
+  void OnLateFrame() override;
 
 private:
   void EaseMood();
@@ -66,9 +66,9 @@ private:
   Handle<SkinnedMeshRenderer> _face;
   Handle<MeshRenderer> _hair;
   Handle<Object> _swing;
-std::optional<Vec3> _hairTips;
-Vec3 _hairVelocity{0};
-Mood _mood = Mood::Neutral;
+  std::optional<Vec3> _hairTips;
+  Vec3 _hairVelocity{0};
+  Mood _mood = Mood::Neutral;
   float _moodSecondsLeft = 0;
   RandomStream _random;
   float _untilBlink;  // s; negative during one

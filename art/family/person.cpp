@@ -59,10 +59,12 @@ void Person::AddSkeleton() {
 void Person::AddBody() {
   for (const BodyLayer& layer : kBodyLayers) {
     const auto bake = [look = _look, part = layer.part] { return BodyMesh(look, part); };
-    const MeshRef mesh = SharedMesh("body", bake, {kSeatedShape}, layer.part, _look.who, _look.outfit, _look.closeUp);
-auto& renderer = object().AddChild(layer.name).Add<SkinnedMeshRenderer>(mesh, Material::Toy(layer.finish));
-renderer.SetBones(_bones);
-if (layer.part == BodyPart::Bottom) _bottom = &renderer;
+    const MeshRef mesh =
+        SharedMesh("body", bake, {kSeatedShape}, layer.part, _look.who, _look.outfit, _look.closeUp);
+    auto& renderer =
+        object().AddChild(layer.name).Add<SkinnedMeshRenderer>(mesh, Material::Toy(layer.finish));
+    renderer.SetBones(_bones);
+    if (layer.part == BodyPart::Bottom) _bottom = &renderer;
   }
 }
 
@@ -180,9 +182,11 @@ void Person::OnLateFrame() {
     arm.lastRotation = Slerp(arm.lastRotation, Grip(side).Rotation(), 0.5f);
   }
   const auto raised = [&](Bone thigh) { return (GetBone(thigh).LocalRotation() * kDown).z; };
-  _bottom->SetBlendShapeWeight(0, 100 * SmoothStep(0.4f, 0.95f, std::min(raised(Bone::LeftThigh), raised(Bone::RightThigh))));
+  _bottom->SetBlendShapeWeight(
+      0, 100 * SmoothStep(0.4f, 0.95f, std::min(raised(Bone::LeftThigh), raised(Bone::RightThigh))));
 
-  const LookAtIk& look = _animator->lookAt; const Vec3 watched = _lookTarget ? _lookTarget->Position() : look.position;
+  const LookAtIk& look = _animator->lookAt;
+  const Vec3 watched = _lookTarget ? _lookTarget->Position() : look.position;
   _head->SetGaze(look.weight > 0.1f ? std::optional(watched) : std::nullopt);
 }
 

@@ -93,7 +93,7 @@ private:
   std::vector<Handle<Object>> _bones;
   std::array<Arm, 2> _arms;
   Handle<Head> _head;
-Handle<SkinnedMeshRenderer> _bottom;
+  Handle<SkinnedMeshRenderer> _bottom;
   Handle<Animator> _animator;
   std::optional<Target> _lookTarget;
   std::optional<Vec3> _lookPoint;  // trails the target

@@ -12,7 +12,7 @@ struct ArmStance {
   float bend = 14;
   float swivel = 0;  // turns the bent forearm outward
   float palmUp = 0;
-float bendOut = 0;  // bends the elbow sideways, for a raised arm
+  float bendOut = 0;  // bends the elbow sideways, for a raised arm
 };
 
 struct LegStance {
@@ -46,7 +46,8 @@ Stance Idle(float t) {
   Stance stance{.hips = {0, 0, 1.2f * Wave(t)}, .spine = {0, 2 * Wave(t, 1, 0.2f), -2 * Wave(t)}};
   stance.head = {-3 + Wave(t, 2, 0.2f), 0, 3 * Wave(t, 1, 0.1f)};
   stance.breath = Wave(t, 2);
-  stance.SetArms({.forward = -4, .out = 18 + 1.5f * Wave(t, 2, 0.1f), .bend = 22 + 3 * Wave(t, 2, 0.2f), .swivel = -14});
+  stance.SetArms(
+      {.forward = -4, .out = 18 + 1.5f * Wave(t, 2, 0.1f), .bend = 22 + 3 * Wave(t, 2, 0.2f), .swivel = -14});
   return stance;
 }
 
@@ -104,7 +105,8 @@ Stance Jump(float t) {
                   .bend = stance.leftLeg.bend + 80 * air,
                   .out = 2 + 5 * air,
                   .toeDown = 55 * air});
-  stance.SetArms({.forward = 10 * air, .out = 18 + 42 * air, .bend = 20, .palmUp = 50 * air, .bendOut = 35 * air});
+  stance.SetArms(
+      {.forward = 10 * air, .out = 18 + 42 * air, .bend = 20, .palmUp = 50 * air, .bendOut = 35 * air});
   return stance;
 }
 
@@ -135,7 +137,7 @@ Stance Cheer(float t) {
       .lift = 0.16f * std::max(hop, 0.0f), .spine = {-4, 0, 4 * Wave(t)}, .head = {-7, 0, 6 * Wave(t)}};
   stance.SetLegs(Crouched(0.5f * std::max(-hop, 0.0f)));
   stance.leftLeg.toeDown = stance.rightLeg.toeDown = 22 * std::max(hop, 0.0f);
-  stance.SetArms({.forward = -32, .out = 110 + 10 * hop, .bend = 0, .palmUp = 90, .bendOut = 26 - 12 * hop});
+  stance.SetArms({.forward = -22, .out = 104 + 12 * hop, .bend = 0, .palmUp = 90, .bendOut = 46 - 14 * hop});
   return stance;
 }
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kCloth = 0.008f;  // m that clothes stand off the skin
 
-
 /// Everything between two heights.
 Shape Slab(float fromY, float toY, Color color = kWhite) {
   return Box({0, (fromY + toY) / 2, 0}, {1, std::abs(toY - fromY), 1}, color, 0.001f);
@@ -26,8 +25,12 @@ Shape Limb(float x, float fromY, float toY, const std::function<float(float y)>&
 std::vector<Ring> BareLimb(float hem, float joint, float end, const std::function<float(float y)>& radius) {
   const float thickness = radius(joint);
   std::vector<Ring> rings;
-  const auto addRing = [&](float y) { rings.push_back({y, radius(y), kSkin, Lerp(0.3f, 1, (hem - y) / thickness)}); };
-  for (float y = hem + thickness * 0.6f; y > end; y -= thickness * (std::abs(y - joint) < thickness * 2 ? 0.42f : 1)) addRing(y);
+  const auto addRing = [&](float y) {
+    rings.push_back({y, radius(y), kSkin, Lerp(0.3f, 1, (hem - y) / thickness)});
+  };
+  for (float y = hem + thickness * 0.6f; y > end;
+       y -= thickness * (std::abs(y - joint) < thickness * 2 ? 0.42f : 1))
+    addRing(y);
   addRing(end);
   return rings;
 }
@@ -71,13 +74,15 @@ Shape Tailor::Trunk(float ease) const {
   const Physique& b = _body;
   const Color color = _outfit.top;
   const float hem = b.waistY - b.armRadius * 0.7f;
-  Shape trunk = Lathe({{b.waistWidth * 0.7f + ease, hem}, {b.waistWidth + ease, b.waistY},
+  Shape trunk = Lathe({{b.waistWidth * 0.7f + ease, hem},
+                       {b.waistWidth + ease, b.waistY},
                        {b.chestWidth + ease, b.chestY},
                        {b.chestWidth * 0.92f + ease, b.shoulderY + b.armRadius * 0.5f + ease},
                        {b.neckRadius, CollarY() + ease}},
                       color, b.armRadius)
                     .Scaled({1, 1, b.depth});
-  const Shape shoulder = Cone({0, b.shoulderY + b.armRadius * 0.5f, 0}, {b.shoulderX, b.shoulderY, 0}, b.armRadius * 1.25f + ease, b.armRadius + kCloth * 0.8f + ease, color);
+  const Shape shoulder = Cone({0, b.shoulderY + b.armRadius * 0.5f, 0}, {b.shoulderX, b.shoulderY, 0},
+                              b.armRadius * 1.25f + ease, b.armRadius + kCloth * 0.8f + ease, color);
   trunk.Add(shoulder.MirroredX(), b.armRadius * 0.5f);
   if (_who == Who::Mother) {
     trunk.Add(Capsule({-0.045f, b.chestY, 0.06f}, {0.045f, b.chestY, 0.06f}, 0.064f + ease, color), 0.04f);
@@ -89,10 +94,9 @@ Vec3 Tailor::OnChest(float x, float y) const {
   return _trunk.Trace({x, y, 1}, kBack).value_or(Vec3(x, y, 0));
 }
 
-
 Shape Tailor::Top() const {
   Shape top = Trunk(0);
-  
+
   if (_outfit.motif == Motif::Stripes) {
     const float band = (_body.shoulderY - _body.armRadius - _body.waistY) / 5.5f;
     for (const float stripe : {1.0f, 3.0f, 5.0f}) {
@@ -107,11 +111,13 @@ Shape Tailor::CollarShape() const {
   const float neck = _body.neckRadius;
   const float y = CollarY();
   const Color color = _outfit.trim;
-  const Shape band = Torus({0, y - neck * 0.12f, neck * 0.08f}, neck * 1.12f, neck * 0.26f, color).Turned({14, 0, 0});
+  const Shape band =
+      Torus({0, y - neck * 0.12f, neck * 0.08f}, neck * 1.12f, neck * 0.26f, color).Turned({14, 0, 0});
   if (_outfit.collar == Collar::Crew) return band;
   if (_outfit.collar == Collar::Pointed) {
     const Outline wing{{0.04f, -0.42f}, {0.85f, -1.25f}, {1.6f, -0.3f}, {1.3f, 0.6f}, {0.8f, 0.6f}};
-    const Shape cutter = Extrude(kZero, Rounded(wing, 0.1f), 4, color, 0.01f).Scaled(neck).Moved({0, y, neck * 2});
+    const Shape cutter =
+        Extrude(kZero, Rounded(wing, 0.1f), 4, color, 0.01f).Scaled(neck).Moved({0, y, neck * 2});
     return Trunk(0.014f).Intersect(cutter.MirroredX(), 0.006f).Paint(Slab(0, 2, color)).Add(band, 0.01f);
   }
   // Each half runs from the nape round the neck and down onto the chest.
@@ -193,12 +199,15 @@ Shape Tailor::Sleeve() const {
   const float end = SleeveEnd();
   const bool puffed = _outfit.sleeves == Sleeves::Puffed;
   const auto radius = [&](float y) {
-    const float puff = puffed ? std::sin(Lerp(0.15f, 1, InverseLerp(_body.shoulderY, end + _body.armRadius * 0.3f, y)) * kPi) : 0;
+    const float puff =
+        puffed ? std::sin(Lerp(0.15f, 1, InverseLerp(_body.shoulderY, end + _body.armRadius * 0.3f, y)) * kPi)
+               : 0;
     return ArmRadius(y) + kCloth + puff * _body.armRadius * 0.3f;
   };
   return Limb(x, _body.shoulderY, end, radius, _outfit.top)
       .Intersect(Slab(end, 2), 0.004f)
-      .Add(Cuff(x, end, ArmRadius(end) + kCloth * (puffed ? 1.5f : 1), _body.armRadius * 0.2f, _outfit.trim), 0.003f);
+      .Add(Cuff(x, end, ArmRadius(end) + kCloth * (puffed ? 1.5f : 1), _body.armRadius * 0.2f, _outfit.trim),
+           0.003f);
 }
 
 Shape Tailor::Skirt() const {
@@ -220,10 +229,10 @@ Shape Tailor::Skirt() const {
               0.012f);
   }
   skirt = skirt.Intersect(Slab(hem, 2), 0.015f).Scaled({1, 1, b.depth});
-  const Shape lining = Ellipsoid(kUp * hem, Vec3(flare * 0.8f, 0.012f, flare * 0.8f * b.depth), Darker(color, 0.3f));
+  const Shape lining =
+      Ellipsoid(kUp * hem, Vec3(flare * 0.8f, 0.012f, flare * 0.8f * b.depth), Darker(color, 0.3f));
   return skirt.Paint(Slab(0, hem + b.armRadius * 0.5f, _outfit.trim)).Paint(lining);
 }
-
 
 Shape Tailor::TrouserLeg() const {
   if (_outfit.legwear == Legwear::Skirt) return {};
@@ -271,17 +280,21 @@ Shape Tailor::Shoe() const {
 std::vector<Ring> Tailor::Neck() const {
   const float radius = _body.neckRadius;
   const float chin = _body.headY - _body.headSize;
-  return {{_body.neckY + radius * 1.5f, radius, kSkin, 0}, {chin, radius, kSkin, 0.15f}, {_body.shoulderY, radius * 1.08f, kSkin, 1}};
+  return {{_body.neckY + radius * 1.5f, radius, kSkin, 0},
+          {chin, radius, kSkin, 0.15f},
+          {_body.shoulderY, radius * 1.08f, kSkin, 1}};
 }
 
 std::vector<Ring> Tailor::Arm() const {
   const float wrist = _body.shoulderY - _body.ArmReach();
-  std::vector<Ring> rings = BareLimb(SleeveEnd(), _body.shoulderY - _body.upperArm, wrist, [&](float y) { return ArmRadius(y); });
-// A round end, so that no gap opens however the hand turns.
-for (const float angle : {0.5f, 1.0f, kPi / 2}) {
-  rings.push_back({wrist - _body.wristRadius * std::sin(angle), _body.wristRadius * std::cos(angle), kSkin});
-}
-return rings;
+  std::vector<Ring> rings =
+      BareLimb(SleeveEnd(), _body.shoulderY - _body.upperArm, wrist, [&](float y) { return ArmRadius(y); });
+  // A round end, so that no gap opens however the hand turns.
+  for (const float angle : {0.5f, 1.0f, kPi / 2}) {
+    rings.push_back(
+        {wrist - _body.wristRadius * std::sin(angle), _body.wristRadius * std::cos(angle), kSkin});
+  }
+  return rings;
 }
 
 std::vector<Ring> Tailor::Leg() const {

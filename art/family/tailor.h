@@ -9,8 +9,8 @@
 
 namespace Hometide::Art {
 
-/// Cuts an outfit to a person's measurements, in metres and at rest. Limbs are those of the right side. A sleeve
-/// begins with a ball round the shoulder, so that it can turn any way without stretching the trunk.
+/// Cuts an outfit to a person's measurements, in metres and at rest. Limbs are those of the right side. A
+/// sleeve begins with a ball round the shoulder, so that it can turn any way without stretching the trunk.
 class Tailor {
 public:
   explicit Tailor(const Look& look);
@@ -28,8 +28,8 @@ public:
 
   // What the clothes leave bare.
   std::vector<Ring> Neck() const;
-std::vector<Ring> Arm() const;
-std::vector<Ring> Leg() const;
+  std::vector<Ring> Arm() const;
+  std::vector<Ring> Leg() const;
 
 private:
   /// The bare form of the top, `ease` thicker all round.
@@ -41,14 +41,13 @@ private:
   Shape Bib() const;
   Shape Tie() const;
   Shape Badge(const Outline& outline, float y) const;
-  
 
   float ArmRadius(float y) const;
   float LegRadius(float y) const;
   float SleeveEnd() const;
   float LegwearEnd() const;
   float CollarY() const;
-float BeltRadius() const;
+  float BeltRadius() const;
 
   Who _who;
   const Physique& _body;

@@ -52,10 +52,10 @@ void Breakfast() {
   Place("Room", Kitchen(1));
   Place("Table", Props::Table({1.2f, kTable, 0.8f}), {0, 0, -0.55f});
   Place("Chair", Props::Chair(), {0, 0.04f, 0.05f});
-Place("Plate", Props::Plate().Grounded().WithDetail(3), {0, kTable, -0.58f});
-Place("Pancakes", Props::Pancakes().WithDetail(3), {0, kTable + 0.015f, -0.58f});
-Place("Apple", Props::Apple().Grounded().WithDetail(3), {-0.25f, kTable, -0.4f});
-Place("Mug", Props::Mug().Grounded().WithDetail(3), {0.25f, kTable, -0.4f});
+  Place("Plate", Props::Plate().Grounded().WithDetail(3), {0, kTable, -0.58f});
+  Place("Pancakes", Props::Pancakes().WithDetail(3), {0, kTable + 0.015f, -0.58f});
+  Place("Apple", Props::Apple().Grounded().WithDetail(3), {-0.25f, kTable, -0.4f});
+  Place("Mug", Props::Mug().Grounded().WithDetail(3), {0.25f, kTable, -0.4f});
   Person& girl = AddPerson({.closeUp = true}, kZero, kFacingCamera).SitOn({0, 0.45f, 0}).SetMood(Mood::Smile);
   for (const Side side : {Side::Left, Side::Right}) {
     const Vec3 outward = kLeft * SignOf(side);
@@ -81,7 +81,8 @@ void AtPlay() {
     Freeze(person, pose, time);
     return person;
   };
-  add({.who = Who::Mother, .outfit = 4, .hair = HairStyle::TopKnot}, {-0.6f, 0, 1.4f}, -25, Pose::Walk, 0.25f);
+  add({.who = Who::Mother, .outfit = 4, .hair = HairStyle::TopKnot}, {-0.6f, 0, 1.4f}, -25, Pose::Walk,
+      0.25f);
   Person& father = add({.who = Who::Father, .outfit = 2}, {0.62f, 0, 1.4f}, 15, Pose::Aim, 0);
   const Vec3 ball = father.object().TransformPoint({0, 1, 0.36f});
   Place("Ball", Props::Ball().Centered(), ball);
@@ -90,10 +91,12 @@ void AtPlay() {
     father.Reach(side, ball + outward * 0.11f, 1, HandRotation(side, father.object().Forward(), -outward));
   }
   add({.outfit = 1}, {0, 0, -0.3f}, 0, Pose::Jump, 0.25f);
-  add({.outfit = 3, .hair = HairStyle::Buns, .hairColor = HairColors::kRaven}, {-0.62f, 0, -1.5f}, -12, Pose::Cheer, 0.05f);
+  add({.outfit = 3, .hair = HairStyle::Buns, .hairColor = HairColors::kRaven}, {-0.52f, 0, -1.6f}, -12,
+      Pose::Cheer, 0.05f);
   const Vec3 stool(0.62f, 0, -1.6f);
   Place("Stool", Props::Stool(kYellow, 0.3f).Grounded(), stool);
-  add({.outfit = 4, .hair = HairStyle::Braids, .hairColor = HairColors::kHoney}, stool + kUp * 0.12f, 25, Pose::SitClap, 0.12f);
+  add({.outfit = 4, .hair = HairStyle::Braids, .hairColor = HairColors::kHoney}, stool + kUp * 0.12f, 25,
+      Pose::SitClap, 0.12f);
 }
 
 void PoseSheet() {
@@ -175,10 +178,17 @@ void FromBehind() {
   girl.SitOn({0, 0.38f, 0}, Pose::SitStill).LookAt(Vec3(2, 1.2f, 0)).SetMood(Mood::Smile);
 }
 
-const Playtest::ScreenList kScreens{
-    {"art_family", Family},          {"art_family_breakfast", Breakfast},  {"art_family_all_round", AllRound},
-    {"art_family_outfits", Outfits}, {"art_family_hair", Hairdos},         {"art_family_faces", Faces},
-    {"art_family_hands", Hands},     {"art_family_father", FatherCloseUp}, {"art_family_from_behind", FromBehind}, {"art_poses", AtPlay}, {"art_poses_sheet", PoseSheet}};
+const Playtest::ScreenList kScreens{{"art_family", Family},
+                                    {"art_family_breakfast", Breakfast},
+                                    {"art_family_all_round", AllRound},
+                                    {"art_family_outfits", Outfits},
+                                    {"art_family_hair", Hairdos},
+                                    {"art_family_faces", Faces},
+                                    {"art_family_hands", Hands},
+                                    {"art_family_father", FatherCloseUp},
+                                    {"art_family_from_behind", FromBehind},
+                                    {"art_poses", AtPlay},
+                                    {"art_poses_sheet", PoseSheet}};
 
 }  // namespace
 }  // namespace Hometide::Art

@@ -71,7 +71,8 @@ TEST_F(FamilyTest, FeetStayOnTheFloorExceptInAJumpWhichEndsInIdle) {
   for (const Who who : kEveryone) {
     Person& person = AddPerson({.who = who});
     const auto clearance = [&] {
-      return std::min(person.GetBone(Bone::LeftFoot).Position().y, person.GetBone(Bone::RightFoot).Position().y) -
+      return std::min(person.GetBone(Bone::LeftFoot).Position().y,
+                      person.GetBone(Bone::RightFoot).Position().y) -
              person.Measurements().ankleY;
     };
     for (const Pose pose : {Pose::Walk, Pose::Aim, Pose::Sulk, Pose::SitStill, Pose::Idle}) {
@@ -99,7 +100,8 @@ TEST_F(FamilyTest, ThePressShapeBringsTheThumbWhereThePressPoseDoes) {
   const std::vector<Vertex> pressed = posed(HandPose::Press, 0);
   const auto farthestFromPressed = [&](const std::vector<Vertex>& other) {
     float farthest = 0;
-    for (size_t i = 0; i < other.size(); ++i) farthest = std::max(farthest, Distance(other[i].position, pressed[i].position));
+    for (size_t i = 0; i < other.size(); ++i)
+      farthest = std::max(farthest, Distance(other[i].position, pressed[i].position));
     return farthest;
   };
   EXPECT_GT(farthestFromPressed(posed(HandPose::Hold, 0)), 0.1f);
@@ -113,11 +115,12 @@ TEST_F(FamilyTest, EveryoneBakesWholeAndWithinTheTriangleBudget) {
     for (const auto& renderer : person.object().GetAllInChildren<MeshRenderer>()) {
       const MeshData& mesh = renderer->mesh->Data();
       triangles += mesh.TriangleCount();
-      
+
       for (const BoneWeights& skin : mesh.skin) {
         ASSERT_NEAR(skin.weights[0] + skin.weights[1] + skin.weights[2] + skin.weights[3], 1, 1e-4f);
       }
-      for (const BlendShape& shape : mesh.blendShapes) EXPECT_EQ(shape.positions.size(), mesh.vertices.size());
+      for (const BlendShape& shape : mesh.blendShapes)
+        EXPECT_EQ(shape.positions.size(), mesh.vertices.size());
     }
     EXPECT_GT(triangles, 10000u);
     EXPECT_LT(triangles, 18000u);
