@@ -72,8 +72,13 @@ void RpcChannel::End(const std::shared_ptr<PendingCall>& call) {
 }
 
 void RpcChannel::CollectAnswers() {
-  void* call = nullptr;
-  for (bool ok = false; _queue.Next(&call, &ok);) static_cast<PendingCall*>(call)->done = true;
+  void* tag = nullptr;
+  for (bool decoded = false; _queue.Next(&tag, &decoded);) {
+    PendingCall& call = *static_cast<PendingCall*>(tag);
+    // gRPC leaves the status at OK when the answer is rubbish.
+    if (!decoded && call.status.ok()) call.status = {grpc::INTERNAL, "The answer cannot be decoded"};
+    call.done = true;
+  }
 }
 
 }  // namespace Hometide::Wexa
