@@ -25,6 +25,7 @@ Routine DetergentBox::DetergentFrontRoutine() {
 
   co_await Wait(1.0f);
   animator.Play("DetergentBack");
+  tapCanvas->SetActive(false);
   EventManager::Instance()->onDetergentProcessEnded();
 }
 

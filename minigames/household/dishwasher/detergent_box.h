@@ -11,6 +11,7 @@ public:
   static constexpr size_t kTaps = 3;
 
   Handle<ParticleSystem> detergentParticleSystem;
+  Handle<Object> tapCanvas;
   std::vector<Handle<Object>> tapTexts;  ///< Shown one by one, each asking for a tap.
 
   bool WantsTap() const { return _startTaping; }

@@ -158,6 +158,10 @@ Model Basket(Color color) {
   };
   for (int i = -3; i <= 3; ++i) addWire({half.x * .27f * i, 0, -half.z}, {half.x * .27f * i, 0, half.z});
   for (int i = -2; i <= 2; ++i) addWire({-half.x, 0, half.z * .35f * i}, {half.x, 0, half.z * .35f * i});
+  // A pale floor, against which the dishes and their ghosts stand out.
+  basket.Add(
+      Box({0, -.008f, 0}, {kBasketSize.x - .02f, .012f, kBasketSize.z - .02f}, Lighter(color, .72f), .005f),
+      Finishes::kFloor);
   return basket.Add(Box({0, kBasketSize.y, -half.z - .008f}, {.24f, .045f, .05f}, kWhite, .02f))
       .WithDetail(0.45f);
 }
@@ -199,7 +203,7 @@ Model DetergentCarton() {
 
 Model Mat(Color color, Vec2 size) {
   return Model().Add(Extrude(kZero, RoundedRectOutline(size, .05f), .008f, kWhite).Turned(kFaceUp),
-                     Tiled(Gingham(color, false), .12f), Finishes::kFloor);
+                     Tiled(Gingham(Darker(color, 0.08f), false), .12f), Finishes::kFloor);
 }
 
 }  // namespace Hometide::Dishwasher

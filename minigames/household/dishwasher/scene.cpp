@@ -30,10 +30,10 @@ constexpr Vec3 kMatCenter{0, kCounterTop + 0.004f, 0.33f};
 constexpr Vec3 kCupOnOpenDoor{0, 0.14f, -0.45f};
 
 /// By `CameraType`.
-constexpr View kViews[] = {{.lookAt = {-0.17f, 0.68f, -0.3f}, .width = 1.55f, .pitch = 26},
+constexpr View kViews[] = {{.lookAt = {-0.26f, 0.68f, -0.3f}, .width = 1.7f, .pitch = 26},
                            {.lookAt = {0, 0.9f, 0.02f}, .width = 1.0f, .pitch = 62},
                            {.lookAt = {0, 0.6f, 0.1f}, .width = 0.95f, .pitch = 12},
-                           {.lookAt = {0, 1.12f, 0.36f}, .width = 1.05f, .pitch = 30}};
+                           {.lookAt = {0, 1.05f, 0.36f}, .width = 1.02f, .pitch = 38}};
 
 /// Where the `index`th of `count` dishes stands on the mat.
 Vec3 PlaceOnMat(int index, int count) {
@@ -134,6 +134,7 @@ DetergentBox& AddDetergent() {
                        .object();
     box.tapTexts.emplace_back(text.SetLocalEuler({0, 0, 8 - 8 * i}).SetActive(false));
   }
+  box.tapCanvas = canvas;
   return box;
 }
 
@@ -168,7 +169,7 @@ void BuildScene() {
   game.detergentBox = AddDetergent();
   game.cleanDishHolder = AddCleanDishes(level);
 
-  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.72f, 0, -0.32f}, 150);
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.78f, 0, -0.5f}, 155);
   girl.LookAt(kCupOnOpenDoor + Vec3(0, 0.5f, -0.5f));
   NewObject("EventManager").Add<EventManager>().onDetergentProcessEnded.Add(&girl, [&girl] {
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead();
