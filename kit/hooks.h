@@ -23,9 +23,6 @@ struct Hooks : AutoSingleton<Hooks> {
   // For the tracking opt-in screens; each carries the level.
   Slot<int> optinLevelWon;
   Slot<int> optinLevelLost;
-
-  /// For the debug panel: whether its opening gesture is to work.
-  Slot<bool> debugPanelTrigger;
 };
 
 }  // namespace Hometide::Wexa

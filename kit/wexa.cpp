@@ -1,5 +1,6 @@
 #include "kit/wexa.h"
 
+#include "engine/debug/debug_panel.h"
 #include "engine/scene/resources.h"
 #include "kit/ads/banner_background.h"
 #include "kit/ads/wexa_ads.h"
@@ -58,6 +59,6 @@ void OnLevelLose(int level) {
   if (OptinFollowsLevels()) Hooks::Instance().optinLevelLost(level);
 }
 
-void ToggleDebugPanelTrigger(bool enabled) { Hooks::Instance().debugPanelTrigger(enabled); }
+void ToggleDebugPanelTrigger(bool enabled) { DebugPanel::SetTriggerEnabled(enabled); }
 
 }  // namespace Hometide::Wexa

@@ -30,6 +30,7 @@ void ScrollByDragging() {
 class Panel {
 public:
   bool open = false;
+  bool triggerEnabled = true;
 
   Panel() {
     AtPhase(Phase::Input, [this] { OnInput(); });
@@ -40,7 +41,7 @@ private:
 
   void OnInput() {
     if (Input::KeyPressed(Key::F1)) open = !open;
-    if (!open && _cornerTaps.Completed()) open = true;
+    if (!open && triggerEnabled && _cornerTaps.Completed()) open = true;
     if (!open) return;
 
     Input::SwallowTouches();
@@ -98,5 +99,7 @@ void Install() { PerRun<Panel>(); }
 bool IsOpen() { return PerRun<Panel>().open; }
 
 void SetOpen(bool open) { PerRun<Panel>().open = open; }
+
+void SetTriggerEnabled(bool enabled) { PerRun<Panel>().triggerEnabled = enabled; }
 
 }  // namespace Hometide::DebugPanel

@@ -10,5 +10,7 @@ void Install();
 
 bool IsOpen();
 void SetOpen(bool open);
+/// Whether the taps open it, as they do at the start.
+void SetTriggerEnabled(bool enabled);
 
 }  // namespace Hometide::DebugPanel

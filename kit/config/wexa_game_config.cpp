@@ -8,7 +8,6 @@
 #include "kit/foundation/log.h"
 #include "kit/foundation/settings_storage.h"
 #include "kit/foundation/string_utils.h"
-#include "kit/hooks.h"
 #include "kit/main_object.h"
 
 namespace Hometide::Wexa {
@@ -90,7 +89,7 @@ void WexaGameConfig::OnGetGameConfigSuccess(const Answer& answer) {
   ApplyLogLevel(forced);
   if (forced && GetBoolValue(Keys::EnableDebugPanel)) {
     LogInfo("Enabling the debug panel");
-    Hooks::Instance().debugPanelTrigger(true);
+    ToggleDebugPanelTrigger(true);
   }
 
   CachedStepbackConfig = StepbackConfig();
