@@ -13,7 +13,7 @@ void BuildConsentWindow(Object& window) {
   window.name = "GDPRWindow";
   window.Add<Canvas>(kAboveTheHub);
   AddShade(window, kShade.WithAlpha(0.35f));
-  Object& card = AddCard(window, "Card", {{0, -40}, {940, 1180}});
+  Object& card = AddCard(window, "Card", {{0, -170}, {940, 1180}});
   AddBadge(card, "Logo", "shield", {{0, -20}, {240, 240}, Anchor::kTop}, kTeal);
 
   auto& controller = window.Add<GDPRWindowController>();

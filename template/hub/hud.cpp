@@ -45,7 +45,7 @@ void BuildTutorials(Object& canvas, UIViews& views) {
 
 void BuildProgressBar(Object& canvas, UIViews& views) {
   Object& bar =
-      AddPicture(canvas, "Progressbar", RoundedRect(), {{-110, -260}, {600, 84}, Anchor::kTop}).object();
+      AddPicture(canvas, "Progressbar", RoundedRect(), {{-170, -260}, {560, 84}, Anchor::kTop}).object();
   views.progressbarActive = Icon("star");
   views.progressbarInactive = Icon("star_empty");
   views.progressbarInactiveBonus = Emoji("🎁");

@@ -58,7 +58,7 @@ void BuildCurlRig(Object& note, PostIt& postIt) {
 }
 
 void BuildCompletedScreen(Object& canvas, UIViews& views) {
-  Object& menu = AddShade(canvas, kShade.WithAlpha(0.25f)).object();
+  Object& menu = AddShade(canvas, kWhite.WithAlpha(0.12f)).object();
   menu.name = "LevelCompletedMenu";
   views.levelCompletedText = AddLabel(menu, "Text", "LEVEL\nCOMPLETED!", {{0, 330}, {980, 360}},
                                       TitleStyle(140, Darker(kGreen, 0.42f)));

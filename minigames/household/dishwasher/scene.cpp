@@ -80,11 +80,9 @@ void BuildKitchen(const Level& level) {
     Place(room, "Counter", Props::Counter({1, kCounterTop, 0.76f}, theme.furniture),
           Vec3(side * 0.98f, 0, 0.4f) - wall);
   }
-  Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.72f, kWall});
-  Place("Shelf", Props::Shelf(0.9f).Scaled({1, 1, 0.55f}), {0, 1.24f, kWall});
-  Place("Cactus", Props::Cactus(kYellow).WithDetail(0.6f), {-0.3f, 1.24f, kWall - 0.06f}, kZero, 0.6f);
-  Place("Jar", Props::Jar(kOrange, kCream), {0.3f, 1.24f, kWall - 0.06f}, kZero, 0.7f);
-  Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.75f, kCounterTop, 0.5f});
+  Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.58f, kWall});
+  Place("Clock", Props::Clock(theme.accent), {-0.82f, 1.62f, kWall});
+  Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.8f, kCounterTop, 0.5f});
   Place("Mat", Mat(level.mat, {0.92f, 0.72f}), kMatCenter);
 }
 
