@@ -1,11 +1,17 @@
 #include "app/scenes.h"
 
+#include "minigames/hair/combing/scene.h"
+#include "minigames/hair/cutting/scene.h"
 #include "minigames/household/dishwasher/scene.h"
 
 namespace Hometide {
 
 std::vector<SceneEntry> GameScenes() {
   return {
+      {"AndroidHairCombing", HairCombingGame::BuildFallbackScene},
+      {"AndroidHairCutting", HairCuttingGame::BuildFallbackScene},
+      {"HairCombing", HairCombingGame::BuildScene},
+      {"HairCuttingv2", HairCuttingGame::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }

@@ -1,0 +1,13 @@
+#ifdef DEPTH_ONLY
+void main() {}
+#else
+centroid in vec4 vColor;
+centroid in vec4 vShine;
+out vec4 fragColor;
+
+void main() {
+  float shine = max(1.0 - vShine.w * vShine.w, 0.0);
+  float roundness = 1.0 - 0.12 * vColor.w * vColor.w;
+  fragColor = vec4(sqrt(max(vColor.rgb + vShine.rgb * (shine * shine), 0.0) * roundness), 1.0);
+}
+#endif

@@ -1,0 +1,28 @@
+#include "hair/strands/hair_dressing.h"
+
+#include "engine/scene/object.h"
+#include "hair/strands/hair_simulation.h"
+#include "hair/strands/strand_generator.h"
+
+namespace Hometide::Tressora {
+
+void HairDressing::OnCreate() {
+  if (style.roots.empty()) {
+    LogWarning(
+        "HairDressing does not contain any root. Hair generation aborted. You must paint roots on the scalp "
+        "using the root tool.");
+    return;
+  }
+  if (style.guides.empty()) {
+    LogWarning(
+        "HairDressing does not contain any guide. Hair generation aborted. You must generate guides using "
+        "the guide generator in styling tab.");
+    return;
+  }
+  GeneratedHair hair = GenerateStrands(style, object().LocalToWorld(), object().Rotation());
+  auto& simulation = object().Require<HairSimulation>();
+  simulation.strands = std::move(hair.strands);
+  simulation.segments = std::move(hair.segments);
+}
+
+}  // namespace Hometide::Tressora

@@ -1,0 +1,53 @@
+#include "hair/strands/strand_mesh.h"
+
+namespace Hometide::Tressora {
+namespace {
+
+constexpr int kMostCorners = 65000;
+constexpr int kCornersPerQuad = 6;
+
+int QuadCount(const Strand& strand, int tesselation) { return (strand.segmentCount - 1) * (tesselation + 1); }
+
+}  // namespace
+
+std::vector<StrandBatch> BatchStrands(std::span<const Strand> strands, int tesselation) {
+  const float perGroup = static_cast<float>(strands.size()) / kLodCount;
+  std::vector<StrandBatch> batches(1);
+  int inGroup = 0;
+  int corners = 0;
+  for (int index = 0; index < std::ssize(strands); ++index) {
+    const bool groupIsFull = perGroup < static_cast<float>(inGroup + 1);
+    inGroup = groupIsFull ? 0 : inGroup + 1;
+    if (groupIsFull || corners > kMostCorners) {
+      batches.push_back({.group = batches.back().group + (groupIsFull ? 1 : 0), .first = index});
+      corners = 0;
+    }
+    ++batches.back().count;
+    corners += QuadCount(strands[index], tesselation) * kCornersPerQuad;
+  }
+  return batches;
+}
+
+MeshData BuildRibbons(std::span<const Strand> strands, const StrandBatch& batch, int tesselation) {
+  const int steps = tesselation + 1;
+  MeshData mesh;
+  for (int index = batch.first; index < batch.first + batch.count; ++index) {
+    const Strand& strand = strands[index];
+    const float identity = static_cast<float>(index) / static_cast<float>(strands.size());
+    const int quads = QuadCount(strand, tesselation);
+    for (int row = 0; row <= quads; ++row) {
+      const auto start = static_cast<uint32_t>(mesh.vertices.size());
+      for (const float side : {1.0f, -1.0f}) {
+        mesh.vertices.push_back(
+            {.position = {identity, static_cast<float>(row % steps) / steps, 0},
+             .normal = {strand.firstSegmentIndex + row / steps, static_cast<float>(row) / quads, side}});
+      }
+      if (row == quads) break;
+      mesh.AddTriangle(start, start + 2, start + 1);
+      mesh.AddTriangle(start + 1, start + 2, start + 3);
+    }
+  }
+  return mesh;
+}
+
+}  // namespace Hometide::Tressora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/mesh_data.h"
+#include "hair/strands/strand.h"
+
+namespace Hometide::Tressora {
+
+inline constexpr int kLodCount = 30;
+
+/// The strands of one mesh, and the density group that it belongs to.
+struct StrandBatch {
+  int group = 0;
+  int first = 0;
+  int count = 0;
+};
+
+/// Deals the strands, in order, into density groups, and splits a group that is too big for one mesh.
+std::vector<StrandBatch> BatchStrands(std::span<const Strand> strands, int tesselation);
+
+/// Ribbons without a shape: the material places them from the shading buffer. A vertex's position holds
+/// (strand number / strand count, fraction of the way to the next segment, 0) and its normal (segment slot,
+/// rate, side). Neighbouring quads share their vertices, so that each is shaded once and not three times.
+MeshData BuildRibbons(std::span<const Strand> strands, const StrandBatch& batch, int tesselation);
+
+}  // namespace Hometide::Tressora

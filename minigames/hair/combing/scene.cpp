@@ -1,0 +1,56 @@
+#include "minigames/hair/combing/scene.h"
+
+#include "minigames/hair/combing/hair_combing.h"
+#include "minigames/hair/combing/props.h"
+#include "minigames/hair/combing/test_hair_combing.h"
+#include "minigames/hair/common/mesh_hair.h"
+#include "minigames/hair/common/strand_hair.h"
+#include "minigames/kit/level_flow.h"
+
+namespace Hometide::HairCombingGame {
+namespace {
+
+using namespace Hair;
+
+constexpr float kPathHeight = 0.92f;
+constexpr int kSlots = 12;
+/// Scalp angles do not wrap. With their seam just past the end of the path, the first stroke tidies the
+/// fringe and the last leaves nothing out.
+constexpr float kSeamAngle = ToolWalker::kEndAngle - HairCombing::kCombRange + 4;
+
+/// All but the hair.
+template <class Driver>
+Driver& BuildCommon(int index) {
+  const LevelData& level = Levels()[index];
+  Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide);
+  ToolWalker& walker = ToolWalker::AddToScene("Comb", kPathHeight, 0, level.startFromOppositeSide);
+  Driver& driver = NewObject("HairCombing").Add<Driver>();
+  driver.salon = salon;
+  driver.combBezierWalker = walker;
+  driver.combAnim = AddComb(walker.object(), level, kPathHeight, walker.Direction());
+  return driver;
+}
+
+}  // namespace
+
+void BuildScene() {
+  const int index = MiniGame::ChooseLevelIndex(Levels().size());
+  const LevelData& level = Levels()[index];
+  auto& game = BuildCommon<HairCombing>(index);
+  Haircut haircut = level.haircut;
+  haircut.seamAngle = kSeamAngle * game.combBezierWalker->Direction();
+  game.simulation = AddStrandHair(*game.salon, haircut, level.hairColor);
+  game.hairShuffleAmount = level.hairShuffleAmount;
+  game.endZone = {0.85f, 0.15f};
+}
+
+void BuildFallbackScene() {
+  const int index = MiniGame::ChooseLevelIndex(Levels().size());
+  const LevelData& level = Levels()[index];
+  auto& game = BuildCommon<AndroidHairCombing::TestHairCombing>(index);
+  game.hair = game.salon->head->Add<SkinnedMeshRenderer>(TangledHairMesh(level, kSlots),
+                                                         MeshHairMaterial(level.hairColor));
+  for (int slot = 0; slot < kSlots; ++slot) game.blendShapesNormalizedT.push_back((slot + 0.5f) / kSlots);
+}
+
+}  // namespace Hometide::HairCombingGame

@@ -1,0 +1,112 @@
+#include "minigames/hair/common/salon.h"
+
+#include "art/effects.h"
+#include "art/rooms/rooms.h"
+#include "engine/core/time.h"
+#include "engine/input/haptics.h"
+#include "engine/tween/tweens.h"
+#include "hair/strands/strand.h"
+#include "minigames/hair/common/looking_glass.h"
+#include "minigames/hair/common/salon_props.h"
+#include "minigames/kit/level_flow.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::Hair {
+namespace {
+
+using namespace Art;
+
+constexpr float kFieldOfView = 38;
+constexpr Vec3 kMirrorPosition{0.2f, 1.42f, 0.72f};
+constexpr Vec3 kEndCameraPosition{-0.25f, 1.35f, -2.45f};
+constexpr Vec3 kEndCameraTarget{0.07f, 1.12f, 0};
+constexpr Vec3 kHeadCenter{0, kHeadY, 0};
+constexpr float kTossSwings = 3;
+constexpr float kTossSeconds = 1.8f;
+
+void AddGirl(Salon& salon, int variant, Color hairColor) {
+  Place("Stool", SalonStool(kButter));
+  salon.girl = AddPerson({.outfit = variant, .hair = HairStyle::None, .hairColor = hairColor});
+  salon.girl->SitOn({0, kSeatHeight, 0}, Pose::SitStill);
+  Object& skull = salon.girl->GetHead().object();
+  salon.head = skull.AddChild("Hair").SetLocalScale(1 / salon.girl->Measurements().headSize);
+  salon.hairPlane = Place(skull, "Hair Plane", ScalpCap()).Require<MeshRenderer>();
+  salon.TintScalp(hairColor);
+  Place(skull, "Hair Clip", HairClip(ToyColor(variant + 3)));
+}
+
+void AddCamera(Salon& salon, float side) {
+  salon.cameraTR = AddStage({0, kHeadY, -2.4f}, kHeadCenter, kFieldOfView).object();
+  const Vec3 shining = KeyLightRotation() * kForward * Vec3(side, 1, 1);
+  salon.light = salon.cameraTR->AddChild("Light").SetLocalRotation(LookRotation(shining)).Add<Light>();
+  // The light travels with the camera, so a shadow map would be drawn anew in every frame. The hair has its
+  // own, and the furniture stands on soft spots.
+  salon.light->settings.shadows = false;
+}
+
+void AddMirror(Salon& salon, int variant, float side) {
+  const Vec3 flip(side, 1, 1);
+  const Vec3 eye = kEndCameraPosition * flip;
+  const Vec3 glass = kMirrorPosition * flip;
+  salon.gameOverCameraPos = NewObject("Game Over Camera", eye).LookAt(kEndCameraTarget * flip);
+
+  salon.mirror = NewObject("Mirror", glass);
+  Place(*salon.mirror, "Stand", MirrorStand(RoomTheme(variant).accent, glass.y));
+  salon.mirror->AddChild("Glass").Add<LookingGlass>(EllipseOutline(kGlassRadii));
+  // Halfway between her face and the camera, so that each sees the other.
+  const Vec3 facing = Normalized(eye - glass) + Normalized(kHeadCenter + kDown * 0.04f - glass);
+  salon.mirror->SetRotation(LookRotation(-facing)).SetLayerRecursively(Layer("Mirror")).SetActive(false);
+}
+
+/// Goes round the girl: the straight way would pass through her hair.
+void OrbitTo(Object& camera, const Object& pose, float seconds) {
+  const Vec3 from = camera.Position();
+  const Vec3 to = pose.Position();
+  TweenRotate(camera, pose.Rotation(), seconds);
+  TweenValue(camera, 0, 1, seconds, [&camera, from, to](float t) {
+    const float angle = Lerp(Tressora::ScalpAngle(from), Tressora::ScalpAngle(to), t);
+    const float radius = Lerp(Length(WithY(from, 0)), Length(WithY(to, 0)), t);
+    camera.SetPosition(WithY(Tressora::ScalpDirection(angle) * radius, Lerp(from.y, to.y, t)));
+  });
+}
+
+}  // namespace
+
+Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide) {
+  NewObject("Scene Settings").Add<MiniGame::SceneSettings>();
+  Salon& salon = NewObject("Salon").Add<Salon>();
+  const float side = oppositeSide ? -1 : 1;
+  PlaceSalonRoom(variant);
+  AddGirl(salon, variant, hairColor);
+  AddCamera(salon, side);
+  AddMirror(salon, variant, side);
+  return salon;
+}
+
+void Salon::TintScalp(Color hairColor) const { hairPlane->SetColor(Darker(hairColor, 0.2f)); }
+
+void Salon::Delight() {
+  girl->SetMood(Mood::Smile).Play(Pose::SitClap);
+  TweenValue(this, &_toss, kTossSwings * kPi, kTossSeconds).SetEase(Ease::Linear);
+  PlayEffect(Effect::Sparkle, head->Position() + kDown * 0.1f, 0.55f);
+}
+
+Routine Salon::ShowInMirror() {
+  co_await Wait(0.25f);
+  mirror->SetActive(true).SetLocalScale(0.6f);
+  TweenScale(mirror, 1, 0.5f).SetEase(Ease::OutBack);
+  OrbitTo(*cameraTR, *gameOverCameraPos, 0.5f);
+  Delight();
+  co_await Wait(2);
+  Haptics::Play(Haptic::Success);
+  MiniGame::ShowLevelCompleted();
+}
+
+// She sits as still as a child can.
+void Salon::OnFrame() {
+  const Vec3 ahead = mirror->IsActive() ? WithY(mirror->Position(), kHeadY + 0.15f) : kHeadCenter + kForward;
+  const float sway = 0.05f * std::sin(1.3f * Time::SinceSceneLoad()) + 0.4f * std::sin(_toss);
+  girl->LookAt(ahead + kRight * sway);
+}
+
+}  // namespace Hometide::Hair

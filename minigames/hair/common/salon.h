@@ -1,0 +1,41 @@
+#pragma once
+
+#include "art/family/person.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+
+namespace Hometide::Hair {
+
+/// What the hair games share: the girl on her stool at the origin, facing +z, the room round her, a camera
+/// that carries its light, and the mirror that shows her the result.
+class Salon : public Component {
+public:
+  Handle<Art::Person> girl;
+  Handle<Object> head;             ///< The centre of her head, at the world's scale. Hair hangs from it.
+  Handle<MeshRenderer> hairPlane;  ///< The cap over her scalp.
+  Handle<Object> cameraTR;
+  Handle<Light> light;
+  Handle<Object> mirror;  ///< Hidden until the end.
+  Handle<Object> gameOverCameraPos;
+
+  /// A level played from the opposite side has its mirror, end view and light on the other side too.
+  static Salon& Build(int variant, Color hairColor, bool oppositeSide = false);
+
+  /// Colours the scalp to lie under hair of this colour.
+  void TintScalp(Color hairColor) const;
+  /// She smiles and tosses her hair.
+  void Delight();
+  /// The end of a level: the camera goes behind her, she admires herself in the mirror, and the level is won.
+  Routine ShowInMirror();
+
+protected:
+  void OnFrame() override;
+
+private:
+  float _toss = 0;  ///< Radians of a swing of the head, while it lasts.
+};
+
+/// The height of the centre of her head.
+inline constexpr float kHeadY = 1.05f;
+
+}  // namespace Hometide::Hair

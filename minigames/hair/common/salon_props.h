@@ -1,0 +1,21 @@
+#pragma once
+
+#include "art/art.h"
+
+namespace Hometide::Hair {
+
+inline constexpr float kSeatHeight = 0.44f;
+/// Half the width and height of the standing mirror's glass.
+inline constexpr Vec2 kGlassRadii{0.34f, 0.42f};
+
+/// The hair corner, closed by three more walls for a camera that goes round the origin.
+void PlaceSalonRoom(int variant);
+Art::Model SalonStool(Color seat);
+/// About the middle of its glass, which is `height` above the floor.
+Art::Model MirrorStand(Color frame, float height);
+/// A white cap over the skull, in head units: what shows between the hairs.
+Art::Model ScalpCap();
+/// Sits on the side of the hair, in head units.
+Art::Model HairClip(Color color);
+
+}  // namespace Hometide::Hair

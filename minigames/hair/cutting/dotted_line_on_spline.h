@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/spline/spline.h"
+
+namespace Hometide::HairCuttingGame {
+
+/// Gives the `MeshRenderer` on its object upright dashes along a spline.
+class DottedLineOnSpline : public Component {
+public:
+  Handle<Spline> spline;
+  float dashLength = 1;
+  float spaceBetweenDashes = 1;
+  float dashHeight = 0.5f;  ///< To either side of the spline.
+  bool invertCulling = false;
+
+  void GenerateMesh();
+
+protected:
+  void OnFirstFrame() override { GenerateMesh(); }
+};
+
+}  // namespace Hometide::HairCuttingGame

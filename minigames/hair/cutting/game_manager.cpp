@@ -1,0 +1,83 @@
+#include "minigames/hair/cutting/game_manager.h"
+
+#include "minigames/hair/common/strand_hair.h"
+#include "minigames/hair/cutting/strand_cut.h"
+#include "template/tessary.h"
+#include "template/ui/ui_module.h"
+
+namespace Hometide::HairCuttingGame {
+namespace {
+
+using Tressora::SegmentDTO;
+
+float RestLength(std::span<const SegmentDTO> segments) {
+  float length = 0;
+  for (const SegmentDTO& segment : segments) length += segment.length;
+  return length;
+}
+
+}  // namespace
+
+void GameManager::OnFirstFrame() { StartRoutine(StartSequence()); }
+
+Routine GameManager::StartSequence() {
+  for (int i = 0; i < cutHairInitialPoolSize; ++i) fallingHair->AddFallen(NewPiece());
+  co_await Hair::RevealStrands(simulation);
+  _strands = simulation->strandBuffer->GetData<Tressora::StrandDTO>();
+  co_await Wait(0.2f);
+  gameStarted = true;
+  Tessary::UI().Show(UIElementType::SwipeTutorial);
+  co_await Wait(0.5f);
+  co_await WaitUntil([this] { return isPointerDown; });
+  Tessary::UI().Hide(UIElementType::SwipeTutorial);
+}
+
+bool GameManager::Snip() {
+  std::vector<SegmentDTO> segments = simulation->segmentBuffer->GetData<SegmentDTO>();
+  const Vec3 blades = scissorsCutZone->Position();
+  const float angle = Hair::ScalpAngleOf(*simulation, blades);
+  int cutStrands = 0;
+  for (const Tressora::StrandDTO& record : _strands) {
+    if (std::abs(record.angle - angle) > scissorsRadius) continue;
+    const std::span strand = std::span(segments).subspan(record.firstSegmentIndex, record.nbSegments);
+    const size_t kept = KeptSegments(strand, blades.y);
+    if (kept == strand.size()) continue;
+    const std::span removed = strand.subspan(kept);
+    if (RestLength(removed) > Tressora::kCollapsedLength && cutStrands++ % cutHairInterval == 0) {
+      CreateCutHairAt(removed, salon->cameraTR->Right());
+    }
+    Collapse(strand, kept, simulation->object().LocalToWorld());
+  }
+  simulation->segmentBuffer->SetData(segments);
+  return cutStrands > 0;
+}
+
+Object& GameManager::NewPiece() const {
+  Object& piece = NewObject("Cut Hair");
+  piece.Add<MeshRenderer>(Mesh::Create(), cutHairMaterial);
+  return piece;
+}
+
+void GameManager::CreateCutHairAt(std::span<const SegmentDTO> removed, Vec3 xAxis) {
+  if (glm::any(glm::isnan(removed.back().pos))) return;
+  const Handle<Object> pooled = fallingHair->TakeFallen();
+  Object& piece = pooled ? pooled->SetActive(true).SetPosition(kZero) : NewPiece();
+  fallingHair->Drop(piece);
+
+  // The piece's own arrays are used again, so a snip soon allocates nothing for its ribbons.
+  MeshData& ribbon = piece.Require<MeshRenderer>().mesh->Edit();
+  ribbon.vertices.clear();
+  ribbon.indices.clear();
+  const auto addRow = [&](Vec3 middle, float halfWidth) {
+    const auto row = static_cast<uint32_t>(ribbon.vertices.size());
+    // A lit and a shaded edge tell one ribbon from the next.
+    ribbon.vertices.push_back({.position = middle - xAxis * halfWidth});
+    ribbon.vertices.push_back({.position = middle + xAxis * halfWidth, .color = {0.78f, 0.72f, 0.72f}});
+    if (row > 0) ribbon.AddQuad(row - 2, row - 1, row + 1, row);
+  };
+  addRow(removed.front().pos, cutHairThicknessTop);
+  for (const SegmentDTO& segment : removed.subspan(1)) addRow(segment.pos, cutHairThicknessBottom);
+  addRow(removed.back().pos + kDown * removed.back().length, cutHairThicknessBottom);
+}
+
+}  // namespace Hometide::HairCuttingGame

@@ -1,0 +1,103 @@
+#include "minigames/hair/cutting/scene.h"
+
+#include "art/art.h"
+#include "engine/physics/physics.h"
+#include "minigames/hair/common/mesh_hair.h"
+#include "minigames/hair/common/strand_hair.h"
+#include "minigames/hair/cutting/dotted_line_on_spline.h"
+#include "minigames/hair/cutting/fallback_game_manager.h"
+#include "minigames/hair/cutting/game_manager.h"
+#include "minigames/hair/cutting/levels.h"
+#include "minigames/hair/cutting/props.h"
+#include "minigames/kit/level_flow.h"
+
+namespace Hometide::HairCuttingGame {
+namespace {
+
+using namespace Hair;
+
+constexpr float kCameraLift = 0.12f;
+constexpr float kLineRadius = 0.272f;
+constexpr int kPointsPerStrand = 22;
+/// A strand ends one to two segments above the cut zone, so the zone lies that far below the blades.
+constexpr float kStrandOvercut = 0.045f;
+
+Object& AddGuideLine(Object& path) {
+  Object& line = path.AddChild("Dotted Line");
+  const Art::Artwork dash = Art::Artwork(64, 28)
+                                .Rectangle({32, 14}, {62, 26}, Art::kInk, 13)
+                                .Rectangle({32, 14}, {55, 19}, kWhite, 9);
+  const MaterialRef material = Material::Unlit(kWhite, dash.ToTexture());
+  material->cull = CullMode::Back;
+  line.Add<MeshRenderer>(nullptr, material);
+  auto& dashes = line.Add<DottedLineOnSpline>();
+  dashes.spline = line.Add<Spline>(ArcRoundHead(ToolWalker::kStartAngle, ToolWalker::kEndAngle, kLineRadius));
+  dashes.dashLength = 0.032f;
+  dashes.spaceBetweenDashes = 0.014f;
+  dashes.dashHeight = 0.007f;
+  dashes.invertCulling = true;
+  return line;
+}
+
+/// All but the hair.
+template <class Driver>
+Driver& BuildCommon(int index, Vec3 cutZone) {
+  const LevelData& level = Levels()[index];
+  Salon& salon = Salon::Build(index, level.hairColor, level.startFromOppositeSide);
+  ToolWalker& walker =
+      ToolWalker::AddToScene("Scissors", level.cutHeight, kCameraLift, level.startFromOppositeSide);
+  Object& blades = walker.object().AddChild("Blades", kDown * kCameraLift);
+
+  Driver& driver = NewObject("GameManager").Add<Driver>();
+  driver.salon = salon;
+  driver.scissorsBezierWalker = walker;
+  driver.scissorsCutZone = blades.AddChild("Cut Zone", cutZone);
+  driver.scissorsAnim = AddScissors(blades, level.scissorsColor);
+  driver.scissorsAnim->object().SetLocalEuler({0, level.startFromOppositeSide ? 165 : 15, 0});
+  driver.guideLine = AddGuideLine(walker.spline->object());
+  return driver;
+}
+
+/// Hangs each lock that reaches below `cutY` as a part that stays and a piece that overlaps it, whose origin
+/// is at the cut. Returns the pieces.
+std::vector<Handle<Object>> AddPrecutHair(Object& head, const LevelData& level) {
+  const float cutY = level.cutHeight - kHeadY;
+  const MaterialRef material = MeshHairMaterial(level.hairColor);
+  std::vector<Lock> locks = MeshLocksOf(level.haircut);
+  std::vector<Handle<Object>> pieces;
+  for (Lock& lock : locks) {
+    const auto below = std::ranges::find_if(lock.points, [=](Vec3 point) { return point.y < cutY; });
+    if (below == lock.points.end()) continue;
+    const Vec3 cut = Lerp(below[-1], *below, InverseLerp(below[-1].y, below->y, cutY));
+    MeshData end = LockMesh({below - 3, lock.points.end()});
+    Object& piece = head.AddChild("Hair Piece", cut);
+    piece.Add<MeshRenderer>(Mesh::Create(end.Transform(Trs(-cut))), material);
+    pieces.emplace_back(piece);
+    *below = cut;
+    lock.points.erase(below + 1, lock.points.end());
+  }
+  head.Add<MeshRenderer>(Mesh::CreateLazy([locks] { return LocksMesh(locks); }), material);
+  return pieces;
+}
+
+}  // namespace
+
+void BuildScene() {
+  const int index = MiniGame::ChooseLevelIndex(Levels().size());
+  const LevelData& level = Levels()[index];
+  auto& game = BuildCommon<GameManager>(index, kDown * kStrandOvercut);
+  game.simulation = AddStrandHair(*game.salon, level.haircut, level.hairColor, kPointsPerStrand);
+  game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f);
+  game.cutHairMaterial = Material::Unlit(level.hairColor, nullptr, BlendMode::Opaque);
+  game.cutHairMaterial->cull = CullMode::Off;
+}
+
+void BuildFallbackScene() {
+  const int index = MiniGame::ChooseLevelIndex(Levels().size());
+  auto& game = BuildCommon<AndroidHairCutting::GameManager>(index, kForward * 0.09f);
+  game.scissorsSpeed.y = 0;  // The pieces part at one height only.
+  game.hairs = AddPrecutHair(*game.salon->head, Levels()[index]);
+  game.fallingHair = game.object().Add<FallingHair>(-1.0f, 3.0f);
+}
+
+}  // namespace Hometide::HairCuttingGame
