@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/slot.h"
 #include "minigames/kit/level_flow.h"
 #include "minigames/kit/singleton.h"
 
@@ -23,16 +24,24 @@ public:
 
   /// True until the first result.
   bool IsContinue = true;
+  /// Raised at that result, with whether it is a win: the moment for people to cheer or sulk.
+  Slot<bool> onDecided;
 
   void LevelCompleted() {
-    if (std::exchange(IsContinue, false)) this->StartRoutine(LevelCompletedRoutine());
+    if (Decide(true)) this->StartRoutine(LevelCompletedRoutine());
   }
 
   void LevelFailed() {
-    if (std::exchange(IsContinue, false)) this->After(_timing.beforeFailure, ShowLevelFailed);
+    if (Decide(false)) this->After(_timing.beforeFailure, ShowLevelFailed);
   }
 
 private:
+  bool Decide(bool won) {
+    if (!std::exchange(IsContinue, false)) return false;
+    onDecided(won);
+    return true;
+  }
+
   Routine LevelCompletedRoutine() {
     if (_timing.beforeCelebration > 0) co_await Wait(_timing.beforeCelebration);
     PlayCelebration();
