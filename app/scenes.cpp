@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "minigames/household/book_sorting/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
 #include "minigames/household/dishwasher/scene.h"
@@ -12,6 +13,7 @@ std::vector<SceneEntry> GameScenes() {
       {"AndroidHairCutting", HairCuttingGame::BuildFallbackScene},
       {"HairCombing", HairCombingGame::BuildScene},
       {"HairCuttingv2", HairCuttingGame::BuildScene},
+      {"BookSorting", BookSorting::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::BookSorting {
+
+void BuildScene();
+
+}  // namespace Hometide::BookSorting

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "minigames/household/book_sorting/book_type.h"
+
+namespace Hometide::BookSorting {
+
+/// A book. It is always the child of a slot, even while it is dragged.
+class BookChecker : public Component {
+public:
+  BookType type;
+
+  explicit BookChecker(BookType type) : type(type) {}
+
+  Object& Holder() const { return *object().Parent(); }
+};
+
+/// A slot for one book.
+class BookPlaceHolder : public Component {
+public:
+  /// Null while the slot is empty.
+  BookChecker* Contain() const { return object().GetInChildren<BookChecker>(); }
+};
+
+struct ShelveInfo {
+  std::vector<Handle<BookPlaceHolder>> Slots;
+
+  /// Every slot holds a book, all of one subject.
+  bool IsComplete() const {
+    const BookChecker* reference = Slots.front()->Contain();
+    return std::ranges::all_of(
+        Slots, [&](const auto& slot) { return slot->Contain() && slot->Contain()->type == reference->type; });
+  }
+};
+
+struct LevelStruct {
+  std::vector<ShelveInfo> BookShelf;  ///< The shelves to sort. Spare slots are not among them.
+  Handle<Object> BookShelfObject;
+};
+
+}  // namespace Hometide::BookSorting
