@@ -1,8 +1,8 @@
 #include "app/scenes.h"
 
-#include "minigames/household/book_sorting/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
+#include "minigames/household/book_sorting/scene.h"
 #include "minigames/household/dishwasher/scene.h"
 
 namespace Hometide {

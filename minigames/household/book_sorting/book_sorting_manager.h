@@ -12,7 +12,7 @@ public:
   static constexpr float kDragZ = 7.089f;  ///< The plane in front of the shelves in which books are carried.
   static constexpr int kShelvesToComplete = 3;
 
-  Handle<Object> bookBorderObj;               ///< Shown while a book is dragged.
+  Handle<Object> bookBorderObj;  ///< Shown while a book is dragged.
   Slot<const ShelveInfo&> onShelfCompleted;
   Slot<> onGameOver;
 

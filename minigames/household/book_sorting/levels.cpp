@@ -19,7 +19,8 @@ std::vector<BookType> Level::FullSubjects() const {
 }
 
 void Level::Validate() const {
-  const bool even = std::ranges::all_of(shelves, [&](const Row& row) { return std::ssize(row) == Columns(); });
+  const bool even =
+      std::ranges::all_of(shelves, [&](const Row& row) { return std::ssize(row) == Columns(); });
   if (!even || FullSubjects().size() < shelves.size())
     throw std::logic_error(fmt::format("The books of room {} cannot fill three equal shelves.", room));
 }
@@ -29,7 +30,10 @@ const std::vector<Level>& Levels() {
   constexpr BookType kBio = BiologyBook, kChem = ChemistryBook, kHist = HistoryBook, kMath = MathBook,
                      kMusic = MusicBook, kPhys = PhysicsBook;
   static const std::vector<Level> levels{
-      {0, Hex(0xFFB3C4), {{{kBio, kBio, None}, {kMath, kMusic, kMath}, {kMusic, None, kMusic}}}, {kMath, kBio}},
+      {0,
+       Hex(0xFFB3C4),
+       {{{kBio, kBio, None}, {kMath, kMusic, kMath}, {kMusic, None, kMusic}}},
+       {kMath, kBio}},
       {1,
        Hex(0x8FD6D8),
        {{{kPhys, kHist, kChem}, {kChem, None, kPhys}, {kHist, kPhys, kHist}}},
@@ -44,7 +48,9 @@ const std::vector<Level>& Levels() {
        {kChem, kHist, None}},
       {4,
        Hex(0xC2B4F7),
-       {{{kBio, kMath, kPhys, kHist, kMath}, {kPhys, kMusic, kBio, kMath, kPhys}, {kMath, kBio, None, kPhys, kBio}}},
+       {{{kBio, kMath, kPhys, kHist, kMath},
+         {kPhys, kMusic, kBio, kMath, kPhys},
+         {kMath, kBio, None, kPhys, kBio}}},
        {kPhys, kBio, kMath}},
   };
   return levels;

@@ -21,9 +21,9 @@ struct Subject {
 };
 
 /// By `BookType`.
-constexpr Subject kSubjects[] = {{"Biology", "🐞", kGreen}, {"Chemistry", "🧪", kViolet},
+constexpr Subject kSubjects[] = {{"Biology", "🐞", kGreen},  {"Chemistry", "🧪", kViolet},
                                  {"History", "🏰", kOrange}, {"Maths", "🧮", kBlue},
-                                 {"Music", "🎷", kPink},    {"Physics", "🧲", kNavy}};
+                                 {"Music", "🎷", kPink},     {"Physics", "🧲", kNavy}};
 
 Artwork Cover(const Subject& subject) {
   return Artwork(216, 320)
@@ -89,7 +89,8 @@ Model BookModel(BookType type) {
       .Add(Box({0, 0, front + 0.03f}, board, subject.color, 0.028f))
       .Add(Box({0, 0, -front - 0.03f}, board, subject.color, 0.028f))
       .Add(Box(kZero, kBookSize - Vec3(0.06f), kCream, 0.02f))
-      .Add(Box({spine, 0, 0}, {0.13f, kBookSize.y + 0.01f, kBookSize.z + 0.03f}, Darker(subject.color), 0.05f))
+      .Add(
+          Box({spine, 0, 0}, {0.13f, kBookSize.y + 0.01f, kBookSize.z + 0.03f}, Darker(subject.color), 0.05f))
       .Card(Cover(subject), {0.05f, 0, front - 0.006f}, 0.68f)
       .WithDetail(0.5f)
       .Turned({5, 9, 0});
@@ -97,8 +98,12 @@ Model BookModel(BookType type) {
 
 Model BookFrame(float thickness, Color color) {
   const Vec2 half = Vec2(kBookSize) / 2.0f + thickness / 2;
-  return Model(Pipe({{0, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0},
-                     {-half.x, -half.y, 0}, {0, -half.y, 0}},
+  return Model(Pipe({{0, -half.y, 0},
+                     {half.x, -half.y, 0},
+                     {half.x, half.y, 0},
+                     {-half.x, half.y, 0},
+                     {-half.x, -half.y, 0},
+                     {0, -half.y, 0}},
                     thickness, color, 0.1f),
                Finishes::kUnlit)
       .WithDetail(0.5f);

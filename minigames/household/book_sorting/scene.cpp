@@ -55,7 +55,8 @@ LevelStruct AddBookcase(const Level& level) {
     for (int i = 0; i < level.Columns(); ++i)
       slots.emplace_back(AddSlot(bookcase, ShelfSlotPosition(level, shelf, i), level.shelves[shelf][i]));
   }
-  for (int i = 0; i < std::ssize(level.spare); ++i) AddSlot(bookcase, SpareSlotPosition(level, i), level.spare[i]);
+  for (int i = 0; i < std::ssize(level.spare); ++i)
+    AddSlot(bookcase, SpareSlotPosition(level, i), level.spare[i]);
   return built;
 }
 
@@ -83,13 +84,15 @@ void BuildScene() {
   auto& game = NewObject("BookSortingManager").Add<BookSortingManager>(AddBookcase(level));
   game.bookBorderObj = Place("BookBorder", BookFrame(0.05f, kYellow)).SetActive(false);
   game.onShelfCompleted.Add(&game, [](const ShelveInfo& shelf) {
-    for (const auto& slot : shelf.Slots) PlayEffect(Effect::Sparkle, slot->object().Position() + kBack * 0.6f);
+    for (const auto& slot : shelf.Slots)
+      PlayEffect(Effect::Sparkle, slot->object().Position() + kBack * 0.6f);
   });
 
   Person& girl = AddPerson({.who = Who::Girl, .outfit = level.room}, {-1.8f, 0.03f, 5.4f}, 160);
   girl.object().SetLocalScale(2.05f);
   girl.LookAt(Vec3(1, 4, -2));
-  game.onShelfCompleted.Add(&girl, [&girl](const ShelveInfo&) { girl.Play(Pose::Jump).SetMood(Mood::Smile); });
+  game.onShelfCompleted.Add(&girl,
+                            [&girl](const ShelveInfo&) { girl.Play(Pose::Jump).SetMood(Mood::Smile); });
   game.onGameOver.Add(&girl, [&girl] { girl.Play(Pose::Cheer).LookAhead(); });
 }
 

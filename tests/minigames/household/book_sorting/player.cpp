@@ -37,7 +37,9 @@ Routine Win(Hand& hand) {
   for (const ShelveInfo& shelf : BookSortingManager::Instance->CurrentLevel().BookShelf) {
     const BookType subject = SubjectFor(shelf, taken);
     taken.push_back(subject);
-    const auto isWrong = [&](const auto& slot) { return !slot->Contain() || slot->Contain()->type != subject; };
+    const auto isWrong = [&](const auto& slot) {
+      return !slot->Contain() || slot->Contain()->type != subject;
+    };
     while (std::ranges::any_of(shelf.Slots, isWrong)) {
       const Object& slot = (*std::ranges::find_if(shelf.Slots, isWrong))->object();
       co_await hand.Drag(OnScreen(StrayBook(subject, shelf)->object()), OnScreen(slot), 0.7f);
