@@ -3,6 +3,8 @@
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
 #include "minigames/household/book_sorting/scene.h"
+#include "minigames/hair/braiding/scene.h"
+#include "minigames/hair/plug_in/scene.h"
 #include "minigames/household/dishwasher/scene.h"
 
 namespace Hometide {
@@ -14,6 +16,8 @@ std::vector<SceneEntry> GameScenes() {
       {"HairCombing", HairCombingGame::BuildScene},
       {"HairCuttingv2", HairCuttingGame::BuildScene},
       {"BookSorting", BookSorting::BuildScene},
+      {"HairKnittingScene", Braiding::BuildScene},
+      {"PlugInGameplayScene", PlugIn::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }

@@ -1,0 +1,42 @@
+#include "minigames/hair/braiding/levels.h"
+
+#include <stdexcept>
+
+#include "art/family/look.h"
+#include "art/palette.h"
+
+namespace Hometide::Braiding {
+
+const std::vector<Level>& Levels() {
+  using namespace Art;
+  using namespace HairColors;
+  using enum BowtieShape;
+  static const std::vector<Level> kLevels{
+      {.room = 0, .outfit = 3, .mainHair = kChestnut,
+       .strands = {{Hex(0xFF7FA6), kYellow}, {Hex(0xFFC65C), kViolet}, {Hex(0xB8622F), kPink}},
+       .bowtieVariants = {Bow}, .clip = Flower},
+      {.room = 3, .outfit = 2, .mainHair = kHoney,
+       .strands = {{Hex(0xFFD25E), kBlue}, {Hex(0xFF7A9C), kRed}},
+       .bowtieVariants = {Heart, Bow}, .clip = Heart},
+      {.room = 2, .outfit = 1, .mainHair = kRaven,
+       .strands = {{Hex(0x9A6BF2), kYellow}, {Hex(0x35C8D8), kPink}, {Hex(0xF25FB0), kGreen}},
+       .bowtieVariants = {Star}, .clip = Star},
+      {.room = 4, .outfit = 0, .mainHair = kGinger,
+       .strands = {{Hex(0xFF8A30), kTeal}, {Hex(0xFFE08A), kViolet}},
+       .bowtieVariants = {Butterfly}, .clip = Butterfly},
+      {.room = 1, .outfit = 4, .mainHair = Hex(0xD9A6F2),
+       .strands = {{Hex(0x6CC8FF), kOrange}, {Hex(0xFFA3CF), kGreen}, {Hex(0x86E8C0), kViolet}},
+       .bowtieVariants = {Flower, Butterfly, Bow}, .clip = Bow},
+  };
+  return kLevels;
+}
+
+void Validate(const Level& level) {
+  if (level.strands.size() < 2 || level.strands.size() > 3) {
+    throw std::invalid_argument(
+        fmt::format("A braiding level has {} strands; it needs two or three.", level.strands.size()));
+  }
+  if (level.bowtieVariants.empty()) throw std::invalid_argument("A braiding level has no bowtie variants.");
+}
+
+}  // namespace Hometide::Braiding

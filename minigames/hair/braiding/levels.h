@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace Hometide::Braiding {
+
+enum class BowtieShape { Bow, Butterfly, Flower, Heart, Star };
+
+struct Strand {
+  Color hair;  ///< What it shades into below the head.
+  Color tie;   ///< Of its hair tie and its bowtie.
+};
+
+struct Level {
+  int room = 0;
+  int outfit = 0;
+  Color mainHair;
+  std::vector<Strand> strands;  ///< Two or three, from left to right.
+  std::vector<BowtieShape> bowtieVariants;
+  BowtieShape clip = BowtieShape::Flower;  ///< What she wears where the strands begin.
+};
+
+const std::vector<Level>& Levels();
+
+/// Throws an error that names what is wrong with the level.
+void Validate(const Level& level);
+
+}  // namespace Hometide::Braiding

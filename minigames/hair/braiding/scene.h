@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Braiding {
+
+void BuildScene();
+
+}  // namespace Hometide::Braiding

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/canvas/label.h"
+#include "minigames/hair/plug_in/level_data.h"
+#include "minigames/hair/plug_in/mommy_hands_ik.h"
+#include "minigames/hair/plug_in/socket.h"
+#include "template/singleton_behaviour.h"
+
+namespace Hometide::PlugIn {
+
+/// Runs a level: it twists the cables behind a black screen, and the player moves the plugs from slot to
+/// slot until none is twisted or crossed. Then the devices come on. It cannot be lost.
+class GameManager : public SingletonBehaviour<GameManager> {
+public:
+  enum class State { ShufflingCables, Playing, LevelCompleted };
+
+  struct CameraPose {
+    Handle<Object> pose;
+    float fieldOfView = 60;
+  };
+
+  float swipeInputHoldTime = 0.5f;    ///< Seconds after which a press is a drag.
+  float cablesShuffleSpeed = 2500;    ///< Degrees a second.
+  int cablesShuffleAmount2Cables = 100;  ///< Fixed steps that the whirl lasts.
+  int cablesShuffleAmount3Cables = 70;
+  int cablesShuffleAmount4Cables = 45;
+  int targetScoreMinimumHitCount = 4;           ///< Measurements that must score 0, in a row or not.
+  float knotMaxDistance = 0.05f;                ///< Squared units.
+  float cableSocketCalculationMaxDistance = 1;  ///< Its square is how far a plug looks for a slot.
+  float handlesXRange = 1;                      ///< Units to either side; more with six slots.
+  float handlesUnpluggedYOffset = 0.1f;
+
+  std::vector<Handle<CableHandle>> handles;  ///< In the order of their cables' fixed ends, from the left.
+  std::optional<LevelData> cablePositions;   ///< Without it the plugs are whirled.
+  Handle<Socket> socket;
+  std::vector<Handle<Object>> poweredEffects;  ///< For each device, what shows that it is on.
+  Handle<MommyHandsIK> mommyHands;
+  Handle<Object> wireRestZone;  ///< These two count only by their z.
+  Handle<Object> wireMovementZone;
+  CameraPose cameraLookAtTable;
+  CameraPose cameraGamePlay;
+  Handle<Label> scoreText;
+  Slot<> onPowered;
+
+  State GameState() const { return _state; }
+
+  /// The tangle at the last measurement.
+  int Score() const { return _score; }
+
+  /// The held plug follows the pointer, and drops when the finger lifts.
+  bool IsSwiping() const { return _swipeInput; }
+
+  bool TakesInput() const { return _takesInput; }
+
+  /// The slot nearest to `x` that no other plug has, or null if none is within reach.
+  Object* FindSocketForHandle(const CableHandle& handle, float x) const;
+  CableHandle* GetHeldCable() const;
+  int CalculateScore() const;
+  bool AnyCablesIntersect() const;
+  bool IsWinScenario() const;
+
+protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+private:
+  Routine Run();
+  Routine Tangle();
+  Routine Shuffle();
+  Routine Whirl();
+  Routine KeepScore();
+  Routine Celebrate();
+  void MoveCamera(const CameraPose& to);
+  void HandleInput();
+  void HandlePress();
+  CableHandle* OwnerOf(const Object& slot) const;
+
+  State _state = State::ShufflingCables;
+  int _score = 0;
+  int _targetScoreCurrHitCount = 0;
+  bool _takesInput = false;
+  bool _swipeInput = true;
+  float _pointerDownTime = kInfinity;
+  Vec2 _pointerPressPos{0};
+};
+
+}  // namespace Hometide::PlugIn

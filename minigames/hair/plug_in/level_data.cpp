@@ -1,0 +1,18 @@
+#include "minigames/hair/plug_in/level_data.h"
+
+namespace Hometide::PlugIn {
+
+void LevelData::ApplyTo(const std::vector<Handle<CableHandle>>& handles) const {
+  for (size_t cable = 0; cable < std::min(cablePositions.size(), handles.size()); ++cable) {
+    const auto& [positions, handlePosition] = cablePositions[cable];
+    const int last = static_cast<int>(positions.size()) - 1;
+    Rope& rope = handles[cable]->GetRope();
+    for (int i = 0; i < rope.ParticleCount(); ++i) {
+      const Vec3 beyond = (positions[last] - positions[last - 1]) * static_cast<float>(i - last);
+      rope.Teleport(i, i <= last ? positions[i] : positions[last] + beyond);
+    }
+    handles[cable]->object().SetPosition(handlePosition);
+  }
+}
+
+}  // namespace Hometide::PlugIn

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "art/art.h"
+#include "minigames/hair/plug_in/levels.h"
+
+namespace Hometide::PlugIn {
+
+inline constexpr float kSlotSpacing = 0.3f;  ///< Cables nearer than 0.224 count as touching.
+inline constexpr float kStripHeight = 0.13f;
+inline constexpr float kCableRadius = 0.031f;
+inline constexpr float kDeskHeight = 1.5f;
+inline constexpr float kDeskFront = 0.06f;  ///< z of its edge; the strip lies along z 0.
+
+inline constexpr float kDeskBack = 0.72f;
+
+float SlotX(int slot, int slotCount);
+
+/// Upright, with its pins below the origin.
+Art::Model Plug(Color color);
+Art::Model PowerStrip(int slots, Color color);
+Art::Model Rocker(Color color, Finish finish);
+/// The desk, with the room round it.
+Art::Model DeskCorner(int variant);
+
+/// Adds a device, about 0.45 wide, to `stand`. Returns the inactive object that switches it on.
+Object& AddDevice(Object& stand, const Device& device);
+
+}  // namespace Hometide::PlugIn

@@ -1,0 +1,159 @@
+#include "minigames/hair/plug_in/scene.h"
+
+#include "art/family/person.h"
+#include "art/rooms/rooms.h"
+#include "art/ui/ui.h"
+#include "engine/rope/rope_renderer.h"
+#include "engine/rope/rope_solver.h"
+#include "minigames/hair/plug_in/game_manager.h"
+#include "minigames/hair/plug_in/props.h"
+#include "minigames/hair/rope_common/move_with_rope.h"
+#include "minigames/hair/rope_common/score_card.h"
+#include "minigames/kit/level_flow.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::PlugIn {
+namespace {
+
+using namespace Art;
+
+constexpr int kParticles = 36;
+constexpr float kCoreRadius = 0.025f;  // any thicker, and a whirled pair kinks into a knot
+constexpr float kCableTop = kDeskHeight - 0.1f;
+constexpr float kSpanPerCable = 0.25f;  // the fixed ends span this times their number
+
+constexpr float kMovementZ = -0.5f;
+constexpr float kFieldOfView = 30;
+
+/// From -0.5 for the leftmost of the level's devices to 0.5 for the rightmost.
+float Across(const Level& level, size_t index) {
+  return static_cast<float>(index) / static_cast<float>(level.devices.size() - 1) - 0.5f;
+}
+
+float CableX(const Level& level, size_t index) {
+  return Across(level, index) * kSpanPerCable * static_cast<float>(level.devices.size());
+}
+
+/// The cables turn together about the upright between them, and end straight above their plugs.
+LevelData SetTwist(const Level& level) {
+  constexpr int kFree = kParticles - 5;
+  LevelData layout;
+  for (size_t cable = 0; cable < level.devices.size(); ++cable) {
+    std::vector<Vec3> positions;
+    for (int i = 0; i < kParticles; ++i) {
+      const float turn = 180.0f * static_cast<float>(level.setHalfTwists) * InverseLerp(1, kFree, i);
+      const float y = i <= kFree ? Lerp(kCableTop, kStripHeight + 0.2f, InverseLerp(0, kFree, i))
+                                 : Lerp(kStripHeight + 0.2f, kStripHeight, InverseLerp(kFree, kParticles - 1, i));
+      positions.push_back(Euler(0, turn, 0) * Vec3(CableX(level, cable), y, 0));
+    }
+    layout.cablePositions.push_back({positions, positions.back()});
+  }
+  return layout;
+}
+
+CableHandle& AddCable(RopeSolver& solver, float x, Color color) {
+  const Vec3 drop = kDown * (kCableTop - kStripHeight);
+  Object& cable = NewObject("Cable", {x, kCableTop, 0});
+  // A little short and springy, so that an untangled cable hangs straight and keeps clear of the next.
+  Rope& rope = cable.Add<Rope>(solver, RopeBlueprint{.points = RopeBlueprint::Through({kZero, drop}, kParticles),
+                                                     .radius = kCoreRadius,
+                                                     .slack = 0.8f,
+                                                     .stretchCompliance = 0.0006f,
+                                                     .bendCompliance = 0.0001f});
+  rope.Attach(0, cable);
+  rope.Attach(1, cable);
+  cable.Add<RopeRenderer>(Material::Toy(Finishes::kPlastic, color)).profile = [](Vec2) { return kCableRadius / kCoreRadius; };
+
+  Object& end = cable.AddChild("End");
+  end.Add<RopeGames::MoveWithRope>(rope, 1.0f).plug = &Place(end, "Plug", Plug(color));
+  CableHandle& handle = cable.AddChild("Handle", drop).Add<CableHandle>(rope);
+  handle.handleCenter = &handle.object().AddChild("Center", kUp * 0.1f);
+  handle.cableStartPos = &cable;
+  handle.verticalMovementCurve = Curve::Linear({{0, 0}, {0.2f, 0.7f}, {0.5f, 1}});
+  return handle;
+}
+
+void AddDevices(const Level& level, GameManager& game) {
+  RopeSolver& solver = NewObject("Solver").Add<RopeSolver>();
+  solver.gravity.y = -2;
+  solver.damping = 8;
+  // A ceiling and a floor, so that no loop can slip off over the end of another cable.
+  for (const float y : {kCableTop + 0.46f, kStripHeight - 0.4f}) {
+    solver.colliders.push_back(&NewObject("Stop", kUp * y).Add<BoxCollider>(Vec3(6, 1, 6)));
+  }
+  const float count = static_cast<float>(level.devices.size());
+  const float size = level.devices.size() == 2 ? 1 : 0.85f;
+  const float span = level.devices.size() == 2 ? 1.25f : 0.44f * count;
+  for (size_t i = 0; i < level.devices.size(); ++i) {
+    const Device& device = level.devices[i];
+    const float x = CableX(level, i);
+    const Vec3 at{Across(level, i) * span * 0.93f, kDeskHeight, kDeskFront + 0.3f};
+    game.poweredEffects.push_back(&AddDevice(NewObject("Device", at, {0, at.x * 14, 0}).SetLocalScale(size), device));
+    game.handles.push_back(&AddCable(solver, x, device.color));
+
+    const float y = kDeskHeight + kCableRadius;
+    const std::vector<Vec3> lead{WithY(at, y), {(at.x + x) / 2, y, kDeskFront + 0.14f}, {x, y, kDeskFront + 0.04f},
+                                 {x, y - 0.035f, 0.012f}, {x, kCableTop, 0}};
+    Place("Lead", Model(Tube(lead, kCableRadius, device.color)));
+  }
+}
+
+Socket& AddSocket(const Level& level) {
+  Object& strip = Place("PowerStrip", PowerStrip(level.slots, kSlate));
+  Socket& socket = strip.Add<Socket>();
+  for (int i = 0; i < level.slots; ++i) {
+    socket.slots.push_back(&strip.AddChild("Slot", {SlotX(i, level.slots), kStripHeight, 0}));
+  }
+  socket.rocker = &Place(strip, "Switch", Rocker(kRed, Finishes::kPlastic), {0, kStripHeight - 0.008f, -0.18f}, {0, 0, 12});
+  socket.switchOnRotation = {0, 0, -12};
+  socket.switchLight =
+      &Place(*socket.rocker, "Light", Rocker(Hex(0x6DF56A), Finishes::kEmissive), kZero, kZero, 1.05f).SetActive(false);
+  return socket;
+}
+
+/// She waits behind the desk, between two devices, and watches the plugs.
+Person& AddGirl(const Level& level) {
+  const float x = level.devices.size() == 3 ? 0.22f : 0;
+  Person& girl = AddPerson({.outfit = level.room}, {x, 0.52f, kDeskBack + 0.22f}, kFacingCamera);
+  girl.object().SetLocalScale(1.6f);
+  return girl.LookAt(Vec3(0, 1.7f, -2));
+}
+
+GameManager::CameraPose PoseOf(const char* name, const View& view) {
+  return {&NewObject(name).SetPose(view.Position(), view.Rotation()), view.fieldOfView};
+}
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("SceneSettings").Add<MiniGame::SceneSettings>();
+  const Level& level = MiniGame::ChooseLevel(Levels());
+  Validate(level);
+
+  const float width = std::max(1.86f, kSlotSpacing * static_cast<float>(level.slots) + 0.36f);
+  const View play{.lookAt = {0, 1.4f, 0}, .width = width, .pitch = 20, .fieldOfView = kFieldOfView};
+  const View table{.lookAt = {0, 1.62f, 0.4f}, .width = width + 0.25f, .pitch = 11, .yaw = -6, .fieldOfView = 36};
+  AddStage(play);
+  Place("Room", DeskCorner(level.room));
+
+  GameManager& game = NewObject("GameManager").Add<GameManager>();
+  game.cameraGamePlay = PoseOf("GamePlayPose", play);
+  game.cameraLookAtTable = PoseOf("LookAtTablePose", table);
+  game.handlesXRange = SlotX(std::min(level.slots, 5) - 1, std::min(level.slots, 5)) + 0.02f;
+  game.handlesUnpluggedYOffset = 0.2f;
+  game.wireRestZone = &NewObject("WireRestZone");
+  game.wireMovementZone = &NewObject("WireMovementZone", kForward * kMovementZ);
+  game.socket = &AddSocket(level);
+  game.onPowered += [&girl = AddGirl(level)] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead(); };
+  AddDevices(level, game);
+  if (level.setHalfTwists != 0) game.cablePositions = SetTwist(level);
+
+  game.mommyHands = &NewObject("MommyHands").Add<MommyHandsIK>();
+  game.mommyHands->AddArms(0, 2.2f);
+  game.mommyHands->rightElbow = {1, 0.75f, -0.3f};
+  game.mommyHands->leftHandOffset = game.mommyHands->rightHandOffset = kUp * 0.12f;
+
+  game.scoreText = &RopeGames::AddScoreCard(Ui::AddCanvas("CablesCanvas"), {135, -110}, Anchor::kLeft);
+}
+
+}  // namespace Hometide::PlugIn

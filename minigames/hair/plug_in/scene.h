@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::PlugIn {
+
+void BuildScene();
+
+}  // namespace Hometide::PlugIn

@@ -1,0 +1,60 @@
+#include "minigames/hair/rope_common/gripping_hands.h"
+
+#include "engine/core/time.h"
+
+namespace Hometide::RopeGames {
+namespace {
+
+using Art::Side;
+
+constexpr float kFadeSpeed = 8;  // alpha per second
+
+}  // namespace
+
+void GrippingHands::AddArms(int outfit, float scale) {
+  for (const Side side : {Side::Left, Side::Right}) {
+    Art::Hand& hand = Art::AddForearm(object(), {.who = Art::Who::Mother, .outfit = outfit}, side);
+    hand.object().SetLocalScale(scale);
+    hand.SetPose(Art::HandPose::Grip, 0);
+    hand.SetAlpha(0);
+    _arms[static_cast<int>(side)].hand = &hand;
+  }
+}
+
+void GrippingHands::SetTarget(Rope* target, bool isRightHand) {
+  if (!target) {
+    for (Arm& arm : _arms) arm.target = nullptr;
+    return;
+  }
+  Arm& arm = _arms[static_cast<int>(isRightHand ? Side::Right : Side::Left)];
+  arm.target = arm.lastTarget = target;
+  _currNormalizedPos = GripCoordinate();
+}
+
+void GrippingHands::PlaceFist(Side side, Vec3 position, Vec3 up) {
+  const Vec3 toElbow = Normalized(WithX(rightElbow, rightElbow.x * SignOf(side)));
+  HandOn(side).PlaceGrip(position, LookRotation(up, toElbow));
+  HandOn(side).AimArmAt(HandOn(side).object().Position() + toElbow);
+}
+
+bool GrippingHands::FollowRope(Side side) {
+  const int index = static_cast<int>(side);
+  Arm& arm = _arms[index];
+  if (!arm.target && (_arms[1 - index].target || _alpha == 0)) arm.lastTarget = nullptr;
+  if (!arm.lastTarget) return false;
+  const RopeSection section = arm.lastTarget->Path().SectionAt(_currNormalizedPos);
+  PlaceFist(side, section.position + (side == Side::Left ? leftHandOffset : rightHandOffset), -section.tangent);
+  return true;
+}
+
+void GrippingHands::OnLateFrame() {
+  const bool isBusy = PoseRightHand();
+  const bool isWanted = isBusy || _arms[0].target || _arms[1].target;
+  _alpha = MoveTowards(_alpha, isWanted ? 1 : 0, kFadeSpeed * Time::Delta());
+  for (const Side side : {Side::Left, Side::Right}) {
+    const bool isShown = isBusy ? side == Side::Right : FollowRope(side);
+    HandOn(side).SetAlpha(isShown ? _alpha : 0);
+  }
+}
+
+}  // namespace Hometide::RopeGames
