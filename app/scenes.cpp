@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "minigames/hair/braiding/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
 #include "minigames/household/book_sorting/scene.h"

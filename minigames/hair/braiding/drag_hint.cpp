@@ -13,12 +13,14 @@ constexpr float kPeriod = 1.8f;  // s
 
 void DragHint::OnLateFrame() {
   const GameManager& game = *GameManager::Instance;
-  if (game.IsAnyHandleHeld() || game.GameState() != GameManager::State::Playing) _dueTime = Time::Now() + patience;
+  if (game.IsAnyHandleHeld() || game.GameState() != GameManager::State::Playing)
+    _dueTime = Time::Now() + patience;
   hand->SetEnabled(Time::Now() >= _dueTime);
   if (!hand->IsEnabled()) return;
 
   const float t = Repeat(Time::Now() - _dueTime, kPeriod) / kPeriod;
-  const auto [left, right] = std::ranges::minmax(game.Handles(), {}, [](const auto& end) { return end->X(); });
+  const auto [left, right] =
+      std::ranges::minmax(game.Handles(), {}, [](const auto& end) { return end->X(); });
   const Vec3 at = Lerp(left->object().Position(), right->object().Position(), SmoothStep(0.25f, 0.8f, t));
   hand->Rectangle().SetScreenPosition(Camera::Main()->WorldToScreenPoint(at));
   hand->color.a = SmoothStep(0, 0.12f, t) * SmoothStep(1, 0.88f, t);

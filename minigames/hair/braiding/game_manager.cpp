@@ -127,8 +127,8 @@ Routine GameManager::Play() {
 void GameManager::PickStrand() {
   // A finger that lifts and lands again between two fixed steps has never let its strand go.
   if (IsAnyHandleHeld()) return;
-  HairHandle* touched = RopeGames::NearestToPointer(_handles, kPickRadius * Screen::Width(),
-                                                    [](const HairHandle& end) { return end.object().Position(); });
+  HairHandle* touched = RopeGames::NearestToPointer(
+      _handles, kPickRadius * Screen::Width(), [](const HairHandle& end) { return end.object().Position(); });
   if (!touched) return;
   HairHandle& held = touched->PointerPressed();
   mommyHands->SetTarget(&held.GetRope(), held.X() > 0);

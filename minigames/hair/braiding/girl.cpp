@@ -18,7 +18,9 @@ Tween TweenFace(SkinnedMeshRenderer& face, Art::FaceShape shape, float weight, f
 
 }  // namespace
 
-void Girl::SetSitStill(bool still) { person->Play(still ? Art::Pose::SitStill : Art::Pose::Sit, kPoseFadeSeconds); }
+void Girl::SetSitStill(bool still) {
+  person->Play(still ? Art::Pose::SitStill : Art::Pose::Sit, kPoseFadeSeconds);
+}
 
 void Girl::StartSmiling() {
   person->SetMood(Art::Mood::Smile);

@@ -16,6 +16,7 @@ public:
   void SetSitStill(bool still);
   /// Smiles and blinks until the scene ends.
   void StartSmiling();
+
   /// Turns her head to the target and back again, and the braid with it, until the scene ends.
   void StartTurningHead(Object& target) { StartRoutine(TurnHead(&target)); }
 

@@ -85,8 +85,8 @@ void HairHandle::OnFixedStep() {
   if (_isHeld && !Input::Held()) PointerReleased();
   const Vec3 position = object().Position();
   const float x = _isHeld && Time::Now() >= _movementTime ? FollowPointer() : position.x;
-  object().SetPosition({x, Lerp(position.y, _yLevel, Time::Delta()),
-                        Lerp(position.z, _targetZ, kDepthRate * Time::Delta())});
+  object().SetPosition(
+      {x, Lerp(position.y, _yLevel, Time::Delta()), Lerp(position.z, _targetZ, kDepthRate * Time::Delta())});
 }
 
 float HairHandle::FollowPointer() {

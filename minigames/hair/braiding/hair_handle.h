@@ -13,7 +13,7 @@ public:
   static constexpr int kColliderLayer = 4;
 
   Handle<Object> hairTie;
-  Handle<Object> bowtie;  ///< Inactive until it is placed.
+  Handle<Object> bowtie;          ///< Inactive until it is placed.
   ObjectTemplate bowtieTemplate;  ///< Makes another like it, for the mother's hand to bring.
   Handle<ParticleSystem> bowtieParticles;
 

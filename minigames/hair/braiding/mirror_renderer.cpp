@@ -15,7 +15,8 @@ void MirrorRenderer::OnFirstFrame() {
 }
 
 void MirrorRenderer::OnLateFrame() {
-  const Vec3 sight = glm::reflect(object().Position() - Camera::Main()->object().Position(), object().Forward());
+  const Vec3 sight =
+      glm::reflect(object().Position() - Camera::Main()->object().Position(), object().Forward());
   mirrorCam->object().SetPose(object().Position() - sight, LookRotation(sight));
   mirrorCam->nearClip = Length(sight);
 }

@@ -68,7 +68,8 @@ Routine MommyHandsIK::HoldJitter() {
   while (true) {
     const Vec3 goal = origin + Random::InsideUnitSphere() * kJitterRadius;
     for (int frame = 0; frame < kJitterFrames; ++frame) {
-      _mirrorHoldPosition->SetPosition(Lerp(_mirrorHoldPosition->Position(), goal, kJitterRate * Time::Delta()));
+      _mirrorHoldPosition->SetPosition(
+          Lerp(_mirrorHoldPosition->Position(), goal, kJitterRate * Time::Delta()));
       co_await NextFrame();
     }
   }

@@ -1,6 +1,5 @@
 #include "minigames/hair/braiding/props.h"
 
-
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 
@@ -52,7 +51,8 @@ Model Butterfly(Color color) {
 Model Blossom(Color color) {
   Model flower(Ellipsoid({0, 0, -0.06f}, {0.095f, 0.095f, 0.07f}, kCream));
   for (int petal = 0; petal < 5; ++petal) {
-    flower.Add(Ellipsoid({0, 0.17f, 0}, {0.115f, 0.135f, 0.065f}, color).TurnedAbout(kZero, {0, 0, petal * 72}));
+    flower.Add(
+        Ellipsoid({0, 0.17f, 0}, {0.115f, 0.135f, 0.065f}, color).TurnedAbout(kZero, {0, 0, petal * 72}));
   }
   return flower;
 }
@@ -81,8 +81,12 @@ MeshRef CombedHair() {
 }
 
 Model Curls(Color color) {
-  const Shape curl = TaperedTube({{0.8f, 0.5f, 0.42f, 0.12f}, {0.99f, 0, 0.44f, 0.16f}, {0.96f, -0.45f, 0.42f, 0.14f},
-                                  {1.02f, -0.78f, 0.38f, 0.1f}, {0.88f, -1, 0.38f, 0.035f}}, color);
+  const Shape curl = TaperedTube({{0.8f, 0.5f, 0.42f, 0.12f},
+                                  {0.99f, 0, 0.44f, 0.16f},
+                                  {0.96f, -0.45f, 0.42f, 0.14f},
+                                  {1.02f, -0.78f, 0.38f, 0.1f},
+                                  {0.88f, -1, 0.38f, 0.035f}},
+                                 color);
   return Model(Finishes::kHair).AddPair(curl);
 }
 
@@ -150,8 +154,10 @@ Model WallMirrorFrame(float radius, Color color) {
   constexpr int kBulbs = 14;
   Model frame = RoundFrame(radius, 0.1f, color);
   frame.Add(Rod({0, 0, 0.1f}, {0, 0, 0.8f}, 0.2f, color));
-  const Model bulb = Model(Sphere(kZero, 0.075f, Lighter(kButter, 0.6f)), Finishes::kEmissive).WithDetail(0.4f);
-  for (int i = 0; i < kBulbs; ++i) frame.Add(bulb, Euler(0, 0, i * 360.0f / kBulbs) * Vec3(0, radius + 0.07f, -0.09f));
+  const Model bulb =
+      Model(Sphere(kZero, 0.075f, Lighter(kButter, 0.6f)), Finishes::kEmissive).WithDetail(0.4f);
+  for (int i = 0; i < kBulbs; ++i)
+    frame.Add(bulb, Euler(0, 0, i * 360.0f / kBulbs) * Vec3(0, radius + 0.07f, -0.09f));
   return frame;
 }
 
@@ -166,7 +172,8 @@ MeshRef MirrorGlass(float radius) {
   MeshData disc;
   for (uint32_t i = 0; i < kCorners; ++i) {
     const Vec3 outward = Euler(0, 0, i * -360.0f / kCorners) * kUp;
-    disc.vertices.push_back({.position = outward * radius, .normal = kBack, .uv = Vec2(outward) / 2.0f + 0.5f});
+    disc.vertices.push_back(
+        {.position = outward * radius, .normal = kBack, .uv = Vec2(outward) / 2.0f + 0.5f});
     if (i >= 2) disc.AddTriangle(0, i - 1, i);
   }
   return Mesh::Create(std::move(disc));
@@ -176,7 +183,8 @@ Model Pouf(float height, Color color) {
   Model pouf(Cylinder({0, height - 0.045f, 0}, 0.2f, 0.17f, color, 0.07f), Finishes::kCloth);
   pouf.Add(Torus({0, height - 0.12f, 0}, 0.18f, 0.016f, kWhite));
   for (const float z : {-1.0f, 1.0f}) {
-    pouf.AddPair(Cone({0.1f, height - 0.1f, z * 0.1f}, {0.13f, 0.018f, z * 0.13f}, 0.03f, 0.018f, kPine), Finishes::kWood);
+    pouf.AddPair(Cone({0.1f, height - 0.1f, z * 0.1f}, {0.13f, 0.018f, z * 0.13f}, 0.03f, 0.018f, kPine),
+                 Finishes::kWood);
   }
   return pouf.Grounded();
 }
@@ -191,7 +199,7 @@ Model DressingCorner(int variant) {
       .Add(Jar(kViolet, kWhite).Grounded(), kTop + Vec3(0.31f, 0, -0.08f), kZero, 0.7f)
       .Add(Bottle(ToyColor(variant)).Grounded(), kTop + Vec3(-0.33f, 0, 0.03f))
       .Add(Teddy().Grounded(), kTop + Vec3(-0.5f, 0, -0.02f), {0, -25, 0}, 0.75f)
-      
+
       .Add(Rug({1.3f, 0.9f}, theme.wall), {0, 0, kWallZ - 0.85f});
 }
 

@@ -27,7 +27,8 @@ void ReferenceImage::OnDisable() {
 
 Routine ReferenceImage::Open() {
   co_await NextFrame();
-  referenceImage->Rectangle().SetAnchoredPosition(largeSlot->AnchoredPosition()).sizeDelta = largeSlot->Size();
+  referenceImage->Rectangle().SetAnchoredPosition(largeSlot->AnchoredPosition()).sizeDelta =
+      largeSlot->Size();
   TweenValue(referenceImage, &referenceImage->color.a, 1, kShortestShowing);
   co_await ShrinkAtNextTap();
 }

@@ -13,8 +13,8 @@
 #include "minigames/hair/braiding/game_manager.h"
 #include "minigames/hair/braiding/mirror_renderer.h"
 #include "minigames/hair/braiding/props.h"
-#include "minigames/hair/rope_common/move_with_rope.h"
 #include "minigames/hair/braiding/reference_image.h"
+#include "minigames/hair/rope_common/move_with_rope.h"
 #include "minigames/hair/rope_common/score_card.h"
 #include "minigames/kit/level_flow.h"
 #include "minigames/kit/scene_settings.h"
@@ -54,9 +54,9 @@ std::vector<Vec3> StrandRoots(const Level& level) {
 }
 
 Girl& AddGirl(const Level& level) {
-  Place("Stool", Pouf(kStoolHeight, Lighter(RoomTheme(level.room + 4).accent, 0.25f)), WithY(kSeat, kFloorY), kZero, kScale);
-  Person& person =
-      AddPerson({.outfit = level.outfit, .hair = HairStyle::Cap, .hairColor = level.mainHair});
+  Place("Stool", Pouf(kStoolHeight, Lighter(RoomTheme(level.room + 4).accent, 0.25f)), WithY(kSeat, kFloorY),
+        kZero, kScale);
+  Person& person = AddPerson({.outfit = level.outfit, .hair = HairStyle::Cap, .hairColor = level.mainHair});
   person.object().SetLocalScale(kScale);
   person.SitOn(kSeat).LookAt(kWallMirror, 0.3f);
 
@@ -66,9 +66,11 @@ Girl& AddGirl(const Level& level) {
   Place(head, "Curls", Curls(level.mainHair));
   for (size_t i = 0; i < roots.size(); ++i) {
     const Vec3 at = roots[i] * Vec3(1.25f, 1, 1) + Vec3(0, 0.06f, -0.2f);
-    Place(head, "Clip", Bowtie(level.clip, level.strands[i].tie).WithDetail(0.6f), at, {12, at.x * -50, at.x * 40}, 0.8f);
+    Place(head, "Clip", Bowtie(level.clip, level.strands[i].tie).WithDetail(0.6f), at,
+          {12, at.x * -50, at.x * 40}, 0.8f);
   }
-  Place(head, "TopBow", Bowtie(BowtieShape::Bow, level.strands.back().tie), {0.5f, 1.2f, 0.25f}, {-15, 195, 25}, 1.4f);
+  Place(head, "TopBow", Bowtie(BowtieShape::Bow, level.strands.back().tie), {0.5f, 1.2f, 0.25f},
+        {-15, 195, 25}, 1.4f);
   person.object().SetLayerRecursively(Layer(kReflectedLayer));
 
   Girl& girl = person.object().Add<Girl>();
@@ -100,10 +102,11 @@ void AddStrand(const Level& level, size_t index, const Girl& girl, RopeSolver& s
 
   Object& object = NewObject("Strand").SetLayer(kReflectedLayer).SetParent(&girl.handleRestZone->Child(0));
   Rope& rope = object.Add<Rope>(
-      solver, RopeBlueprint{.points = RopeBlueprint::Through({root, root + Vec3(0, -0.4f, -0.12f), end}, kParticles),
-                            .radius = isPlait ? 0.105f : 0.125f,
-                            .stretchCompliance = 0.0002f,
-                            .bendCompliance = 0.0005f});
+      solver,
+      RopeBlueprint{.points = RopeBlueprint::Through({root, root + Vec3(0, -0.4f, -0.12f), end}, kParticles),
+                    .radius = isPlait ? 0.105f : 0.125f,
+                    .stretchCompliance = 0.0002f,
+                    .bendCompliance = 0.0005f});
   for (int particle = 0; particle < kRootParticles; ++particle) rope.Attach(particle, head);
   RopeRenderer& renderer = object.Add<RopeRenderer>(StrandMaterial(level.mainHair, strand.hair));
   renderer.sides = 24;
@@ -117,7 +120,8 @@ void AddStrand(const Level& level, size_t index, const Girl& girl, RopeSolver& s
   Place(upright, "Tuft", StrandTip(strand.hair), kZero, {90, 0, 0});
   handle.hairTie = &Place(upright, "HairTie", HairTie(strand.tie), kZero, {80, 0, 0});
 
-  const BowtieShape shape = level.bowtieVariants[Random::Range(0, static_cast<int>(level.bowtieVariants.size()))];
+  const BowtieShape shape =
+      level.bowtieVariants[Random::Range(0, static_cast<int>(level.bowtieVariants.size()))];
   handle.bowtieTemplate = [model = Bowtie(shape, strand.tie)](Object& bowtie) {
     Place(bowtie, "Model", model, kForward * 0.17f, {0, 180, 0}, 0.8f);
   };
@@ -149,8 +153,8 @@ void AddGlass(Object& mirror, float radius, float fieldOfView, Color background)
   MirrorRenderer& renderer = mirror.Add<MirrorRenderer>();
   renderer.mirrorCam = &camera;
   renderer.textureSize = {320, 320};
-  renderer.glass = &mirror.AddChild("Glass").Add<MeshRenderer>(MirrorGlass(radius),
-                                                               Material::Unlit(kWhite, nullptr, BlendMode::Opaque));
+  renderer.glass = &mirror.AddChild("Glass").Add<MeshRenderer>(
+      MirrorGlass(radius), Material::Unlit(kWhite, nullptr, BlendMode::Opaque));
 }
 
 void AddMirrors(const Level& level, GameManager& game, const Camera& camera) {
@@ -168,7 +172,8 @@ void AddMirrors(const Level& level, GameManager& game, const Camera& camera) {
   const Vec3 glass = kHead + Vec3(1.4f, -0.75f, 0.3f);
   const Vec3 gripToGlass = kUp * (kHandRadius + kHandleLength * 0.65f);
   const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0, -1.3f, kRestZ));
-  game.mirrorHoldPosition = &NewObject("MirrorHoldPosition").SetPose(glass - rotation * gripToGlass, rotation);
+  game.mirrorHoldPosition =
+      &NewObject("MirrorHoldPosition").SetPose(glass - rotation * gripToGlass, rotation);
   game.mirror = &NewObject("HandMirror").SetActive(false);
   AddGlass(Place(*game.mirror, "Frame", HandMirrorFrame(kHandRadius, kHandleLength, kViolet), gripToGlass),
            kHandRadius, 5, reflectedRoom);
@@ -179,8 +184,10 @@ MommyHandsIK& AddHands() {
   MommyHandsIK& hands = NewObject("MommyHands").Add<MommyHandsIK>();
   hands.AddArms(0, kHandScale);
   hands.rightElbow = {1, -0.4f, -0.6f};
-  hands.bowtieParent = &hands.HandOn(Side::Right).Grip().AddChild("BowtieParent").SetLocalScale(1 / kHandScale);
-  hands.mirrorParent = &hands.HandOn(Side::Right).Grip().AddChild("MirrorParent").SetLocalScale(1 / kHandScale);
+  hands.bowtieParent =
+      &hands.HandOn(Side::Right).Grip().AddChild("BowtieParent").SetLocalScale(1 / kHandScale);
+  hands.mirrorParent =
+      &hands.HandOn(Side::Right).Grip().AddChild("MirrorParent").SetLocalScale(1 / kHandScale);
   return hands;
 }
 
@@ -192,7 +199,8 @@ void AddInterface(const Level& level, GameManager& game) {
   game.referenceImage = &holder;
   const Artwork snapshot = ReferencePicture(level);
   const auto slot = [&](const char* name, Vec2 position, float width, Vec2 anchor) {
-    return &Ui::AddRect(holder, name, {position, snapshot.SizeAtWidth(width), anchor}).Require<RectTransform>();
+    return &Ui::AddRect(holder, name, {position, snapshot.SizeAtWidth(width), anchor})
+                .Require<RectTransform>();
   };
   ReferenceImage& reference = holder.Add<ReferenceImage>();
   reference.smallSlot = slot("SmallSlot", {-150, -440}, 250, Anchor::kTopRight);
@@ -212,7 +220,7 @@ void BuildScene() {
   Validate(level);
 
   Camera& camera = AddStage(kView);
-  
+
   Place("Room", DressingCorner(level.room), {0, kFloorY, kWall - kWallZ * kScale}, kZero, kScale);
 
   GameManager& game = NewObject("GameManager").Add<GameManager>();
@@ -225,7 +233,8 @@ void BuildScene() {
   game.mommyHandsBowtiePosition = &NewObject("BowtiePosition", {1.8f, kFloorY - 0.6f, -3});
   game.headLookAtPosition = &NewObject("HeadLookAt", kWallMirror);
   game.cameraReferencePosition =
-      &NewObject("CameraReference").SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}), camera.object().Rotation());
+      &NewObject("CameraReference")
+           .SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}), camera.object().Rotation());
 
   RopeSolver& solver = AddSolver(*game.girl);
   for (size_t i = 0; i < level.strands.size(); ++i) AddStrand(level, i, *game.girl, solver);

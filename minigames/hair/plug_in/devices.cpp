@@ -38,7 +38,9 @@ void AddFan(Object& body, Object& powered, Color color) {
 
 void AddRadio(Object& body, Object& powered, Color color) {
   Model radio(Box({0, 0.17f, 0}, {0.46f, 0.32f, 0.2f}, color, 0.07f));
-  radio.Add(Pipe({{-0.15f, 0.3f, 0}, {-0.15f, 0.42f, 0}, {0.15f, 0.42f, 0}, {0.15f, 0.3f, 0}}, 0.02f, kWhite, 0.06f))
+  radio
+      .Add(Pipe({{-0.15f, 0.3f, 0}, {-0.15f, 0.42f, 0}, {0.15f, 0.42f, 0}, {0.15f, 0.3f, 0}}, 0.02f, kWhite,
+                0.06f))
       .Add(Box({0, 0.272f, -0.092f}, {0.22f, 0.04f, 0.02f}, kCream, 0.01f))
       .AddPair(Torus({0.105f, 0.145f, -0.1f}, 0.075f, 0.016f, kWhite).Turned(kFacingFront))
       .AddPair(Disc({0.105f, 0.145f, -0.1f}, 0.075f, 0.014f, Darker(color, 0.55f)))

@@ -14,10 +14,10 @@
 namespace Hometide::PlugIn {
 namespace {
 
-constexpr float kPickRadius = 0.2f;   // share of the screen's width
-constexpr float kSwipeLength = 0.1f;  // likewise
+constexpr float kPickRadius = 0.2f;    // share of the screen's width
+constexpr float kSwipeLength = 0.1f;   // likewise
 constexpr float kSlotTapDrop = 0.06f;  // units below a slot
-constexpr float kWhirlStep = 0.005f;  // s
+constexpr float kWhirlStep = 0.005f;   // s
 constexpr int kMaxWhirls = 5;
 
 /// Holds the fixed step at a length for as long as it lives, however its routine ends.
@@ -108,7 +108,8 @@ Routine GameManager::Whirl() {
 
   const ScopedFixedStep fineSteps(kWhirlStep);
   for (int turn = 0; turn < turns; ++turn) {
-    for (const auto& plug : handles) plug->object().RotateAround(center, kUp, cablesShuffleSpeed * Time::Delta());
+    for (const auto& plug : handles)
+      plug->object().RotateAround(center, kUp, cablesShuffleSpeed * Time::Delta());
     co_await NextFixedStep();
   }
   co_await Wait(0.5f);
@@ -169,7 +170,8 @@ CableHandle* GameManager::GetHeldCable() const {
 }
 
 CableHandle* GameManager::OwnerOf(const Object& slot) const {
-  const auto owner = std::ranges::find_if(handles, [&](const auto& plug) { return plug->pluggedSocket == &slot; });
+  const auto owner =
+      std::ranges::find_if(handles, [&](const auto& plug) { return plug->pluggedSocket == &slot; });
   return owner == handles.end() ? nullptr : &**owner;
 }
 
@@ -206,9 +208,9 @@ void GameManager::HandleInput() {
 
 void GameManager::HandlePress() {
   const float radius = kPickRadius * Screen::Width();
-  const Object* slot = RopeGames::NearestToPointer(socket->slots, radius * std::sqrt(2.5f), [](const Object& it) {
-    return it.Position() + kDown * kSlotTapDrop;
-  });
+  const Object* slot =
+      RopeGames::NearestToPointer(socket->slots, radius * std::sqrt(2.5f),
+                                  [](const Object& it) { return it.Position() + kDown * kSlotTapDrop; });
   if (!slot) return;
 
   CableHandle* held = GetHeldCable();
@@ -217,8 +219,8 @@ void GameManager::HandlePress() {
   if (held) {
     held->PointerReleased(taken ? held->X() : slot->Position().x);
   } else if (!taken) {
-    taken = RopeGames::NearestToPointer(handles, radius,
-                                        [](const CableHandle& plug) { return plug.handleCenter->Position(); });
+    taken = RopeGames::NearestToPointer(
+        handles, radius, [](const CableHandle& plug) { return plug.handleCenter->Position(); });
   }
   if (taken) taken->PointerPressed();
   Haptics::Play(Haptic::LightImpact);

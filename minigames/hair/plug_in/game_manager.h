@@ -22,8 +22,8 @@ public:
     float fieldOfView = 60;
   };
 
-  float swipeInputHoldTime = 0.5f;    ///< Seconds after which a press is a drag.
-  float cablesShuffleSpeed = 2500;    ///< Degrees a second.
+  float swipeInputHoldTime = 0.5f;       ///< Seconds after which a press is a drag.
+  float cablesShuffleSpeed = 2500;       ///< Degrees a second.
   int cablesShuffleAmount2Cables = 100;  ///< Fixed steps that the whirl lasts.
   int cablesShuffleAmount3Cables = 70;
   int cablesShuffleAmount4Cables = 45;

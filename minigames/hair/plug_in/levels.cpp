@@ -14,7 +14,9 @@ const std::vector<Level>& Levels() {
       {.room = 0, .slots = 4, .devices = {{Lamp, kOrange}, {Television, kViolet}}},
       {.room = 3, .slots = 5, .devices = {{Fan, kTeal}, {Radio, kPink}, {Lamp, kNavy}}, .setHalfTwists = 2},
       {.room = 4, .slots = 5, .devices = {{Lamp, kGreen}, {Television, kViolet}, {Fan, kOrange}}},
-      {.room = 2, .slots = 6, .devices = {{Lamp, kRed}, {Radio, kOrange}, {Television, kBlue}, {Fan, kGreen}}},
+      {.room = 2,
+       .slots = 6,
+       .devices = {{Lamp, kRed}, {Radio, kOrange}, {Television, kBlue}, {Fan, kGreen}}},
   };
   return kLevels;
 }
@@ -25,8 +27,9 @@ void Validate(const Level& level) {
     throw std::invalid_argument(fmt::format("A cable level has {} devices; it needs two to four.", cables));
   }
   if (level.slots < std::max(4, cables + 1) || level.slots > 6) {
-    throw std::invalid_argument(fmt::format(
-        "A cable level has {} slots for {} plugs; it needs four to six, with one to spare.", level.slots, cables));
+    throw std::invalid_argument(
+        fmt::format("A cable level has {} slots for {} plugs; it needs four to six, with one to spare.",
+                    level.slots, cables));
   }
 }
 

@@ -7,14 +7,19 @@ namespace Hometide::PlugIn {
 
 using namespace Art;
 
-float SlotX(int slot, int slotCount) { return kSlotSpacing * (static_cast<float>(slot) - (slotCount - 1) / 2.0f); }
+float SlotX(int slot, int slotCount) {
+  return kSlotSpacing * (static_cast<float>(slot) - (slotCount - 1) / 2.0f);
+}
 
 Model Plug(Color color) {
-  Model plug(Lathe({{0.098f, 0, kWhite}, {0.098f, 0.035f, color}, {0.092f, 0.11f}, {0.05f, 0.16f}, {0.042f, 0.25f}},
-                   color, 0.014f));
-  for (const float y : {0.18f, 0.215f}) plug.Add(Torus({0, y, 0}, 0.092f - y / 4.5f, 0.01f, Darker(color, 0.12f)));
+  Model plug(
+      Lathe({{0.098f, 0, kWhite}, {0.098f, 0.035f, color}, {0.092f, 0.11f}, {0.05f, 0.16f}, {0.042f, 0.25f}},
+            color, 0.014f));
+  for (const float y : {0.18f, 0.215f})
+    plug.Add(Torus({0, y, 0}, 0.092f - y / 4.5f, 0.01f, Darker(color, 0.12f)));
   return plug.AddPair(Capsule({0.04f, 0, 0}, {0.04f, -0.075f, 0}, 0.014f, kSteel), Finishes::kMetal)
-      .Sticker(Artwork(64, 64).Svg("<path d='M38 4L14 36h15l-4 24 25-34H34z' fill='#fff'/>"), {0, 0.078f, -0.095f}, 0.08f);
+      .Sticker(Artwork(64, 64).Svg("<path d='M38 4L14 36h15l-4 24 25-34H34z' fill='#fff'/>"),
+               {0, 0.078f, -0.095f}, 0.08f);
 }
 
 Model PowerStrip(int slots, Color color) {
@@ -27,11 +32,17 @@ Model PowerStrip(int slots, Color color) {
   for (int i = 0; i < slots; ++i) strip.Add(slot.WithDetail(0.6f), {SlotX(i, slots), kStripHeight, 0});
   const float end = width / 2;
   return strip.Shadow({0, 0, -0.04f}, {end * 1.2f, 0.34f})
-      .Add(Model(Tube({{end - 0.02f, 0.05f, 0}, {end + 0.16f, 0.03f, 0.05f}, {end + 0.12f, 0.03f, 0.42f},
-                       {end + 0.5f, 0.03f, 0.8f}, {end + 1.4f, 0.03f, 0.9f}}, 0.03f, kWhite)));
+      .Add(Model(Tube({{end - 0.02f, 0.05f, 0},
+                       {end + 0.16f, 0.03f, 0.05f},
+                       {end + 0.12f, 0.03f, 0.42f},
+                       {end + 0.5f, 0.03f, 0.8f},
+                       {end + 1.4f, 0.03f, 0.9f}},
+                      0.03f, kWhite)));
 }
 
-Model Rocker(Color color, Finish finish) { return Model(Box(kZero, {0.17f, 0.05f, 0.075f}, color, 0.02f), finish); }
+Model Rocker(Color color, Finish finish) {
+  return Model(Box(kZero, {0.17f, 0.05f, 0.075f}, color, 0.02f), finish);
+}
 
 Model DeskCorner(int variant) {
   using namespace Props;
@@ -41,9 +52,12 @@ Model DeskCorner(int variant) {
   const Theme& theme = RoomTheme(variant);
   return Model()
       .Add(EmptyRoom(variant), {0, 0, kWall - kWallZ * kScale}, kZero, kScale)
-      .Add(Table(kDesk / kScale, kPine, kWhite).WithDetail(1.5f), {0, 0, kDeskFront + kDesk.z / 2}, kZero, kScale)
-      .Add(Model().Add(Box({0, kDesk.y / 2 - 0.02f, kDeskBack - 0.08f}, {kDesk.x - 0.2f, kDesk.y - 0.04f, 0.04f}, kWhite, 0),
-                       Tiled(Stripes(Lighter(theme.wall, 0.7f), Lighter(theme.wall, 0.55f)), 0.3f), Finishes::kWall))
+      .Add(Table(kDesk / kScale, kPine, kWhite).WithDetail(1.5f), {0, 0, kDeskFront + kDesk.z / 2}, kZero,
+           kScale)
+      .Add(Model().Add(Box({0, kDesk.y / 2 - 0.02f, kDeskBack - 0.08f},
+                           {kDesk.x - 0.2f, kDesk.y - 0.04f, 0.04f}, kWhite, 0),
+                       Tiled(Stripes(Lighter(theme.wall, 0.7f), Lighter(theme.wall, 0.55f)), 0.3f),
+                       Finishes::kWall))
       .Add(Rug({1.25f, 0.62f}, Lighter(theme.furniture, 0.2f)), {0, -0.012f, -0.2f}, kZero, kScale)
       .Add(Ball(theme.accent).Grounded(), {-0.85f, 0, 0.44f}, {0, 30, 0}, 1.3f)
       .Add(BookStack(variant).Grounded(), {0.8f, 0, 0.42f}, {0, 20, 0}, 1.4f)

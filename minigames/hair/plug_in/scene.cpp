@@ -42,8 +42,9 @@ LevelData SetTwist(const Level& level) {
     std::vector<Vec3> positions;
     for (int i = 0; i < kParticles; ++i) {
       const float turn = 180.0f * static_cast<float>(level.setHalfTwists) * InverseLerp(1, kFree, i);
-      const float y = i <= kFree ? Lerp(kCableTop, kStripHeight + 0.2f, InverseLerp(0, kFree, i))
-                                 : Lerp(kStripHeight + 0.2f, kStripHeight, InverseLerp(kFree, kParticles - 1, i));
+      const float y = i <= kFree
+                          ? Lerp(kCableTop, kStripHeight + 0.2f, InverseLerp(0, kFree, i))
+                          : Lerp(kStripHeight + 0.2f, kStripHeight, InverseLerp(kFree, kParticles - 1, i));
       positions.push_back(Euler(0, turn, 0) * Vec3(CableX(level, cable), y, 0));
     }
     layout.cablePositions.push_back({positions, positions.back()});
@@ -55,14 +56,17 @@ CableHandle& AddCable(RopeSolver& solver, float x, Color color) {
   const Vec3 drop = kDown * (kCableTop - kStripHeight);
   Object& cable = NewObject("Cable", {x, kCableTop, 0});
   // A little short and springy, so that an untangled cable hangs straight and keeps clear of the next.
-  Rope& rope = cable.Add<Rope>(solver, RopeBlueprint{.points = RopeBlueprint::Through({kZero, drop}, kParticles),
-                                                     .radius = kCoreRadius,
-                                                     .slack = 0.8f,
-                                                     .stretchCompliance = 0.0006f,
-                                                     .bendCompliance = 0.0001f});
+  Rope& rope =
+      cable.Add<Rope>(solver, RopeBlueprint{.points = RopeBlueprint::Through({kZero, drop}, kParticles),
+                                            .radius = kCoreRadius,
+                                            .slack = 0.8f,
+                                            .stretchCompliance = 0.0006f,
+                                            .bendCompliance = 0.0001f});
   rope.Attach(0, cable);
   rope.Attach(1, cable);
-  cable.Add<RopeRenderer>(Material::Toy(Finishes::kPlastic, color)).profile = [](Vec2) { return kCableRadius / kCoreRadius; };
+  cable.Add<RopeRenderer>(Material::Toy(Finishes::kPlastic, color)).profile = [](Vec2) {
+    return kCableRadius / kCoreRadius;
+  };
 
   Object& end = cable.AddChild("End");
   end.Add<RopeGames::MoveWithRope>(rope, 1.0f).plug = &Place(end, "Plug", Plug(color));
@@ -88,12 +92,16 @@ void AddDevices(const Level& level, GameManager& game) {
     const Device& device = level.devices[i];
     const float x = CableX(level, i);
     const Vec3 at{Across(level, i) * span * 0.93f, kDeskHeight, kDeskFront + 0.3f};
-    game.poweredEffects.push_back(&AddDevice(NewObject("Device", at, {0, at.x * 14, 0}).SetLocalScale(size), device));
+    game.poweredEffects.push_back(
+        &AddDevice(NewObject("Device", at, {0, at.x * 14, 0}).SetLocalScale(size), device));
     game.handles.push_back(&AddCable(solver, x, device.color));
 
     const float y = kDeskHeight + kCableRadius;
-    const std::vector<Vec3> lead{WithY(at, y), {(at.x + x) / 2, y, kDeskFront + 0.14f}, {x, y, kDeskFront + 0.04f},
-                                 {x, y - 0.035f, 0.012f}, {x, kCableTop, 0}};
+    const std::vector<Vec3> lead{WithY(at, y),
+                                 {(at.x + x) / 2, y, kDeskFront + 0.14f},
+                                 {x, y, kDeskFront + 0.04f},
+                                 {x, y - 0.035f, 0.012f},
+                                 {x, kCableTop, 0}};
     Place("Lead", Model(Tube(lead, kCableRadius, device.color)));
   }
 }
@@ -104,10 +112,12 @@ Socket& AddSocket(const Level& level) {
   for (int i = 0; i < level.slots; ++i) {
     socket.slots.push_back(&strip.AddChild("Slot", {SlotX(i, level.slots), kStripHeight, 0}));
   }
-  socket.rocker = &Place(strip, "Switch", Rocker(kRed, Finishes::kPlastic), {0, kStripHeight - 0.008f, -0.18f}, {0, 0, 12});
+  socket.rocker = &Place(strip, "Switch", Rocker(kRed, Finishes::kPlastic),
+                         {0, kStripHeight - 0.008f, -0.18f}, {0, 0, 12});
   socket.switchOnRotation = {0, 0, -12};
   socket.switchLight =
-      &Place(*socket.rocker, "Light", Rocker(Hex(0x6DF56A), Finishes::kEmissive), kZero, kZero, 1.05f).SetActive(false);
+      &Place(*socket.rocker, "Light", Rocker(Hex(0x6DF56A), Finishes::kEmissive), kZero, kZero, 1.05f)
+           .SetActive(false);
   return socket;
 }
 
@@ -132,7 +142,8 @@ void BuildScene() {
 
   const float width = std::max(1.86f, kSlotSpacing * static_cast<float>(level.slots) + 0.36f);
   const View play{.lookAt = {0, 1.4f, 0}, .width = width, .pitch = 20, .fieldOfView = kFieldOfView};
-  const View table{.lookAt = {0, 1.62f, 0.4f}, .width = width + 0.25f, .pitch = 11, .yaw = -6, .fieldOfView = 36};
+  const View table{
+      .lookAt = {0, 1.62f, 0.4f}, .width = width + 0.25f, .pitch = 11, .yaw = -6, .fieldOfView = 36};
   AddStage(play);
   Place("Room", DeskCorner(level.room));
 

@@ -16,7 +16,9 @@ public:
   Handle<Object> switchLight;  ///< Inactive until the switch is on.
 
   void EnableSwitch() {
-    TweenLocalRotate(rocker, switchOnRotation, 0.5f).OnComplete([light = switchLight] { light->SetActive(true); });
+    TweenLocalRotate(rocker, switchOnRotation, 0.5f).OnComplete([light = switchLight] {
+      light->SetActive(true);
+    });
   }
 };
 

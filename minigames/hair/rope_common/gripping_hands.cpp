@@ -43,7 +43,8 @@ bool GrippingHands::FollowRope(Side side) {
   if (!arm.target && (_arms[1 - index].target || _alpha == 0)) arm.lastTarget = nullptr;
   if (!arm.lastTarget) return false;
   const RopeSection section = arm.lastTarget->Path().SectionAt(_currNormalizedPos);
-  PlaceFist(side, section.position + (side == Side::Left ? leftHandOffset : rightHandOffset), -section.tangent);
+  PlaceFist(side, section.position + (side == Side::Left ? leftHandOffset : rightHandOffset),
+            -section.tangent);
   return true;
 }
 

@@ -13,7 +13,8 @@ Thing* NearestToPointer(const std::vector<Handle<Thing>>& things, float pixels, 
   Thing* nearest = nullptr;
   float best = kInfinity;
   for (const auto& thing : things) {
-    const float distance = Distance(Vec2(Camera::Main()->WorldToScreenPoint(pointOf(*thing))), Input::Position());
+    const float distance =
+        Distance(Vec2(Camera::Main()->WorldToScreenPoint(pointOf(*thing))), Input::Position());
     if (distance > pixels || distance >= best) continue;
     best = distance;
     nearest = &*thing;

@@ -16,7 +16,7 @@ Routine Win(Hand& hand) {
     std::vector<Handle<HairHandle>> ends = game->Handles();
     HairHandle::SortByX(ends);
     const Vec2 from = OnScreen(ends.front()->object());
-    co_await hand.Drag(from, {ScreenShare( 0.72f, 0).x, from.y}, 0.7f);
+    co_await hand.Drag(from, {ScreenShare(0.72f, 0).x, from.y}, 0.7f);
     co_await Wait(0.6f);
   }
   while (game->GameState() != GameManager::State::LevelCompleted) {

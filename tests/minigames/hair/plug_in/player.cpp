@@ -26,8 +26,9 @@ Vec3 PointAtHeight(const Rope& rope, float y) {
 
 /// Adds a crossing, unless it only undoes an earlier one.
 void Append(std::vector<Crossing>& tangle, Crossing crossing) {
-  const auto near = std::find_if(tangle.rbegin(), tangle.rend(),
-                                 [&](Crossing earlier) { return std::abs(earlier.left - crossing.left) < 2; });
+  const auto near = std::find_if(tangle.rbegin(), tangle.rend(), [&](Crossing earlier) {
+    return std::abs(earlier.left - crossing.left) < 2;
+  });
   if (near != tangle.rend() && near->left == crossing.left && near->leftIsInFront != crossing.leftIsInFront) {
     tangle.erase(std::next(near).base());
   } else {
@@ -39,7 +40,8 @@ void Append(std::vector<Crossing>& tangle, Crossing crossing) {
 std::vector<Crossing> ReadTangle(const GameManager& game) {
   std::vector<Crossing> tangle;
   std::vector<Handle<CableHandle>> order = game.handles;
-  for (float y = order[0]->cableStartPos->Position().y; y > game.socket->slots[0]->Position().y; y -= 0.001f) {
+  for (float y = order[0]->cableStartPos->Position().y; y > game.socket->slots[0]->Position().y;
+       y -= 0.001f) {
     for (int i = 0; i + 1 < std::ssize(order); ++i) {
       const Vec3 left = PointAtHeight(order[i]->GetRope(), y);
       const Vec3 right = PointAtHeight(order[i + 1]->GetRope(), y);
