@@ -6,7 +6,9 @@
 #include "minigames/household/book_sorting/scene.h"
 #include "minigames/hair/braiding/scene.h"
 #include "minigames/hair/plug_in/scene.h"
+#include "minigames/household/battery/scene.h"
 #include "minigames/household/dishwasher/scene.h"
+#include "minigames/household/make_it_perfect/scene.h"
 
 namespace Hometide {
 
@@ -19,6 +21,8 @@ std::vector<SceneEntry> GameScenes() {
       {"BookSorting", BookSorting::BuildScene},
       {"HairKnittingScene", Braiding::BuildScene},
       {"PlugInGameplayScene", PlugIn::BuildScene},
+      {"MakeItPerfect", MakeItPerfect::BuildScene},
+      {"Battery", Battery::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }

@@ -1,0 +1,173 @@
+#include "minigames/household/battery/levels.h"
+
+#include "minigames/household/battery/props.h"
+
+namespace Hometide::Battery {
+
+using namespace Art;
+
+namespace {
+
+constexpr Color kLight = Hex(0xFFF27A);
+constexpr Color kScreenOn = Hex(0xB9F7C4);
+
+Level Torch() {
+  Level torch{.table = TableKind::Desk,
+              .bay = {0, -0.04f},
+              .batteries = 2,
+              .hasFlatBatteries = false,
+              .lid = kYellow};
+  torch.casing = Slab({0, -0.02f}, {0.38f, 0.54f}, 0.1f, kRed);
+  // The head is cocked toward the viewer, to show its lens.
+  constexpr Vec3 kNeck{0, 0.22f, -0.11f};
+  constexpr Vec3 kBulb{0, 0.34f, -0.2f};
+  constexpr Vec3 kCocked{-40, 0, 0};
+  const Shape reflector = Lathe({{0.11f, -0.02f},
+                                 {0.19f, 0.03f},
+                                 {0.21f, 0.14f, kNavy},
+                                 {0.225f, 0.14f},
+                                 {0.225f, 0.2f},
+                                 {0.185f, 0.2f, kSteel},
+                                 {0.12f, 0.15f},
+                                 {0, 0.15f}},
+                                kYellow, 0.012f);
+  torch.trim.Add(Model(reflector).Add(Sphere({0, 0.16f, 0}, 0.055f, kCream)).WithDetail(2), kNeck, kCocked)
+      .Add(Box({0, -0.22f, kFace}, {0.13f, 0.06f, 0.05f}, kCream, 0.024f))
+      .Add(Torus({0.22f, -0.25f, -0.03f}, 0.06f, 0.016f, kInk).Turned(kFaceUp));
+  torch.working.Add(Model(Ellipsoid({0, 0.19f, 0}, {0.19f, 0.04f, 0.19f}, kLight), Finishes::kEmissive),
+                    kNeck, kCocked);
+  for (int i = -2; i <= 2; ++i) {
+    const Vec3 way = Euler(0, 0, i * 34) * kUp;
+    torch.working.Add(Cone(kBulb + way * 0.25f, kBulb + way * 0.35f, 0.012f, 0.024f, kLight),
+                      Finishes::kEmissive);
+  }
+  return torch;
+}
+
+Level WalkieTalkie() {
+  Level phone{.table = TableKind::Wood, .bay = {0, -0.11f}, .batteries = 2, .lid = kOrange};
+  phone.casing = Slab({0, 0.08f}, {0.42f, 0.72f}, 0.09f, kTeal);
+  phone.trim.Add(Plate({0, 0.29f}, {0.33f, 0.21f}, kCream))
+      .Add(Plate({0, 0.29f}, {0.28f, 0.16f}, kSlate, 1))
+      .Add(Cone({-0.12f, 0.43f, -0.07f}, {-0.12f, 0.58f, -0.07f}, 0.04f, 0.026f, kInk))
+      .Add(Sphere({-0.12f, 0.6f, -0.07f}, 0.04f, kOrange))
+      .Add(Cylinder({0.11f, 0.46f, -0.07f}, 0.045f, 0.07f, kYellow))
+      .Add(Box({0.215f, 0.22f, -0.07f}, {0.05f, 0.18f, 0.07f}, kOrange));
+  for (int i = 0; i < 3; ++i)
+    phone.trim.Add(Disc({(i - 1) * 0.11f, 0.11f}, 0.04f, i == 0 ? kRed : i == 1 ? kYellow : kViolet, 1));
+  phone.working.Add(Plate({0, 0.29f}, {0.28f, 0.16f}, kScreenOn, 2), Finishes::kUnlit)
+      .Card(TextArt("Hi!", kInk), {0, 0.29f, kFace - 0.04f}, 0.15f);
+  return phone;
+}
+
+Level AlarmClock() {
+  Level clock{.table = TableKind::Gingham, .bay = {0, -0.19f}, .batteries = 1, .lid = kYellow};
+  clock.casing = Slab({0, -0.18f}, {0.46f, 0.22f}, 0.07f, kPink);
+  constexpr Vec2 kMiddle{0, 0.18f};
+  clock.trim.Add(Slab(kMiddle, Vec2(0.56f), 0.28f, kPink))
+      .Add(Disc(kMiddle, 0.225f, kWhite))
+      .Card(Dial(), {kMiddle, kFace - 0.016f}, 0.43f)
+      .Add(Disc(kMiddle, 0.02f, kSlate, 1))
+      .AddPair(Capsule({0.13f, 0.4f, -0.07f}, {0.18f, 0.48f, -0.07f}, 0.018f, kSteel))
+      .Add(Bell().Turned({0, 0, 32}), {-0.17f, 0.46f, -0.07f});
+  const Model hands = Model(Capsule(kZero, {0.09f, 0.08f, 0}, 0.014f, kNavy))
+                          .Add(Capsule(kZero, {-0.075f, 0.05f, 0}, 0.018f, kNavy))
+                          .Add(Sphere(kZero, 0.03f, kRed));
+  clock.looseParts = {{Bell().Turned({0, 0, -32}), {0.17f, 0.46f, -0.07f}, {0.36f, -0.14f}, -40},
+                      {hands, {kMiddle, kFace - 0.035f}, {-0.38f, 0.02f}, 70}};
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 way = Euler(0, 0, -30 - i * 25) * kUp;
+    clock.working.AddPair(Capsule(Vec3(0.18f, 0.46f, -0.07f) + way * 0.15f,
+                                  Vec3(0.18f, 0.46f, -0.07f) + way * 0.22f, 0.013f, kOrange));
+  }
+  return clock;
+}
+
+Level Radio() {
+  Level radio{.table = TableKind::Wood, .bay = {0, 0.07f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
+  radio.casing = Slab({0, 0.14f}, {0.88f, 0.52f}, 0.09f, kViolet);
+  radio.trim
+      .Add(Pipe(
+          {{-0.27f, 0.38f, -0.07f}, {-0.27f, 0.51f, -0.07f}, {0.27f, 0.51f, -0.07f}, {0.27f, 0.38f, -0.07f}},
+          0.028f, kCream, 0.07f))
+      .Add(Plate({0, 0.305f}, {0.42f, 0.1f}, kSlate))
+      .Add(Speaker(), {-0.295f, 0.05f, kFace})
+      .Add(Disc({0.295f, 0.05f}, 0.105f, kInk))
+      .Add(Disc({-0.31f, 0.3f}, 0.04f, kInk))
+      .Add(Knob(kOrange), {0.31f, 0.3f, kFace - 0.02f});
+  radio.looseParts = {{Speaker(), {0.295f, 0.05f, kFace - 0.005f}, {0.25f, -0.245f}},
+                      {Knob(kOrange), {-0.31f, 0.3f, kFace - 0.02f}, {-0.25f, -0.25f}, 120}};
+  radio.working.Add(Plate({0, 0.305f}, {0.42f, 0.1f}, kScreenOn, 1), Finishes::kUnlit)
+      .Card(EmojiArt("🎵"), {-0.37f, 0.5f, kFace}, 0.16f)
+      .Card(EmojiArt("🎶"), {0.38f, 0.52f, kFace}, 0.18f);
+  for (int i = -3; i <= 3; ++i)
+    radio.working.Add(Plate({i * 0.05f, 0.305f}, {0.03f, 0.075f - std::abs(i % 3) * 0.02f}, kGreen, 2));
+  return radio;
+}
+
+Level ToyCar() {
+  Level car{.table = TableKind::PlayMat, .bay = {0, 0.16f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
+  const Outline side{{-0.44f, -0.04f}, {0.45f, -0.04f}, {0.45f, 0.26f}, {0.27f, 0.3f},
+                     {0.17f, 0.52f},   {-0.3f, 0.52f},  {-0.37f, 0.3f}, {-0.44f, 0.28f}};
+  car.casing = Extrude({0, 0, kFace / 2}, Rounded(side, 0.06f), -kFace, kRed, 0.035f);
+  car.trim.Add(Plate({-0.16f, 0.4f}, {0.19f, 0.14f}, kSky))
+      .Add(Plate({0.06f, 0.4f}, {0.19f, 0.14f}, kSky))
+      .Add(Sphere({0.41f, 0.19f, -0.11f}, 0.05f, kCream))
+      .AddPair(Box({0.43f, 0.01f, -0.07f}, {0.09f, 0.08f, 0.15f}, kSteel, 0.035f))
+      .Add(Tyre(), {-0.27f, -0.06f, kFace + 0.02f})
+      .Add(Hubcap(), {-0.27f, -0.06f, kFace - 0.02f})
+      .Add(Disc({0.27f, 0}, 0.025f, kSteel));
+  const Model siren = Model(Ellipsoid({0, 0.02f, 0}, {0.06f, 0.075f, 0.055f}, kBlue))
+                          .Add(Box(kZero, {0.16f, 0.04f, 0.12f}, kCream));
+  car.looseParts = {{Tyre(), {0.27f, -0.06f, kFace + 0.02f}, {0.02f, -0.22f}},
+                    {Hubcap(), {0.27f, -0.06f, kFace - 0.02f}, {0.33f, -0.24f}, 40, true},
+                    {siren, {-0.06f, 0.53f, -0.07f}, {0.38f, 0.46f}, -60}};
+  car.working.Add(Sphere({0.41f, 0.19f, -0.11f}, 0.058f, kLight), Finishes::kEmissive)
+      .Add(Ellipsoid({-0.06f, 0.555f, -0.07f}, {0.065f, 0.078f, 0.06f}, Lighter(kBlue)), Finishes::kEmissive);
+  return car;
+}
+
+Level Robot() {
+  Level robot{.table = TableKind::Desk, .bay = {0, 0.03f}, .batteries = 3, .hasLatch = true, .lid = kOrange};
+  robot.casing = Slab({0, 0.03f}, {0.44f, 0.44f}, 0.07f, kBlue);
+  const Model arm = Model(Capsule({0, 0.08f, 0}, {0, -0.06f, 0}, 0.036f, kSteel))
+                        .Add(Sphere({0, 0.09f, 0}, 0.056f, kOrange))
+                        .Add(Tube({{-0.035f, -0.17f, 0},
+                                   {-0.05f, -0.11f, 0},
+                                   {0, -0.075f, 0},
+                                   {0.05f, -0.11f, 0},
+                                   {0.035f, -0.17f, 0}},
+                                  0.024f, kRed));
+  const Model foot = Model(Box({0, -0.025f, 0}, {0.17f, 0.08f, 0.13f}, kRed, 0.035f))
+                         .Add(Cylinder({0, 0.035f, 0}, 0.045f, 0.08f, kSteel));
+  const Model eye =
+      Model(Rod(kZero, {0, 0, -0.025f}, 0.056f, kYellow)).Add(Sphere({0, 0, -0.012f}, 0.032f, kInk));
+  robot.trim.Add(Slab({0, 0.41f}, {0.38f, 0.26f}, 0.08f, kBlue))
+      .Add(Cylinder({0, 0.27f, -0.07f}, 0.06f, 0.08f, kSteel))
+      .Add(Plate({0, 0.41f}, {0.31f, 0.19f}, kCream))
+      .Add(Disc({0.075f, 0.435f}, 0.02f, kSlate, 1))
+      .Add(Plate({0, 0.35f}, {0.09f, 0.016f}, kInk, 1))
+      .AddPair(Sphere({0.2f, 0.41f, -0.07f}, 0.045f, kOrange))
+      .Add(Capsule({0, 0.53f, -0.07f}, {0, 0.58f, -0.07f}, 0.014f, kSteel))
+      .Add(Sphere({0, 0.6f, -0.07f}, 0.034f, kRed))
+      .Add(eye, {-0.075f, 0.435f, kFace - 0.012f})
+      .Add(arm, {-0.275f, 0.08f, -0.06f}, {0, 0, -14})
+      .Add(foot, {0.11f, -0.245f, -0.07f});
+  robot.looseParts = {{arm.Turned({0, 0, 14}), {0.275f, 0.08f, -0.06f}, {0.39f, -0.12f}, -35},
+                      {foot, {-0.11f, -0.245f, -0.07f}, {-0.35f, -0.26f}, 30},
+                      {eye, {0.075f, 0.435f, kFace - 0.012f}, {0.37f, 0.36f}}};
+  robot.working.Add(Sphere({0, 0.6f, -0.07f}, 0.042f, kLight), Finishes::kEmissive)
+      .Add(Tube(
+          {{-0.06f, 0.365f, kFace - 0.025f}, {0, 0.34f, kFace - 0.025f}, {0.06f, 0.365f, kFace - 0.025f}},
+          0.017f, kPink));
+  return robot;
+}
+
+}  // namespace
+
+const std::vector<Level (*)()>& Levels() {
+  static const std::vector<Level (*)()> levels{Torch, WalkieTalkie, AlarmClock, Radio, ToyCar, Robot};
+  return levels;
+}
+
+}  // namespace Hometide::Battery

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "art/rooms/rooms.h"
+
+// A device lies on its back, and is modelled as it is seen: x right, y up the screen, and the table at z 0
+// with -z toward the viewer. The screen is about 1 wide.
+namespace Hometide::Battery {
+
+/// A piece that has come off and lies on the table.
+struct LoosePart {
+  Art::Model model;
+  Vec3 home;
+  Vec2 lying;
+  float turn = 0;              ///< Degrees, as it lies.
+  bool afterPrevious = false;  ///< It goes on top of the part before it in the list.
+};
+
+struct Level {
+  Art::TableKind table;
+  Vec2 bay;  ///< The middle of the battery compartment.
+  int batteries = 1;
+  bool hasFlatBatteries = true;  ///< They have to come out first.
+  bool hasLatch = false;         ///< It has to be turned before the lid moves.
+  Color lid;
+  Art::Shape casing = {};  ///< The compartment is cut out of it.
+  Art::Model trim{};       ///< All else that is fixed to it.
+  Art::Model working{};    ///< What lights up in the end.
+  std::vector<LoosePart> looseParts = {};
+};
+
+/// Each entry makes one device.
+const std::vector<Level (*)()>& Levels();
+
+}  // namespace Hometide::Battery

@@ -1,0 +1,26 @@
+#include "minigames/household/battery/object_listener.h"
+
+#include "engine/input/haptics.h"
+
+namespace Hometide::Battery {
+
+void ObjectListener::OnFirstFrame() {
+  // A part that has no motion can never move, so the level does not wait for it.
+  std::erase_if(perfectObjects,
+                [](const ObjectState& entry) { return entry.PerfectObject->Motions.empty(); });
+  for (const ObjectState& entry : perfectObjects)
+    entry.PerfectObject->OnPublishEvent.Set(this, &ObjectListener::ObjectListen);
+}
+
+void ObjectListener::ObjectListen(ObjectHandler& part) {
+  for (ObjectState& entry : perfectObjects) {
+    if (entry.PerfectObject == &part) entry.State = !entry.State;
+  }
+  Haptics::Play(Haptic::MediumImpact);
+  if (!std::ranges::all_of(perfectObjects, &ObjectState::State)) return;
+  for (const ObjectState& entry : perfectObjects) entry.PerfectObject->SetEnabled(false);
+  LevelManager::Instance->LevelCompleted();
+  onRepaired();
+}
+
+}  // namespace Hometide::Battery

@@ -1,0 +1,140 @@
+#include "minigames/household/battery/scene.h"
+
+#include "art/effects.h"
+#include "art/props/props.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/tweens.h"
+#include "minigames/household/battery/levels.h"
+#include "minigames/household/battery/object_listener.h"
+#include "minigames/household/battery/props.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::Battery {
+
+using namespace Art;
+using Household::Motion;
+
+namespace {
+
+constexpr Vec2 kUsedTray{-0.2f, -0.56f};
+constexpr Vec2 kFreshTray{0.2f, -0.56f};
+constexpr float kInTrayZ = -0.016f - kCellRadius;
+constexpr float kInBayZ = -0.083f;
+constexpr float kCarryZ = -0.3f;
+constexpr Vec3 kSmallestTarget{0.14f, 0.1f, 0.02f};
+
+/// Up, across and down again.
+Motion Carry(Vec3 from, Vec3 to, Vec3 euler = kZero) {
+  return {euler, {WithZ(from, kCarryZ), WithZ(to, kCarryZ), to}};
+}
+
+/// Puts the parts of one device on the table and enters them with the listener, in an order in which they
+/// can be repaired.
+class Assembly {
+public:
+  Assembly(const Level& level, Object& device, ObjectListener& listener)
+      : _level(level), _device(device), _listener(listener) {}
+
+  void Build() {
+    AddLooseParts();
+    ObjectHandler& lid = AddLid();
+    for (int i = 0; i < _level.batteries; ++i) AddBattery(i, lid);
+  }
+
+private:
+  ObjectHandler& AddPart(std::string name, const Model& model, Vec3 position, std::vector<Motion> motions) {
+    Object& object = Place(_device, std::move(name), model, position);
+    object.Add<BoxCollider>(glm::max(model.Bounds().Size(), kSmallestTarget), model.Bounds().Center());
+    auto& part = object.Add<ObjectHandler>();
+    part.Motions = std::move(motions);
+    _listener.perfectObjects.push_back({part, false});
+    return part;
+  }
+
+  /// A cover begins closed, which is also how it must end.
+  ObjectHandler& AddCover(std::string name, const Model& model, Vec3 position, Vec3 openEuler) {
+    ObjectHandler& cover = AddPart(std::move(name), model, position, {{openEuler}, {kZero}});
+    cover.Next = cover;
+    _listener.perfectObjects.back().State = true;
+    return cover;
+  }
+
+  ObjectHandler& AddMover(std::string name, const Model& model, Vec3 from, Motion motion, Effect landing) {
+    ObjectHandler& part = AddPart(std::move(name), model, from, {std::move(motion)});
+    part.onArrived.Add(&part, [&object = part.object(), landing] {
+      object.Require<Collider>().SetEnabled(false);  // so that it shields no neighbour from a tap
+      PlayEffect(landing, object.Position() + kUp * 0.1f, 0.18f);
+    });
+    return part;
+  }
+
+  void AddLooseParts() {
+    Handle<ObjectHandler> previous;
+    for (const LoosePart& loose : _level.looseParts) {
+      const Vec3 lying(loose.lying, -loose.model.Bounds().max.z);
+      ObjectHandler& part =
+          AddMover("LoosePart", loose.model, lying, Carry(lying, loose.home), Effect::Sparkle);
+      part.object().SetLocalEuler({0, 0, loose.turn});
+      if (loose.afterPrevious) part.Next = previous;
+      previous = part;
+    }
+  }
+
+  ObjectHandler& AddLid() {
+    const float reach = BaySize(_level.batteries).x / 2 + 0.0125f;
+    const Vec3 middle(_level.bay, kFace - 0.014f);
+    Handle<ObjectHandler> latch;
+    if (_level.hasLatch)
+      latch = AddCover("Latch", Latch(), middle + Vec3(reach + 0.03f, 0.06f, -0.03f), {0, 0, -90});
+    ObjectHandler& lid =
+        AddCover("Lid", Lid(_level.batteries, _level.lid), middle + kLeft * reach, {0, 150, 0});
+    lid.Kapak = latch;
+    return lid;
+  }
+
+  void AddBattery(int index, ObjectHandler& lid) {
+    const Vec2 row(0, (index - (_level.batteries - 1) / 2.0f) * kCellPitch);
+    const Vec3 seat(_level.bay + row, kInBayZ);
+    Handle<ObjectHandler> flat;
+    if (_level.hasFlatBatteries) {
+      flat =
+          AddMover("FlatBattery", Cell(false), seat, Carry(seat, {kUsedTray + row, kInTrayZ}), Effect::Puff);
+      flat->Kapak = lid;
+    }
+    const Vec3 spare(kFreshTray + row, kInTrayZ);
+    ObjectHandler& fresh = AddMover("FreshBattery", Cell(true), spare, Carry(spare, seat), Effect::Sparkle);
+    fresh.Kapak = lid;
+    fresh.Next = flat;
+  }
+
+  const Level& _level;
+  Object& _device;
+  ObjectListener& _listener;
+};
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  NewObject("LevelManager").Add<LevelManager>();
+  const int index = MiniGame::ChooseLevelIndex(Levels().size());
+  const Level level = Levels()[index]();
+  AddStage({.lookAt = {0, 0.05f, 0.03f}, .width = 1.04f, .pitch = 72});
+  Place("Table", TableTop(level.table, index, {0.9f, 1.52f}));
+
+  Object& device =
+      Place("Device", WithBay(level.casing, level.bay, level.batteries).Add(level.trim), kZero, kFaceUp);
+  Place(device, "FreshTray", Tray(kGreen, "⚡"), {kFreshTray, 0});
+  if (level.hasFlatBatteries)
+    Place(device, "UsedTray", Tray(kNavy, "♻️"), {kUsedTray, 0});
+  else
+    Place("Books", Props::BookStack(index).Grounded(), {kUsedTray.x - 0.03f, 0, kUsedTray.y}, {0, 70, 0});
+  auto& listener = NewObject("ObjectListener").Add<ObjectListener>();
+  Assembly(level, device, listener).Build();
+
+  Object& working = Place(device, "Working", level.working).SetActive(false);
+  listener.onRepaired.Add(
+      &working, [&working] { DelayedCall(working, 0.45f, [&working] { working.SetActive(true); }); });
+}
+
+}  // namespace Hometide::Battery

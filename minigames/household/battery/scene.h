@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Battery {
+
+void BuildScene();
+
+}  // namespace Hometide::Battery

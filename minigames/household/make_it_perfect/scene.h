@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::MakeItPerfect {
+
+void BuildScene();
+
+}  // namespace Hometide::MakeItPerfect
