@@ -3,10 +3,10 @@
 #include "minigames/hair/braiding/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
-#include "minigames/household/book_sorting/scene.h"
-#include "minigames/hair/braiding/scene.h"
+#include "minigames/hair/painting/scene.h"
 #include "minigames/hair/plug_in/scene.h"
 #include "minigames/household/battery/scene.h"
+#include "minigames/household/book_sorting/scene.h"
 #include "minigames/household/dishwasher/scene.h"
 #include "minigames/household/make_it_perfect/scene.h"
 
@@ -16,8 +16,11 @@ std::vector<SceneEntry> GameScenes() {
   return {
       {"AndroidHairCombing", HairCombingGame::BuildFallbackScene},
       {"AndroidHairCutting", HairCuttingGame::BuildFallbackScene},
+      {"AndroidHairDipDye", HairPaintingGame::BuildDipDyeFallbackScene},
+      {"AndroidHairPainting", HairPaintingGame::BuildFullFallbackScene},
       {"HairCombing", HairCombingGame::BuildScene},
       {"HairCuttingv2", HairCuttingGame::BuildScene},
+      {"HairPainting", HairPaintingGame::BuildScene},
       {"BookSorting", BookSorting::BuildScene},
       {"HairKnittingScene", Braiding::BuildScene},
       {"PlugInGameplayScene", PlugIn::BuildScene},

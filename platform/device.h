@@ -18,6 +18,7 @@ struct DeviceFacts {
   std::string processorType;
   int processorCount = 0;
   int processorMegahertz = 0;
+  int memoryMegabytes = 0;
   float dotsPerInch = 96;
   bool isMobile = false;
 };

@@ -74,7 +74,9 @@ void main() {
 
     segments[i].previousPos = Store(before);
     segments[i].pos = Store(position);
-    Shade(i - 1, parent, DirectionOr(parentDirection + direction, direction), collapsed);
+    // What is drawn cuts each corner a little, so that a tangle curls and does not zigzag.
+    vec3 rounding = i > first + 1 ? (direction - parentDirection) * (0.24 * parentLength) : vec3(0.0);
+    Shade(i - 1, parent + rounding, DirectionOr(parentDirection + direction, direction), collapsed);
     parent = position;
     parentRest = rest;
     parentDirection = direction;
@@ -91,7 +93,7 @@ void main() {
   if (strand >= _StrandCount) return;
   int first = strands[strand].firstSegmentIndex;
   int end = first + strands[strand].nbSegments;
-  vec3 shift = RestPosition(first) - Load(segments[first].pos);
-  for (int i = first; i < end; ++i) shading[i].pos = Store(Load(segments[i].pos) + shift);
+  vec3 shift = RestPosition(first) - Load(shading[first].pos);
+  for (int i = first; i < end; ++i) shading[i].pos = Store(Load(shading[i].pos) + shift);
 }
 #endif

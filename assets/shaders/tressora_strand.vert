@@ -51,11 +51,12 @@ void Light(vec3 albedo, vec3 position, vec3 tangent, vec3 outward, vec3 toEye) {
   // Broad streaks that turn with the head gather the strands into locks.
   vec2 around = normalize((mat3(_InverseRotation) * outward).xz + 1e-4);
   albedo *= 1.0 + 0.09 * (sin(around.x * 23.0 + around.y * 9.0) + sin(around.y * 31.0 - around.x * 6.0));
+  albedo *= 1.0 + 0.55 * dot(outward, tangent);  // Hair that dives into the mass is in its shade.
   float key = WrappedKey(normal) * mix(0.25, 1.0, sunlit);
-  vec3 light = Ambient(normal, mix(0.62, 1.0, sunlit) - 0.55 * inside, 0.6) + uKeyColor.rgb * key;
+  vec3 light = Ambient(normal, mix(0.5, 1.0, sunlit) - 0.55 * inside, 0.6) + uKeyColor.rgb * key;
   float edge = 1.0 - abs(facing);
   vec3 sheen = mix(albedo, vec3(1.0, 0.95, 0.88), 0.25);
-  vColor = vec4(Shoulder(albedo * light + sheen * (0.4 * edge * edge * edge * (1.0 - inside))), aNormal.z);
+  vColor = vec4(Shoulder(albedo * light + sheen * (0.28 * edge * edge * edge * (1.0 - inside))), aNormal.z);
 
   // A fibre shines where it runs square to the half vector: a ring round the head, and one on each wave.
   float offShine = dot(tangent, normalize(uToLight.xyz + toEye)) + 0.1 * chance.y - 0.13;

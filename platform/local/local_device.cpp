@@ -3,6 +3,7 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -56,7 +57,8 @@ LocalDevice::LocalDevice() {
            .language = LanguageOfLocale(SystemLocale()),
            .processorType = ProcessorFact("model name"),
            .processorCount = static_cast<int>(std::thread::hardware_concurrency()),
-           .processorMegahertz = std::atoi(ProcessorFact("cpu MHz").c_str())};
+           .processorMegahertz = std::atoi(ProcessorFact("cpu MHz").c_str()),
+           .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20)};
 }
 
 int LocalDevice::TimezoneOffsetSeconds() const {

@@ -33,7 +33,7 @@ Vec3 OverSkull(Vec3 direction, float lift) { return kSkullCenter + direction * k
 /// High on the forehead, and down behind the ears.
 bool GrowsHair(Vec3 direction) {
   const float fromNose = std::abs(AzimuthOf(direction));
-  return ElevationOf(direction) > Lerp(42, -2, SmoothStep(15, 105, fromNose));
+  return ElevationOf(direction) > Lerp(38, -2, SmoothStep(15, 105, fromNose));
 }
 
 int ZoneOf(Vec3 direction, const Haircut& cut) {

@@ -83,13 +83,17 @@ Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide) {
   return salon;
 }
 
-void Salon::TintScalp(Color hairColor) const { hairPlane->SetColor(Darker(hairColor, 0.2f)); }
+void Salon::TintScalp(Color hairColor, float share) const {
+  hairPlane->SetColor(Lerp(hairPlane->GetColor(), Darker(hairColor, 0.15f), share));
+}
 
 void Salon::Delight() {
   girl->SetMood(Mood::Smile).Play(Pose::SitClap);
   TweenValue(this, &_toss, kTossSwings * kPi, kTossSeconds).SetEase(Ease::Linear);
   PlayEffect(Effect::Sparkle, head->Position() + kDown * 0.1f, 0.55f);
 }
+
+void Salon::TurnRound() { TweenRotate(girl->object(), Vec3(0, 165, 0), 0.8f).SetEase(Ease::InOutSine); }
 
 Routine Salon::ShowInMirror() {
   co_await Wait(0.25f);
@@ -104,9 +108,10 @@ Routine Salon::ShowInMirror() {
 
 // She sits as still as a child can.
 void Salon::OnFrame() {
-  const Vec3 ahead = mirror->IsActive() ? WithY(mirror->Position(), kHeadY + 0.15f) : kHeadCenter + kForward;
+  const Vec3 ahead =
+      mirror->IsActive() ? WithY(mirror->Position(), kHeadY + 0.15f) : kHeadCenter + girl->object().Forward();
   const float sway = 0.05f * std::sin(1.3f * Time::SinceSceneLoad()) + 0.4f * std::sin(_toss);
-  girl->LookAt(ahead + kRight * sway);
+  girl->LookAt(ahead + girl->object().Right() * sway);
 }
 
 }  // namespace Hometide::Hair

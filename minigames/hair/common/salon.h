@@ -21,10 +21,12 @@ public:
   /// A level played from the opposite side has its mirror, end view and light on the other side too.
   static Salon& Build(int variant, Color hairColor, bool oppositeSide = false);
 
-  /// Colours the scalp to lie under hair of this colour.
-  void TintScalp(Color hairColor) const;
+  /// Moves the scalp a share of the way to the shade that lies under hair of this colour.
+  void TintScalp(Color hairColor, float share = 1) const;
   /// She smiles and tosses her hair.
   void Delight();
+  /// She spins round on her stool, to face a camera behind her.
+  void TurnRound();
   /// The end of a level: the camera goes behind her, she admires herself in the mirror, and the level is won.
   Routine ShowInMirror();
 

@@ -1,10 +1,9 @@
 #include "minigames/hair/cutting/scene.h"
 
-#include "art/art.h"
 #include "engine/physics/physics.h"
+#include "minigames/hair/common/dotted_line_on_spline.h"
 #include "minigames/hair/common/mesh_hair.h"
 #include "minigames/hair/common/strand_hair.h"
-#include "minigames/hair/cutting/dotted_line_on_spline.h"
 #include "minigames/hair/cutting/fallback_game_manager.h"
 #include "minigames/hair/cutting/game_manager.h"
 #include "minigames/hair/cutting/levels.h"
@@ -17,27 +16,9 @@ namespace {
 using namespace Hair;
 
 constexpr float kCameraLift = 0.12f;
-constexpr float kLineRadius = 0.272f;
 constexpr int kPointsPerStrand = 22;
 /// A strand ends one to two segments above the cut zone, so the zone lies that far below the blades.
 constexpr float kStrandOvercut = 0.045f;
-
-Object& AddGuideLine(Object& path) {
-  Object& line = path.AddChild("Dotted Line");
-  const Art::Artwork dash = Art::Artwork(64, 28)
-                                .Rectangle({32, 14}, {62, 26}, Art::kInk, 13)
-                                .Rectangle({32, 14}, {55, 19}, kWhite, 9);
-  const MaterialRef material = Material::Unlit(kWhite, dash.ToTexture());
-  material->cull = CullMode::Back;
-  line.Add<MeshRenderer>(nullptr, material);
-  auto& dashes = line.Add<DottedLineOnSpline>();
-  dashes.spline = line.Add<Spline>(ArcRoundHead(ToolWalker::kStartAngle, ToolWalker::kEndAngle, kLineRadius));
-  dashes.dashLength = 0.032f;
-  dashes.spaceBetweenDashes = 0.014f;
-  dashes.dashHeight = 0.007f;
-  dashes.invertCulling = true;
-  return line;
-}
 
 /// All but the hair.
 template <class Driver>

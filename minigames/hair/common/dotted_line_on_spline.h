@@ -2,7 +2,7 @@
 
 #include "engine/spline/spline.h"
 
-namespace Hometide::HairCuttingGame {
+namespace Hometide::Hair {
 
 /// Gives the `MeshRenderer` on its object upright dashes along a spline.
 class DottedLineOnSpline : public Component {
@@ -19,4 +19,7 @@ protected:
   void OnFirstFrame() override { GenerateMesh(); }
 };
 
-}  // namespace Hometide::HairCuttingGame
+/// A level dashed line round the back of the hair, `y` above its parent.
+Object& AddGuideLine(Object& parent, float y = 0);
+
+}  // namespace Hometide::Hair

@@ -1,8 +1,10 @@
-#include "minigames/hair/cutting/dotted_line_on_spline.h"
+#include "minigames/hair/common/dotted_line_on_spline.h"
 
+#include "art/art.h"
 #include "engine/render/mesh_renderer.h"
+#include "minigames/hair/common/tool_walker.h"
 
-namespace Hometide::HairCuttingGame {
+namespace Hometide::Hair {
 
 void DottedLineOnSpline::GenerateMesh() {
   if (!spline) return;
@@ -29,4 +31,22 @@ void DottedLineOnSpline::GenerateMesh() {
   object().Require<MeshRenderer>().mesh = Mesh::Create(std::move(line));
 }
 
-}  // namespace Hometide::HairCuttingGame
+Object& AddGuideLine(Object& parent, float y) {
+  constexpr float kRadius = 0.262f;
+  Object& line = parent.AddChild("Dotted Line", kUp * y);
+  const Art::Artwork dash = Art::Artwork(64, 28)
+                                .Rectangle({32, 14}, {62, 26}, Art::kInk, 13)
+                                .Rectangle({32, 14}, {55, 19}, kWhite, 9);
+  const MaterialRef material = Material::Unlit(kWhite, dash.ToTexture());
+  material->cull = CullMode::Back;
+  line.Add<MeshRenderer>(nullptr, material);
+  auto& dashes = line.Add<DottedLineOnSpline>();
+  dashes.spline = line.Add<Spline>(ArcRoundHead(ToolWalker::kStartAngle, ToolWalker::kEndAngle, kRadius));
+  dashes.dashLength = 0.032f;
+  dashes.spaceBetweenDashes = 0.014f;
+  dashes.dashHeight = 0.007f;
+  dashes.invertCulling = true;
+  return line;
+}
+
+}  // namespace Hometide::Hair

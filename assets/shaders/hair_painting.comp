@@ -1,0 +1,100 @@
+// Colours strands. Both kernels go by the hair's rest shape, so sag and wind never change what scores.
+#include "strand_kernel.glsl"
+
+uniform vec4 _PaintedColor;
+uniform vec4 _FixedPaintModeParams;  // xy: scalp angles of the hair that counts; z, w: the separator and its margin.
+uniform float _ScalpHeight;
+
+float RestHeight(int index) { return segments[index].initialLocalPos.y + _ScalpHeight; }
+
+bool IsVisible(float angle) { return angle >= _FixedPaintModeParams.x && angle <= _FixedPaintModeParams.y; }
+
+// From -0.5 to 0.5. It frays the edge of the colour.
+float Chance(int strand) { return fract(float(strand) * 0.618034) - 0.5; }
+
+#ifdef KERNEL_PaintStep
+// The number of correct segments, and then the colour index of each segment.
+layout(std430, binding = 3) buffer _SegmentColors { int colors[]; };
+
+uniform int _PaintMode;
+uniform int _SegmentColorsScore;  // Where the count is.
+uniform int _PaintedColorIndex;
+uniform vec4 _PaintBrushPos;     // The heights of the tool and of its painting point.
+uniform vec4 _PaintBrushParams;  // The point's scalp angle and radius.
+uniform int _MaxPaintRange;      // Segments to either side of the point.
+uniform int _SmallerPaintAtDistance;
+uniform int _UseSprayCan;
+
+const int kFullPainting = 2;
+const float kHairRadius = 0.25;
+const float kOmbre = 0.09;  // The height over which a dip-dye fades in.
+
+bool Reaches(vec2 offset, float segmentLength) {
+  vec2 radii = vec2(_PaintBrushParams.y, min(_PaintBrushParams.y, float(_MaxPaintRange) * segmentLength));
+  vec2 share = abs(offset) / radii;
+  return (_SmallerPaintAtDistance != 0 ? length(share) : max(share.x, share.y)) <= 1.0;
+}
+
+void Score(int index) {
+  float aboveSeparator = RestHeight(index) - _FixedPaintModeParams.z;
+  int wanted = aboveSeparator > 0.0 ? 0 : 1;
+  int change = int(_PaintedColorIndex == wanted) - int(colors[index + 1] == wanted);
+  colors[index + 1] = _PaintedColorIndex;
+  if (change != 0 && abs(aboveSeparator) >= _FixedPaintModeParams.w) atomicAdd(colors[_SegmentColorsScore], change);
+}
+
+// The camera is behind her. Paint goes right through the hair, so that nothing hidden is left to score.
+void PaintFull(int strand, int first, int end) {
+  float fray = Chance(strand) * (_UseSprayCan != 0 ? 0.03 : 0.01);
+  vec2 point = vec2(-sin(radians(_PaintBrushParams.x)) * kHairRadius, _PaintBrushPos.y + fray);
+  float segmentLength = segments[first].restLength;
+  for (int i = first; i < end; ++i) {
+    if (!Reaches(vec2(segments[i].initialLocalPos.x, RestHeight(i)) - point, segmentLength)) continue;
+    shading[i].colorLerp = Store(_PaintedColor.rgb);
+    Score(i);
+  }
+}
+
+// Spray runs down to the tips; a brush colours only where it goes.
+void PaintLower(int strand, int first, int end) {
+  float aside = radians(strands[strand].angle - _PaintBrushParams.x) * kHairRadius;
+  if (abs(aside) > _PaintBrushParams.y) return;
+  float top = _PaintBrushPos.x + Chance(strand) * kOmbre;
+  float segmentLength = segments[first].restLength;
+  for (int i = first; i < end; ++i) {
+    float height = RestHeight(i);
+    bool reached = _UseSprayCan != 0 || Reaches(vec2(aside, height - _PaintBrushPos.y), segmentLength);
+    if (reached && height <= top) shading[i].colorLerp = Store(_PaintedColor.rgb);
+  }
+}
+
+void main() {
+  int strand = int(gl_GlobalInvocationID.x);
+  if (strand >= _StrandCount) return;
+  int first = strands[strand].firstSegmentIndex;
+  int end = first + strands[strand].nbSegments;
+  if (_PaintMode != kFullPainting) {
+    PaintLower(strand, first, end);
+  } else if (IsVisible(strands[strand].angle)) {
+    PaintFull(strand, first, end);
+  }
+}
+#endif
+
+#ifdef KERNEL_LerpHairColorStep
+uniform vec4 _BottomColor;
+uniform float _LerpModifier;
+
+void main() {
+  int strand = int(gl_GlobalInvocationID.x);
+  if (strand >= _StrandCount || !IsVisible(strands[strand].angle)) return;
+  int first = strands[strand].firstSegmentIndex;
+  int end = first + strands[strand].nbSegments;
+  float margin = _FixedPaintModeParams.w;
+  for (int i = first; i < end; ++i) {
+    float upper = smoothstep(-margin / 2.0, margin / 2.0, RestHeight(i) - _FixedPaintModeParams.z + Chance(strand) * margin);
+    vec3 finished = mix(_BottomColor.rgb, _PaintedColor.rgb, upper);
+    shading[i].colorLerp = Store(mix(Load(shading[i].colorLerp), finished, _LerpModifier));
+  }
+}
+#endif

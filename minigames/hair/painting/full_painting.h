@@ -1,0 +1,50 @@
+#pragma once
+
+#include "minigames/hair/painting/hair_painting.h"
+#include "minigames/hair/painting/painting_hud.h"
+
+namespace Hometide::HairPaintingGame {
+
+/// The player drags the tool over the hair, to copy a style in two colours.
+class FullPainting : public HairPainting {
+public:
+  /// Throws `std::invalid_argument` unless the level has two colours and a separator.
+  explicit FullPainting(FullLevel level);
+
+  const FullLevel level;
+
+  float winScore = 96;               ///< Per cent.
+  float scoreCheckInterval = 0.25f;  ///< Seconds between two waits for the GPU.
+  float separatorRelaxation = 0.045f;
+  Vec2 visibleHairRange{50, 310};  ///< Scalp angles.
+  /// Metres for a drag across the screen, per second of a frame: at 60 frames the tool follows the finger.
+  Vec2 scissorsSpeed{52, 76};
+  float scissorsMaxSpeed = 4;        ///< Metres a second.
+  Vec2 scissorsYRange{0.58f, 1.3f};  ///< The lowest and highest path.
+  float hairVeryTopY = 1.24f;        ///< From about here up the tool tints the scalp too.
+
+  Handle<SplineWalker> walker;
+  Handle<PaintingHud> hud;
+
+  /// The correct share of the hair, when it was last read.
+  float Score() const { return _score; }
+
+protected:
+  StrandPainter PrepareHair() override;
+  void OnPress() override;
+  void OnHold() override;
+  void StopTool() override;
+  void OnCreate() override;
+  void OnLateFrame() override;
+
+private:
+  void OnActiveColorChanged(int index);
+  void FollowFinger();
+  Routine EndRoutine();
+
+  float _score = 0;
+  float _nextScoreCheck = 0;
+  bool _shouldCheckScore = false;
+};
+
+}  // namespace Hometide::HairPaintingGame

@@ -1,0 +1,67 @@
+#include "minigames/hair/painting/painting_hud.h"
+
+#include "art/ui/ui.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "minigames/hair/common/dotted_line_on_spline.h"
+#include "minigames/hair/painting/props.h"
+
+namespace Hometide::HairPaintingGame {
+
+using namespace Art;
+using namespace Art::Ui;
+
+PaintingHud& PaintingHud::AddToScene(const FullLevel& level, Object& aim) {
+  Object& canvas = AddCanvas("Painting HUD");
+  PaintingHud& hud = canvas.Add<PaintingHud>();
+  hud._aim = aim;
+  hud.palette = Hair::ColorPicker::AddToScene();
+
+  Object& area = AddSafeArea(canvas);
+  hud.scoreBar = AddProgressBar(area, "Score Bar", {{0, -375}, {640, 64}, Anchor::kTop});
+  hud.scoreBar->fillAmount = 0;
+  // Beside the palette, where the tool never goes.
+  const float cardX = level.paintColors.size() > 2 ? -425 : -375;
+  Object& card =
+      AddCard(canvas, "Reference", {{cardX, 300}, {205, 270}, Anchor::kBottom}).SetLocalEuler({0, 0, 5});
+  const Artwork picture = ReferencePicture(level);
+  AddPicture(card, "Picture", {.texture = picture.ToTexture(), .size = picture.Size()}, {.size = {185, 222}});
+
+  hud._ring =
+      AddPicture(canvas, "Hold Ring", Ring(0.3f), {.size = Vec2(150)}, kShade).object().SetActive(false);
+  hud._ringFill = AddPicture(*hud._ring, "Fill", Ring(0.3f));
+  hud._ringFill->fill = Picture::Fill::Clockwise;
+
+  hud._guidelines = NewObject("Guidelines");
+  for (const float height : level.separators) Hair::AddGuideLine(*hud._guidelines, height);
+  return hud;
+}
+
+void PaintingHud::BeginWait() {
+  _waitedTime = 0;
+  _ringFill->fillAmount = 0;
+  _ring->SetActive(true);
+}
+
+bool PaintingHud::AdvanceWait() {
+  _waitedTime += Time::Delta();
+  _ringFill->fillAmount = InverseLerp(0, waitDuration, _waitedTime);
+  if (_waitedTime < waitDuration) return false;
+  HideRing();
+  return true;
+}
+
+void PaintingHud::HideRing() { _ring->SetActive(false); }
+
+void PaintingHud::Hide() {
+  palette->Hide();
+  _guidelines->SetActive(false);
+  object().SetActive(false);
+}
+
+void PaintingHud::OnLateFrame() {
+  if (!_ring->IsActive()) return;
+  _ring->Require<RectTransform>().SetScreenPosition(Camera::Main()->WorldToScreenPoint(_aim->Position()));
+}
+
+}  // namespace Hometide::HairPaintingGame

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/picture.h"
+#include "minigames/hair/common/color_picker.h"
+#include "minigames/hair/painting/levels.h"
+
+namespace Hometide::HairPaintingGame {
+
+/// What full painting lays over the scene: the palette, the picture to copy, the lines between its colours,
+/// the score, and a ring that fills while a new press waits, so that the tool can be aimed before it paints.
+class PaintingHud : public Component {
+public:
+  float waitDuration = 0.5f;  ///< Seconds.
+
+  Handle<Hair::ColorPicker> palette;
+  Handle<Picture> scoreBar;
+
+  /// The ring stays over `aim`.
+  static PaintingHud& AddToScene(const FullLevel& level, Object& aim);
+
+  void BeginWait();
+  /// Counts this frame toward the wait. Returns whether the wait is over.
+  bool AdvanceWait();
+  void HideRing();
+  void Hide();
+
+protected:
+  void OnLateFrame() override;
+
+private:
+  Handle<Object> _aim;
+  Handle<Object> _guidelines;
+  Handle<Object> _ring;
+  Handle<Picture> _ringFill;
+  float _waitedTime = 0;
+};
+
+}  // namespace Hometide::HairPaintingGame

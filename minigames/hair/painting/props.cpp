@@ -1,0 +1,113 @@
+#include "minigames/hair/painting/props.h"
+
+#include "art/art.h"
+#include "minigames/hair/common/salon.h"
+
+namespace Hometide::HairPaintingGame {
+namespace {
+
+using namespace Art;
+
+constexpr Vec3 kHairSurface{0, 0, 0.05f};
+
+/// The nozzle is at the origin and points along +z.
+Model CanFittings() {
+  return Model(Lathe({{0.036f, -0.052f}, {0.03f, -0.032f}, {0.014f, -0.022f}, {0.014f, -0.012f}}, kSteel),
+               Finishes::kChina)
+      .Add(Cylinder(kZero, 0.013f, 0.028f, kWhite))
+      .Add(Rod(kZero, {0, 0, 0.02f}, 0.005f, kInk))
+      .Add(Torus({0, -0.054f, 0}, 0.036f, 0.005f, kWhite))
+      .Add(Torus({0, -0.19f, 0}, 0.036f, 0.005f, kWhite))
+      .Add(Cylinder({0, -0.122f, 0}, 0.039f, 0.062f, kWhite))
+      .Sticker(EmojiArt("🌈"), {-0.015f, -0.122f, -0.036f}, 0.05f, {0, 22, 0});
+}
+
+ParticleEffect Mist() {
+  return {.looping = true,
+          .rate = 260,
+          .shape = ParticleEffect::Shape::Cone,
+          .direction = kForward,
+          .coneAngle = 24,
+          .lifetime = {0.2f, 0.3f},
+          .speed = {0.5f, 0.75f},
+          .size = {0.008f, 0.04f},
+          .sizeOverLife = {0.3f, 0.8f, 1},
+          .alphaOverLife = {0.8f, 0.55f, 0},
+          .worldSpace = false};
+}
+
+/// The bristles end at the origin and the handle points down.
+Model BrushHandle() {
+  return Model(Box({0, -0.072f, 0}, {0.094f, 0.036f, 0.03f}, kWhite, 0.012f))
+      .Add(Cone({0, -0.095f, 0}, {0, -0.21f, 0}, 0.012f, 0.019f, kViolet)
+               .Add(Ellipsoid({0, -0.092f, 0}, {0.042f, 0.018f, 0.014f}, kViolet), 0.02f));
+}
+
+Model Bristles() {
+  Model bristles;
+  for (int i = -3; i <= 3; ++i) {
+    bristles.Add(Cone({i * 0.011f, -0.06f, 0}, {i * 0.014f, -0.004f, 0}, 0.011f, 0.008f, kWhite));
+  }
+  return bristles.WithDetail(0.5f);
+}
+
+Clip BrushClip(float sweep) {
+  const Vec3 top = kUp * 0.02f;
+  const Vec3 bottom = kDown * std::max(sweep, 0.02f);
+  const float seconds = sweep > 0 ? 0.5f : 0.3f;
+  return Clip("Stroke", seconds, Wrap::Loop)
+      .Position("", {{0, top}, {seconds / 2, bottom}, {seconds, top}})
+      .Rotation("",
+                {{0, kZero}, {seconds / 4, {0, 0, 10}}, {seconds * 3 / 4, {0, 0, -10}}, {seconds, kZero}});
+}
+
+}  // namespace
+
+PaintTool& AddSprayCan(Object& parent, float side) {
+  PaintTool& tool = parent.AddChild("Hair_Sprey").Add<PaintTool>();
+  tool.paintingPoint = tool.object().AddChild("Pivot", kHairSurface);
+  Object& can =
+      Place(tool.object(), "Can", CanFittings(), {0.075f * side, 0, -0.06f}, {0, -35 * side, 12 * side});
+  tool.paint = Place(can, "Paint", Model(Cylinder({0, -0.122f, 0}, 0.037f, 0.14f, kWhite), Finishes::kChina));
+  tool.spray = can.AddChild("Spray", kForward * 0.02f).Add<ParticleSystem>(Mist());
+  return tool;
+}
+
+PaintTool& AddBrush(Object& parent, float side, float sweep) {
+  PaintTool& tool = parent.AddChild("Paint Brush").Add<PaintTool>();
+  Object& brush = tool.object().AddChild("Brush");
+  tool.paintingPoint = (sweep > 0 ? brush : tool.object()).AddChild("Pivot", kHairSurface);
+  Object& handle = Place(brush, "Handle", BrushHandle(), kHairSurface * 0.6f, {30, 0, 55 * side});
+  tool.paint = Place(handle, "Paint", Bristles());
+  tool.brushAnim = brush.Add<ClipPlayer>().AddClip(BrushClip(sweep));
+  return tool;
+}
+
+Artwork ReferencePicture(const FullLevel& level) {
+  constexpr float kTop = 16;
+  constexpr float kBottom = 204;
+  const float crown = Hair::kHeadY + 0.24f;
+  const float tips = Hair::kHeadY - level.haircut.drop;
+  std::string bands;
+  for (size_t i = 0; i < level.paintColors.size(); ++i) {
+    const float y = i == 0 ? 0 : Lerp(kTop, kBottom, InverseLerp(crown, tips, level.separators[i - 1]));
+    bands +=
+        fmt::format("<rect y='{}' width='200' height='240' fill='{}'/>", y, SvgColor(level.paintColors[i]));
+  }
+  return Artwork(200, 240)
+      .Svg(fmt::format(
+          "<path d='M8 232Q8 176 60 170H140Q192 176 192 232z' fill='#cfc3ee'/>"
+          "<circle cx='26' cy='108' r='14' fill='#ffcfae'/><circle cx='174' cy='108' r='14' fill='#ffcfae'/>"
+          "<clipPath id='hair'><path d='M100 19C52 6 26 46 28 92C29 130 40 160 30 192Q42 206 56 196Q70 212 "
+          "85 199"
+          "Q100 214 115 199Q130 212 144 196Q158 206 170 192C160 160 171 130 172 92C174 46 148 6 100 "
+          "19z'/></clipPath>"
+          "<g clip-path='url(#hair)'>{}<path d='M94 22C50 50 60 140 56 198M98 22C78 70 86 140 85 200"
+          "M102 22C122 70 114 140 115 200M106 22C150 50 140 140 144 198' fill='none' stroke='#402050' "
+          "stroke-opacity='.16' stroke-width='3'/><path d='M48 66Q56 44 72 36' fill='none' stroke='#fff' "
+          "stroke-opacity='.6' stroke-width='7'/></g>",
+          bands))
+      .Emoji("🌼", {152, 44}, 44);
+}
+
+}  // namespace Hometide::HairPaintingGame

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "art/modelling/artwork.h"
+#include "minigames/hair/painting/levels.h"
+#include "minigames/hair/painting/paint_tool.h"
+
+namespace Hometide::HairPaintingGame {
+
+// The tools lean to the side `side` along x, so that they do not hide what they paint.
+PaintTool& AddSprayCan(Object& parent, float side = 1);
+/// With a `sweep` it strokes that far down and its bristles are the painting point; otherwise it dabs.
+PaintTool& AddBrush(Object& parent, float side = 1, float sweep = 0);
+
+/// The back of her head in the level's colours.
+Art::Artwork ReferencePicture(const FullLevel& level);
+
+}  // namespace Hometide::HairPaintingGame

@@ -1,0 +1,123 @@
+#include "minigames/hair/painting/scene.h"
+
+#include "engine/physics/collider.h"
+#include "minigames/hair/common/mesh_hair.h"
+#include "minigames/hair/common/strand_hair.h"
+#include "minigames/hair/painting/dip_dye_game_manager.h"
+#include "minigames/hair/painting/full_painting.h"
+#include "minigames/hair/painting/hair_paint_controller.h"
+#include "minigames/hair/painting/lower_painting.h"
+#include "minigames/hair/painting/props.h"
+#include "minigames/kit/level_flow.h"
+#include "shell/game_master.h"
+
+namespace Hometide::HairPaintingGame {
+namespace {
+
+using namespace Hair;
+
+constexpr Vec3 kFixedCameraPosition{0, 0.94f, -2.15f};
+constexpr Vec3 kFirstAim{0, 0.84f, -0.3f};
+constexpr float kCameraY = 0.9f;  // While it goes round with a dip-dye.
+
+/// The heights about the centre of the head that a painted texture spans.
+constexpr Vec2 kPaintedHeights{-0.6f, 0.3f};
+
+Salon& BuildFullSalon(int index, const FullLevel& level) {
+  Salon& salon = Salon::Build(index + 1, level.initialHairColor);
+  salon.cameraTR->SetPose(kFixedCameraPosition, kNoRotation);
+  return salon;
+}
+
+/// Hangs a tool's carrier under a walker that leads the camera, `height` above the floor.
+Object& AddCarrier(ToolWalker& walker, float height) {
+  return walker.object().AddChild("Carrier", kUp * (height - kCameraY));
+}
+
+void BuildFullPainting() {
+  const int index = MiniGame::ChooseLevelIndex(FullLevels().size());
+  const FullLevel& level = FullLevels()[index];
+  auto& game = NewObject("HairPainting").Add<FullPainting>(level);
+  game.salon = BuildFullSalon(index, level);
+  game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
+
+  Object& carrier = NewObject("Tool");
+  game.walker = carrier.Add<SplineWalker>(
+      NewObject("Path", kUp * kFirstAim.y).Add<Spline>(ArcRoundHead(115, 245, -kFirstAim.z)));
+  game.walker->normalizedT = 0.5f;
+  game.walker->lookAhead = false;
+  game.tool = GameMaster::Flags().UseSprayCanForHairPaintFull ? AddSprayCan(carrier) : AddBrush(carrier);
+  game.hud = PaintingHud::AddToScene(level, *game.tool->paintingPoint);
+}
+
+void BuildLowerPainting() {
+  const int index = MiniGame::ChooseLevelIndex(DipDyeLevels().size());
+  const DipDyeLevel& level = DipDyeLevels()[index];
+  auto& game = NewObject("HairPainting").Add<LowerPainting>(level);
+  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide);
+  game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
+  game.walker = ToolWalker::AddToScene("Tool", kCameraY, 0, level.startFromOppositeSide);
+
+  Object& carrier = AddCarrier(*game.walker, level.dyeHeight);
+  const float side = game.walker->Direction();
+  const float toTips = level.dyeHeight - (kHeadY - level.haircut.drop);
+  game.tool = GameMaster::Flags().UseSprayCanForHairPaintBottom ? AddSprayCan(carrier, side)
+                                                                : AddBrush(carrier, side, toTips);
+}
+
+/// Mesh hair that rays hit and paint colours. `across` gives a point's u.
+PaintableTexture& AddPaintableHair(Object& head, const Haircut& haircut, Color color, float (*across)(Vec3),
+                                   float (*prominence)(Vec3)) {
+  MeshData mesh = LocksMesh(MeshLocksOf(haircut));
+  std::vector<Vec3> points;
+  for (Vertex& vertex : mesh.vertices) {
+    vertex.uv = {across(vertex.position),
+                 InverseLerp(kPaintedHeights.x, kPaintedHeights.y, vertex.position.y)};
+    points.push_back(vertex.position);
+  }
+  head.Add<MeshCollider>(std::move(points), mesh.indices);
+  auto& paintable = head.Add<PaintableTexture>(mesh, Vec2i(128, 160), color, prominence);
+  head.Add<MeshRenderer>(Mesh::Create(std::move(mesh)), MeshHairMaterial(kWhite, paintable.GetTexture()));
+  return paintable;
+}
+
+}  // namespace
+
+void BuildScene() {
+  if (GameMaster::GetActiveGame() == GameType::HairPaintingBottom) return BuildLowerPainting();
+  BuildFullPainting();
+}
+
+void BuildFullFallbackScene() {
+  const int index = MiniGame::ChooseLevelIndex(FullFallbackLevels().size());
+  const FullLevel& level = FullFallbackLevels()[index];
+  level.Validate();
+  auto& game = NewObject("HairPaintController").Add<AndroidHairPainting::HairPaintController>(level);
+  game.salon = BuildFullSalon(index, level);
+  // The texture is laid on from behind and goes right through, so her front is painted with her back.
+  game.hair = AddPaintableHair(
+      *game.salon->head, level.haircut, level.initialHairColor,
+      [](Vec3 point) { return InverseLerp(-0.3f, 0.3f, point.x); }, [](Vec3 point) { return -point.z; });
+  game.target = NewObject("Aim", kFirstAim);
+  game.tool = AddSprayCan(*game.target);
+  game.hud = PaintingHud::AddToScene(level, *game.target);
+}
+
+void BuildDipDyeFallbackScene() {
+  const int index = MiniGame::ChooseLevelIndex(DipDyeLevels().size());
+  const DipDyeLevel& level = DipDyeLevels()[index];
+  auto& game = NewObject("GameManager").Add<AndroidHairDipDye::GameManager>();
+  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide);
+  game.hair = AddPaintableHair(
+      *game.salon->head, level.haircut, level.hairColor,
+      [](Vec3 point) { return Tressora::ScalpAngle(point) / 360; }, [](Vec3 point) { return Length(point); });
+
+  // One ball of paint reaches from the top of the dye to below the tips.
+  const float radius = (level.dyeHeight - (kHeadY - level.haircut.drop)) / 2 + 0.02f;
+  game.painter = {.color = level.dyeColor, .radius = radius + 0.02f, .hardness = 0.6f};
+  game.sprayCanBezierWalker = ToolWalker::AddToScene("Spray Can", kCameraY, 0, level.startFromOppositeSide);
+  game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, level.dyeHeight - radius),
+                              game.sprayCanBezierWalker->Direction());
+}
+
+}  // namespace Hometide::HairPaintingGame

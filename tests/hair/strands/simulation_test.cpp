@@ -1,0 +1,157 @@
+#include "engine/core/time.h"
+#include "engine/render/frame.h"
+#include "hair/strands/hair_dressing.h"
+#include "hair/strands/hair_material.h"
+#include "hair/strands/hair_self_shadow_caster.h"
+#include "hair/strands/wind_for_hair.h"
+#include "tests/hair/strands/strand_fixtures.h"
+#include "tests/support/engine_test.h"
+
+namespace Hometide::Tressora {
+namespace {
+
+class StrandHair : public EngineTest {
+protected:
+  static HairSimulation& Grow(Hairstyle style, Vec3 position = kZero) {
+    return Instantiate([&](Object& scalp) {
+             scalp.SetPosition(position).SetLayer("Strands");
+             scalp.Add<HairDressing>(style);
+             scalp.Add<HairSimulation>();
+             scalp.Add<HairRenderer>(HairMaterial(Hex(0xC04020), 0.02f));
+           })
+        .Require<HairSimulation>();
+  }
+
+  static WindZone& Blow(HairSimulation& hair, float strength) {
+    Object& object = NewObject("Wind", kZero, {0, 90, 0});
+    WindZone& zone = object.Add<WindZone>();
+    zone.mainStrength = strength;
+    zone.turbulence = 0.3f;
+    object.Add<WindForHair>().simulations = {hair};
+    return zone;
+  }
+
+  static Vec3 FirstTip(const HairSimulation& hair) {
+    return hair.segmentBuffer->GetData<SegmentDTO>()[7].pos;
+  }
+};
+
+TEST_F(StrandHair, NeitherStretchesNorBlowsUpInAThousandStepsOfWindOnAMovingHead) {
+  HairSimulation& hair = Grow(Tuft(65));
+  hair.weight = 1;
+  Blow(hair, 40);
+  while (Time::Now() < 1000 * Time::FixedDelta()) {
+    const float swing = std::sin(Time::Now() * 7);
+    hair.object().SetPose({swing * 0.5f, std::cos(Time::Now() * 11) * 0.2f, 0},
+                          Euler(30 * swing, 120 * swing, 0));
+    RunFrames();
+  }
+  const auto segments = hair.segmentBuffer->GetData<SegmentDTO>();
+  for (const Strand& strand : hair.strands) {
+    float stretch = 0;
+    for (int i = strand.firstSegmentIndex; i < strand.firstSegmentIndex + strand.segmentCount - 1; ++i) {
+      stretch = std::max(stretch, Distance(segments[i].pos, segments[i + 1].pos) / segments[i].length);
+    }
+    EXPECT_NEAR(stretch, 1, 0.02f);
+    EXPECT_NE(segments[strand.firstSegmentIndex + 1].pos, hair.segments[strand.firstSegmentIndex + 1].pos);
+  }
+  const auto isNan = [](float value) { return std::isnan(value); };
+  EXPECT_TRUE(std::ranges::none_of(hair.segmentBuffer->GetData<float>(), isNan));
+  EXPECT_TRUE(std::ranges::none_of(hair.segmentForShadingBuffer->GetData<float>(), isNan));
+}
+
+TEST_F(StrandHair, GoesOnFromAnEditedRestShapeAndLeavesColoursAlone) {
+  HairSimulation& hair = Grow(Tuft(1));
+  hair.globalStiffnessEnd = 1.5f;
+  RunFrames(2);
+  auto shading = hair.segmentForShadingBuffer->GetData<SegmentForShading>();
+  EXPECT_EQ(shading[3].colorLerp, kZero);
+  shading[3].colorLerp = {0.1f, 0.2f, 0.3f};
+  hair.segmentForShadingBuffer->SetData(shading);
+  auto segments = hair.segmentBuffer->GetData<SegmentDTO>();
+  for (SegmentDTO& segment : segments) segment.initialLocalPos = Euler(0, 0, 90) * segment.initialLocalPos;
+  hair.segmentBuffer->SetData(segments);
+  RunSeconds(2);
+  shading = hair.segmentForShadingBuffer->GetData<SegmentForShading>();
+  EXPECT_THAT(shading[7].pos, IsNear(segments[7].initialLocalPos, 0.005f));
+  EXPECT_EQ(shading[3].colorLerp, Vec3(0.1f, 0.2f, 0.3f));
+}
+
+TEST_F(StrandHair, FollowsTheHeadBetweenStepsWithoutAdvancing) {
+  HairSimulation& hair = Grow(Tuft(1));
+  RunFrames(3);
+  Time::SetScale(0);
+  RunFrames(2);
+  const Vec3 tip = FirstTip(hair);
+  hair.object().Translate(kRight);
+  RunFrames(3);
+  EXPECT_EQ(FirstTip(hair), tip);
+  EXPECT_THAT(hair.segmentForShadingBuffer->GetData<SegmentForShading>()[7].pos, IsNear(tip + kRight));
+}
+
+TEST_F(StrandHair, LeansWithAWindZoneThatReachesItForAsLongAsThatLasts) {
+  HairSimulation& hair = Grow(Tuft(1));
+  WindZone& zone = Blow(hair, 20);
+  zone.mode = WindZone::Mode::Spherical;
+  zone.object().SetPosition(kRight * 2.0f);
+  RunSeconds(1);
+  EXPECT_NEAR(FirstTip(hair).x, 0, 0.005f);
+  zone.radius = 4;
+  RunSeconds(1);
+  EXPECT_LT(FirstTip(hair).x, -0.02f);
+  zone.DestroyComponent();
+  RunSeconds(3);
+  EXPECT_NEAR(FirstTip(hair).x, 0, 0.005f);
+}
+
+TEST_F(StrandHair, UsesNothingAfterAFailedStart) {
+  NewObject("Camera").Add<Camera>();
+  draw = [] { DrawFrame(); };
+  const HairSimulation& bald = Grow({});
+  HairSimulation& broken = Grow(Tuft(2));
+  broken.segments.clear();
+  RunFrames(3);
+  ExpectError("contains strands, but no segments");
+  EXPECT_EQ(LoggedCount("does not contain any strand to simulate"), 1);
+  EXPECT_FALSE(bald.IsEnabled() || broken.segmentBuffer);
+}
+
+TEST_F(StrandHair, DrawsFewerAndThickerStrandsForAFarCamera) {
+  std::vector<int> sizes(kLodCount);
+  const Object& scalp = Grow(Tuft(60)).object();
+  RunFrames(2);
+  for (const StrandBatch& batch : BatchStrands(scalp.Require<HairSimulation>().strands, 0))
+    sizes[batch.group] += batch.count;
+  EXPECT_THAT((std::array{sizes[0], sizes[1], sizes[19], sizes[20], sizes[21]}),
+              testing::ElementsAre(2, 3, 3, 1, 0));
+
+  Camera& camera = NewObject("Camera").Add<Camera>();
+  for (const auto [distance, meshes, thickness] : {std::tuple(0.1f, 21, 0.02f), {20, 2, 0.58f}}) {
+    camera.object().SetPosition(kBack * distance);
+    Camera::BeforeCull()(camera);
+    const auto renderers = scalp.GetAllInChildren<MeshRenderer>();
+    EXPECT_EQ(std::ranges::count_if(renderers, [](const auto& renderer) { return renderer->IsEnabled(); }),
+              meshes);
+    EXPECT_FLOAT_EQ(renderers[0]->SharedMaterial()->GetFloat("_ThicknessRoot"), thickness);
+  }
+}
+
+TEST_F(StrandHair, ShadesTheHairBehindIt) {
+  // The camera sees one tuft, and the light comes from the side, through a second one.
+  const auto redWith = [&](float secondTuftX) {
+    Restart();
+    Hairstyle style = Tuft(30);
+    style.roots.push_back({Root::A, {secondTuftX, 0, -0.25f}});
+    Object& scalp = Grow(style, kUp * 0.2f).object();
+    scalp.Require<HairRenderer>().distanceForMaxDetail = 5;
+    scalp.Add<HairSelfShadowCaster>(NewObject("Light", kZero, {0, 90, 0}).Add<Light>()).focusDistance = 0.6f;
+    NewObject("Camera", kBack * 2.0f).Add<Camera>();
+    RunFrames(3);
+    const Image frame = CaptureFrame();
+    return frame.At(frame.width / 2, frame.height / 2).r;
+  };
+  EXPECT_LT(redWith(-0.2f), redWith(0.2f) - 8);
+}
+
+}  // namespace
+}  // namespace Hometide::Tressora

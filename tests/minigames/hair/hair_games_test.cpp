@@ -1,0 +1,195 @@
+#include "engine/input/haptics.h"
+#include "minigames/hair/combing/hair_combing.h"
+#include "minigames/hair/combing/test_hair_combing.h"
+#include "minigames/hair/common/dotted_line_on_spline.h"
+#include "minigames/hair/cutting/fallback_game_manager.h"
+#include "minigames/hair/cutting/game_manager.h"
+#include "minigames/hair/cutting/strand_cut.h"
+#include "minigames/hair/painting/full_painting.h"
+#include "minigames/hair/painting/hair_paint_controller.h"
+#include "minigames/hair/painting/lower_painting.h"
+#include "shell/game_master.h"
+#include "tests/game_support/game_test.h"
+
+namespace Hometide {
+namespace {
+
+using namespace Tressora;
+using HairPaintingGame::FullPainting;
+
+class HairGames : public GameTest {
+protected:
+  template <class Driver>
+  Driver& Start(const std::string& game, int level = 0) {
+    StartLevel(game, level);
+    RunSeconds(0.6f);
+    return *FindAll<Driver>().at(0);
+  }
+
+  /// Holds the screen, with the finger pulled toward the end of the path, until the tool is at `t`; then lets
+  /// go.
+  void RunToolTo(const Hair::ToolWalker& walker, float t) {
+    Press(ScreenShare(0.5f, 0.4f));
+    MoveTo(ScreenShare(0.5f - 0.3f * walker.Direction(), 0.4f));
+    ASSERT_TRUE(RunUntil([&] { return (walker.normalizedT - t) * walker.Direction() >= 0; }));
+    Release();
+  }
+
+  /// Scrubs the whole of the hair in the chosen colour.
+  void PaintEverywhere() {
+    Press(ScreenShare(0.5f, 0.42f));
+    for (int row = 0; row < 18; ++row)
+      MoveTo(ScreenShare(row % 2 == 0 ? 0.1f : 0.9f, 0.25f + 0.03f * row), 0.6f);
+    Release();
+    RunSeconds(2);
+  }
+
+  /// The greatest and least of a measure of the tips of the strands between two scalp angles.
+  static Vec2 RangeOverTips(const HairSimulation& hair, float from, float to, const auto& measure) {
+    const auto shading = hair.segmentForShadingBuffer->GetData<SegmentForShading>();
+    Vec2 range(kInfinity, -kInfinity);
+    for (const Strand& strand : hair.strands) {
+      if (strand.angle < from || strand.angle > to) continue;
+      const float value = measure(shading[strand.firstSegmentIndex + strand.segmentCount - 1]);
+      range = {std::min(range.x, value), std::max(range.y, value)};
+    }
+    EXPECT_LE(range.x, range.y);
+    return range;
+  }
+
+  static int TousledStrands(const HairSimulation& hair, float from, float to) {
+    const auto segments = hair.segmentBuffer->GetData<SegmentDTO>();
+    return std::ranges::count_if(hair.strands, [&](const Strand& strand) {
+      const int i = strand.firstSegmentIndex + 1;
+      return strand.angle >= from && strand.angle <= to &&
+             Distance(segments[i].initialLocalPos, hair.segments[i].initialLocalPos) > 1e-5f;
+    });
+  }
+};
+
+TEST(StrandCut, KeepsWhatIsAboveTheBladesAndAlwaysTheRoot) {
+  std::vector<SegmentDTO> strand(6);
+  for (int i = 0; i < 6; ++i) strand[i].pos.y = static_cast<float>(-i);
+  // -5 is the very height of the tip, where the walk must not run on into the next strand.
+  for (const auto [height, kept] : {std::pair(-5.5f, 6u), {-5, 5}, {-3.5f, 3}, {-2.5f, 2}, {1, 1}}) {
+    EXPECT_EQ(HairCuttingGame::KeptSegments(strand, height), kept) << height;
+  }
+}
+
+TEST_F(HairGames, DottedLineEndsWhenItDoesNotAdvance) {
+  auto& line = Hair::AddGuideLine(NewObject("Line")).Require<Hair::DottedLineOnSpline>();
+  line.dashLength = line.spaceBetweenDashes = 0;
+  RunFrames();
+  EXPECT_TRUE(line.object().Require<MeshRenderer>().mesh->Data().indices.empty());
+}
+
+TEST_F(HairGames, CutHairStaysShortAndLiftingNearTheEndWins) {
+  auto& game = Start<HairCuttingGame::GameManager>("HairCutting");
+  const float blades = game.scissorsAnim->object().Position().y;
+  const auto height = [](const SegmentForShading& tip) { return tip.pos.y; };
+  RunToolTo(*game.scissorsBezierWalker, 0.5f);
+  EXPECT_TRUE(FindObject("Cut Hair"));
+  RunSeconds(3);
+  EXPECT_FALSE(FindObject("Cut Hair") || game.isGameOver);
+  EXPECT_NEAR(RangeOverTips(*game.simulation, 190, 300, height).x, blades, 0.03f);
+  EXPECT_LT(RangeOverTips(*game.simulation, 70, 160, height).y, blades - 0.1f);
+
+  RunToolTo(*game.scissorsBezierWalker, 0.91f);
+  EXPECT_TRUE(RunUntil([&] { return Outcome() == Result::Win; }, 3));
+}
+
+TEST_F(HairGames, FallbackCuttingLeavesNoPieceOnTheHead) {
+  auto& game = Start<AndroidHairCutting::GameManager>("HairCuttingFallback", 3);
+  ASSERT_FALSE(game.hairs.empty());
+  RunToolTo(*game.scissorsBezierWalker, 0);
+  EXPECT_EQ(game.hairs.size(), 0u);
+}
+
+TEST_F(HairGames, CombingSmoothsWhatTheCombHasPassedAndInTheEndAll) {
+  for (const int level : {0, 1}) {
+    Restart();
+    auto& game = Start<HairCombingGame::HairCombing>("HairCombing", level);
+    const bool opposite = game.combBezierWalker->IsOpposite();
+    RunToolTo(*game.combBezierWalker, 0.5f);
+    EXPECT_EQ(TousledStrands(*game.simulation, opposite ? 0 : 160, opposite ? 200 : 360), 0);
+    EXPECT_GT(TousledStrands(*game.simulation, 0, 360), 500);
+    RunToolTo(*game.combBezierWalker, opposite ? 0.14f : 0.86f);
+    EXPECT_TRUE(game.isGameOver);
+    EXPECT_EQ(TousledStrands(*game.simulation, 0, 360), 0);
+  }
+}
+
+TEST_F(HairGames, FallbackCombingEndsOnlyAtTheEndWithEveryTangleOut) {
+  auto& game = Start<AndroidHairCombing::TestHairCombing>("HairCombingFallback");
+  RunToolTo(*game.combBezierWalker, 0.9f);
+  EXPECT_FALSE(game.isGameOver);
+  RunToolTo(*game.combBezierWalker, 1);
+  RunSeconds(1);
+  for (int shape = 0; shape < game.hair->BlendShapeCount(); ++shape)
+    EXPECT_EQ(game.hair->GetBlendShapeWeight(shape), 0);
+}
+
+TEST_F(HairGames, DipDyeColoursTheTipsThatEitherToolHasPassed) {
+  for (const bool sprayCan : {false, true}) {
+    Restart();
+    StartLevel("HairPaintingBottom");
+    GameMaster::Flags().UseSprayCanForHairPaintBottom = sprayCan;
+    GameMaster::LevelRestarted();
+    RunSeconds(1.5f);
+    auto& game = *FindAll<HairPaintingGame::LowerPainting>().at(0);
+    ASSERT_EQ(game.tool->IsSprayCan(), sprayCan);
+    RunToolTo(*game.walker, 0.5f);
+    const auto offDye = [&](const SegmentForShading& tip) {
+      return Distance(tip.colorLerp, game.level.dyeColor.Linear());
+    };
+    EXPECT_LT(RangeOverTips(*game.simulation, 195, 290, offDye).y, 0.01f);
+    EXPECT_GT(RangeOverTips(*game.simulation, 0, 160, offDye).x, 0.1f);
+  }
+}
+
+TEST_F(HairGames, FullPaintingWaitsForTheHoldAndIgnoresThePalette) {
+  auto& game = Start<FullPainting>("HairPaintingFull");
+  EXPECT_EQ(game.hud->palette->ActiveIndex(), 1);
+  for (const auto [point, seconds] : {std::pair(ScreenShare(0.5f, 0.5f), 0.4f),
+                                      {ScreenShare(0.5f, 0.5f), 0.4f},
+                                      {OnScreen(game.hud->palette->ButtonAt(1)), 1}}) {
+    Press(point);
+    RunSeconds(seconds);
+    Release();
+  }
+  EXPECT_EQ(game.Score(), 0);
+  EXPECT_EQ(Haptics::PlayCount(Haptic::Selection), 1);
+}
+
+TEST_F(HairGames, OneColourEverywhereDoesNotWinAndPaintingOverTakesTheScoreBack) {
+  auto& game = Start<FullPainting>("HairPaintingFull");
+  PaintEverywhere();
+  const float lowerShare = game.Score();
+  Tap(OnScreen(game.hud->palette->ButtonAt(0)));
+  Drag(ScreenShare(0.5f, 0.8f), ScreenShare(0.5f, 0.3f), 0.2f);
+  Press(ScreenShare(0.5f, 0.4f));
+  MoveTo(ScreenShare(0.5f, 0.5f));
+  RunSeconds(1);
+  EXPECT_NEAR(lowerShare, 0.45f, 0.2f);
+  EXPECT_LT(game.Score(), lowerShare);
+  EXPECT_FALSE(game.isGameOver);
+}
+
+TEST_F(HairGames, OneColourEverywhereFillsOnlyItsOwnGoalInTheFallback) {
+  auto& game = Start<AndroidHairPainting::HairPaintController>("HairPaintingFullFallback");
+  PaintEverywhere();
+  EXPECT_NEAR(game.hud->scoreBar->fillAmount, 0.45f, 0.2f);
+  EXPECT_TRUE(game.IsContinue());
+}
+
+TEST_F(HairGames, PaintingRejectsALevelThatCannotBeScored) {
+  auto& game = Start<FullPainting>("HairPaintingFull");
+  HairPaintingGame::StrandPainter painter(*game.simulation, kWhite);
+  EXPECT_THROW(painter.SetTarget({.separatorRelaxation = 10}), std::invalid_argument);
+  HairPaintingGame::FullLevel level = game.level;
+  level.separators.clear();
+  EXPECT_THROW(level.Validate(), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Hometide
