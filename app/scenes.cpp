@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "minigames/hair/braiding/scene.h"
+#include "minigames/arcade/darts/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
 #include "minigames/hair/painting/scene.h"
@@ -14,6 +15,7 @@ namespace Hometide {
 
 std::vector<SceneEntry> GameScenes() {
   return {
+      {"DartScene", Dart::BuildScene},
       {"AndroidHairCombing", HairCombingGame::BuildFallbackScene},
       {"AndroidHairCutting", HairCuttingGame::BuildFallbackScene},
       {"AndroidHairDipDye", HairPaintingGame::BuildDipDyeFallbackScene},

@@ -1,0 +1,32 @@
+#include "minigames/arcade/common/spectator.h"
+
+#include "engine/render/camera.h"
+#include "minigames/arcade/common/level_kit.h"
+
+namespace Hometide::Arcade {
+
+using namespace Art;
+
+constexpr float kReactionSeconds = 1;
+
+void Spectator::OnCreate() {
+  _person = object().Require<Person>();
+  LevelManager::Instance->onDecided.Add(this, &Spectator::OnDecided);
+}
+
+void Spectator::React(bool pleased) {
+  if (!LevelManager::Instance->IsContinue) return;
+  _person->SetMood(pleased ? Mood::Smile : Mood::Surprised);
+  if (pleased) _person->Play(Pose::Jump, 0.05f);
+  _calmDown.Stop();
+  _calmDown = After(kReactionSeconds, [this] { _person->SetMood(Mood::Neutral); });
+}
+
+void Spectator::OnDecided(bool won) {
+  _calmDown.Stop();
+  _person->Play(won ? Pose::Cheer : Pose::Sulk)
+      .SetMood(won ? Mood::Smile : Mood::Upset)
+      .LookAt(Camera::Main()->object());
+}
+
+}  // namespace Hometide::Arcade

@@ -1,0 +1,21 @@
+#include "minigames/arcade/darts/hand_ik.h"
+
+namespace Hometide::Dart {
+
+constexpr float kFlick = 24;  // degrees for each square unit between hand and dart
+constexpr float kLetGoDistance = 0.1f;
+
+void HandIK::SetHoldPosition(Object& grip) {
+  _holdPosition = grip;
+  _firstPosition = grip.Position();
+}
+
+void HandIK::OnLateFrame() {
+  if (!_holdPosition) return;
+  const float distance = Distance(_firstPosition, _holdPosition->Position());
+  hand->SetPose(distance < kLetGoDistance ? Art::HandPose::Pinch : Art::HandPose::Open, 0.06f);
+  hand->PlaceGrip(_firstPosition, GoalRotation(kFlick * distance * distance) * goalToHand);
+  hand->AimArmAt(elbow->Position());
+}
+
+}  // namespace Hometide::Dart

@@ -1,0 +1,95 @@
+#include "minigames/arcade/darts/levels.h"
+
+#include "art/palette.h"
+
+namespace Hometide::Dart {
+
+using namespace Art;
+
+namespace {
+
+BezierPath FigureOfEight(float width, float height) {
+  std::vector<Vec3> points;
+  for (int i = 0; i < 16; ++i) {
+    const float angle = i * kPi / 8;
+    points.emplace_back(std::cos(angle) * width / 2, std::sin(2 * angle) * height / 2, 0);
+  }
+  return BezierPath::Smooth(points, true);
+}
+
+std::vector<Area> FlowerAreas() {
+  std::vector<Area> areas;
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 outward{std::cos(i * kPi / 3), std::sin(i * kPi / 3)};
+    areas.push_back(
+        {outward * 0.345f, 0.172f, i % 2 ? 10.0f : 5.0f, i % 2 ? kViolet : kPink, outward * 0.01f});
+  }
+  areas.push_back({{0, 0}, 0.2f, 20, kYellow});
+  return areas;
+}
+
+}  // namespace
+
+const std::vector<Level>& Levels() {
+  static const std::vector<Level> levels{
+      {.room = 0,
+       .board = BoardKind::Target,
+       .dart = kViolet,
+       .successScore = 40,
+       .areas = {{{0, 0}, 0.5f, 5, kBlue, {0, -0.41f}},
+                 {{0, 0}, 0.33f, 10, kYellow, {0, -0.245f}},
+                 {{0, 0}, 0.16f, 20, kRed}},
+       .path = BezierPath::Straight({{-0.58f, 0, 0}, {0.58f, 0, 0}}),
+       .speed = 0.55f},
+      {.room = 2,
+       .board = BoardKind::Flower,
+       .dart = kTeal,
+       .successScore = 60,
+       .areas = FlowerAreas(),
+       .path = FigureOfEight(1.05f, 0.6f),
+       .speed = 0.7f},
+      {.room = 3,
+       .board = BoardKind::Bear,
+       .dart = kBlue,
+       .successScore = 70,
+       .areas = {{{0, -0.05f}, 0.45f, 5, kOak, {0, 0.3f}},
+                 {{0, -0.26f}, 0.18f, 10, kCream, {0, -0.04f}},
+                 {{-0.37f, 0.33f}, 0.145f, 25, kPink},
+                 {{0.37f, 0.33f}, 0.145f, 25, kPink}},
+       .path = BezierPath::Smooth({{0, -0.3f, 0},
+                                   {-0.33f, -0.05f, 0},
+                                   {-0.37f, 0.35f, 0},
+                                   {0, 0.44f, 0},
+                                   {0.37f, 0.35f, 0},
+                                   {0.33f, -0.05f, 0}},
+                                  true),
+       .speed = 0.8f},
+      {.room = 1,
+       .board = BoardKind::Planets,
+       .dart = kRed,
+       .successScore = 80,
+       .areas = {{{0, 0}, 0.52f, 0, kNavy},
+                 {{-0.25f, 0.22f}, 0.14f, 10, kTeal},
+                 {{0.25f, -0.22f}, 0.14f, 10, kViolet},
+                 {{0.26f, 0.23f}, 0.115f, 15, kPink},
+                 {{-0.24f, -0.25f}, 0.115f, 15, kGreen},
+                 {{0, 0}, 0.145f, 25, kOrange}},
+       .path = BezierPath::Straight({{-0.48f, 0, 0}, {0.48f, 0, 0}}),
+       .speed = 0.8f,
+       .rotateSpeed = 28},
+      {.room = 4,
+       .board = BoardKind::Wheel,
+       .dart = kOrange,
+       .successScore = 120,
+       .areas = {{{0, 0}, 0.51f, 5, kGreen, {0, -0.44f}},
+                 {{0, 0}, 0.37f, 10, kViolet, {0, -0.3f}},
+                 {{0, 0}, 0.23f, 20, kYellow, {0, -0.172f}},
+                 {{0, 0}, 0.115f, 40, kRed}},
+       .path = FigureOfEight(1.05f, 0.5f),
+       .speed = 0.95f,
+       .rotateSpeed = -35},
+  };
+  return levels;
+}
+
+}  // namespace Hometide::Dart

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/spline/bezier_path.h"
+
+namespace Hometide::Dart {
+
+/// A round scoring area, in metres from the middle of the board. Each lies on top of those before it.
+struct Area {
+  Vec2 center;
+  float radius;
+  float score;
+  Color color;
+  Vec2 labelOffset{0};  ///< Of its number, from its centre.
+};
+
+enum class BoardKind { Target, Flower, Bear, Planets, Wheel };
+
+struct Level {
+  int room = 0;
+  BoardKind board;
+  Color dart;
+  float successScore;
+  std::vector<Area> areas;  ///< The best comes last.
+  BezierPath path;          ///< Of the crosshair. It goes round a closed one, and to and fro on an open one.
+  float speed;              ///< Metres per second.
+  float rotateSpeed = 0;    ///< Degrees per second.
+};
+
+const std::vector<Level>& Levels();
+
+}  // namespace Hometide::Dart

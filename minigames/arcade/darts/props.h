@@ -1,0 +1,21 @@
+#pragma once
+
+#include "art/art.h"
+#include "engine/canvas/sprite.h"
+#include "minigames/arcade/darts/levels.h"
+
+namespace Hometide::Dart {
+
+/// How far the face of the `index`th area stands out from the back of the board.
+float AreaDepth(size_t index);
+
+/// Hangs, with its numbers.
+Art::Model Board(const Level& level);
+/// Its tip is at the origin and points along +z.
+Art::Model DartModel(Color color);
+Sprite DartIcon(Color color);
+Art::Model Crosshair();
+/// Points down at the origin.
+Art::Model HintArrow();
+
+}  // namespace Hometide::Dart

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Dart {
+
+void BuildScene();
+
+}  // namespace Hometide::Dart

@@ -1,0 +1,57 @@
+#include "engine/physics/physics.h"
+#include "minigames/arcade/common/level_kit.h"
+#include "minigames/arcade/darts/game_controller.h"
+#include "minigames/kit/ball_launcher.h"
+#include "shell/game_master.h"
+#include "tests/game_support/game_test.h"
+
+namespace Hometide::Dart {
+namespace {
+
+using Arcade::UIManager;
+
+class DartsTest : public GameTest {
+protected:
+  void SetUp() override { StartLevel("Dart", 0); }
+
+  void Throw(int count) {
+    for (int i = 0; i < count; ++i) {
+      Tap(ScreenShare(0.5f, 0.3f));
+      RunSeconds(1);
+    }
+  }
+};
+
+TEST(BallLauncherTest, ReachesTheTargetThroughTheApexOrSaysThatItCannot) {
+  using MiniGame::BallLauncher::CalculateLaunchVelocity;
+  const auto launch = CalculateLaunchVelocity(kZero, {4, 1, 0}, 2, -10);
+  EXPECT_THAT(launch.initialVelocity, IsNear({3.70f, 6.32f, 0}, 0.01f));
+  EXPECT_NEAR(launch.timeToTarget, 1.08f, 0.01f);
+  EXPECT_FALSE(CalculateLaunchVelocity(kZero, {4, 3, 0}, 2, -10).IsValid());
+}
+
+TEST_F(DartsTest, ExactlyTheSuccessScoreWinsWithADartLeftAndGravityComesBack) {
+  for (const auto& area : FindAll<PointArea>()) area->Score = 10;
+  Tap(ScreenShare(0.5f, 0.3f));
+  Throw(1);  // Too soon after the first.
+  EXPECT_EQ(UIManager::Instance->scoreText->text, "Score : 10 / 40");
+  Throw(4);
+  EXPECT_EQ(Outcome(), Result::Win);
+  EXPECT_EQ(UIManager::Instance->BallsCount(), 1);
+
+  EXPECT_EQ(Physics::Gravity().y, -10);
+  GameMaster::LevelRestarted();
+  ASSERT_TRUE(RunUntil([&] { return LevelsSeen() == 2; }));
+  EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
+}
+
+TEST_F(DartsTest, DartsThatMeetNoAreaCountAsMisses) {
+  for (const auto& area : FindAll<PointArea>()) area->object().SetActive(false);
+  Throw(5);
+  EXPECT_EQ(Outcome(), Result::None);
+  RunSeconds(DartController::kFlightLimit + 0.5f);
+  EXPECT_EQ(Outcome(), Result::Lose);
+}
+
+}  // namespace
+}  // namespace Hometide::Dart
