@@ -10,6 +10,7 @@
 #include "minigames/household/book_sorting/scene.h"
 #include "minigames/household/dishwasher/scene.h"
 #include "minigames/household/make_it_perfect/scene.h"
+#include "minigames/household/homework/scene.h"
 
 namespace Hometide {
 
@@ -28,6 +29,8 @@ std::vector<SceneEntry> GameScenes() {
       {"PlugInGameplayScene", PlugIn::BuildScene},
       {"MakeItPerfect", MakeItPerfect::BuildScene},
       {"Battery", Battery::BuildScene},
+      {"HomeworkGame", Homework::BuildScene},
+      {"HomeworkMathGame", Homework::BuildMathScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }
