@@ -2,6 +2,7 @@
 
 #include "minigames/hair/braiding/scene.h"
 #include "minigames/arcade/darts/scene.h"
+#include "minigames/hair/bead_sorting/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
 #include "minigames/hair/painting/scene.h"
@@ -31,6 +32,7 @@ std::vector<SceneEntry> GameScenes() {
       {"Battery", Battery::BuildScene},
       {"HomeworkGame", Homework::BuildScene},
       {"HomeworkMathGame", Homework::BuildMathScene},
+      {"BeadSortingScene", BeadSortingGame::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }

@@ -80,7 +80,9 @@ void BuildKitchen(const Level& level) {
     Place(room, "Counter", Props::Counter({1, kCounterTop, 0.76f}, theme.furniture),
           Vec3(side * 0.98f, 0, 0.4f) - wall);
   }
-  Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.58f, kWall});
+  Object& window = Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.58f, kWall});
+  // Seen from above, its shadow would lie across the dishes.
+  for (const auto& part : window.GetAllInChildren<Renderer>()) part->castShadows = false;
   Place("Clock", Props::Clock(theme.accent), {-0.82f, 1.62f, kWall});
   Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.8f, kCounterTop, 0.5f});
   Place("Mat", Mat(level.mat, {0.92f, 0.72f}), kMatCenter);

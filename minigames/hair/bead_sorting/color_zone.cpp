@@ -1,0 +1,50 @@
+#include "minigames/hair/bead_sorting/color_zone.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/haptics.h"
+#include "minigames/hair/bead_sorting/bead.h"
+
+namespace Hometide::BeadSortingGame {
+
+void ColorZone::Initialize(Color color, int colorIndex, int totalBeadCount) {
+  _colorIndex = colorIndex;
+  _totalBeadCount = totalBeadCount;
+  percentageText->color = color;
+  StartRoutine(PercentageRoutine());
+}
+
+int ColorZone::Percentage() const {
+  return _totalBeadCount == 0 ? 100 : std::min(100, _matchingBeadCount * 100 / _totalBeadCount);
+}
+
+Vec3 ColorZone::GetRandomSpawnPosInside() const {
+  const float angle = Random::Range(beadSpawnAngleMin, beadSpawnAngleMax) * kDegToRad;
+  return {std::cos(angle), 0, std::sin(angle)};
+}
+
+void ColorZone::HidePercentage() { percentageText->object().Parent()->SetActive(false); }
+
+void ColorZone::OnTriggerEnter(Collider& other) {
+  Bead* bead = Bead::Of(other);
+  if (!bead) return;
+  if (!bead->IsHeldByTube()) bead->renderer->castShadows = true;
+  if (bead->ColorIndex != _colorIndex || bead->CorrectColorZoneTriggerCount++ > 0) return;
+  ++_matchingBeadCount;
+  bead->SetInCorrectColorZone(true);
+  if (Time::SinceSceneLoad() > kQuietSeconds) Haptics::Play(Haptic::LightImpact);
+}
+
+void ColorZone::OnTriggerExit(Collider& other) {
+  Bead* bead = Bead::Of(other);
+  if (!bead || bead->ColorIndex != _colorIndex || !bead->IsInCorrectColorZone()) return;
+  if (--bead->CorrectColorZoneTriggerCount > 0) return;
+  --_matchingBeadCount;
+  bead->SetInCorrectColorZone(false);
+}
+
+Routine ColorZone::PercentageRoutine() {
+  for (;; co_await Wait(0.1f)) percentageText->text = fmt::format("{}%", Percentage());
+}
+
+}  // namespace Hometide::BeadSortingGame

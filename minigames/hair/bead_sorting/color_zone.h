@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/canvas/label.h"
+#include "engine/physics/contact_handler.h"
+
+namespace Hometide::BeadSortingGame {
+
+/// A sector of the bowl, which counts the beads of its colour that lie in its triggers.
+class ColorZone : public Component, public ContactHandler {
+public:
+  static constexpr float kQuietSeconds = 2;  ///< No haptics while the beads first fall in.
+
+  Handle<Label> percentageText;
+  float beadSpawnAngleMin = 0;  ///< Degrees from +x toward +z.
+  float beadSpawnAngleMax = 0;
+
+  void Initialize(Color color, int colorIndex, int totalBeadCount);
+
+  int MatchingBeadCount() const { return _matchingBeadCount; }
+
+  int Percentage() const;
+
+  bool IsCompleted() const { return _matchingBeadCount >= _totalBeadCount; }
+
+  /// A level direction from the bowl's middle into the sector.
+  Vec3 GetRandomSpawnPosInside() const;
+  void HidePercentage();
+
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+private:
+  Routine PercentageRoutine();
+
+  int _colorIndex = 0;
+  int _totalBeadCount = 0;
+  int _matchingBeadCount = 0;
+};
+
+}  // namespace Hometide::BeadSortingGame

@@ -1,0 +1,41 @@
+#include "minigames/hair/bead_sorting/levels.h"
+
+#include <stdexcept>
+
+#include "art/palette.h"
+
+namespace Hometide::BeadSortingGame {
+
+const std::vector<LevelData>& Levels() {
+  using namespace Art;
+  using enum BeadKind;
+  static const std::vector<LevelData> levels{
+      {{kPink, kBlue}, {{Round, 24}, {Ring, 20}}, {kAnywhere, kAnywhere}},
+      {{kYellow, kViolet, kGreen}, {{Round, 24}, {Star, 30}}, {kAnywhere, kAnywhere, kAnywhere}},
+      {{kRed, kTeal, kOrange}, {{Animal, 24}, {Cube, 36}}, {1, 2, kAnywhere}},
+      {{kBlue, kYellow, kPink, kGreen},
+       {{Ring, 36}, {Star, 32}},
+       {kAnywhere, kAnywhere, kAnywhere, kAnywhere}},
+      {{kViolet, kOrange, kTeal, kRed},
+       {{Animal, 20}, {Cube, 20}, {Ring, 20}, {Star, 20}},
+       {2, kAnywhere, 0, kAnywhere}},
+  };
+  return levels;
+}
+
+void Validate(const LevelData& level) {
+  if (level.colors.empty()) throw std::invalid_argument("A bead level has no colors.");
+  if (level.spawnZones.size() != level.colors.size())
+    throw std::invalid_argument("A bead level needs one of spawnZones for each color.");
+  if (std::ranges::max(level.spawnZones) >= std::ssize(level.colors))
+    throw std::invalid_argument("A bead level's spawnZones names a sector that it lacks.");
+}
+
+std::vector<int> ColorPlan(int beadCount, int colorCount) {
+  const int run = std::max(1, static_cast<int>(std::nearbyint(static_cast<double>(beadCount) / colorCount)));
+  std::vector<int> plan(beadCount);
+  for (int i = 0; i < beadCount; ++i) plan[i] = i / run % colorCount;
+  return plan;
+}
+
+}  // namespace Hometide::BeadSortingGame

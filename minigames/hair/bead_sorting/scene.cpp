@@ -1,0 +1,153 @@
+#include "minigames/hair/bead_sorting/scene.h"
+
+#include "art/art.h"
+#include "art/effects.h"
+#include "art/modelling/batches.h"
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "art/ui/ui.h"
+#include "engine/core/screen.h"
+#include "engine/render/mesh_renderer.h"
+#include "minigames/hair/bead_sorting/game_manager.h"
+#include "minigames/hair/bead_sorting/props.h"
+#include "minigames/hair/bead_sorting/tube_controller.h"
+#include "minigames/hair/common/color_picker.h"
+#include "minigames/kit/level_flow.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::BeadSortingGame {
+
+using namespace Art;
+
+namespace {
+
+constexpr View kView{.lookAt = {0, 0, 0.05f}, .width = 2.42f, .pitch = 60};
+constexpr int kWallSegments = 20;
+
+void BuildBead(Object& object, BeadKind kind) {
+  object.name = "Bead";
+  object.Add<SphereCollider>(kBeadRadius);
+  auto& body = object.Add<RigidBody>();
+  body.drag = 3;
+  body.angularDrag = 8;
+  object.Add<Bead>().renderer = object.Add<MeshRenderer>(ToMesh(BeadModel(kind)));
+  if (kind != BeadKind::Animal) return;
+
+  Model faces = BeadModel(kind);
+  for (const float side : {-1.0f, 1.0f})
+    faces.Sticker(EmojiArt("🐱"), kForward * side * kBeadRadius, kBeadRadius * 1.5f, {0, 90 + 90 * side, 0});
+  const Batch stickers = ToBatches(faces).back();
+  auto& candy = object.Add<CandyWithAnimal>();
+  candy.renderer = object.Add<MeshRenderer>(stickers.mesh, stickers.material);
+  for (const char* animal : {"🐱", "🐶", "🐼", "🐰", "🐸"})
+    candy.animals.push_back(EmojiArt(animal).ToTexture());
+}
+
+/// A ring of boxes whose inside is the bowl's.
+Object& AddRoundWall(Object& bowl, const char* name, float height) {
+  constexpr float kThickness = 0.1f;
+  Object& wall = bowl.AddChild(name);
+  for (int i = 0; i < kWallSegments; ++i) {
+    const float angle = 360.0f * static_cast<float>(i) / kWallSegments;
+    wall.AddChild("Segment", Heading(angle) * (kBowlRadius + kThickness / 2 - 0.02f) + kUp * height / 2.0f,
+                  {0, -angle, 0})
+        .Add<BoxCollider>(Vec3(kThickness, height, 0.34f));
+  }
+  return wall;
+}
+
+ColorZone& AddSector(Object& bowl, float from, float to) {
+  Object& divider = bowl.AddChild("Separator", Heading(from) * kBowlRadius / 2.0f, {0, -from, 0});
+  divider.Add<BoxCollider>(Vec3(kBowlRadius, 2 * (kDividerHeight - kDividerWidth / 2), kDividerWidth));
+  // A round top, on which no bead can stay.
+  auto& ridge = divider.Add<CapsuleCollider>(kDividerWidth / 2, kBowlRadius + kDividerWidth,
+                                             kUp * (kDividerHeight - kDividerWidth / 2));
+  ridge.axis = ColliderAxis::X;
+  ridge.friction = 0;
+
+  // The trigger keeps back from the dividers, so that a bead beyond one is not counted.
+  const Vec3 middle = Heading((from + to) / 2);
+  const Vec3 tip = middle * 0.14f;
+  std::vector<Vec3> corners;
+  for (const float y : {0.0f, kDividerHeight}) {
+    corners.push_back(tip + kUp * y);
+    for (int step = 0; step <= 6; ++step)
+      corners.push_back(tip + Heading(Lerp(from, to, static_cast<float>(step) / 6)) * 0.86f + kUp * y);
+  }
+  auto& zone = bowl.AddChild("ColorZone").Add<ColorZone>();
+  zone.object().Add<MeshCollider>(corners).isTrigger = true;
+  zone.beadSpawnAngleMin = from + 15;
+  zone.beadSpawnAngleMax = to - 15;
+
+  Object& label =
+      Ui::AddWorldCanvas(bowl, "Percentage", middle * Vec3(1.05f, 0, 1.2f) + kUp * 0.36f, 0.46f, {230, 110});
+  Object& pill =
+      Ui::AddPicture(label.SetLocalRotation(kView.Rotation()), "Pill", Ui::RoundedRect(55)).object();
+  zone.percentageText = Ui::AddLabel(
+      pill, "Text", "", {}, {.size = 74, .thicken = 0.02f, .outline = 0.035f, .outlineColor = Hex(0xA0A0A8)});
+  return zone;
+}
+
+void AddTube() {
+  Object& tube = Place("Tube", TubeBody());
+  tube.Add<RigidBody>().isKinematic = true;
+  auto& controller = tube.Add<TubeController>();
+  controller.colorRenderers = Place(tube, "Trim", TubeTrim()).GetAllInChildren<Renderer>();
+  controller.entryPoint = tube.AddChild("Entry", kUp * kTubeMouth);
+  controller.topPoint = tube.AddChild("Top", kUp * (kTubeTop - 0.32f));
+  controller.triggerCollider = tube.Add<CylinderCollider>(kTubeRadius, kTubeMouth, kUp * kTubeMouth / 2.0f);
+  controller.triggerCollider->isTrigger = true;
+  controller.pointer =
+      tube.AddChild("Pointer", kUp * 0.02f)
+          .Add<MeshRenderer>(ToMesh(Torus(kZero, kTubeRadius, 0.018f, kWhite)), Material::Unlit());
+
+  // At 60 frames a second the tube keeps pace with the finger.
+  controller.tubeSpeed = 60 * kView.width / static_cast<float>(Screen::Width());
+  const Vec2 reach = Vec2(-1, 1) * (kBowlRadius - 0.15f);
+  controller.tubeXRange = reach;
+  controller.tubeZRange = reach - kView.Position().z;
+  controller.beadPullForce = 24;
+  controller.beadsMaxStayRadius = kTubeRadius - 0.02f;
+}
+
+void AddTable(int variant, const LevelData& level) {
+  Place("Table", BareTableTop(variant % 2 == 0 ? TableKind::Wood : TableKind::Gingham, variant),
+        kUp * kTableY, kZero, 2.4f);
+  Object& ground = NewObject("Ground", kUp * (kTableY - 0.5f));
+  ground.Add<BoxCollider>(Vec3(40, 1, 40));
+  ground.Add<Ground>();
+  Place("Teddy", Props::Teddy().Grounded(), {-0.82f, kTableY, 1.62f}, {0, -20, 0}, 2.3f);
+  Place("Jar", Props::Jar(level.colors[0], kCream).Grounded(), {0.95f, kTableY, 1.5f}, kZero, 2.8f);
+  Place("Bracelet", Bracelet(level.colors, 0.24f), {0.15f, kTableY, 1.85f});
+  Place("Bracelet", Bracelet(level.colors, 0.2f), {-0.95f, kTableY, -1.28f});
+  Place("Bow", Props::Bow(level.colors[1]), {0.92f, kTableY + 0.05f, -1.28f}, {90, 25, 0}, 2.8f);
+}
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  const int index = MiniGame::ChooseLevelIndex(Levels().size());
+  const LevelData& level = Levels()[index];
+  AddStage(kView);
+  AddTable(index, level);
+  Hair::ColorPicker::AddToScene();
+  AddTube();
+
+  Object& bowl = Place("Bowl", Bowl(level.colors));
+  bowl.Add<CylinderCollider>(kBowlRadius + 0.05f, 0.4f, kDown * 0.2f);
+  AddRoundWall(bowl, "Rim", kRimHeight);
+  auto& game = bowl.Add<GameManager>();
+  game.level = level;
+  game.beadTemplate = BuildBead;
+  game.beadFinish = Finishes::kChina;
+  game.beadSpawnRadius = kBowlRadius - 0.15f;
+  game.beadSpawnHeight = 0.6f;
+  game.perimeterCollider = AddRoundWall(bowl, "Perimeter", 2);
+  const float span = 360 / static_cast<float>(level.colors.size());
+  for (float from = 0; from < 359; from += span)
+    game.colorZones.emplace_back(AddSector(bowl, from, from + span));
+  game.onSorted += [] { PlayEffect(Effect::Sparkle, kUp * 0.3f, 2); };
+}
+
+}  // namespace Hometide::BeadSortingGame

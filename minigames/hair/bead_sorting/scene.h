@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::BeadSortingGame {
+
+void BuildScene();
+
+}  // namespace Hometide::BeadSortingGame
