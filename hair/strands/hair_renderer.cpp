@@ -6,8 +6,8 @@
 namespace Hometide::Tressora {
 namespace {
 
-constexpr int kShadowGroups = 6;
-constexpr float kShadowWidening = 2.2f;
+constexpr int kShadowGroups = 4;
+constexpr float kShadowWidening = 3;
 
 }  // namespace
 

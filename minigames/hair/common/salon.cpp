@@ -20,6 +20,7 @@ constexpr float kFieldOfView = 38;
 constexpr Vec3 kMirrorPosition{0.2f, 1.42f, 0.72f};
 constexpr Vec3 kEndCameraPosition{-0.25f, 1.35f, -2.45f};
 constexpr Vec3 kEndCameraTarget{0.07f, 1.12f, 0};
+constexpr Vec3 kCloseUpPosition{0, 1.1f, -1.65f};
 constexpr Vec3 kHeadCenter{0, kHeadY, 0};
 constexpr float kTossSwings = 3;
 constexpr float kTossSeconds = 1.8f;
@@ -93,7 +94,8 @@ void Salon::Delight() {
   PlayEffect(Effect::Sparkle, head->Position() + kDown * 0.1f, 0.55f);
 }
 
-void Salon::TurnRound() { TweenRotate(girl->object(), Vec3(0, 165, 0), 0.8f).SetEase(Ease::InOutSine); }
+void Salon::TurnRound() { TweenRotate(girl->object(), Vec3(0, 165, 0), 0.8f).SetEase(Ease::InOutSine);
+  TweenMove(cameraTR, kCloseUpPosition, 0.8f).SetEase(Ease::InOutSine); }
 
 Routine Salon::ShowInMirror() {
   co_await Wait(0.25f);

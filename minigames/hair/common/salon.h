@@ -25,7 +25,7 @@ public:
   void TintScalp(Color hairColor, float share = 1) const;
   /// She smiles and tosses her hair.
   void Delight();
-  /// She spins round on her stool, to face a camera behind her.
+  /// She spins round on her stool, to face the camera behind her, which moves in on her face.
   void TurnRound();
   /// The end of a level: the camera goes behind her, she admires herself in the mirror, and the level is won.
   Routine ShowInMirror();

@@ -64,7 +64,8 @@ Model SalonStool(Color seat) {
                 kCream)
               .Moved({0, 0, -0.02f}),
           Finishes::kChina)
-      .Grounded();
+      .Shadow({0, 0.024f, 0.02f}, {0.36f, 0.36f})
+      .Shadow({0, kSeatHeight + 0.002f, -0.01f}, {0.185f, 0.185f});
 }
 
 Model MirrorStand(Color frame, float height) {

@@ -16,9 +16,9 @@ namespace {
 using namespace Hair;
 
 constexpr float kCameraLift = 0.12f;
-constexpr int kPointsPerStrand = 22;
+constexpr int kPointsPerStrand = 20;
 /// A strand ends one to two segments above the cut zone, so the zone lies that far below the blades.
-constexpr float kStrandOvercut = 0.045f;
+constexpr float kStrandOvercut = 0.05f;
 
 /// All but the hair.
 template <class Driver>

@@ -67,6 +67,8 @@ protected:
   }
 };
 
+TEST(Haircut, GrowsTwoThousandStrands) { EXPECT_GE(Hair::StyleOf({}, 16).roots.size(), 2000u); }
+
 TEST(StrandCut, KeepsWhatIsAboveTheBladesAndAlwaysTheRoot) {
   std::vector<SegmentDTO> strand(6);
   for (int i = 0; i < 6; ++i) strand[i].pos.y = static_cast<float>(-i);

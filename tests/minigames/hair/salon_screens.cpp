@@ -16,7 +16,7 @@ std::function<void()> SalonFrom(float scalpAngle, int variant, Haircut cut, Colo
 }
 
 const Playtest::ScreenList kScreens{
-    {"salon_front", SalonFrom(15, 0, {}, Art::HairColors::kChestnut)},
+    {"salon_front", SalonFrom(15, 4, {}, Art::HairColors::kChestnut)},
     {"salon_side", SalonFrom(290, 1, {.wave = 0.014f, .fringe = false}, Art::HairColors::kHoney)},
     {"salon_back", SalonFrom(170, 2, {.wave = 0.003f, .flick = 0.05f}, Art::HairColors::kGinger)}};
 
