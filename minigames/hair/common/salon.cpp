@@ -94,8 +94,10 @@ void Salon::Delight() {
   PlayEffect(Effect::Sparkle, head->Position() + kDown * 0.1f, 0.55f);
 }
 
-void Salon::TurnRound() { TweenRotate(girl->object(), Vec3(0, 165, 0), 0.8f).SetEase(Ease::InOutSine);
-  TweenMove(cameraTR, kCloseUpPosition, 0.8f).SetEase(Ease::InOutSine); }
+void Salon::TurnRound() {
+  TweenRotate(girl->object(), Vec3(0, 165, 0), 0.8f).SetEase(Ease::InOutSine);
+  TweenMove(cameraTR, kCloseUpPosition, 0.8f).SetEase(Ease::InOutSine);
+}
 
 Routine Salon::ShowInMirror() {
   co_await Wait(0.25f);

@@ -18,7 +18,7 @@ using namespace Hair;
 constexpr float kCameraLift = 0.12f;
 constexpr int kPointsPerStrand = 20;
 /// A strand ends one to two segments above the cut zone, so the zone lies that far below the blades.
-constexpr float kStrandOvercut = 0.05f;
+constexpr float kStrandOvercut = 0.04f;
 
 /// All but the hair.
 template <class Driver>
