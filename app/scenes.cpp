@@ -1,8 +1,8 @@
 #include "app/scenes.h"
 
-#include "minigames/hair/braiding/scene.h"
 #include "minigames/arcade/darts/scene.h"
 #include "minigames/hair/bead_sorting/scene.h"
+#include "minigames/hair/braiding/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
 #include "minigames/hair/painting/scene.h"
@@ -10,8 +10,9 @@
 #include "minigames/household/battery/scene.h"
 #include "minigames/household/book_sorting/scene.h"
 #include "minigames/household/dishwasher/scene.h"
-#include "minigames/household/make_it_perfect/scene.h"
 #include "minigames/household/homework/scene.h"
+#include "minigames/household/make_it_perfect/scene.h"
+#include "minigames/household/suitcase_sorting/scene.h"
 
 namespace Hometide {
 
@@ -33,6 +34,7 @@ std::vector<SceneEntry> GameScenes() {
       {"HomeworkGame", Homework::BuildScene},
       {"HomeworkMathGame", Homework::BuildMathScene},
       {"BeadSortingScene", BeadSortingGame::BuildScene},
+      {"SuitcaseSortingGame", SuitcaseSorting::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }

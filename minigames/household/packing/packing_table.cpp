@@ -1,0 +1,130 @@
+#include "minigames/household/packing/packing_table.h"
+
+#include "art/effects.h"
+#include "art/family/person.h"
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera_rig.h"
+#include "minigames/household/packing/event_manager.h"
+
+namespace Hometide::Packing {
+
+using namespace Art;
+
+namespace {
+
+constexpr float kMetre = 8;  // in the units of these scenes
+constexpr float kFloorY = -0.5f * kMetre;
+constexpr float kMatTop = 0.04f;
+constexpr float kSpread = 1.07f;  // how much farther apart the items lie on the mat than in the container
+constexpr float kGap = 0.6f;      // from the middle of the scene to the container's grid and to the items
+
+void AddRoom(int room, float wallZ) {
+  const Theme& theme = RoomTheme(room);
+  Place("Room", EmptyRoom(room), {0, kFloorY, wallZ - kWallZ * kMetre}, kZero, kMetre);
+  Place("Bunting", Props::Bunting(2, 0.16f), {0, kFloorY + 1.55f * kMetre, wallZ}, kZero, 0.75f * kMetre);
+  Place("Clock", Props::Clock(theme.accent), {3.9f, kFloorY + 1.12f * kMetre, wallZ}, kZero, 0.6f * kMetre);
+  Place("Picture", Props::PictureFrame("🌈"), {-3.9f, kFloorY + 1.12f * kMetre, wallZ}, kZero, 0.6f * kMetre);
+}
+
+}  // namespace
+
+PackingTable::PackingTable(Grid grid) : _grid(grid) {
+  // Both halves must fit between the top bar and the banner.
+  const float width = std::max(grid.Size().x + 1.55f, grid.Size().y * 1.42f + 1.45f);
+  _view = {.lookAt = {0, 0, 0.075f * width}, .width = width, .pitch = 68};
+}
+
+Vec3 PackingTable::ContainerPosition() const { return {0, 0, kGap + _grid.Size().y / 2}; }
+
+Vec2 PackingTable::MatSize() const { return _grid.Size() * kSpread + 0.3f; }
+
+Vec3 PackingTable::MatPosition() const { return {0, 0, -kGap + 0.2f - MatSize().y / 2}; }
+
+float PackingTable::FarEdge() const { return kGap + _grid.Size().y + 2.6f; }
+
+GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) const {
+  Camera& camera = AddStage(_view);
+  camera.object().Add<CameraBlender>(0.9f);
+  AddCameraRig(_view);
+  Object& finalView =
+      AddCameraRig({.lookAt = ContainerPosition() + Vec3(0, 2.7f, 1), .width = Width() + 0.8f, .pitch = 30})
+          .SetActive(false);
+
+  constexpr float kLength = 26;
+  AddRoom(room, FarEdge() + 4);
+  Place("Surface", Model().Add(Box({0, -0.4f, FarEdge() - kLength / 2}, {20, 0.8f, kLength}, kWhite, 0.25f),
+                               cloth, Finishes::kFloor));
+  Place("Mat",
+        Model(Finishes::kFloor)
+            .Add(Slab(MatSize(), -0.05f, kMatTop, kWhite, 0.5f),
+                 Tiled(Dots(kCream, Lighter(mat, 0.78f)), 0.9f, Mapping::Front))
+            .Add(Piping(MatSize(), kMatTop, 0.07f, mat, 0.5f), Finishes::kCloth),
+        MatPosition());
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = room}, {0, kFloorY, FarEdge() + 1.3f}, kFacingCamera);
+  girl.object().SetLocalScale(kMetre);
+
+  auto& game = NewObject("GameManager").Add<GameManager>();
+  for (const float side : {-1.0f, 1.0f}) {
+    game.confettiParticleObjects.emplace_back(AddEffect(
+        game.object(), Effect::Confetti, ContainerPosition() + Vec3(side * Width() / 2.2f, 0, -1), 1.7f));
+  }
+  game.onClose.Add(&game, [&girl, &finalView] {
+    finalView.SetActive(true);
+    girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(finalView, 0.6f);
+  });
+  NewObject("EventManager").Add<EventManager>().onItemPlaced.Add(&game, [](const Item& item) {
+    PlayEffect(Effect::Sparkle, item.object().Position() + kUp, 1.3f);
+  });
+  return game;
+}
+
+Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, const Area& area) const {
+  const Vec3 position = MatPosition() - _grid.Offset(area) * kSpread + kUp * kMatTop;
+  // Askew, the small things more so.
+  const float yaw =
+      ((area.corner.x + area.corner.y) % 2 ? 16 : -16) / static_cast<float>(area.cells.x * area.cells.y);
+  Object& object = Place(std::move(name), model, position, {0, yaw, 0});
+  object.Add<BoxCollider>(Vec3(area.Size().x, 0.5f, area.Size().y), kUp * 0.25f);
+  object.Add<BlobShadow>(std::min(area.Size().x, area.Size().y) * 0.3f, kMatTop);
+  return object.Add<Item>(itemType);
+}
+
+void PackingTable::AddOrnaments(const Model& left, const Model& right) const {
+  const Vec3 spot{_grid.Size().x / 2 + 1.15f, 0, FarEdge() - 1.1f};
+  Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
+  Place("Ornament", right.Grounded(), spot, {0, 15, 0});
+}
+
+Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, Vec3 position, Vec2 size) {
+  Object& object = container.AddChild(std::move(name), position).SetLayer("DragPlace");
+  auto& placeholder = object.Add<Placeholder>(itemType);
+  placeholder.mesh = Place(object, "Mesh", Model(Slab(size - 0.3f, 0, 0.05f, kSage, 0.2f), Finishes::kUnlit));
+  return placeholder;
+}
+
+Shape Slab(Vec2 size, float bottom, float top, Color color, float corner) {
+  return Extrude({0, (bottom + top) / 2, 0}, RoundedRectOutline(size, corner), top - bottom, color)
+      .Turned(kFaceUp);
+}
+
+Shape Piping(Vec2 size, float y, float radius, Color color, float corner) {
+  const Vec2 half = size / 2.0f;
+  return Pipe({{0, y, half.y},
+               {half.x, y, half.y},
+               {half.x, y, -half.y},
+               {-half.x, y, -half.y},
+               {-half.x, y, half.y},
+               {0, y, half.y}},
+              radius, color, corner);
+}
+
+Shape Tub(Vec2 size, float height, float wall, float corner, Color color, Color inside) {
+  const Vec2 outer = size + 2 * wall;
+  return Box({0, height, 0}, {outer.x, 2 * height, outer.y}, color, corner + wall)
+      .Cut(Box({0, 2 * height + wall, 0}, {size.x, 4 * height, size.y}, inside, corner), 0.03f)
+      .Intersect(Box(kZero, {outer.x + 1, 2 * height, outer.y + 1}, color, 0), 0.05f);
+}
+
+}  // namespace Hometide::Packing

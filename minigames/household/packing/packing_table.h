@@ -1,0 +1,47 @@
+#pragma once
+
+#include "art/art.h"
+#include "minigames/household/packing/game_manager.h"
+#include "minigames/household/packing/grid.h"
+#include "minigames/household/packing/item.h"
+
+namespace Hometide::Packing {
+
+/// Lays out a packing scene: a surface at y 0 with the open container at the back, the items on a mat in
+/// front of it, and the girl behind, who comes into view at the end.
+class PackingTable {
+public:
+  explicit PackingTable(Grid grid);
+
+  Vec3 ContainerPosition() const;
+
+  /// How wide a strip the camera shows.
+  float Width() const { return _view.width; }
+
+  /// Adds the camera, the room, the girl and the managers, all but the item controller.
+  GameManager& AddToScene(int room, const Art::Print& cloth, Color mat) const;
+  /// Puts an item on the mat, opposite to where it belongs in the grid.
+  Item& AddItem(std::string name, int itemType, const Art::Model& model, const Area& area) const;
+  /// Stands two ornaments behind the container's corners.
+  void AddOrnaments(const Art::Model& left, const Art::Model& right) const;
+
+private:
+  Vec2 MatSize() const;
+  Vec3 MatPosition() const;
+  float FarEdge() const;
+
+  Grid _grid;
+  Art::View _view;
+};
+
+/// A placeholder with its mesh, but as yet no collider.
+Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, Vec3 position, Vec2 size);
+
+/// A level slab with round corners, from `bottom` to `top`.
+Art::Shape Slab(Vec2 size, float bottom, float top, Color color, float corner);
+/// A level ring round a rectangle with round corners.
+Art::Shape Piping(Vec2 size, float y, float radius, Color color, float corner);
+/// An open box that stands on y 0, `size` across inside. It is one colour outside and another inside.
+Art::Shape Tub(Vec2 size, float height, float wall, float corner, Color color, Color inside);
+
+}  // namespace Hometide::Packing

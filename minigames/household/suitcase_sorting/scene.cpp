@@ -1,0 +1,82 @@
+#include "minigames/household/suitcase_sorting/scene.h"
+
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/find.h"
+#include "minigames/household/packing/packing_table.h"
+#include "minigames/household/suitcase_sorting/clothes.h"
+#include "minigames/household/suitcase_sorting/item_controller.h"
+#include "minigames/household/suitcase_sorting/props.h"
+#include "minigames/household/suitcase_sorting/suitcase.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::SuitcaseSorting {
+
+using namespace Art;
+
+namespace {
+
+Suitcase& AddSuitcase(const Level& level, Vec3 position) {
+  constexpr Vec3 kOpen{112, 0, 0};
+  Object& body = Place("Suitcase", CaseBody(level), position);
+  body.Add<Animator>().AddState(
+      Clip(Suitcase::kMoveState, 2.2f)
+          .MoveBy("", {{1.3f, kZero}, {1.6f, {-0.3f, 0, 0}}, {2.2f, {0.35f, 0, 0.2f}}})
+          .RotateBy("", {{1.3f, kZero}, {2.2f, {0, -6, 0}}}));
+  Object& cap = Place(body, "Cap", CaseCap(level), HingePosition(level), kOpen);
+  cap.Add<Animator>().AddState(
+      Clip(Suitcase::kCloseState, 1.3f)
+          .Rotation("", {{0.2f, kOpen}, {1, kZero}, {1.15f, {5, 0, 0}}, {1.3f, kZero}}));
+
+  auto& suitcase = body.Add<Suitcase>();
+  suitcase.caseType = level.caseType;
+  suitcase.suitcaseCap = cap;
+  return suitcase;
+}
+
+/// The collider hovers between the place and the camera, above the carried piece, which would otherwise hide
+/// it from the pointer's ray.
+void AddDropZone(Object& place, Vec2 size) {
+  constexpr float kHeight = ItemController::kCarryHeight + 0.7f;
+  constexpr float kMargin = 0.6f;
+  const Vec3 toCamera = FindFirst<Camera>()->object().Position() - place.Position();
+  place.Add<BoxCollider>(Vec3(size.x + kMargin, 0.1f, size.y + kMargin), toCamera * (kHeight / toCamera.y));
+}
+
+void AddPieces(const Level& level, const Packing::PackingTable& table, Object& suitcase) {
+  std::vector<Packing::Area> areas;
+  for (const Piece& piece : level.pieces) {
+    const Garment garment = MakeGarment(piece.type, piece.color);
+    const Packing::Area area = areas.emplace_back(Packing::Area{piece.corner, garment.cells});
+    const int type = static_cast<int>(piece.type);
+    const Vec3 spot = level.grid.Offset(area) + kUp * kCaseFloor;
+    table.AddItem(garment.name, type, garment.model, area);
+    Place(suitcase, "Silhouette", garment.Silhouette(Darker(Lighter(level.color, 0.3f), 0.25f)), spot);
+    AddDropZone(Packing::AddPlaceholder(suitcase, garment.name + "Place", type, spot, area.Size()).object(),
+                area.Size());
+  }
+  level.grid.Validate(areas, level.trip);
+}
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  const Level& level = MiniGame::ChooseLevel(Levels());
+  const Packing::PackingTable table(level.grid);
+  const Color quilt = RoomTheme(level.room + 2).wall;
+  Packing::GameManager& game = table.AddToScene(
+      level.room, Tiled(Motifs(quilt, StarOutline(0.13f), Lighter(quilt, 0.55f)), 2.4f, Mapping::Top),
+      level.color);
+  table.AddOrnaments(Props::Teddy().Scaled(6), Props::Duck().Scaled(9));
+
+  Suitcase& suitcase = AddSuitcase(level, table.ContainerPosition());
+  AddPieces(level, table, suitcase.object());
+  NewObject("ItemController").Add<ItemController>();
+  game.beforeConfetti = 2.3f;
+  game.afterConfetti = 2.5f;
+  game.onClose.Add(&suitcase, &Suitcase::CloseSuitcase);
+}
+
+}  // namespace Hometide::SuitcaseSorting

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::SuitcaseSorting {
+
+void BuildScene();
+
+}  // namespace Hometide::SuitcaseSorting
