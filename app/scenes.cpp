@@ -11,6 +11,7 @@
 #include "minigames/household/book_sorting/scene.h"
 #include "minigames/household/dishwasher/scene.h"
 #include "minigames/household/homework/scene.h"
+#include "minigames/household/lunchbox/scene.h"
 #include "minigames/household/make_it_perfect/scene.h"
 #include "minigames/household/suitcase_sorting/scene.h"
 
@@ -35,6 +36,7 @@ std::vector<SceneEntry> GameScenes() {
       {"HomeworkMathGame", Homework::BuildMathScene},
       {"BeadSortingScene", BeadSortingGame::BuildScene},
       {"SuitcaseSortingGame", SuitcaseSorting::BuildScene},
+      {"LunchboxGame", Lunchbox::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }

@@ -6,7 +6,9 @@
 #include "art/rooms/rooms.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera_rig.h"
+#include "engine/tween/tweens.h"
 #include "minigames/household/packing/event_manager.h"
+#include "minigames/household/packing/shapes.h"
 
 namespace Hometide::Packing {
 
@@ -32,8 +34,9 @@ void AddRoom(int room, float wallZ) {
 
 PackingTable::PackingTable(Grid grid) : _grid(grid) {
   // Both halves must fit between the top bar and the banner.
-  const float width = std::max(grid.Size().x + 1.55f, grid.Size().y * 1.42f + 1.45f);
-  _view = {.lookAt = {0, 0, 0.075f * width}, .width = width, .pitch = 68};
+  const float width = std::max(grid.Size().x + 1.55f, grid.Size().y * 1.46f + 1.45f);
+  // A steep view keeps a carried item near the pointer.
+  _view = {.lookAt = {0, 0, 0.075f * width}, .width = width, .pitch = 74};
 }
 
 Vec3 PackingTable::ContainerPosition() const { return {0, 0, kGap + _grid.Size().y / 2}; }
@@ -63,7 +66,8 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
             .Add(Piping(MatSize(), kMatTop, 0.07f, mat, 0.5f), Finishes::kCloth),
         MatPosition());
   Person& girl = AddPerson({.who = Who::Girl, .outfit = room}, {0, kFloorY, FarEdge() + 1.3f}, kFacingCamera);
-  girl.object().SetLocalScale(kMetre);
+  // She hides until the end, or she would lean into the open lid and shade it.
+  girl.object().SetLocalScale(kMetre).SetActive(false);
 
   auto& game = NewObject("GameManager").Add<GameManager>();
   for (const float side : {-1.0f, 1.0f}) {
@@ -72,6 +76,10 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
   }
   game.onClose.Add(&game, [&girl, &finalView] {
     finalView.SetActive(true);
+    TweenMoveY(girl.object().SetActive(true), kFloorY - kMetre, 0.6f)
+        .SetEase(Ease::OutBack)
+        .From()
+        .SetDelay(0.35f);
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(finalView, 0.6f);
   });
   NewObject("EventManager").Add<EventManager>().onItemPlaced.Add(&game, [](const Item& item) {
@@ -87,14 +95,14 @@ Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, 
       ((area.corner.x + area.corner.y) % 2 ? 16 : -16) / static_cast<float>(area.cells.x * area.cells.y);
   Object& object = Place(std::move(name), model, position, {0, yaw, 0});
   object.Add<BoxCollider>(Vec3(area.Size().x, 0.5f, area.Size().y), kUp * 0.25f);
-  object.Add<BlobShadow>(std::min(area.Size().x, area.Size().y) * 0.3f, kMatTop);
   return object.Add<Item>(itemType);
 }
 
-void PackingTable::AddOrnaments(const Model& left, const Model& right) const {
+void PackingTable::AddOrnaments(const Model& left, const Model& right, const Model& front) const {
   const Vec3 spot{_grid.Size().x / 2 + 1.15f, 0, FarEdge() - 1.1f};
   Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
   Place("Ornament", right.Grounded(), spot, {0, 15, 0});
+  Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 1.3f), {0, 80, 0});
 }
 
 Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, Vec3 position, Vec2 size) {
@@ -102,29 +110,6 @@ Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, V
   auto& placeholder = object.Add<Placeholder>(itemType);
   placeholder.mesh = Place(object, "Mesh", Model(Slab(size - 0.3f, 0, 0.05f, kSage, 0.2f), Finishes::kUnlit));
   return placeholder;
-}
-
-Shape Slab(Vec2 size, float bottom, float top, Color color, float corner) {
-  return Extrude({0, (bottom + top) / 2, 0}, RoundedRectOutline(size, corner), top - bottom, color)
-      .Turned(kFaceUp);
-}
-
-Shape Piping(Vec2 size, float y, float radius, Color color, float corner) {
-  const Vec2 half = size / 2.0f;
-  return Pipe({{0, y, half.y},
-               {half.x, y, half.y},
-               {half.x, y, -half.y},
-               {-half.x, y, -half.y},
-               {-half.x, y, half.y},
-               {0, y, half.y}},
-              radius, color, corner);
-}
-
-Shape Tub(Vec2 size, float height, float wall, float corner, Color color, Color inside) {
-  const Vec2 outer = size + 2 * wall;
-  return Box({0, height, 0}, {outer.x, 2 * height, outer.y}, color, corner + wall)
-      .Cut(Box({0, 2 * height + wall, 0}, {size.x, 4 * height, size.y}, inside, corner), 0.03f)
-      .Intersect(Box(kZero, {outer.x + 1, 2 * height, outer.y + 1}, color, 0), 0.05f);
 }
 
 }  // namespace Hometide::Packing

@@ -22,8 +22,8 @@ public:
   GameManager& AddToScene(int room, const Art::Print& cloth, Color mat) const;
   /// Puts an item on the mat, opposite to where it belongs in the grid.
   Item& AddItem(std::string name, int itemType, const Art::Model& model, const Area& area) const;
-  /// Stands two ornaments behind the container's corners.
-  void AddOrnaments(const Art::Model& left, const Art::Model& right) const;
+  /// Stands two ornaments behind the container's corners, and lays a long one across in front of the mat.
+  void AddOrnaments(const Art::Model& left, const Art::Model& right, const Art::Model& front) const;
 
 private:
   Vec2 MatSize() const;
@@ -36,12 +36,5 @@ private:
 
 /// A placeholder with its mesh, but as yet no collider.
 Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, Vec3 position, Vec2 size);
-
-/// A level slab with round corners, from `bottom` to `top`.
-Art::Shape Slab(Vec2 size, float bottom, float top, Color color, float corner);
-/// A level ring round a rectangle with round corners.
-Art::Shape Piping(Vec2 size, float y, float radius, Color color, float corner);
-/// An open box that stands on y 0, `size` across inside. It is one colour outside and another inside.
-Art::Shape Tub(Vec2 size, float height, float wall, float corner, Color color, Color inside);
 
 }  // namespace Hometide::Packing

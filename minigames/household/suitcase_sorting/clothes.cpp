@@ -1,5 +1,7 @@
 #include "minigames/household/suitcase_sorting/clothes.h"
 
+#include "minigames/household/packing/shapes.h"
+
 namespace Hometide::SuitcaseSorting {
 
 using namespace Art;
@@ -22,7 +24,7 @@ Outline Symmetric(const Outline& right, float round) {
 
 /// The outline lying flat, with soft edges.
 Shape Pad(const Outline& outline, float height, Color color) {
-  return Extrude({0, height / 2, 0}, outline, height, color, height * 0.45f).Turned(kFaceUp);
+  return Packing::Flat(outline, 0, height, color, height * 0.45f);
 }
 
 /// Two of one shoe, side by side.

@@ -1,6 +1,6 @@
 #include "minigames/household/suitcase_sorting/props.h"
 
-#include "minigames/household/packing/packing_table.h"
+#include "minigames/household/packing/shapes.h"
 
 namespace Hometide::SuitcaseSorting {
 

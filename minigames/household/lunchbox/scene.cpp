@@ -1,0 +1,85 @@
+#include "minigames/household/lunchbox/scene.h"
+
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "minigames/household/lunchbox/item_controller.h"
+#include "minigames/household/lunchbox/props.h"
+#include "minigames/household/packing/packing_table.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::Lunchbox {
+
+using namespace Art;
+
+namespace {
+
+using Placeholders = std::vector<Handle<Packing::Placeholder>>;
+
+/// Its animator closes it with the state that is named like it.
+Object& AddBox(const Level& level, Vec3 position) {
+  constexpr Vec3 kOpen{110, 0, 0};
+  Object& box = Place("Lunchbox", BoxBody(level), position);
+  Place(box, "Cap", BoxCap(level), HingePosition(level), kOpen);
+  box.Add<Animator>().AddState(
+      Clip(box.name, 1.2f).Rotation("Cap", {{0.25f, kOpen}, {0.9f, kZero}, {1, {5, 0, 0}}, {1.1f, kZero}}));
+  return box;
+}
+
+Placeholders AddPlaceholders(Object& box, const Level& level, const Compartment& compartment,
+                             bool fromFront) {
+  Placeholders added;
+  for (const Packing::Area& area : compartment.Areas(fromFront)) {
+    const int type = static_cast<int>(compartment.foods[added.size()].size);
+    auto& place = Packing::AddPlaceholder(box, "Placeholder", type, level.grid.Offset(area) + kUp * kBoxFloor,
+                                          area.Size());
+    // Tall enough for the ball that is tested below a carried food, which trails a little behind the pointer.
+    place.object().Add<BoxCollider>(Vec3(area.Size().x, 1.6f, area.Size().y + 0.6f), Vec3(0, 0.8f, -0.3f));
+    place.borderLine = Place(place.object(), "BorderLine", BorderLine(area.Size()));
+    added.emplace_back(place);
+  }
+  return added;
+}
+
+/// The first food in a shared compartment rules out the other order. Both orders have room for the same
+/// foods, so that no move leads to a dead end.
+void AddCompartment(Object& box, const Level& level, const Compartment& compartment) {
+  const Placeholders fromBack = AddPlaceholders(box, level, compartment, false);
+  if (fromBack.size() == 1) return;
+  const Placeholders fromFront = AddPlaceholders(box, level, compartment, true);
+  for (const auto& place : fromBack) place->linkedPlaceholders = fromFront;
+  for (const auto& place : fromFront) place->linkedPlaceholders = fromBack;
+}
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  const Level& level = MiniGame::ChooseLevel(Levels());
+  level.Validate();
+  const Packing::PackingTable table(level.grid);
+  Packing::GameManager& game = table.AddToScene(
+      level.room, Tiled(Gingham(RoomTheme(level.room + 1).wall), 1.8f, Mapping::Top), level.color);
+  table.AddOrnaments(Props::Jar(kOrange, kRed).Scaled(9), Props::Mug(kViolet, kBrown).Scaled(10),
+                     Model()
+                         .Add(Props::Fork(level.color), kLeft * 0.025f)
+                         .Add(Props::Spoon(level.color), kRight * 0.025f)
+                         .Scaled(17));
+
+  Object& box = AddBox(level, table.ContainerPosition());
+  for (const Compartment& compartment : level.compartments) {
+    AddCompartment(box, level, compartment);
+    const std::vector<Packing::Area> areas = compartment.Areas();
+    for (size_t i = 0; i < areas.size(); ++i) {
+      const Food& food = compartment.foods[i];
+      table.AddItem(food.name, static_cast<int>(food.size), food.model(), areas[i]);
+    }
+  }
+  NewObject("ItemController").Add<ItemController>();
+  game.beforeConfetti = 1.2f;
+  game.afterConfetti = 1.4f;
+  game.onClose.Add(&game, [&box] { box.Require<Animator>().Play(box.name); });
+}
+
+}  // namespace Hometide::Lunchbox

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Lunchbox {
+
+void BuildScene();
+
+}  // namespace Hometide::Lunchbox

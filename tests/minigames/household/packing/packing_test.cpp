@@ -1,0 +1,95 @@
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
+#include "engine/physics/collider.h"
+#include "minigames/household/packing/item_controller.h"
+#include "tests/game_support/game_test.h"
+
+namespace Hometide::Packing {
+namespace {
+
+class PackingTest : public GameTest {
+protected:
+  static Item& Named(const char* name) { return FindObject(name)->Require<Item>(); }
+
+  static int ItemsLeft() { return ItemController::instance->ItemsLeft(); }
+
+  static std::vector<Handle<Placeholder>> FreePlacesFor(const Item& item) {
+    auto places = FindAll<Placeholder>();
+    std::erase_if(places,
+                  [&](const auto& place) { return !place->isEmpty || place->itemType != item.itemType; });
+    return places;
+  }
+
+  static int LitPlaces() {
+    return static_cast<int>(std::ranges::count_if(
+        FindAll<Placeholder>(),
+        [](const Handle<Placeholder>& place) { return place->object().Require<Collider>().IsEnabled(); }));
+  }
+
+  void DragTo(const Item& item, const Handle<Placeholder>& place) {
+    Drag(OnScreen(item.object()), OnScreen(place->object()));
+  }
+};
+
+TEST_F(PackingTest, AFoodLightsItsOwnSizeAndGoesBackFromAnother) {
+  StartLevel("Lunchbox", 0);
+  Item& apple = Named("Apple");
+  const Vec3 start = apple.object().Position();
+  Press(OnScreen(start));
+  EXPECT_EQ(LitPlaces(), 2);
+  EXPECT_TRUE(FreePlacesFor(apple)[0]->borderLine->IsActive());
+  EXPECT_FALSE(FreePlacesFor(apple)[0]->mesh->IsActive());
+  MoveTo(OnScreen(FreePlacesFor(Named("Sandwich"))[0]->object()));
+  Release();
+  RunSeconds(0.3f);
+  EXPECT_EQ(LitPlaces(), 0);
+  EXPECT_THAT(apple.object().Position(), IsNear(start));
+  EXPECT_EQ(ItemsLeft(), 3);
+}
+
+TEST_F(PackingTest, TheStoredSettingShowsTheMeshesOfLitPlaces) {
+  Settings::SetInt("SHOW_PLACEHOLDERS", 1);
+  StartLevel("SuitcaseSorting", 0);
+  Press(OnScreen(Named("Shirt").object()));
+  EXPECT_TRUE(FreePlacesFor(Named("Shirt"))[0]->mesh->IsActive());
+  EXPECT_FALSE(FreePlacesFor(Named("Sock"))[0]->mesh->IsActive());
+}
+
+TEST_F(PackingTest, APieceInFlightCannotBeTakenToASecondPlace) {
+  StartLevel("SuitcaseSorting", 2);
+  Item& sock = Named("Sock");
+  const auto places = FreePlacesFor(sock);
+  const int before = ItemsLeft();
+  DragTo(sock, places[0]);
+  DragTo(sock, places[1]);
+  RunSeconds(1);
+  EXPECT_EQ(ItemsLeft(), before - 1);
+  EXPECT_TRUE(places[1]->isEmpty);
+  EXPECT_THAT(sock.object().Position(), IsNear(places[0]->object().Position()));
+}
+
+class LunchboxOrderTest : public PackingTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LunchboxOrderTest, AnyOrderOfLegalMovesFillsTheBox) {
+  StartLevel("Lunchbox", 3 + GetParam() % 4);
+  RandomStream random(GetParam() + 1);
+  auto items = FindAll<Item>();
+  random.Shuffle(items);
+  for (const auto& item : items) {
+    auto places = FreePlacesFor(*item);
+    ASSERT_FALSE(places.empty()) << item->object().name;
+    random.Shuffle(places);
+    DragTo(*item, places[0]);
+    RunSeconds(0.4f);
+  }
+  EXPECT_EQ(ItemsLeft(), 0);
+  for (const auto& a : items) {
+    for (const auto& b : items)
+      EXPECT_TRUE(a == b || Distance(a->object().Position(), b->object().Position()) > 1.2f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LunchboxOrderTest, testing::Range(0, 8));
+
+}  // namespace
+}  // namespace Hometide::Packing
