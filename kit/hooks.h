@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "engine/core/slot.h"
 #include "kit/analytics/parameters.h"
 #include "kit/foundation/auto_singleton.h"
@@ -17,8 +14,9 @@ struct Hooks : AutoSingleton<Hooks> {
   Slot<LevelStatus> levelEventLogged;
   Slot<> sessionChanged;
 
-  /// From the consent flow: the player's answer, when this session needed one.
-  std::function<std::optional<bool>()> adsConsent = [] { return std::nullopt; };
+  // For the privacy screens.
+  Slot<> consentQuestionNeeded;
+  Slot<> supportBannerNeeded;
 
   // For the tracking opt-in screens; each carries the level.
   Slot<int> optinLevelWon;

@@ -13,6 +13,10 @@ struct Settings : AutoSingleton<Settings> {
   std::string MorrowGameId = Services::Text("kit.game_id");
   Wexa::LogLevel LogLevel = static_cast<Wexa::LogLevel>(Services::Integer("kit.log_level"));
   bool UsePushNotifications = Services::Flag("kit.push_notifications");
+  /// The address of the publisher's privacy site, without a path.
+  std::string PrivacySite = Services::Text("kit.privacy_site");
+  /// The identifier of the tracking opt-in test to run. Empty runs none.
+  std::string OptinTest = Services::Text("kit.optin_test");
 
   std::string MediationSdkKey = Services::Text("mediation.sdk_key");
   std::string AndroidBannerAdUnitId = Services::Text("mediation.banner_unit");

@@ -4,6 +4,7 @@
 #include "engine/scene/resources.h"
 #include "kit/ads/banner_background.h"
 #include "kit/ads/wexa_ads.h"
+#include "kit/analytics/conversion_value_tracker.h"
 #include "kit/analytics/wexa_analytics.h"
 #include "kit/app_open/wexa_app_open_screen.h"
 #include "kit/config/wexa_game_config.h"
@@ -21,9 +22,18 @@ bool OptinFollowsLevels() {
   return WexaGameConfig::Instance().GetIntValueWithOverrideOrUnset(GlobalConfigKeys::OptinConfigWhere) > 0;
 }
 
+void ConnectConversionValueTracker() {
+  Hooks& hooks = Hooks::Instance();
+  ConversionValueTracker* tracker = &ConversionValueTracker::Instance();
+  hooks.analyticsStarted.Add(tracker, &ConversionValueTracker::Init);
+  hooks.levelEventLogged.Add(tracker, &ConversionValueTracker::OnLevel);
+  hooks.sessionChanged.Add(tracker, &ConversionValueTracker::OnSessionChange);
+}
+
 }  // namespace
 
 void AutoInitialize::OnLoadBeforeScene() {
+  ConnectConversionValueTracker();
   MainObject::Instance();
   WexaAnalytics::Instance();
   WexaReview::Instance();

@@ -4,8 +4,8 @@
 #include "kit/ads/max_units.h"
 #include "kit/analytics/wexa_analytics.h"
 #include "kit/config/wexa_game_config.h"
+#include "kit/consent/gdpr.h"
 #include "kit/foundation/settings_storage.h"
-#include "kit/hooks.h"
 #include "kit/main_object.h"
 #include "kit/settings.h"
 #include "platform/header_bidding.h"
@@ -56,8 +56,8 @@ void WexaAds::Init(MediationMode mode) {
 
 void WexaAds::OnMediationInitialized() {
   WexaGameConfig::Instance().PostInit();
-  if (const std::optional<bool> consent = Hooks::Instance().adsConsent())
-    Mediation::Instance().SetHasUserConsent(*consent);
+  if (const auto& consent = GDPR::Instance().SessionConsentResult; consent && consent->NeedsConsent)
+    Mediation::Instance().SetHasUserConsent(consent->AdsConsent);
   InitAppsFlyer();
   PassAttributionIdToMediation();
   WexaAnalytics::Instance().FirebaseSink().Init();

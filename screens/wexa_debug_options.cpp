@@ -1,0 +1,42 @@
+#include "screens/wexa_debug_options.h"
+
+#include "engine/debug/debug_options.h"
+#include "kit/ads/wexa_ads.h"
+#include "kit/app_open/wexa_app_open_screen.h"
+#include "kit/settings.h"
+#include "screens/optin/optin_records.h"
+#include "screens/privacy/gdpr_ui.h"
+
+namespace Hometide::WexaDebugOptions {
+namespace {
+
+void TryShowInter() {
+  WexaAds::Instance().ShowInterstitial({}, "test_debug_inter", /*ignoreConditions=*/true);
+}
+
+void TryShowRewarded() { WexaAds::Instance().ShowRewardedVideo({}, "test_debug_rewarded"); }
+
+void ToggleAppOpenLoadingScreen() {
+  auto& screen = Wexa::WexaAppOpenScreen::Instance();
+  screen.IsShowing() ? screen.Hide() : screen.Show();
+}
+
+// The services file's test, and not the live controller's: one that has used up its shows has no controller.
+void Clear() { OptinRecords(Wexa::Settings::Instance().OptinTest).Clear(); }
+
+}  // namespace
+
+void Register() {
+  DebugOptions::Category(kCategory)
+      .AddButton("Try show inter", TryShowInter)
+      .AddButton("Try show rewarded", TryShowRewarded)
+      .AddButton("Hide banner", [] { WexaAds::Instance().HideBanner(); })
+      .AddButton("Show mediation debugger", [] { Mediation::Instance().ShowMediationDebugger(); })
+      .AddButton("Destroy banner", [] { WexaAds::Instance().DestroyBanner(); })
+      .AddButton("Show banner", [] { WexaAds::Instance().ShowBanner(); })
+      .AddButton("Show GDPR settings", [] { GDPRUI::Instance().ActivateSettingsPanel(); })
+      .AddButton("Toggle app open loading screen", ToggleAppOpenLoadingScreen)
+      .AddButton("Clear", Clear);
+}
+
+}  // namespace Hometide::WexaDebugOptions
