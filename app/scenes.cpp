@@ -12,6 +12,8 @@
 #include "minigames/household/dishwasher/scene.h"
 #include "minigames/household/homework/scene.h"
 #include "minigames/household/lunchbox/scene.h"
+#include "minigames/household/garbage_drag/scene.h"
+#include "minigames/household/garbage_throw/scene.h"
 #include "minigames/household/make_it_perfect/scene.h"
 #include "minigames/household/suitcase_sorting/scene.h"
 
@@ -37,6 +39,8 @@ std::vector<SceneEntry> GameScenes() {
       {"BeadSortingScene", BeadSortingGame::BuildScene},
       {"SuitcaseSortingGame", SuitcaseSorting::BuildScene},
       {"LunchboxGame", Lunchbox::BuildScene},
+      {"GarbageSeparateGamev2", GarbageSeparatev2::BuildScene},
+      {"GarbageSeparateGame", GarbageSeparate::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "minigames/household/common/litter.h"
+
+namespace Hometide::GarbageSeparate {
+
+class RecycleBox;
+
+inline constexpr int kFreeLayer = 9;
+inline constexpr int kHeldLayer = 10;
+inline constexpr const char* kGarbageTag = "Garbage";
+inline constexpr const char* kPlacedGarbageTag = "PlacedGarbage";
+
+/// A piece to be sorted. Its object has a rigid body.
+class Garbage : public Component {
+public:
+  Household::GarbageType garbageType = Household::GarbageType::Paper;
+  Vec3 finalRotation{0};    ///< The Euler angles at which it is carried.
+  bool isOnTheArea = true;  ///< In the play area, or on its way back there.
+  bool isRejected = false;  ///< A box is about to throw it back, and it cannot be picked.
+
+  void PickObject();
+  void LeaveObject();
+  /// Drops it into the box, which keeps or rejects it.
+  void MoveToTargetPosition(Vec3 target, RecycleBox& box);
+  void ComeBackToArea();
+};
+
+}  // namespace Hometide::GarbageSeparate

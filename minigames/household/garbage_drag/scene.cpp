@@ -1,0 +1,118 @@
+#include "minigames/household/garbage_drag/scene.h"
+
+#include "art/effects.h"
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "engine/physics/rigid_body.h"
+#include "minigames/household/garbage_drag/event_manager.h"
+#include "minigames/household/garbage_drag/game_manager.h"
+#include "minigames/household/garbage_drag/garbage_area.h"
+#include "minigames/household/garbage_drag/garbage_controller.h"
+#include "minigames/household/garbage_drag/recycle_box.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::GarbageSeparate {
+
+using namespace Art;
+using Household::kBinSize;
+
+namespace {
+
+constexpr float kBinZ = 2.2f;
+constexpr float kFirstRowZ = -0.05f;
+constexpr Vec2 kCell{1.35f, 1.8f};  // the room that each piece has on the blanket
+constexpr float kBlanketTop = 0.04f;
+
+/// The part of the lawn that the litter lies on, in x and z.
+Rect BlanketOf(const Level& level) {
+  const Vec2 size = kCell * Vec2(level.columns, level.litter.size() / level.columns) + 0.4f;
+  const Vec2 farRight(size.x / 2, kFirstRowZ + kCell.y / 2 + 0.2f);
+  return {farRight - size, farRight};
+}
+
+void AddBox(Object& parent, Household::GarbageType type, Vec3 position) {
+  Object& bin = parent.AddChild("RecycleBox", position);
+  auto& box = bin.Add<RecycleBox>();
+  box.recycleBoxType = type;
+  box.feedback = Household::BuildRecycleBin(bin, type);
+  for (const float x : {-0.06f, 0.06f})
+    box.fallDownPoints.push_back(position + Vec3(x, kBinSize.y + 0.15f, 0));
+  box.triggerCollider =
+      bin.SetLayer("RecycleBox")
+          .Add<BoxCollider>(kBinSize + Vec3(0.08f, 0.5f, 0.2f), kUp * (kBinSize.y / 2 + 0.25f));
+  box.triggerCollider->isTrigger = true;
+  box.triggerCollider->SetEnabled(false);
+}
+
+void AddGarbage(Object& parent, Household::Litter litter, Vec2 spot, float yaw) {
+  const Model model = Household::LitterModel(litter).Scaled(1.15f);
+  const Vec3 size = model.Bounds().Size();
+  Object& piece = Place(parent, "Garbage", model, {spot.x, kBlanketTop + size.z / 2, spot.y}, {90, yaw, 0});
+  piece.SetTag(kGarbageTag).layer = kFreeLayer;
+  piece.Add<BoxCollider>(size * Vec3(0.9f, 0.9f, 1));
+  piece.Add<RigidBody>().angularDrag = 2;
+  auto& garbage = piece.Add<Garbage>();
+  garbage.garbageType = Household::TypeOf(litter);
+  garbage.finalRotation = {20, 0, 0};
+}
+
+void BuildLevel(Object& root, const Level& level) {
+  root.name = "Level";
+  const float pitch = (level.viewWidth - 0.3f) / level.bins.size();
+  for (size_t i = 0; i < level.bins.size(); ++i)
+    AddBox(root, level.bins[i], {(i - (level.bins.size() - 1) / 2.0f) * pitch, 0, kBinZ});
+
+  auto& throwBackPositions = GameManager::instance->throwBackPositions;
+  for (int i = 0; i < static_cast<int>(level.litter.size()); ++i) {
+    const Vec2 spot((i % level.columns - (level.columns - 1) / 2.0f) * kCell.x,
+                    kFirstRowZ - i / level.columns * kCell.y);
+    AddGarbage(root, level.litter[i], spot, i * 37 % 70 - 35.0f);
+    throwBackPositions.emplace_back(spot.x * 0.8f, 1.7f, spot.y);
+  }
+
+  const Rect blanket = BlanketOf(level);
+  Object& area = root.AddChild("GarbageArea", {0, 0, blanket.Center().y});
+  area.Add<BoxCollider>(Vec3(1, 8, blanket.Size().y - 0.8f)).isTrigger = true;
+  area.Add<GarbageArea>();
+
+  root.Add<RecycleBoxController>();
+  auto& controller = root.Add<GarbageController>();
+  controller.garbageLayerMask = 1u << kFreeLayer;
+  controller.recycleBoxLayerMask = MaskOf({"RecycleBox"});
+}
+
+void BuildYard(const Level& level) {
+  Place("Garden", Garden(level.garden), {0, 0, -1.7f}, kZero, 2.3f);
+  const Rect blanket = BlanketOf(level);
+  const Shape cloth =
+      Box({0, 0, blanket.Center().y}, {blanket.Size().x, kBlanketTop * 2, blanket.Size().y}, kWhite, 0.04f);
+  Place("Blanket", Model().Add(cloth,
+                               Tiled(Gingham(level.levelType == LevelTypes::TYPE_ONE ? kRose : kLilac, false),
+                                     0.8f, Mapping::Top),
+                               Finishes::kFloor));
+  for (const float side : {-1.0f, 1.0f}) {
+    Place("Flower", Props::Flower(side < 0 ? kWhite : kPink),
+          {side * level.viewWidth * 0.33f, 0, blanket.min.y - 0.9f}, kZero, 2.2f);
+  }
+  NewObject("Ground").Add<BoxCollider>(Vec3(80, 1, 80), kUp * (kBlanketTop - 0.5f));
+}
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  const auto createLevel = [](const Level& level) {
+    Instantiate([&](Object& root) { BuildLevel(root, level); });
+  };
+  const Level& level = NewObject("LevelManager").Add<LevelManager>(Levels(), createLevel).level;
+  AddStage({.lookAt = {0, 0.6f, level.levelType == LevelTypes::TYPE_ONE ? 0.4f : -0.1f},
+            .width = level.viewWidth,
+            .pitch = 48});
+  BuildYard(level);
+
+  Object& game = NewObject("GameManager");
+  game.Add<GameManager>().confettiParticleObject = AddEffect(game, Effect::Confetti, {0, 1.5f, -1}, 2.2f);
+  NewObject("EventManager").Add<EventManager>();
+}
+
+}  // namespace Hometide::GarbageSeparate

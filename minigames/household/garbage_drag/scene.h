@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::GarbageSeparate {
+
+void BuildScene();
+
+}  // namespace Hometide::GarbageSeparate

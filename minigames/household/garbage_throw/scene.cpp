@@ -1,0 +1,143 @@
+#include "minigames/household/garbage_throw/scene.h"
+
+#include <ranges>
+
+#include "art/family/person.h"
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "art/ui/ui.h"
+#include "engine/physics/physics.h"
+#include "engine/tween/tweens.h"
+#include "minigames/household/garbage_throw/garbage_controller.h"
+#include "minigames/household/garbage_throw/levels.h"
+#include "minigames/household/garbage_throw/managers.h"
+#include "minigames/kit/scene_settings.h"
+#include "minigames/kit/trigger_listener.h"
+
+namespace Hometide::GarbageSeparatev2 {
+
+using namespace Art;
+using Household::kBinSize;
+
+namespace {
+
+constexpr float kUnitsPerMetre = 2.3f;
+constexpr Vec3 kStumpTop{0, 0.55f, -4.4f};
+constexpr float kLitterSize = 1.15f;
+constexpr float kLitterRadius = 0.2f;  // of its collider: small, so that no good throw clips a rim
+
+/// How a number of bins stand. `cornerAngle` is about half the angle between two of them on the screen, so
+/// that a bin does not take the throws meant for the next.
+struct Row {
+  float pitch;
+  float curve;  ///< How much nearer a bin stands, by the square of its distance from the middle.
+  float viewWidth;
+  float cornerAngle;
+};
+
+const Row& RowOf(const Level& level) {
+  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20}, {1.7f, 0.1f, 5.4f, 14}, {1.5f, 0.1f, 6.3f, 12}};
+  if (level.bins.size() < 2 || level.bins.size() > 4)
+    throw std::invalid_argument("A garbage level needs two to four bins.");
+  return kRows[level.bins.size() - 2];
+}
+
+Model Stump() {
+  Model stump(
+      Lathe({{0.78f, 0}, {0.62f, 0.22f}, {0.6f, kStumpTop.y}, {0.53f, kStumpTop.y, kPine}, {0, kStumpTop.y}},
+            Lighter(kBrown, 0.15f), 0.05f),
+      Finishes::kWood);
+  for (const float radius : {0.2f, 0.38f})
+    stump.Add(Torus({0, kStumpTop.y - 0.004f, 0}, radius, 0.014f, kOak));
+  return stump.Grounded();
+}
+
+void BuildGarden(const Level& level) {
+  Place("Garden", Garden(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
+  Place("Stump", Stump(), WithY(kStumpTop, 0));
+  Place("Ball", Props::Ball(ToyColor(level.garden)).Grounded(), {1.55f, 0, -5.3f}, {0, 20, 0},
+        kUnitsPerMetre);
+  for (const Vec3 spot :
+       {Vec3(-1.6f, 0, -4.6f), Vec3(-1.15f, 0, -5.3f), Vec3(-1.75f, 0, -5.9f), Vec3(1.6f, 0, -4)}) {
+    Place("Flower", Props::Flower(spot.x < -1.2f ? kWhite : RoomTheme(level.garden).accent).WithDetail(0.6f),
+          spot, kZero, 2);
+  }
+  NewObject("Ground").Add<BoxCollider>(Vec3(60, 1, 60), kDown * 0.5f);
+}
+
+RecycleBox& AddBox(GarbageType type, Vec3 position, float cornerAngle) {
+  Object& bin = NewObject("RecycleBox", position);
+  auto& box = bin.Add<RecycleBox>();
+  box.OwnGarbageType = type;
+  box.cornerAngle = cornerAngle;
+  box.TargetRadius = 0.12f;
+  box.feedback = Household::BuildRecycleBin(bin, type);
+  box.TargetPoint = bin.AddChild("TargetPoint", kUp * kBinSize.y);
+  box.TargetPoint->Add<BoxCollider>(Vec3(0.7f, 0.6f, 0.7f), kDown * 0.25f).isTrigger = true;
+  box.TargetPoint->Add<MiniGame::TriggerListener>();
+  // A piece is wider than its collider, and would show through the walls.
+  box.onLanded += [](Garbage& garbage, bool) { TweenScale(garbage.object().Child(0), 0.4f, 0.1f); };
+  return box;
+}
+
+RigidBody& AddGarbage(Household::Litter litter, const std::vector<Handle<RecycleBox>>& boxes) {
+  const Model model = Household::LitterModel(litter).Scaled(kLitterSize);
+  Object& piece = NewObject("Garbage", kStumpTop - kUp * model.Bounds().min.y, {0, -14, 0}).SetActive(false);
+  // Its whole size keeps a missed piece out of the ground, but the bins meet only the small sphere.
+  auto& hull = Place(piece, "Look", model).Add<BoxCollider>(model.Bounds().Size());
+  for (const auto& box : boxes) {
+    for (const auto& wall : box->object().GetAllInChildren<Collider>()) Physics::IgnoreCollision(hull, *wall);
+  }
+  piece.Add<Garbage>(Household::TypeOf(litter));
+  piece.Add<SphereCollider>(kLitterRadius);
+  auto& body = piece.Add<RigidBody>();
+  body.useGravity = false;
+  body.continuous = true;
+  body.maxAngularVelocity = 7;
+  body.angularDrag = 1.5f;
+  return body;
+}
+
+void AddGirl(const Level& level, GarbageController& controller, LevelManager& levelManager) {
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.garden},
+                           {level.bins.size() == 3 ? -0.85f : 0, 0, 1.7f}, kFacingCamera);
+  girl.object().SetLocalScale(kUnitsPerMetre);
+  girl.LookAt(Camera::Main()->object(), 0.6f);
+  controller.onGarbageShown.Add(&girl, [&girl](Object&) { girl.Play(Pose::Idle).SetMood(Mood::Neutral); });
+  const auto react = [&girl](bool glad) {
+    girl.Play(glad ? Pose::Cheer : Pose::Sulk).SetMood(glad ? Mood::Smile : Mood::Upset);
+  };
+  for (const auto& box : controller.RecycleBoxs)
+    box->onLanded.Add(&girl, [react](Garbage&, bool belongs) { react(belongs); });
+  levelManager.onDecided.Add(&girl, react);
+}
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  InputManager::AddToScene();
+  auto& levelManager =
+      NewObject("LevelManager")
+          .Add<LevelManager>(MiniGame::ResultTiming{.afterCelebration = 1.5f, .beforeFailure = 0.5f});
+  const Level& level = MiniGame::ChooseLevel(Levels());
+  const Row& row = RowOf(level);
+  AddStage({.lookAt = {0, 1.2f, -0.9f}, .width = row.viewWidth, .pitch = 27, .fieldOfView = 36});
+  BuildGarden(level);
+
+  Object& canvas = Ui::AddCanvas("Icons", 1);
+  canvas.Add<UIManager>().AddIcons(canvas, Ui::Emoji("♻️"), static_cast<int>(level.litter.size()), level.goal);
+
+  auto& controller = NewObject("GarbageController").Add<GarbageController>();
+  for (size_t i = 0; i < level.bins.size(); ++i) {
+    const float x = (i - (level.bins.size() - 1) / 2.0f) * row.pitch;
+    controller.RecycleBoxs.emplace_back(AddBox(level.bins[i], {x, 0, -row.curve * x * x}, row.cornerAngle));
+  }
+  for (const auto litter : level.litter | std::views::reverse)
+    controller.launchedGarbages.emplace_back(AddGarbage(litter, controller.RecycleBoxs));
+  controller.onGarbageShown +=
+      [](Object& piece) { TweenScale(piece.Child(0), 0.1f, 0.3f).From().SetEase(Ease::OutBack); };
+  AddGirl(level, controller, levelManager);
+}
+
+}  // namespace Hometide::GarbageSeparatev2

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::GarbageSeparatev2 {
+
+void BuildScene();
+
+}  // namespace Hometide::GarbageSeparatev2
