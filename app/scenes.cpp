@@ -6,6 +6,10 @@
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
 #include "minigames/hair/painting/scene.h"
+#include "minigames/arcade/shaving/scene.h"
+#include "minigames/hair/braiding/scene.h"
+#include "minigames/hair/combing/scene.h"
+#include "minigames/hair/cutting/scene.h"
 #include "minigames/hair/plug_in/scene.h"
 #include "minigames/household/battery/scene.h"
 #include "minigames/household/book_sorting/scene.h"
@@ -22,6 +26,7 @@ namespace Hometide {
 std::vector<SceneEntry> GameScenes() {
   return {
       {"DartScene", Dart::BuildScene},
+      {"ShavingScene", ShavingGame::BuildScene},
       {"AndroidHairCombing", HairCombingGame::BuildFallbackScene},
       {"AndroidHairCutting", HairCuttingGame::BuildFallbackScene},
       {"AndroidHairDipDye", HairPaintingGame::BuildDipDyeFallbackScene},

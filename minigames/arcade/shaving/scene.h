@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::ShavingGame {
+
+void BuildScene();
+
+}  // namespace Hometide::ShavingGame
