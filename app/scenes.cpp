@@ -14,11 +14,12 @@
 #include "minigames/household/battery/scene.h"
 #include "minigames/household/book_sorting/scene.h"
 #include "minigames/household/dishwasher/scene.h"
-#include "minigames/household/homework/scene.h"
-#include "minigames/household/lunchbox/scene.h"
 #include "minigames/household/garbage_drag/scene.h"
 #include "minigames/household/garbage_throw/scene.h"
+#include "minigames/household/homework/scene.h"
+#include "minigames/household/lunchbox/scene.h"
 #include "minigames/household/make_it_perfect/scene.h"
+#include "minigames/household/socks_matching/scene.h"
 #include "minigames/household/suitcase_sorting/scene.h"
 
 namespace Hometide {
@@ -46,6 +47,7 @@ std::vector<SceneEntry> GameScenes() {
       {"LunchboxGame", Lunchbox::BuildScene},
       {"GarbageSeparateGamev2", GarbageSeparatev2::BuildScene},
       {"GarbageSeparateGame", GarbageSeparate::BuildScene},
+      {"SocksMatchingGame", SocksMatching::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
   };
 }

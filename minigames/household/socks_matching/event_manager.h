@@ -1,0 +1,22 @@
+#pragma once
+
+#include "minigames/kit/event_hub.h"
+#include "minigames/kit/pointer_relay.h"
+
+namespace Hometide::SocksMatching {
+
+class Item;
+
+class EventManager : public MiniGame::EventHub<EventManager> {
+public:
+  Slot<> onLevelCompleted;
+  Slot<Item&, bool> onItemSelected;  ///< With whether it lay in the basket already.
+  Slot<> onItemsMatched;
+
+protected:
+  void OnFirstFrame() override;
+};
+
+using InputManager = MiniGame::InputManager<EventManager>;
+
+}  // namespace Hometide::SocksMatching

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "minigames/household/socks_matching/item_types.h"
+#include "minigames/kit/list_level_manager.h"
+
+namespace Hometide::SocksMatching {
+
+struct Level {
+  int room = 0;  ///< The floor's and the rug's colour variant.
+  int columns = 3;
+  std::vector<ItemTypes> pairs;
+
+  int MatchGoal() const { return static_cast<int>(pairs.size()); }
+};
+
+const std::vector<Level>& Levels();
+
+using LevelManager = MiniGame::ListLevelManager<Level>;
+
+}  // namespace Hometide::SocksMatching

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::SocksMatching {
+
+void BuildScene();
+
+}  // namespace Hometide::SocksMatching
