@@ -8,6 +8,10 @@
 #include "template/audio/audio_module.h"
 #include "template/coins/coin_3d.h"
 #include "template/hub/hub_template.h"
+#include "template/gallery/gallery_module.h"
+#include "template/services/ads_module.h"
+#include "template/services/analytics_module.h"
+#include "template/shop/shop_module.h"
 
 namespace Hometide {
 
@@ -19,6 +23,7 @@ void Tessary::Initialize() {
 void Tessary::OnCreate() {
   SingletonBehaviour::OnCreate();
   if (Instance != this) return;
+  if (!analyticsModule) analyticsModule = object().AddChild("Analytics").Add<AnalyticsModule>();
   if (!animationModule) animationModule = object().AddChild("Animation").Add<AnimationModule>();
   if (!audioModule) audioModule = object().AddChild("Audio").Add<AudioModule>();
 
@@ -26,6 +31,12 @@ void Tessary::OnCreate() {
   Haptics::Play(Haptic::MediumImpact);
   RecordVersion();
   for (Object* child : std::vector(object().Children())) child->SetParent(nullptr, false).KeepAcrossScenes();
+}
+
+void Tessary::OnFirstFrame() {
+  if (adsModule) adsModule->SetConfiguration(Resources<AdsConfiguration>::Load("AdsConfiguration"));
+  if (galleryModule) galleryModule->SetConfiguration(Resources<GalleryConfiguration>::Load("GalleryConfiguration"));
+  if (shopModule) shopModule->SetConfiguration(Resources<ShopConfiguration>::Load("ShopConfiguration"));
 }
 
 void Tessary::OnLevelClosed() {

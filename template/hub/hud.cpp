@@ -1,4 +1,5 @@
 #include "template/hub/hub_parts.h"
+#include "template/helpers/small_components.h"
 
 namespace Hometide::Hub {
 
@@ -82,12 +83,10 @@ void BuildLoadingBars(Object& canvas, UIViews& views) {
     return bar;
   };
   Object& spinner = addBar(LoadingBar1, "LoadingSpinner");
-  Picture& arc = AddPicture(spinner, "Arc", Ring(0.3f), {.size = {140, 140}});
+  Picture& arc = AddPicture(spinner, "Overlay", Ring(0.3f), {.size = {140, 140}});
   arc.fill = Picture::Fill::Clockwise;
   arc.fillAmount = 0.75f;
-  AddIdleLoop(
-      spinner,
-      Clip("Spin", 1).Interpolate(Interpolation::Linear).Rotation("Arc", {{0, kZero}, {1, {0, 0, -360}}}));
+  spinner.Add<LoadingBar>();
 
   Object& dots = addBar(LoadingBar2, "LoadingDots");
   Clip bounce("Bounce", 1);

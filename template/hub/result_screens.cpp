@@ -82,6 +82,18 @@ void BuildCompletedScreen(Object& canvas, UIViews& views) {
   MakeFading(menu, views, UIElementType::LevelCompletedMenu);
 }
 
+void BuildNextUnlockPanel(Object& canvas, UIViews& views) {
+  Object& card = AddCard(canvas, "NextUnlockPanel", {{0, 520}, {860, 230}, Anchor::kBottom});
+  Object& glow = AddPicture(card, "Unlocked", Icon("star"), {{-300, 0}, {280, 280}}).object();
+  views.nextUnlockUnlockedAnim = AddClips(glow, {Clip("Unlocked", 0.5f).Scale("", {{0, 0}, {0.3f, 1.2f}, {0.5f, 1}})});
+  views.nextUnlockIcon = AddPicture(card, "Icon", {}, {{-300, 0}, {150, 150}});
+  views.nextUnlockLockIcon = AddBadge(card, "Lock", "lock", {{-235, 55}, {76, 76}}, kViolet);
+  views.nextUnlockProgress = AddProgressBar(card, "Progress", {{110, -40}, {520, 64}}, kYellow);
+  views.nextUnlockProgressText = AddText(card, "Percent", "", {{110, 42}, {300, 80}}, 64);
+  views.nextUnlockEquipButton = AddButton(card, "Equip", "Equip", {{110, 0}, {540, 160}}, kOrange, "tick");
+  MakeFading(card, views, UIElementType::NextUnlockPanel);
+}
+
 void BuildSimpleFailPanel(Object& menu, UIViews& views) {
   Object& card = AddCard(menu, "Simple", {.size = {820, 800}});
   AddTitle(card, "Title", "OH NO!", {{0, 265}, {640, 140}}, Darker(kPink, 0.35f));
@@ -124,6 +136,7 @@ void BuildAdvancedFailPanel(Object& menu, UIViews& views) {
 void BuildResultScreens(Object& hub, UIViews& views) {
   Object& canvas = AddCanvas("ResultCanvas", kMenuOrder, &hub);
   BuildCompletedScreen(canvas, views);
+  BuildNextUnlockPanel(canvas, views);
   Object& failed = AddShade(canvas).object();
   failed.name = "LevelFailedMenu";
   BuildSimpleFailPanel(failed, views);

@@ -1,6 +1,7 @@
 #include "template/hub/hub_parts.h"
 #include "template/ui/notch_compensator.h"
 #include "template/ui/rewarded_button_enabler.h"
+#include "template/helpers/fps_counter.h"
 
 namespace Hometide::Hub {
 
@@ -37,6 +38,15 @@ void BuildSettingsPanel(Object& bar, UIViews& views) {
                             .Scale("Tray", {{0, 1}, {0.15f, {1, 0.1f, 1}}})});
 }
 
+void BuildFpsCounter(Object& bar, UIViews& views) {
+  Label& label = AddTitle(bar, "FPS", "", {{kEdge + 140, kRow}, {120, 64}, Anchor::kTopLeft});
+  views.fpsCounter = label.object().SetActive(false);
+  views.fpsCounter->Add<FPSCounter>();
+  auto& display = views.fpsCounter->Add<FPSDisplay>();
+  display.averageFPSLabel = label;
+  display.coloring = {{kGreen, 50}, {kYellow, 28}, {kRed, 0}};
+}
+
 }  // namespace
 
 void BuildTopBar(Object& hub, UIViews& views) {
@@ -49,6 +59,7 @@ void BuildTopBar(Object& hub, UIViews& views) {
   views.topCurrentLevelText = AddTitle(bar, "Day", "", {{0, kRow + 4}, {440, 112}, Anchor::kTop});
   views.topCurrentLevelCanvasGroup = views.topCurrentLevelText->object().Add<CanvasGroup>();
 
+  BuildFpsCounter(bar, views);
   BuildSettingsPanel(bar, views);
   views.settingsButton =
       AddIconButton(bar, "Settings", "settings", {{kEdge, kRow}, kButtonSize, Anchor::kTopLeft}, kViolet);

@@ -1,6 +1,8 @@
 #include "template/ui/notch_compensator.h"
 
 #include "engine/core/screen.h"
+#include "template/services/ads_module.h"
+#include "template/tessary.h"
 
 namespace Hometide {
 
@@ -9,9 +11,17 @@ void NotchCompensator::OnCreate() {
   std::erase(bottomPanels, Handle<RectTransform>());
 }
 
+void NotchCompensator::OnFirstFrame() {
+  if (const auto& ads = Tessary::Instance->adsModule) ads->OnBannerAdVisibilityChanged.Add(this, [this](bool) { Refresh(); });
+  Refresh();
+}
+
 void NotchCompensator::Refresh() {
-  RefreshTop(0);
-  RefreshBottom(0);
+  const auto& ads = Tessary::Instance->adsModule;
+  const float banner = ads && ads->BannerAdVisible ? ads->BannerAdHeightInPixels : 0;
+  const bool atBottom = ads && ads->BannerAdAtBottom;
+  RefreshTop(atBottom ? 0 : banner);
+  RefreshBottom(atBottom ? banner : 0);
 }
 
 void NotchCompensator::RefreshTop(float additionalObscuredHeight) {

@@ -19,7 +19,7 @@ public:
 protected:
   void OnCreate() override;
 
-  void OnFirstFrame() override { Refresh(); }
+  void OnFirstFrame() override;
 };
 
 }  // namespace Hometide

@@ -152,6 +152,7 @@ Routine UIModule::LoadSceneRoutine(std::function<void()> load, float duration) {
   // The scene lives until the frame ends, and nothing that it says meanwhile may count for the next level.
   _resultShown = true;
   _continueRoutine.Stop();
+  _nextUnlockRoutine.Stop();
   load();
   FadeIn(duration);
 }

@@ -33,6 +33,8 @@ public:
   float LevelFailedV2CountdownDuration = 5;  ///< Seconds.
   /// Whether the top bar's rewarded buttons may be used.
   bool topSkipLevelButtonStateOverride = true;
+  /// The scene that was left for the shop's own.
+  int ShopPrecedingSceneIndex = 0;
 
   ButtonClickDelegate StartLevelButtonClicked;
   ButtonClickDelegate RestartLevelButtonClicked;
@@ -58,6 +60,8 @@ public:
   void Show(UIElementType target, float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION, float delay = 0,
             float autoHideInSeconds = 0);
   void Hide(UIElementType target, float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION, float delay = 0);
+  /// If `from` is visible, fades it out and then `to` in, with a click.
+  void SwitchMenu(UIElementType from, UIElementType to);
   bool IsVisible(UIElementType target) const;
   void HideAllHUDElements(float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION);
   void HideAllTutorials(float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION);
@@ -101,6 +105,8 @@ public:
   void PlayCelebrationParticles();
   void ClearCelebrationParticles();
   Handle<Camera> CelebrationParticlesCamera() const;
+  /// Takes a step toward the shop's next free item. Without a total, the shop counts the steps itself.
+  void PlayNextUnlockAnimation(int unlockProgressCurrent = 0, int unlockProgressTotal = 0);
   /// Coins that fly from the world to the counter, and add to it as they arrive.
   void SpawnCollectedCoins(Vec3 worldPos, int amount, float scaleMultiplier = 1, float spread = 1);
 
@@ -129,6 +135,7 @@ private:
   Routine TopSkipRoutine();
   Routine ConsentRoutine();
   void CloseSettings(bool animate = true);
+  void OpenShop();
   void AnswerDialog(std::function<void()> action);
 
   // ui_module_results.cpp
@@ -140,10 +147,14 @@ private:
   void OnRewardedRestart();
   void OnFailedContinue();
 
+  // ui_module_unlock.cpp
+  Routine NextUnlockRoutine(float current, float total);
+
   std::unique_ptr<UIViews> _views;
   std::vector<std::unique_ptr<UIElementCanvas>> _canvases;
   bool _resultShown = false;
   RoutineId _continueRoutine;
+  RoutineId _nextUnlockRoutine;
   RoutineId _levelFailedAdvancedRoutine;
   bool _settingsPanelVisible = false;
   bool _skipLevelButtonLock = false;

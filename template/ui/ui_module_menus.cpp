@@ -7,6 +7,7 @@
 #include "template/tessary.h"
 #include "template/ui/ui_module.h"
 #include "template/ui/ui_views.h"
+#include "template/shop/shop_module.h"
 
 namespace Hometide {
 namespace {
@@ -100,17 +101,27 @@ void UIModule::BindMenus() {
   using enum UIElementType;
   BindMenuButton(_views->startLevelButton, MainMenu, StartLevelButtonClicked,
                  {_views->startLevelButton, _views->galleryButton, _views->shopButton});
-  for (const auto& [button, menu] :
-       {std::pair(_views->galleryButton, GalleryMenu), {_views->shopButton, ShopMenu}}) {
-    Bind(button, [this, menu] {
-      if (!IsVisible(MainMenu) || !_views->uiElements.contains(menu)) return;
-      Hide(MainMenu);
-      Show(menu, UI_ELEMENTS_DEFAULT_TOGGLE_DURATION, 0.25f);
-      Click();
-    });
-  }
+  Bind(_views->galleryButton, [this] { SwitchMenu(MainMenu, GalleryMenu); });
+  Bind(_views->shopButton, [this] { OpenShop(); });
   Bind(_views->dialogYesButton, [this] { AnswerDialog(_dialogYesAction); });
   Bind(_views->dialogNoButton, [this] { AnswerDialog(_dialogNoAction); });
+}
+
+void UIModule::SwitchMenu(UIElementType from, UIElementType to) {
+  if (!IsVisible(from) || !_views->uiElements.contains(to)) return;
+  Hide(from);
+  Show(to, UI_ELEMENTS_DEFAULT_TOGGLE_DURATION, 0.25f);
+  Click();
+}
+
+void UIModule::OpenShop() {
+  const Handle<ShopModule>& shop = Tessary::Instance->shopModule;
+  if (!shop || !IsVisible(UIElementType::MainMenu)) return;
+  if (shop->ShopScene().empty()) return SwitchMenu(UIElementType::MainMenu, UIElementType::ShopMenu);
+  ShopPrecedingSceneIndex = Scenes::ActiveIndex();
+  Hide(UIElementType::MainMenu, 0.25f);
+  FadeToScene(shop->ShopScene());
+  Click();
 }
 
 void UIModule::ShowDialog(std::string label, std::function<void()> yes, std::function<void()> no,

@@ -48,6 +48,13 @@ struct UIViews {
   Handle<Button> dialogNoButton, dialogYesButton;
   Handle<Object> rateUsCanvas;
 
+  // The next-unlock panel.
+  Handle<Picture> nextUnlockIcon, nextUnlockProgress;
+  Handle<Label> nextUnlockProgressText;
+  Handle<ClipPlayer> nextUnlockUnlockedAnim;
+  Handle<Object> nextUnlockLockIcon;
+  Handle<Button> nextUnlockEquipButton;
+
   // The result screens.
   Handle<ClipPlayer> levelFailedSimpleAnim;
   Handle<Animator> levelFailedAdvancedAnim;

@@ -1,0 +1,30 @@
+#include "template/helpers/screenshot_capture.h"
+
+#include "engine/core/application.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+
+namespace Hometide::ScreenshotCapture {
+
+void Capture(const std::filesystem::path& path) {
+  Camera& camera = *Camera::Main();
+  const RenderTextureRef picture = RenderTexture::Create(Screen::Width(), Screen::Height());
+  const RenderTextureRef ownTarget = std::exchange(camera.target, picture);
+  Guarded([&] { camera.Render(); });
+  camera.target = ownTarget;
+
+  Image image = picture->Read();
+  for (Pixel& pixel : image.pixels) pixel.a = 255;
+  if (!image.WritePng(path)) throw std::runtime_error("Cannot write " + path.string() + ".");
+}
+
+std::filesystem::path Capture() {
+  for (int number = 1;; ++number) {
+    auto path = App().Config().dataFolder / fmt::format("Screenshot {}.png", number);
+    if (std::filesystem::exists(path)) continue;
+    Capture(path);
+    return path;
+  }
+}
+
+}  // namespace Hometide::ScreenshotCapture
