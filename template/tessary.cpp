@@ -7,8 +7,8 @@
 #include "template/animation/animation_module.h"
 #include "template/audio/audio_module.h"
 #include "template/coins/coin_3d.h"
-#include "template/hub/hub_template.h"
 #include "template/gallery/gallery_module.h"
+#include "template/hub/hub_template.h"
 #include "template/services/ads_module.h"
 #include "template/services/analytics_module.h"
 #include "template/shop/shop_module.h"
@@ -35,7 +35,8 @@ void Tessary::OnCreate() {
 
 void Tessary::OnFirstFrame() {
   if (adsModule) adsModule->SetConfiguration(Resources<AdsConfiguration>::Load("AdsConfiguration"));
-  if (galleryModule) galleryModule->SetConfiguration(Resources<GalleryConfiguration>::Load("GalleryConfiguration"));
+  if (galleryModule)
+    galleryModule->SetConfiguration(Resources<GalleryConfiguration>::Load("GalleryConfiguration"));
   if (shopModule) shopModule->SetConfiguration(Resources<ShopConfiguration>::Load("ShopConfiguration"));
 }
 

@@ -43,9 +43,13 @@ public:
   static AnimationModule& Animation() { return *Instance->animationModule; }
 
   static ShopModule& Shop() { return *Instance->shopModule; }
+
   static GalleryModule& Gallery() { return *Instance->galleryModule; }
+
   static AdsModule& Ads() { return *Instance->adsModule; }
+
   static AnalyticsModule& Analytics() { return *Instance->analyticsModule; }
+
   static const SessionVersion& Session() { return Instance->_session; }
 
 protected:

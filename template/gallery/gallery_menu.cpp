@@ -18,7 +18,8 @@ void GalleryMenu::OnCreate() {
     Tessary::Audio().PlayButtonClickAudio();
   };
   playButton->onClick += [this] { OnPlayPressed(); };
-  closeButton->onClick += [] { Tessary::UI().SwitchMenu(UIElementType::GalleryMenu, UIElementType::MainMenu); };
+  closeButton->onClick +=
+      [] { Tessary::UI().SwitchMenu(UIElementType::GalleryMenu, UIElementType::MainMenu); };
 }
 
 void GalleryMenu::Open() {
@@ -32,8 +33,10 @@ void GalleryMenu::Open() {
   for (bool previousPassed = true; const auto& [id, icon, index] : gallery.Levels()) {
     const int score = gallery.GetHighscore(id);
     const bool unlocked = std::exchange(previousPassed, score >= 0) || score >= 0;
-    (*grid)[index].Show(icon, unlocked, unlocked ? fmt::format("Score: {}%", std::max(score, 0)) : "Score: -");
-    (*grid)[index].background->color = index == gallery.ActiveLevelIndex() ? activeItemBackgroundColor : kWhite;
+    (*grid)[index].Show(icon, unlocked,
+                        unlocked ? fmt::format("Score: {}%", std::max(score, 0)) : "Score: -");
+    (*grid)[index].background->color =
+        index == gallery.ActiveLevelIndex() ? activeItemBackgroundColor : kWhite;
   }
   playButton->interactable = closeButton->interactable = true;
   Select(gallery.ActiveLevelIndex());

@@ -7,7 +7,7 @@ namespace Hometide {
 void GalleryModule::SetConfiguration(GalleryConfiguration* configuration) {
   if (!configuration || configuration->Levels.empty() || configuration == _configuration) return;
   _configuration = configuration;
-  for (int index = 0; LevelHolder& level : configuration->Levels) level.Index = index++;
+  for (int index = 0; LevelHolder & level : configuration->Levels) level.Index = index++;
   SetActiveLevel(_saveData.activeLevelID.value_or(""));
 }
 
@@ -41,7 +41,8 @@ void GalleryModule::IncrementActiveLevel() {
   _saveData.stage = next.stage;
   _saveData.checkpoint = next.checkpoint;
   ++_saveData.totalPlayedLevelCount;
-  StoreActiveLevel(PlayingRandomLevels() ? DrawReplayLevel() : (ActiveLevelIndex() + 1) % static_cast<int>(Levels().size()));
+  StoreActiveLevel(PlayingRandomLevels() ? DrawReplayLevel()
+                                         : (ActiveLevelIndex() + 1) % static_cast<int>(Levels().size()));
 }
 
 int GalleryModule::DrawReplayLevel() const {
@@ -93,11 +94,14 @@ GalleryModule::Progress GalleryModule::GetNextProgress() const {
 }
 
 int GalleryModule::CompletedLevelCount() const {
-  return static_cast<int>(std::ranges::count_if(Levels(), [this](const LevelHolder& level) { return std::ranges::count(_saveData.passedLevels, level.ID) > 0; }));
+  return static_cast<int>(std::ranges::count_if(Levels(), [this](const LevelHolder& level) {
+    return std::ranges::count(_saveData.passedLevels, level.ID) > 0;
+  }));
 }
 
 bool GalleryModule::IsBonus(int checkpoint) const {
-  return _configuration && _configuration->HasBonusLevels && checkpoint == _configuration->CheckpointsPerLevel - 1;
+  return _configuration && _configuration->HasBonusLevels &&
+         checkpoint == _configuration->CheckpointsPerLevel - 1;
 }
 
 void GalleryModule::ResetSettings() {

@@ -41,7 +41,9 @@ public:
 
   /// Throws without a configuration.
   const LevelHolder& ActiveLevel() const;
+
   int ActiveLevelIndex() const { return _configuration ? ActiveLevel().Index : 0; }
+
   /// An unknown id keeps the place in the list.
   void SetActiveLevel(const std::string& levelID);
   void IncrementActiveLevel();
@@ -52,13 +54,23 @@ public:
   int GetHighscore(const std::string& levelID) const;
   void UnlockAllLevels();
 
-  int CheckpointsPerStage() const { return _configuration ? std::max(_configuration->CheckpointsPerLevel, 1) : 1; }
+  int CheckpointsPerStage() const {
+    return _configuration ? std::max(_configuration->CheckpointsPerLevel, 1) : 1;
+  }
+
   Progress GetCurrentProgress() const { return {_saveData.stage, _saveData.checkpoint}; }
+
   Progress GetNextProgress() const;
+
   /// Counted from 0.
-  int LevelNumberOf(Progress progress) const { return progress.checkpoint + CheckpointsPerStage() * progress.stage; }
+  int LevelNumberOf(Progress progress) const {
+    return progress.checkpoint + CheckpointsPerStage() * progress.stage;
+  }
+
   bool PlayingBonusLevel() const { return IsBonus(_saveData.checkpoint); }
+
   int CompletedLevelCount() const;
+
   int TotalPlayedLevelCount() const { return _saveData.totalPlayedLevelCount; }
 
   void ResetSettings();
@@ -68,7 +80,9 @@ protected:
 
 private:
   bool IsBonus(int checkpoint) const;
+
   bool PlayingRandomLevels() const { return CompletedLevelCount() >= std::ssize(Levels()); }
+
   int DrawReplayLevel() const;
   void StoreActiveLevel(int index);
 

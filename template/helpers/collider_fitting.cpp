@@ -20,7 +20,8 @@ struct Block {
 template <class Visit>
 void ForEachCell(Block block, Visit visit) {
   for (int i = 0; i < block.Volume(); ++i) {
-    visit(block.start + Cell(i / (block.size.y * block.size.z), i / block.size.z % block.size.y, i % block.size.z));
+    visit(block.start +
+          Cell(i / (block.size.y * block.size.z), i / block.size.z % block.size.y, i % block.size.z));
   }
 }
 
@@ -46,9 +47,11 @@ Block LargestBlockAt(const Grid& grid, const std::vector<bool>& solid, Cell star
 Grid BoundsDivider::Divide(const Bounds& bounds, float edge) {
   const Vec3 steps = glm::ceil(glm::abs(bounds.Extents()) / edge);
   const Vec3 counts = 2.0f * steps + 1.0f;
-  if (!(edge > 0 && counts.x * counts.y * counts.z <= kMostCells)) throw std::invalid_argument(fmt::format("Cannot divide bounds by an edge of {}.", edge));
+  if (!(edge > 0 && counts.x * counts.y * counts.z <= kMostCells))
+    throw std::invalid_argument(fmt::format("Cannot divide bounds by an edge of {}.", edge));
   Grid grid{counts};
-  ForEachCell({.size = grid.counts}, [&](Cell cell) { grid.points.push_back(bounds.Center() + (Vec3(cell) - steps) * edge); });
+  ForEachCell({.size = grid.counts},
+              [&](Cell cell) { grid.points.push_back(bounds.Center() + (Vec3(cell) - steps) * edge); });
   return grid;
 }
 
@@ -62,7 +65,8 @@ Routine ColliderInterpolator::Generate() {
   for (const Vertex& vertex : renderer.mesh->Data().vertices) corners.push_back(vertex.position);
   auto& surface = object().Add<MeshCollider>(corners, renderer.mesh->Data().indices);
   std::vector<bool> solid;
-  for (const Vec3 point : grid.points) solid.push_back(!Physics::OverlapSphere(point, divisionUnitLength / 2).empty());
+  for (const Vec3 point : grid.points)
+    solid.push_back(!Physics::OverlapSphere(point, divisionUnitLength / 2).empty());
   surface.DestroyComponent();
 
   const Handle fitted = NewObject(name).SetParent(&object());
@@ -71,10 +75,13 @@ Routine ColliderInterpolator::Generate() {
     Block best;
     ForEachCell({.size = grid.counts}, [&](Cell start) {
       if (!solid[grid.IndexOf(start)]) return;
-      if (const Block block = LargestBlockAt(grid, solid, start); block.Volume() > best.Volume()) best = block;
+      if (const Block block = LargestBlockAt(grid, solid, start); block.Volume() > best.Volume())
+        best = block;
     });
     ForEachCell(best, [&](Cell cell) { solid[grid.IndexOf(cell)] = false; });
-    fitted->Add<BoxCollider>(Vec3(best.size) * divisionUnitLength, grid.points[grid.IndexOf(best.start)] + Vec3(best.size - 1) * divisionUnitLength / 2.0f);
+    fitted->Add<BoxCollider>(
+        Vec3(best.size) * divisionUnitLength,
+        grid.points[grid.IndexOf(best.start)] + Vec3(best.size - 1) * divisionUnitLength / 2.0f);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-
 namespace Hometide::ScreenshotCapture {
 
 /// Writes what the main camera sees, without the screen's canvases, as a PNG. Throws if it cannot.

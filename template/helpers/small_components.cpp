@@ -11,14 +11,18 @@ void LoadingBar::OnFrame() {
   constexpr int kSteps = 12;
   const float delay = std::max(animationDelay, Time::RealDelta() / kSteps);
   if (delay <= 0) return;
-  for (_waited += Time::RealDelta(); _waited >= delay; _waited -= delay) _index = (_index + (clockwise ? kSteps - 1 : 1)) % kSteps;
+  for (_waited += Time::RealDelta(); _waited >= delay; _waited -= delay)
+    _index = (_index + (clockwise ? kSteps - 1 : 1)) % kSteps;
   Object* turning = jigglyMovement ? &object() : object().Find("Overlay");
   if (turning) turning->SetLocalEuler({0, 0, _index * 360 / kSteps});
 }
 
 void GradientGraphic::Paint(Painter& painter) {
   const auto [low, high] = Rectangle().LocalRect();
-  const Painter::Corner corners[] = {{{low.x, high.y}, {}, topLeftColor}, {high, {}, topRightColor}, {{high.x, low.y}, {}, bottomRightColor}, {low, {}, bottomLeftColor}};
+  const Painter::Corner corners[] = {{{low.x, high.y}, {}, topLeftColor},
+                                     {high, {}, topRightColor},
+                                     {{high.x, low.y}, {}, bottomRightColor},
+                                     {low, {}, bottomLeftColor}};
   painter.Polygon(corners);
 }
 
@@ -38,7 +42,8 @@ void HierarchyFolderObject::Flatten() {
   Object* group = nullptr;
   for (int moved = 0; object().ChildCount() > 0; ++moved) {
     Object& child = *object().Children().back();
-    if (ChildrenActiveState == ActiveState::InheritFromActiveInHierarchy) child.SetActive(child.IsActiveInHierarchy());
+    if (ChildrenActiveState == ActiveState::InheritFromActiveInHierarchy)
+      child.SetActive(child.IsActiveInHierarchy());
     if (ChildrenActiveState >= ActiveState::True) child.SetActive(ChildrenActiveState == ActiveState::True);
     if (GroupSize >= 2 && moved % GroupSize == 0) group = &NewObject("Group");
     child.SetParent(group);

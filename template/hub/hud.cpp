@@ -1,5 +1,5 @@
-#include "template/hub/hub_parts.h"
 #include "template/helpers/small_components.h"
+#include "template/hub/hub_parts.h"
 
 namespace Hometide::Hub {
 

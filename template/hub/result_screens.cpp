@@ -85,7 +85,8 @@ void BuildCompletedScreen(Object& canvas, UIViews& views) {
 void BuildNextUnlockPanel(Object& canvas, UIViews& views) {
   Object& card = AddCard(canvas, "NextUnlockPanel", {{0, 520}, {860, 230}, Anchor::kBottom});
   Object& glow = AddPicture(card, "Unlocked", Icon("star"), {{-300, 0}, {280, 280}}).object();
-  views.nextUnlockUnlockedAnim = AddClips(glow, {Clip("Unlocked", 0.5f).Scale("", {{0, 0}, {0.3f, 1.2f}, {0.5f, 1}})});
+  views.nextUnlockUnlockedAnim =
+      AddClips(glow, {Clip("Unlocked", 0.5f).Scale("", {{0, 0}, {0.3f, 1.2f}, {0.5f, 1}})});
   views.nextUnlockIcon = AddPicture(card, "Icon", {}, {{-300, 0}, {150, 150}});
   views.nextUnlockLockIcon = AddBadge(card, "Lock", "lock", {{-235, 55}, {76, 76}}, kViolet);
   views.nextUnlockProgress = AddProgressBar(card, "Progress", {{110, -40}, {520, 64}}, kYellow);

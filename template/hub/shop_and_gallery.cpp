@@ -39,7 +39,9 @@ TileGrid& AddTileGrid(Object& card, Spot spot) {
   return grid;
 }
 
-Button& AddCloseButton(Object& card) { return AddIconButton(card, "Close", "close", {{-40, -20}, {130, 130}, Anchor::kTopRight}, kPink); }
+Button& AddCloseButton(Object& card) {
+  return AddIconButton(card, "Close", "close", {{-40, -20}, {130, 130}, Anchor::kTopRight}, kPink);
+}
 
 void BuildShop(Object& hub, Tessary& tessary) {
   Object& module = hub.AddChild("Shop");

@@ -1,7 +1,7 @@
+#include "template/helpers/fps_counter.h"
 #include "template/hub/hub_parts.h"
 #include "template/ui/notch_compensator.h"
 #include "template/ui/rewarded_button_enabler.h"
-#include "template/helpers/fps_counter.h"
 
 namespace Hometide::Hub {
 

@@ -39,13 +39,16 @@ void Character::OnFrame() {
   object().SetRotation(AngleAxis(_inputHorizontal * 5, kUp) * object().Rotation());
 }
 
-void Character::OnFixedStep() { object().Require<RigidBody>().AddRelativeForce(kForward * _inputVertical * speed); }
+void Character::OnFixedStep() {
+  object().Require<RigidBody>().AddRelativeForce(kForward * _inputVertical * speed);
+}
 
 void Character::OnCollisionEnter(const Collision& collision) {
   if (collision.object.tag != "Player") return;
   AnimationSystem<CharacterScaleAnimation>::StopAnimation(&object());
   StartJob(CharacterScaleAnimation{{object()}, object().LocalScale(), object().LocalScale() * 1.25f, 0.5f});
-  object().Require<RigidBody>().AddForce(collision.contacts.front().normal * 4.0f / strength, ForceMode::Impulse);
+  object().Require<RigidBody>().AddForce(collision.contacts.front().normal * 4.0f / strength,
+                                         ForceMode::Impulse);
   CollidedWithCharacter();
 }
 
@@ -58,7 +61,9 @@ void Character::OnTriggerEnter(Collider& other) {
 
 void Player::OnFirstFrame() {
   Camera::Main()->object().SetPosition(object().Position() + cameraOffset);
-  joystick->PointerDrag.Add(this, [this](const PointerEvent& event) { _stick = ClampMagnitude({(event.position - event.pressPosition) / kStickReach, 0}, 1); });
+  joystick->PointerDrag.Add(this, [this](const PointerEvent& event) {
+    _stick = ClampMagnitude({(event.position - event.pressPosition) / kStickReach, 0}, 1);
+  });
   joystick->PointerUp.Add(this, [this](const PointerEvent&) { _stick = {0, 0}; });
 }
 
@@ -86,7 +91,9 @@ void AI::OnFrame() {
   float nearest = kInfinity;
   for (const auto& enemy : FindAll<Character>()) {
     const Vec3 toEnemy = enemy->object().Position() - object().Position();
-    if (!GameManager::Instance->IsPlaying() || enemy == this || !enemy->IsEnabled() || Length(toEnemy) >= nearest) continue;
+    if (!GameManager::Instance->IsPlaying() || enemy == this || !enemy->IsEnabled() ||
+        Length(toEnemy) >= nearest)
+      continue;
     nearest = Length(toEnemy);
     targetDirection = toEnemy;
   }

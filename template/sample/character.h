@@ -19,6 +19,7 @@ public:
 protected:
   void OnFrame() override;
   void OnFixedStep() override;
+
   virtual void CollidedWithCharacter() {}
 
 private:

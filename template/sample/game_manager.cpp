@@ -1,5 +1,6 @@
 #include "template/sample/game_manager.h"
 
+#include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/input/haptics.h"
 #include "engine/render/camera.h"
@@ -20,7 +21,9 @@ using enum UIElementType;
 
 namespace {
 
-AnalyticsModule::Progression CurrentProgression() { return {Tessary::Gallery().LevelNumberOf(Tessary::Gallery().GetCurrentProgress())}; }
+AnalyticsModule::Progression CurrentProgression() {
+  return {Tessary::Gallery().LevelNumberOf(Tessary::Gallery().GetCurrentProgress())};
+}
 
 bool LoadLevel() {
   Tessary::UI().FadeToScene("GameplayScene");
@@ -46,11 +49,14 @@ void GameManager::OnFirstFrame() {
 
 void GameManager::SpawnCharacters() {
   _player = Spawn(playerTemplate).Require<Player>();
-  for (int i = 0; i <= Tessary::Gallery().ActiveLevelIndex() && !spawnPoints.empty(); ++i) _ais.emplace_back(Spawn(aiTemplate).Require<AI>());
+  for (int i = 0; i <= Tessary::Gallery().ActiveLevelIndex() && !spawnPoints.empty(); ++i)
+    _ais.emplace_back(Spawn(aiTemplate).Require<AI>());
 
   const ShopModule& shop = Tessary::Shop();
-  if (const auto* accessory = shop.GetActiveCustomization("accessory")) accessory->Instantiate(_player->object());
-  if (const auto* skin = shop.GetActiveCustomization("skin")) _player->object().Require<Renderer>().SetMaterial(skin->GetMaterial());
+  if (const auto* accessory = shop.GetActiveCustomization("accessory"))
+    accessory->Instantiate(_player->object());
+  if (const auto* skin = shop.GetActiveCustomization("skin"))
+    _player->object().Require<Renderer>().SetMaterial(skin->GetMaterial());
 }
 
 Object& GameManager::Spawn(const ObjectTemplate& character) {
@@ -103,13 +109,14 @@ void GameManager::StartLevel() {
     for (const auto& ai : _ais) ai->strength = 0.25f;
     ui.Show(BonusLevelText, -0.25f, 0, 3.1f);
   }
-  if (gallery.ActiveLevelIndex() == 0 && gallery.GetHighscore(gallery.ActiveLevel().ID) < 0) ui.Show(SwipeTutorial, -0.25f, 0, 5);
+  if (gallery.ActiveLevelIndex() == 0 && gallery.GetHighscore(gallery.ActiveLevel().ID) < 0)
+    ui.Show(SwipeTutorial, -0.25f, 0, 5);
   TriggerLevelStarted();
 }
 
 void GameManager::OnCharacterDied(const Character& character) {
   if (_state == State::GameOver) return;
-  if (_player == &character) return LevelFailed();
+  if (_player.Get() == &character) return LevelFailed();
   if (std::ranges::none_of(_ais, [](const auto& ai) { return ai->IsEnabled(); })) {
     LevelCompleted(std::max(100 - static_cast<int>(Time::SinceSceneLoad()), 1));
   }
@@ -142,7 +149,8 @@ Routine GameManager::RewardRoutine(int score) {
     CompleteTweens(player);
     TweenPunchScale(player, player.LocalScale() * 0.2f, 0.5f);
   };
-  TapToCollectCoinsLogic coins{player, score, Tessary::Gallery().PlayingBonusLevel() ? 12 : 7, 2.5f, 4, bounce};
+  TapToCollectCoinsLogic coins{player, score, Tessary::Gallery().PlayingBonusLevel() ? 12 : 7,
+                               2.5f,   4,     bounce};
   co_await coins.Run();
 
   UIModule& ui = Tessary::UI();

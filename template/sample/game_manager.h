@@ -15,6 +15,7 @@ public:
   Handle<Label> levelIDText;
 
   bool IsPlaying() const { return _state == State::Playing; }
+
   void OnCharacterDied(const Character& character);
 
 protected:

@@ -18,14 +18,18 @@ Model Bumper() {
 
 Model Platform(float radius) {
   return Model()
-      .Add(Cylinder({0, -.5f, 0}, radius, 1, kWhite, .2f), Tiled(Checks(kCream, kButter), 3, Mapping::Top), Finishes::kFloor)
+      .Add(Cylinder({0, -.5f, 0}, radius, 1, kWhite, .2f), Tiled(Checks(kCream, kButter), 3, Mapping::Top),
+           Finishes::kFloor)
       .Add(Torus({0, -.42f, 0}, radius, .4f, kPink).Scaled({1, 1.1f, 1}));
 }
 
 Model Sea() {
   Model sea;
-  sea.Add(Box({0, -1.6f, 0}, {70, 1, 70}, kWhite, .01f), Tiled(Dots(Lighter(kBlue, .35f), kSky), 3, Mapping::Top), Finishes::kFloor);
-  for (const Vec3 place : {Vec3(-3, -1.2f, 8.5f), Vec3(3.5f, -1.2f, -8), Vec3(8, -1.2f, 4), Vec3(-8, -1.2f, -3)}) sea.Add(Props::Duck(), place, {0, place.x * 12, 0}, 11);
+  sea.Add(Box({0, -1.6f, 0}, {70, 1, 70}, kWhite, .01f),
+          Tiled(Dots(Lighter(kBlue, .35f), kSky), 3, Mapping::Top), Finishes::kFloor);
+  for (const Vec3 place :
+       {Vec3(-3, -1.2f, 8.5f), Vec3(3.5f, -1.2f, -8), Vec3(8, -1.2f, 4), Vec3(-8, -1.2f, -3)})
+    sea.Add(Props::Duck(), place, {0, place.x * 12, 0}, 11);
   return sea;
 }
 
@@ -38,14 +42,20 @@ Model Crown() {
   return crown;
 }
 
-Model TopHat() { return Lathe({{.5f, -.06f}, {.5f, 0}, {.3f, 0, kRed}, {.3f, .13f, kInk}, {.34f, .55f}}, kInk); }
+Model TopHat() {
+  return Lathe({{.5f, -.06f}, {.5f, 0}, {.3f, 0, kRed}, {.3f, .13f, kInk}, {.34f, .55f}}, kInk);
+}
 
-Model Cap() { return Model(Ellipsoid({0, -.12f, 0}, {.5f, .36f, .5f}, kRed)).Add(Ellipsoid({0, -.1f, .5f}, {.36f, .05f, .32f}, kWhite)); }
+Model Cap() {
+  return Model(Ellipsoid({0, -.12f, 0}, {.5f, .36f, .5f}, kRed))
+      .Add(Ellipsoid({0, -.1f, .5f}, {.36f, .05f, .32f}, kWhite));
+}
 
 Model HairBow() { return Props::Bow(kRed).FittedTo(1).Centered().Turned({0, 180, 0}).Moved(kUp * .15f); }
 
 Model Blossom() {
-  return Model(Extrude(kUp * .05f, FlowerOutline(.45f), .12f, kWhite).Turned(kFaceUp)).Add(Sphere(kUp * .1f, .16f, kYellow));
+  return Model(Extrude(kUp * .05f, FlowerOutline(.45f), .12f, kWhite).Turned(kFaceUp))
+      .Add(Sphere(kUp * .1f, .16f, kYellow));
 }
 
 }  // namespace Hometide::Demo

@@ -23,11 +23,18 @@ constexpr float kPlatformRadius = 5;
 
 CustomizationItem Hat(const std::string& id, int price, const char* emoji, Model (*model)()) {
   Resources<ObjectTemplate>::Add("Hats/" + id, [model](Object& hat) { SetModel(hat, model()); });
-  return {.ID = id, .Price = price, .Icon = Ui::Emoji(emoji), .resourcePath = "Hats/" + id, .position = kUp * kBumperRadius};
+  return {.ID = id,
+          .Price = price,
+          .Icon = Ui::Emoji(emoji),
+          .resourcePath = "Hats/" + id,
+          .position = kUp * kBumperRadius};
 }
 
 CustomizationItem Skin(const std::string& id, int price, const char* emoji, Color color) {
-  return {.ID = id, .Price = price, .Icon = Ui::Emoji(emoji), .material = Material::Toy(Finishes::kPlastic, color)};
+  return {.ID = id,
+          .Price = price,
+          .Icon = Ui::Emoji(emoji),
+          .material = Material::Toy(Finishes::kPlastic, color)};
 }
 
 void AddResources() {
@@ -44,14 +51,18 @@ void AddResources() {
       .Category = "accessory",
       .Icon = Ui::Emoji("🎩"),
       .DefaultItem = {.ID = "hat_none", .Icon = Ui::Emoji("🙂")},
-      .Items = {Hat("hat_cap", 80, "🧢", Cap), Hat("hat_blossom", 120, "🌼", Blossom), Hat("hat_bow", 200, "🎀", HairBow), Hat("hat_top", 350, "🎩", TopHat), Hat("hat_crown", 500, "👑", Crown)}};
+      .Items = {Hat("hat_cap", 80, "🧢", Cap), Hat("hat_blossom", 120, "🌼", Blossom),
+                Hat("hat_bow", 200, "🎀", HairBow), Hat("hat_top", 350, "🎩", TopHat),
+                Hat("hat_crown", 500, "👑", Crown)}};
   const ShopModule::TabHolder skins{
       .Category = "skin",
       .Icon = Ui::Emoji("🎨"),
       .RandomUnlockPrice = 100,
       .RandomUnlockPriceMultiplier = 1.5,
       .DefaultItem = Skin("skin_blue", 0, "💙", kBlue),
-      .Items = {Skin("skin_green", 100, "💚", kGreen), Skin("skin_yellow", 100, "💛", kYellow), Skin("skin_orange", 200, "🧡", kOrange), Skin("skin_violet", 200, "💜", kViolet), Skin("skin_pink", 400, "💖", kPink)}};
+      .Items = {Skin("skin_green", 100, "💚", kGreen), Skin("skin_yellow", 100, "💛", kYellow),
+                Skin("skin_orange", 200, "🧡", kOrange), Skin("skin_violet", 200, "💜", kViolet),
+                Skin("skin_pink", 400, "💖", kPink)}};
   Resources<ShopConfiguration>::Add("ShopConfiguration", {.Tabs = {hats, skins}, .shopScene = "ShopScene"});
 }
 
@@ -72,8 +83,11 @@ void BuildGameplayScene() {
   Object& canvas = Ui::AddCanvas("InputCanvas");
   auto& game = NewObject("GameManager").Add<GameManager>();
   game.levelIDText = Ui::AddTitle(canvas, "Level", "", {{0, -94}, {400, 90}, Anchor::kTop});
-  for (int i = 0; i < 8; ++i) game.spawnPoints.push_back(Euler(0, 45.0f * static_cast<float>(i), 0) * kForward * 2.4f + kUp * kBumperRadius);
-  game.playerTemplate = [joystick = Handle(Ui::AddRect(canvas, "Joystick").Add<PointerEventListener>()), offset = kView.Position()](Object& object) {
+  for (int i = 0; i < 8; ++i)
+    game.spawnPoints.push_back(Euler(0, 45.0f * static_cast<float>(i), 0) * kForward * 2.4f +
+                               kUp * kBumperRadius);
+  game.playerTemplate = [joystick = Handle(Ui::AddRect(canvas, "Joystick").Add<PointerEventListener>()),
+                         offset = kView.Position()](Object& object) {
     BuildCharacter(object);
     auto& player = object.Add<Player>();
     player.joystick = joystick;
@@ -89,7 +103,9 @@ void BuildGameplayScene() {
 void BuildShopScene() {
   auto& preview = NewObject("ShopScene").Add<ShopScene>();
   preview.cameraPivot = NewObject("Pivot", kZero, {0, 130, 0});
-  AddStage({.lookAt = {0, -1.2f, 0}, .width = 4.6f, .pitch = 24}).object().SetParent(preview.cameraPivot.Get(), false);
+  AddStage({.lookAt = {0, -1.2f, 0}, .width = 4.6f, .pitch = 24})
+      .object()
+      .SetParent(preview.cameraPivot.Get(), false);
   Place("Sea", Sea());
   Place("Platform", Platform(1.2f));
   Object& bumper = Place("Bumper", Bumper(), kUp * kBumperRadius);
@@ -99,7 +115,8 @@ void BuildShopScene() {
 }  // namespace
 
 Content SampleContent() {
-  return {.scenes = {{"GameplayScene", BuildGameplayScene}, {"ShopScene", BuildShopScene}}, .beforeFirstScene = {AddResources, Tessary::Initialize}};
+  return {.scenes = {{"GameplayScene", BuildGameplayScene}, {"ShopScene", BuildShopScene}},
+          .beforeFirstScene = {AddResources, Tessary::Initialize}};
 }
 
 }  // namespace Hometide::Demo

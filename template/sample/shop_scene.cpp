@@ -20,7 +20,8 @@ void ShopScene::OnFrame() { cameraPivot->RotateLocal({0, cameraRotationSpeed * T
 
 void ShopScene::Refresh(bool bounce) {
   const ShopModule& shop = Tessary::Shop();
-  const auto ofTab = std::ranges::find(categories, shop.GetActiveTab().Category, &ShopCategoryProperties::Category);
+  const auto ofTab =
+      std::ranges::find(categories, shop.GetActiveTab().Category, &ShopCategoryProperties::Category);
   const int group = ofTab == categories.end() ? 0 : ofTab->Group;
   for (ShopCategoryProperties& category : categories) {
     const ShopModule::Item item = shop.GetActiveCustomization(category.Category);

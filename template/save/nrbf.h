@@ -6,13 +6,13 @@
 #include <variant>
 #include <vector>
 
-
 namespace Hometide::Nrbf {
 
 /// One flat record in the MS-NRBF binary format, described by the places of its members. The reader fills in
 /// this description and nothing else: it never builds a type that a file names.
 struct Record {
-  using Field = std::variant<int32_t*, int64_t*, std::optional<std::string>*, std::vector<std::string>*, std::vector<int32_t>*>;
+  using Field = std::variant<int32_t*, int64_t*, std::optional<std::string>*, std::vector<std::string>*,
+                             std::vector<int32_t>*>;
 
   struct Member {
     std::string_view name;

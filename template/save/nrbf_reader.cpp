@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <map>
 #include <stdexcept>
-#include <algorithm>
 #include <utility>
 
 #include "template/save/nrbf.h"
@@ -45,11 +45,13 @@ public:
     const auto rootId = Get<int32_t>();
     Get<int32_t>();
     Expect(Get<int32_t>() == 1 && Get<int32_t>() == 0, "its version is unknown");
-    while (ReadObject()) Expect(_instances.size() + _arrays.size() <= kMostObjects, "it holds too many objects");
+    while (ReadObject())
+      Expect(_instances.size() + _arrays.size() <= kMostObjects, "it holds too many objects");
 
     const Instance& root = Follow(_instances, Reference{rootId});
     Expect(root.layout.name == record.className, "it holds another record");
-    for (const auto& [name, field] : record.members) std::visit([&](auto* place) { Fill(*place, MemberOf(root, name)); }, field);
+    for (const auto& [name, field] : record.members)
+      std::visit([&](auto* place) { Fill(*place, MemberOf(root, name)); }, field);
   }
 
 private:
@@ -61,7 +63,8 @@ private:
   template <class T>
   T Get() {
     uint64_t bits = 0;
-    for (int shift = 0; const char byte : Take(sizeof(T))) bits |= uint64_t{static_cast<uint8_t>(byte)} << std::exchange(shift, shift + 8);
+    for (int shift = 0; const char byte : Take(sizeof(T)))
+      bits |= uint64_t{static_cast<uint8_t>(byte)} << std::exchange(shift, shift + 8);
     return static_cast<T>(bits);
   }
 
@@ -84,10 +87,14 @@ private:
     if (type == RecordType::End) return false;
     const auto id = Get<int32_t>();
     switch (type) {
-      case RecordType::Library: Expect(GetText().starts_with("Tessary,"), "it is from another library"); break;
+      case RecordType::Library:
+        Expect(GetText().starts_with("Tessary,"), "it is from another library");
+        break;
       case RecordType::Class:
       case RecordType::SystemClass: ReadInstance(id, ReadLayout(type)); break;
-      case RecordType::ClassWithId: ReadInstance(id, Follow(_instances, Reference{Get<int32_t>()}).layout); break;
+      case RecordType::ClassWithId:
+        ReadInstance(id, Follow(_instances, Reference{Get<int32_t>()}).layout);
+        break;
       case RecordType::String: _texts[id] = GetText(); break;
       case RecordType::PrimitiveArray:
       case RecordType::StringArray: _arrays[id] = ReadArray(type); break;
@@ -117,7 +124,8 @@ private:
 
   void ReadInstance(int32_t id, ClassLayout layout) {
     std::vector<Value> values;
-    for (const auto& primitive : layout.primitives) values.push_back(primitive ? ReadNumber(*primitive) : ReadValue(Get<RecordType>()));
+    for (const auto& primitive : layout.primitives)
+      values.push_back(primitive ? ReadNumber(*primitive) : ReadValue(Get<RecordType>()));
     _instances[id] = {std::move(layout), std::move(values)};
   }
 
@@ -125,7 +133,8 @@ private:
     const size_t length = GetCount(kLongestList);
     std::vector<Value> items;
     if (type == RecordType::PrimitiveArray) {
-      for (const auto primitive = Get<PrimitiveType>(); items.size() < length;) items.push_back(ReadNumber(primitive));
+      for (const auto primitive = Get<PrimitiveType>(); items.size() < length;)
+        items.push_back(ReadNumber(primitive));
     }
     while (items.size() < length) {
       switch (const auto item = Get<RecordType>()) {

@@ -18,10 +18,15 @@ struct ShopSaveData {
 
   Nrbf::Record AsRecord() {
     return {"TessaryNamespace.ShopModule+SaveData",
-            {{"coins", &coins}, {"unlockedItems", &unlockedItems}, {"equippedItems", &equippedItems}, {"nextFreeUnlock", &nextFreeUnlock}, {"nextFreeUnlockProgress", &nextFreeUnlockProgress}}};
+            {{"coins", &coins},
+             {"unlockedItems", &unlockedItems},
+             {"equippedItems", &equippedItems},
+             {"nextFreeUnlock", &nextFreeUnlock},
+             {"nextFreeUnlockProgress", &nextFreeUnlockProgress}}};
   }
 
   bool IsSound() const { return coins >= 0 && nextFreeUnlockProgress >= 0; }
+
   bool operator==(const ShopSaveData&) const = default;
 };
 
@@ -39,10 +44,17 @@ struct GallerySaveData {
 
   Nrbf::Record AsRecord() {
     return {"TessaryNamespace.GalleryModule+SaveData",
-            {{"passedLevels", &passedLevels}, {"highscores", &highscores}, {"activeLevelIndex", &activeLevelIndex}, {"activeLevelID", &activeLevelID}, {"stage", &stage}, {"checkpoint", &checkpoint}, {"totalPlayedLevelCount", &totalPlayedLevelCount}}};
+            {{"passedLevels", &passedLevels},
+             {"highscores", &highscores},
+             {"activeLevelIndex", &activeLevelIndex},
+             {"activeLevelID", &activeLevelID},
+             {"stage", &stage},
+             {"checkpoint", &checkpoint},
+             {"totalPlayedLevelCount", &totalPlayedLevelCount}}};
   }
 
   bool IsSound() const { return passedLevels.size() == highscores.size() && stage >= 0 && checkpoint >= 0; }
+
   bool operator==(const GallerySaveData&) const = default;
 };
 
@@ -69,7 +81,8 @@ SaveData LoadSaveData() {
 
 template <class SaveData>
 void StoreSaveData(SaveData& data) {
-  if (!WriteFile(SavePath<SaveData>(), Nrbf::Write(data.AsRecord()))) LogError("Cannot write {}.", SaveData::kFileName);
+  if (!WriteFile(SavePath<SaveData>(), Nrbf::Write(data.AsRecord())))
+    LogError("Cannot write {}.", SaveData::kFileName);
 }
 
 template <class SaveData>

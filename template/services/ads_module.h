@@ -10,8 +10,8 @@ namespace Hometide {
 /// Only its presence matters.
 struct AdsConfiguration {};
 
-/// The template's own front end for advertising. It is switched off: nothing is ever available or shown. The game's
-/// advertisements go through `WexaAds`.
+/// The template's own front end for advertising. It is switched off: nothing is ever available or shown. The
+/// game's advertisements go through `WexaAds`.
 class AdsModule : public Component {
 public:
   struct RewardedAdReward {
@@ -29,10 +29,15 @@ public:
   void SetConfiguration(const AdsConfiguration* configuration) { _configured |= configuration != nullptr; }
 
   bool IsInterstitialAdAvailable() const { return CheckAvailable(); }
+
   bool IsRewardedAdAvailable() const { return CheckAvailable(); }
+
   void ShowBannerAd(bool bottomBanner) const { CheckAvailable(); }
+
   void HideBannerAd() const { CheckAvailable(); }
+
   void ShowInterstitialAd() const { CheckAvailable(); }
+
   void ShowRewardedAd(const std::function<void(RewardedAdReward)>& onReward) const { CheckAvailable(); }
 
 private:

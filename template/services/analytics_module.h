@@ -8,8 +8,8 @@
 
 namespace Hometide {
 
-/// The template's own front end for analytics. It is switched off, and drops every event. The game's events go
-/// through `WexaAnalytics`.
+/// The template's own front end for analytics. It is switched off, and drops every event. The game's events
+/// go through `WexaAnalytics`.
 class AnalyticsModule : public Component {
 public:
   struct Checkpoint {
@@ -31,9 +31,14 @@ public:
   };
 
   void LevelStartedEvent(const Progression&) {}
+
   void LevelFailedEvent(const Progression&) {}
+
   void LevelCompletedEvent(const Progression&) {}
-  void TransactionEvent(const std::string& eventName, int level, int64_t transactionAmount, int64_t finalCurrency, const std::string& unlockedItemID) {}
+
+  void TransactionEvent(const std::string& eventName, int level, int64_t transactionAmount,
+                        int64_t finalCurrency, const std::string& unlockedItemID) {}
+
   void DesignEvent(const std::string& eventName, int level, const std::vector<Parameter>& parameters) {}
 };
 

@@ -16,7 +16,11 @@ T OwnOrResource(const T& own, const std::string& path) {
 
 Object* CustomizationItem::Instantiate(Object& holder) const {
   const ObjectTemplate build = OwnOrResource(objectTemplate, resourcePath);
-  return build ? &Hometide::Instantiate(build, &holder).SetLocalPosition(position).SetLocalEuler(rotation).SetLocalScale(scale) : nullptr;
+  return build ? &Hometide::Instantiate(build, &holder)
+                      .SetLocalPosition(position)
+                      .SetLocalEuler(rotation)
+                      .SetLocalScale(scale)
+               : nullptr;
 }
 
 MaterialRef CustomizationItem::GetMaterial() const { return OwnOrResource(material, resourcePath); }
@@ -25,7 +29,8 @@ TextureRef CustomizationItem::GetTexture() const { return OwnOrResource(texture,
 
 const std::string& ShopConfiguration::ShopScene() {
   if (!shopScene.empty() && Scenes::IndexOf(shopScene) < 0) {
-    LogError("Tessary.UI has the following 'Shop Scene' but it is not added to the Build Settings: {}", std::exchange(shopScene, ""));
+    LogError("Tessary.UI has the following 'Shop Scene' but it is not added to the Build Settings: {}",
+             std::exchange(shopScene, ""));
   }
   return shopScene;
 }

@@ -6,7 +6,8 @@
 
 namespace Hometide {
 
-/// Something to wear or to paint with: a scene object, a material or a texture, given directly or as a resource.
+/// Something to wear or to paint with: a scene object, a material or a texture, given directly or as a
+/// resource.
 struct CustomizationItem {
   std::string ID;     ///< The key in the save file.
   int64_t Price = 0;  ///< At 0 or less it is free.

@@ -18,7 +18,9 @@ ShopModule& Shop() { return Tessary::Shop(); }
 
 bool IsDrawTab() { return Shop().GetActiveTab().RandomUnlockPrice > 0; }
 
-int64_t PriceOf(const CustomizationItem& item) { return IsDrawTab() ? Shop().CalculateRandomUnlockPrice(Shop().GetActiveTab()) : item.Price; }
+int64_t PriceOf(const CustomizationItem& item) {
+  return IsDrawTab() ? Shop().CalculateRandomUnlockPrice(Shop().GetActiveTab()) : item.Price;
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ void ShopMenu::BuildTabs() {
 void ShopMenu::OnTabClicked(int index) {
   if (_randomUnlock.IsRunning()) return;
   Shop().SelectTab(index);
-  for (int i = 0; i < std::ssize(_tabs); ++i) _tabs[i]->Require<Picture>().sprite = i == index ? tabActiveSprite : tabInactiveSprite;
+  for (int i = 0; i < std::ssize(_tabs); ++i)
+    _tabs[i]->Require<Picture>().sprite = i == index ? tabActiveSprite : tabInactiveSprite;
 
   const ShopModule::TabHolder& tab = Shop().GetActiveTab();
   _items = {&tab.DefaultItem};
@@ -101,7 +104,8 @@ void ShopMenu::OnShopItemClicked(int index) {
 
 void ShopMenu::RefreshBuyButton() const {
   const CustomizationItem& item = *_items.at(std::max(_selectedItem, 0));
-  const bool forSale = IsDrawTab() ? !Shop().AreAllCustomizationsUnlocked(Shop().GetActiveTab()) : !Shop().IsCustomizationUnlocked(item);
+  const bool forSale = IsDrawTab() ? !Shop().AreAllCustomizationsUnlocked(Shop().GetActiveTab())
+                                   : !Shop().IsCustomizationUnlocked(item);
   buyButton->object().SetActive(forSale);
   buyButton->interactable = Shop().Coins() >= PriceOf(item);
   buyButtonPriceText->text = std::to_string(PriceOf(item));
@@ -116,7 +120,8 @@ void ShopMenu::OnBuyPressed() {
 bool ShopMenu::BuyItem(bool viaVideoAd) {
   if (_randomUnlock.IsRunning()) return true;
   if (!IsDrawTab() && _selectedItem < 0) return false;
-  const ShopModule::Item item = IsDrawTab() ? Shop().GetRandomUnlockItem(Shop().GetActiveTab()) : _items[_selectedItem];
+  const ShopModule::Item item =
+      IsDrawTab() ? Shop().GetRandomUnlockItem(Shop().GetActiveTab()) : _items[_selectedItem];
   if (!item || Shop().IsCustomizationUnlocked(*item)) return true;
 
   const int64_t price = viaVideoAd ? 0 : PriceOf(*item);
@@ -134,7 +139,9 @@ bool ShopMenu::BuyItem(bool viaVideoAd) {
     Award(_selectedItem);
   }
   const Handle<GalleryModule>& gallery = Tessary::Instance->galleryModule;
-  Tessary::Analytics().TransactionEvent((viaVideoAd ? "rewarded_ad_" : "buy_") + item->Category, gallery ? gallery->ActiveLevelIndex() : 0, price, Shop().Coins(), item->ID);
+  Tessary::Analytics().TransactionEvent((viaVideoAd ? "rewarded_ad_" : "buy_") + item->Category,
+                                        gallery ? gallery->ActiveLevelIndex() : 0, price, Shop().Coins(),
+                                        item->ID);
   return true;
 }
 
@@ -153,7 +160,8 @@ Routine ShopMenu::RandomUnlockRoutine(ShopModule::Item won) {
     grid->ScrollTo(candidates[move % count]);
     Tessary::Audio().PlayButtonClickAudio();
     Haptics::Play(Haptic::Selection);
-    co_await Wait(Lerp(0.1f, 0.5f, randomUnlockSwapCurve.Evaluate(static_cast<float>(move) / static_cast<float>(moves))));
+    co_await Wait(Lerp(0.1f, 0.5f,
+                       randomUnlockSwapCurve.Evaluate(static_cast<float>(move) / static_cast<float>(moves))));
   }
   _randomUnlock = {};
   Award(target);
@@ -170,7 +178,8 @@ void ShopMenu::Award(int index) {
 
 void ShopMenu::ReturnToMainMenu() const {
   UIModule& ui = Tessary::UI();
-  if (Shop().ShopScene().empty() || Shop().ShopScene() != Scenes::ActiveName()) return ui.SwitchMenu(UIElementType::ShopMenu, UIElementType::MainMenu);
+  if (Shop().ShopScene().empty() || Shop().ShopScene() != Scenes::ActiveName())
+    return ui.SwitchMenu(UIElementType::ShopMenu, UIElementType::MainMenu);
   ui.Hide(UIElementType::ShopMenu, 0.25f);
   ui.FadeToScene(ui.ShopPrecedingSceneIndex);
   Tessary::Audio().PlayButtonClickAudio();

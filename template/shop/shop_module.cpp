@@ -36,7 +36,8 @@ void ShopModule::PutOnSavedItems() {
   _active.clear();
   _cached.clear();
   for (const TabHolder& tab : Tabs()) {
-    const auto equipped = std::ranges::find_first_of(tab.Items, _saveData.equippedItems, {}, &CustomizationItem::ID);
+    const auto equipped =
+        std::ranges::find_first_of(tab.Items, _saveData.equippedItems, {}, &CustomizationItem::ID);
     _active.push_back(equipped == tab.Items.end() ? &tab.DefaultItem : &*equipped);
     if (!IsCustomizationUnlocked(tab.DefaultItem.ID)) _saveData.unlockedItems.push_back(tab.DefaultItem.ID);
   }
@@ -57,7 +58,9 @@ void ShopModule::IncrementCoins(int64_t amount, bool saveChanges) {
   if (saveChanges) SaveSettings();
 }
 
-bool ShopModule::IsCustomizationUnlocked(const std::string& id) const { return std::ranges::count(_saveData.unlockedItems, id) > 0; }
+bool ShopModule::IsCustomizationUnlocked(const std::string& id) const {
+  return std::ranges::count(_saveData.unlockedItems, id) > 0;
+}
 
 std::vector<Item> ShopModule::LockedItems(const TabHolder& tab) const {
   std::vector<Item> locked;
@@ -93,7 +96,9 @@ void ShopModule::SaveEquipped() {
   SaveSettings();
 }
 
-Item ShopModule::GetActiveCustomization(const std::string& category) const { return OfCategory(_active, category); }
+Item ShopModule::GetActiveCustomization(const std::string& category) const {
+  return OfCategory(_active, category);
+}
 
 std::vector<Item> ShopModule::GetAllCustomizations(const std::string& category) const {
   std::vector<Item> all;
@@ -107,7 +112,8 @@ std::vector<Item> ShopModule::GetAllCustomizations(const std::string& category) 
 
 Item ShopModule::GetCustomizationByID(const std::string& id) const {
   for (const TabHolder& tab : Tabs()) {
-    if (const auto found = std::ranges::find(tab.Items, id, &CustomizationItem::ID); found != tab.Items.end()) return &*found;
+    if (const auto found = std::ranges::find(tab.Items, id, &CustomizationItem::ID); found != tab.Items.end())
+      return &*found;
   }
   return nullptr;
 }
@@ -140,7 +146,8 @@ int64_t ShopModule::CalculateRandomUnlockPrice(const TabHolder& tab) const {
 Item ShopModule::GetRandomUnlockItem(const TabHolder& tab) const {
   const std::vector<Item> locked = LockedItems(tab);
   const auto weight = [](Item item) { return 1 / static_cast<float>(item->Price); };
-  float draw = Random::Range(0.0f, std::transform_reduce(locked.begin(), locked.end(), 0.0f, std::plus(), weight));
+  float draw =
+      Random::Range(0.0f, std::transform_reduce(locked.begin(), locked.end(), 0.0f, std::plus(), weight));
   for (const Item item : locked) {
     if ((draw -= weight(item)) <= 0) return item;
   }
@@ -152,13 +159,16 @@ Item ShopModule::PickNextFreeItem() const {
   Item cheapest = nullptr;
   for (int i = 0, first = Random::Range(0, tabCount); i < tabCount && !cheapest; ++i) {
     for (const Item item : LockedItems(Tabs()[(first + i) % tabCount])) {
-      if (!cheapest || item->Price < cheapest->Price || (item->Price == cheapest->Price && Random::Value() < 0.5f)) cheapest = item;
+      if (!cheapest || item->Price < cheapest->Price ||
+          (item->Price == cheapest->Price && Random::Value() < 0.5f))
+        cheapest = item;
     }
   }
   return cheapest;
 }
 
-Item ShopModule::GetNextFreeCustomizationItem(bool shouldProgress, ShopConfiguration::UnlockProgress& progress) {
+Item ShopModule::GetNextFreeCustomizationItem(bool shouldProgress,
+                                              ShopConfiguration::UnlockProgress& progress) {
   if (!_configuration) return nullptr;
   if (progress.total <= 0) progress = _configuration->GetFreeUnlockProgress(_saveData.nextFreeUnlockProgress);
   Item item = GetCustomizationByID(_saveData.nextFreeUnlock.value_or(""));

@@ -12,7 +12,8 @@ void NotchCompensator::OnCreate() {
 }
 
 void NotchCompensator::OnFirstFrame() {
-  if (const auto& ads = Tessary::Instance->adsModule) ads->OnBannerAdVisibilityChanged.Add(this, [this](bool) { Refresh(); });
+  if (const auto& ads = Tessary::Instance->adsModule)
+    ads->OnBannerAdVisibilityChanged.Add(this, [this](bool) { Refresh(); });
   Refresh();
 }
 

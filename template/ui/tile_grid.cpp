@@ -15,7 +15,8 @@ void Tile::Show(const Sprite& picture, bool isUnlocked, std::string caption, boo
 void TileGrid::Resize(int count) {
   _count = count;
   for (int index = static_cast<int>(_tiles.size()); index < count; ++index) {
-    _tiles.emplace_back(Instantiate(tileTemplate, &object()).Require<Tile>())->onClick += [this, index] { onTileClicked(index); };
+    _tiles.emplace_back(Instantiate(tileTemplate, &object()).Require<Tile>())->onClick +=
+        [this, index] { onTileClicked(index); };
   }
   for (int index = 0; index < std::ssize(_tiles); ++index) _tiles[index]->object().SetActive(index < count);
   object().Require<Layout>().Arrange();
@@ -29,7 +30,8 @@ void TileGrid::Highlight(int index) const {
 void TileGrid::ScrollTo(int index) const {
   const auto& tile = (*this)[index].object().Require<RectTransform>();
   if (scrollView->object().Require<RectTransform>().ContainsScreenPoint(tile.ScreenCenter())) return;
-  scrollView->SetVerticalPosition(1 - Clamp01(-tile.AnchoredPosition().y / object().Require<RectTransform>().Size().y));
+  scrollView->SetVerticalPosition(
+      1 - Clamp01(-tile.AnchoredPosition().y / object().Require<RectTransform>().Size().y));
 }
 
 }  // namespace Hometide

@@ -16,6 +16,7 @@ public:
   Color lockedItemColor;
 
   bool IsUnlocked() const { return !lockIcon->IsActive(); }
+
   void Show(const Sprite& picture, bool isUnlocked, std::string caption, bool withCoin = false);
 };
 
@@ -27,6 +28,7 @@ public:
   Slot<int> onTileClicked;
 
   int Count() const { return _count; }
+
   Tile& operator[](int index) const { return *_tiles.at(index); }
 
   /// Makes the tiles that are missing, hides those beyond the count, and scrolls to the top.

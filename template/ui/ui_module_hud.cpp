@@ -52,9 +52,7 @@ void UIModule::ShowTopUICanvas(bool show) { _views->topUICanvas->SetActive(show)
 
 void UIModule::ShowRateUS(bool show) { _views->rateUsCanvas->SetActive(show); }
 
-void UIModule::ShowFPS(bool show) {
-  _views->fpsCounter->SetActive(show);
-}
+void UIModule::ShowFPS(bool show) { _views->fpsCounter->SetActive(show); }
 
 void UIModule::SetTotalCoins(int64_t total, bool animate) {
   if (std::exchange(_displayedTotalCoins, total) == total) return;

@@ -4,10 +4,10 @@
 #include "screens/consent/gdpr_window_controller.h"
 #include "screens/consent/user_consent_manager.h"
 #include "template/audio/audio_module.h"
+#include "template/shop/shop_module.h"
 #include "template/tessary.h"
 #include "template/ui/ui_module.h"
 #include "template/ui/ui_views.h"
-#include "template/shop/shop_module.h"
 
 namespace Hometide {
 namespace {

@@ -26,7 +26,8 @@ void UIModule::PlayNextUnlockAnimation(int unlockProgressCurrent, int unlockProg
     shop->EquipCustomizationItem(*item, shop->Configuration()->AutoSaveFreeUnlockProgress);
     Tessary::Audio().PlayButtonClickAudio(AudioModule::ButtonState::Positive);
   };
-  _nextUnlockRoutine = StartRoutine(NextUnlockRoutine(static_cast<float>(progress.current), static_cast<float>(progress.total)));
+  _nextUnlockRoutine = StartRoutine(
+      NextUnlockRoutine(static_cast<float>(progress.current), static_cast<float>(progress.total)));
 }
 
 Routine UIModule::NextUnlockRoutine(float current, float total) {

@@ -14,6 +14,7 @@ Playtest::ScreenEntry InSample(const std::string& name, std::function<void(UIMod
           .open = [open] { open(Tessary::UI()); },
           .seconds = seconds,
           .content = Demo::SampleContent,
+          .showsSavedData = name == "sample_shop" || name == "sample_gallery",
           .close = [] { Tessary::UI().HideAllUIElements(0); }};
 }
 
@@ -23,10 +24,14 @@ void ShowNextUnlock(UIModule& ui) {
 }
 
 const Playtest::ScreenList kScreens{
-    InSample("sample_menu", [](UIModule&) {}, 0.5f),
-    InSample("sample_game", [](UIModule& ui) { ui.Views().startLevelButton->onClick(); }, 0.6f),
-    InSample("sample_shop", [](UIModule& ui) { ui.Views().shopButton->onClick(); }, 1),
-    InSample("sample_gallery", [](UIModule& ui) { ui.Views().galleryButton->onClick(); }, 1),
+    InSample(
+        "sample_menu", [](UIModule&) {}, 0.5f),
+    InSample(
+        "sample_game", [](UIModule& ui) { ui.Views().startLevelButton->onClick(); }, 0.6f),
+    InSample(
+        "sample_shop", [](UIModule& ui) { ui.Views().shopButton->onClick(); }, 1),
+    InSample(
+        "sample_gallery", [](UIModule& ui) { ui.Views().galleryButton->onClick(); }, 1),
     InSample("sample_next_unlock", ShowNextUnlock, 2.8f),
 };
 

@@ -30,7 +30,8 @@ void Measure(const std::string& game, const Options& options) {
   const Referee referee(run.hand, options.player, options.seed, game);
   run.Step(DrawAndFinish);
   double load = 0;
-  while (!referee.InLevel() && Time::RealNow() < options.seconds) load = Milliseconds([&] { run.Step(); });
+  while (!referee.InLevel() && Time::RealNow() < Run::kLongestStartUp)
+    load = Milliseconds([&] { run.Step(); });
   for (int frame = 0; frame < kLoadingFrames; ++frame) load += Milliseconds([&] { run.Step(DrawAndFinish); });
 
   std::vector<double> frames;

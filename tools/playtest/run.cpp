@@ -39,7 +39,6 @@ void Run::Step(const std::function<void()>& draw) {
 }
 
 void Run::StepUntilLevel(const Referee& referee) {
-  constexpr float kLongestStartUp = 60;  // Seconds.
   while (!referee.InLevel() && Time::RealNow() < kLongestStartUp) Step();
   if (!referee.InLevel()) throw FatalError("No level followed the splash.");
 }

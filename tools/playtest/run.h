@@ -28,6 +28,7 @@ private:
 class Run {
 public:
   static constexpr float kFrame = 1.0f / 60;
+  static constexpr float kLongestStartUp = 60;  ///< Seconds.
 
   explicit Run(const Options& options);
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application.h"
+
 namespace Hometide::Playtest {
 
 /// A screen that `playtest screens` opens and photographs, each in a run of its own with a fresh data folder.
@@ -15,6 +17,12 @@ struct ScreenEntry {
   float seconds = 1;
   /// Whether the game's load hooks run first, so that the hub and the kit are there.
   bool withGame = false;
+  /// Another application to open it in, first scene and all.
+  std::function<Content()> content = nullptr;
+  /// Whether it is shown on the folder that `--data` names; the others never touch that folder.
+  bool showsSavedData = false;
+  /// Runs after the picture, before the run ends.
+  std::function<void()> close = nullptr;
 };
 
 /// Defining one, in a file `tests/.../NAME_screens.cpp`, makes its screens known:

@@ -8,17 +8,19 @@
 namespace Hometide::Playtest {
 namespace {
 
-void Photograph(const ScreenEntry& screen, Album& album, const Options& options) {
+void Photograph(const ScreenEntry& screen, Album& album, Options options) {
+  if (!screen.showsSavedData) options.data.clear();
   Run run(options);
   Content content = screen.withGame ? GameContent() : Content{.scenes = {{"Empty"}}};
   content.scenes.front().build = [] {};
-  App().Start(content);
+  App().Start(screen.content ? screen.content() : content);
   run.Step();
 
   // The game's own screens expect callbacks to run at once; a bare scene is built whole.
-  screen.withGame ? Guarded(screen.open) : BuildWhole(screen.open);
+  screen.withGame || screen.content ? Guarded(screen.open) : BuildWhole(screen.open);
   for (const float end = Time::RealNow() + screen.seconds; Time::RealNow() < end;) run.Step();
   run.Step([&] { album.Take(screen.name); });
+  if (screen.close) Guarded(screen.close);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ void AddTable(int variant, const LevelData& level) {
   Place("Teddy", Props::Teddy().Grounded(), {-0.82f, kTableY, 1.62f}, {0, -20, 0}, 2.3f);
   Place("Jar", Props::Jar(level.colors[0], kCream).Grounded(), {0.95f, kTableY, 1.5f}, kZero, 2.8f);
   Place("Bracelet", Bracelet(level.colors, 0.24f), {0.15f, kTableY, 1.85f});
-  Place("Bracelet", Bracelet(level.colors, 0.2f), {-0.95f, kTableY, -1.28f});
+  Place("Bracelet", Bracelet(level.colors, 0.2f), {-0.85f, kTableY, -1.2f});
   Place("Bow", Props::Bow(level.colors[1]), {0.92f, kTableY + 0.05f, -1.28f}, {90, 25, 0}, 2.8f);
 }
 
