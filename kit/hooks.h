@@ -6,8 +6,8 @@
 
 namespace Hometide::Wexa {
 
-/// Where the kit's core calls out to its optional pieces and to the screens above it. Each subscribes itself,
-/// or is connected by the app.
+/// Where the kit's core calls out to its optional pieces and to the screens above it. The load hook
+/// connects the tracker, and a screen subscribes itself.
 struct Hooks : AutoSingleton<Hooks> {
   // For the conversion-value tracker.
   Slot<> analyticsStarted;

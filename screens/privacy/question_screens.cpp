@@ -75,7 +75,7 @@ void UILearnMoreGDPR::Build(const Localization& texts) {
 }
 
 void UIFirstConsentGDPR::Build(const Localization&) {
-  Object& card = AddPanel(1060, Icon("shield"), kLilac, "Your choices");
+  Object& card = AddPanel(1060, Icon("shield"), kViolet, "Your choices");
   AddDescription(card, "Tick what we may use your data for.", 110);
   _advertisingToggle = AddToggleRow(card, "Advertising", "Advertising that suits me", Row(480, 0));
   _analyticsToggle = AddToggleRow(card, "Analytics", "Analytics that improve the game", Row(480, 1));

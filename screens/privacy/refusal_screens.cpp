@@ -56,7 +56,7 @@ void UIDidNotSharePanelGDPR::OnAcceptButtonClicked() {
 
 void UISupportBannerGDPR::Build(const Localization& texts) {
   const Banner banner =
-      AddBanner(object(), Icon("heart"), Or(texts.banner_desc(), "Support us by allowing data sharing"));
+      AddBanner(object(), Emoji("💖"), Or(texts.banner_desc(), "Support us by allowing data sharing"));
   banner.settings.onClick.Add(this, &UISupportBannerGDPR::OnPrivacyButtonClicked);
   banner.close.onClick.Add(this, &UISupportBannerGDPR::OnCloseButtonClicked);
 }

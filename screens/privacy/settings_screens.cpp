@@ -18,7 +18,7 @@ constexpr const char* kSaveText = "Save my choice";
 }  // namespace
 
 void UISettingsPanelGDPR::Build(const Localization& texts) {
-  Object& card = AddPanel(1200, Icon("shield"), kLilac, Or(texts.privacy_title(), kSettingsTitle));
+  Object& card = AddPanel(1200, Icon("shield"), kViolet, Or(texts.privacy_title(), kSettingsTitle));
   AddDescription(card,
                  Or(texts.privacy_desc_off(),
                     "You are not sharing data for advertising. Allowing it helps us to keep the game free."),
@@ -42,7 +42,7 @@ void UISettingsPanelGDPR::OnSaveButtonClicked() const {
 }
 
 void UISettingsPanelGDPROn::Build(const Localization&) {
-  Object& card = AddPanel(1080, Icon("heart"), kButter, "");
+  Object& card = AddPanel(1080, Icon("heart"), kPink, "");
   _titleText = card.Find("Title")->Require<Label>();
   _descText = AddDescription(card, "", 570);
   Button& save = AddMainButton(card, "Save", kSaveText);

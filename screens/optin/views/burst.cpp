@@ -44,7 +44,7 @@ void Burst(const Object& source, const Sprite& picture) {
 
 void BurstConfetti(const Object& source) {
   for (int i = 0; i < 60; ++i)
-    Throw(source, i + 20, Art::Ui::RoundedRect(8), {22, 42}).color = Art::ToyColor(i);
+    Throw(source, i + 20, Art::Ui::RoundedRect(8), {22, 42}).color = Art::ToyColor(i / 3);
 }
 
 }  // namespace Hometide

@@ -38,7 +38,7 @@ void IDFAOptinPopupType2::Build() {
   const bool stylized = _plan.HasExtra(Extras::Stylized);
   Object& card = AddPopup({812, 850}, stylized ? Lighter(kRose, 0.45f) : kWhite);
   FitToPopupSize();
-  AddMedal(card, stylized ? Emoji("🦄") : Icon("shield"), FromTop(0, {220, 220}), stylized ? kLilac : kSky);
+  AddMedal(card, stylized ? Emoji("🦄") : Icon("shield"), FromTop(0, {220, 220}), stylized ? kLilac : kBlue);
   AddTexts(FromTop(195, {720, 140}), FromTop(395, {720, 240}));
   AddYesButton(FromBottom(230, {660, 150}), stylized ? kYellow : kBlue);
   SetNoButton(AddTextButton(card, "No", "Not now", FromBottom(85, {660, 120})));
@@ -79,9 +79,11 @@ void IDFAOptinPopupType2::OnOptionNo() {
 
 void IDFAOptinPopupType4::Build() {
   Object& card = AddPopup({860, 1120});
-  _gameIcon = AddPicture(card, "GameIcon", ButtonFace(kMint), FromTop(-kIconY, {280, 280})).object();
+  Object& page = AddRect(card, "Page", {.position = {0, -30}});
+  _gameIcon = AddPicture(page, "GameIcon", ButtonFace(kMint), FromTop(-kIconY, {280, 280})).object();
   AddPicture(*_gameIcon, "House", Emoji("🏡"), {{0, 14}, {180, 180}});
-  AddTexts(FromTop(-kTitleY, {740, 200}), FromTop(645, {740, 250}));
+  AddTexts(FromTop(-kTitleY, {740, 200}), FromTop(670, {740, 240}));
+  _title->object().SetParent(&page, /*keepWorldPose=*/false);
   _gameIcon->Require<RectTransform>().pivot = _title->Rectangle().pivot = Anchor::kTop;
   _title->style.size = 72;
   AddYesButton(FromBottom(250, {680, 156}));

@@ -47,7 +47,7 @@ void OptinView::FitToPopupSize() const {
 void OptinView::AddTexts(Spot title, Spot description) {
   _title = AddHeading(*_card, "Help us keep the game free", title, 60);
   _description =
-      AddText(*_card, "Description", "Allow tracking, and see ads that suit you.", description, 44);
+      AddText(*_card, "Description", "Allow tracking, and see ads that suit you.", description, 48);
 }
 
 void OptinView::SetYesButton(Button& button) {
@@ -84,7 +84,7 @@ void OptinView::AddXButton() {
 void OptinView::AddHand() {
   if (!_plan.HasExtra(Extras::Hand)) return;
   // It points from the button's end, so that it covers no text.
-  _hand = AddTutorialHand(_yes->object().SetSiblingIndex(-1), {-50, -10}, Anchor::kRight)
+  _hand = AddTutorialHand(_yes->object().SetSiblingIndex(-1), {-125, -15}, Anchor::kRight)
               .SetLocalEuler({0, 0, 25});
   Pulse(*_hand);
 }
@@ -122,7 +122,10 @@ Object& OptinView::PlaceEmoji(const Button& button, Sprite emoji) {
 }
 
 void OptinView::HideEmoji(const Button& button) {
-  if (Object* emoji = button.object().FindDeep("Emoji")) emoji->SetActive(false);
+  Object* emoji = button.object().FindDeep("Emoji");
+  if (!emoji) return;
+  emoji->SetActive(false);
+  LabelOf(button).Rectangle().sizeDelta.x = button.object().Require<RectTransform>().Size().x - kEmojiSize;
 }
 
 void OptinView::PlaceEmojis() const {

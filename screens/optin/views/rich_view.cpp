@@ -45,7 +45,7 @@ void IDFAOptinPopupType1::Build() {
   _backgroundBottom = AddHalf(object(), kRed, 0);
   card.SetSiblingIndex(-1);
 
-  AddMedal(card, Icon("shield"), FromTop(0, {210, 210}), kSky);
+  AddMedal(card, Icon("shield"), FromTop(0, {210, 210}), kBlue);
   AddTexts(FromTop(kTitleOffset, {680, kTitleHeight}), FromTop(480, {680, 300}));
   _title->Rectangle().pivot = Anchor::kTop;
   _title->raycastTarget = true;

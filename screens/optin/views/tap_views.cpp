@@ -15,7 +15,7 @@ constexpr float kStickOffset = -10;  // canvas units
 
 void TapView::AddBarAndButton(Color color) {
   _bar = AddProgressBar(*_card, "Bar", FromBottom(300, {kBarTravel + 25, 84}), color);
-  AddYesButton(FromBottom(140, {620, 164}));
+  AddYesButton(FromBottom(140, {800, 164}));
   AddHand();
 }
 
