@@ -10,6 +10,7 @@
 #include "minigames/hair/braiding/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
+#include "minigames/hair/jumping_rope/scene.h"
 #include "minigames/hair/plug_in/scene.h"
 #include "minigames/household/battery/scene.h"
 #include "minigames/household/book_sorting/scene.h"
@@ -37,6 +38,7 @@ std::vector<SceneEntry> GameScenes() {
       {"HairPainting", HairPaintingGame::BuildScene},
       {"BookSorting", BookSorting::BuildScene},
       {"HairKnittingScene", Braiding::BuildScene},
+      {"JumpingRope", JumpingRope::BuildScene},
       {"PlugInGameplayScene", PlugIn::BuildScene},
       {"MakeItPerfect", MakeItPerfect::BuildScene},
       {"Battery", Battery::BuildScene},

@@ -42,9 +42,7 @@ Rope::Rope(RopeSolver& solver, RopeBlueprint blueprint)
 
 void Rope::OnFirstFrame() {
   for (int i = 0; i < ParticleCount(); ++i) Teleport(i, object().TransformPoint(_blueprint.points[i]));
-  for (Attachment& attachment : _attachments) {
-    attachment.offset = attachment.anchor->InverseTransformPoint(_particles[attachment.index].position);
-  }
+  
   _laidOut = true;
 }
 
@@ -55,7 +53,8 @@ void Rope::Teleport(int index, Vec3 position) {
 
 void Rope::Attach(int index, Object& anchor) {
   Particle(index).inverseMass = 0;
-  _attachments.push_back({index, &anchor, anchor.InverseTransformPoint(Particle(index).position)});
+  const Vec3 position = _laidOut ? Particle(index).position : object().TransformPoint(_blueprint.points[index]);
+  _attachments.push_back({index, &anchor, anchor.InverseTransformPoint(position)});
 }
 
 float Rope::RestLength() const { return std::accumulate(_restLengths.begin(), _restLengths.end(), 0.0f); }

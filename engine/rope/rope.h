@@ -52,7 +52,7 @@ public:
 
   /// Puts a particle somewhere at rest, without its being seen on the way.
   void Teleport(int index, Vec3 position);
-  /// From the first frame on, the particle keeps its place relative to `anchor`.
+  /// From now on the particle keeps its place relative to `anchor`.
   void Attach(int index, Object& anchor);
 
   float RestLength() const;

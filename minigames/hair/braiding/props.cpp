@@ -155,7 +155,7 @@ Model WallMirrorFrame(float radius, Color color) {
   Model frame = RoundFrame(radius, 0.1f, color);
   frame.Add(Rod({0, 0, 0.1f}, {0, 0, 0.8f}, 0.2f, color));
   const Model bulb =
-      Model(Sphere(kZero, 0.075f, Lighter(kButter, 0.6f)), Finishes::kEmissive).WithDetail(0.4f);
+      Model(Sphere(kZero, 0.075f, Lighter(kButter, 0.6f)), Finishes::kEmissive).WithDetail(0.2f);
   for (int i = 0; i < kBulbs; ++i)
     frame.Add(bulb, Euler(0, 0, i * 360.0f / kBulbs) * Vec3(0, radius + 0.07f, -0.09f));
   return frame;
@@ -198,8 +198,9 @@ Model DressingCorner(int variant) {
       .Add(FlowerVase(theme.accent).Grounded(), kTop + Vec3(0.48f, 0, 0.04f), kZero, 0.9f)
       .Add(Jar(kViolet, kWhite).Grounded(), kTop + Vec3(0.31f, 0, -0.08f), kZero, 0.7f)
       .Add(Bottle(ToyColor(variant)).Grounded(), kTop + Vec3(-0.33f, 0, 0.03f))
-      .Add(Teddy().Grounded(), kTop + Vec3(-0.5f, 0, -0.02f), {0, -25, 0}, 0.75f)
+      .Add(Teddy().WithDetail(0.7f).Grounded(), kTop + Vec3(-0.5f, 0, -0.02f), {0, -25, 0}, 0.75f)
 
+      .Add(Bunting(2.2f, 0.14f), {0, 2.02f, kWallZ}, kZero, 0.7f)
       .Add(Rug({1.3f, 0.9f}, theme.wall), {0, 0, kWallZ - 0.85f});
 }
 

@@ -39,7 +39,9 @@ constexpr float kRestZ = -1.1f;
 constexpr float kMovementZ = -1.9f;
 constexpr View kView{.lookAt = kHead + kDown * 0.45f, .width = 4.1f, .pitch = 10};
 constexpr Vec3 kWallMirror = kHead + Vec3(-1.12f, 1.12f, kWall - 0.5f);
-constexpr const char* kReflectedLayer = "Reflected";
+// Each mirror draws only what can be seen in it.
+constexpr const char* kFaceLayer = "Face";
+constexpr const char* kBraidLayer = "Braid";
 
 /// Goes where its parent swings it, but does not turn: the braid keeps its flat side to the camera.
 class Unturned : public Component {
@@ -61,17 +63,18 @@ Girl& AddGirl(const Level& level) {
   person.SitOn(kSeat).LookAt(kWallMirror, 0.3f);
 
   Object& head = person.GetHead().object();
-  const std::vector<Vec3> roots = StrandRoots(level);
   head.AddChild("CombedHair").Add<MeshRenderer>(CombedHair(), ScalpMaterial(level.mainHair));
   Place(head, "Curls", Curls(level.mainHair));
+  Place(head, "TopBow", Bowtie(BowtieShape::Bow, level.strands.back().tie).WithDetail(0.7f), {0.5f, 1.2f, 0.25f}, {-15, 195, 25}, 1.4f);
+  head.SetLayerRecursively(Layer(kFaceLayer));
+  for (const char* garment : {"Top", "Trimmings"}) person.object().Find(garment)->SetLayer(kFaceLayer);
+
+  const std::vector<Vec3> roots = StrandRoots(level);
   for (size_t i = 0; i < roots.size(); ++i) {
     const Vec3 at = roots[i] * Vec3(1.25f, 1, 1) + Vec3(0, 0.06f, -0.2f);
-    Place(head, "Clip", Bowtie(level.clip, level.strands[i].tie).WithDetail(0.6f), at,
-          {12, at.x * -50, at.x * 40}, 0.8f);
+    const Model clip = Bowtie(level.clip, level.strands[i].tie).WithDetail(0.6f);
+    Place(head, "Clip", clip, at, {12, at.x * -50, at.x * 40}, 0.8f).SetLayer(kBraidLayer);
   }
-  Place(head, "TopBow", Bowtie(BowtieShape::Bow, level.strands.back().tie), {0.5f, 1.2f, 0.25f},
-        {-15, 195, 25}, 1.4f);
-  person.object().SetLayerRecursively(Layer(kReflectedLayer));
 
   Girl& girl = person.object().Add<Girl>();
   girl.person = &person;
@@ -100,7 +103,7 @@ void AddStrand(const Level& level, size_t index, const Girl& girl, RopeSolver& s
   const Vec3 root = head.TransformPoint(StrandRoots(level)[index]);
   const Vec3 end{root.x * 2, root.y - kStrandLength, kRestZ};
 
-  Object& object = NewObject("Strand").SetLayer(kReflectedLayer).SetParent(&girl.handleRestZone->Child(0));
+  Object& object = NewObject("Strand").SetLayer(kBraidLayer).SetParent(&girl.handleRestZone->Child(0));
   Rope& rope = object.Add<Rope>(
       solver,
       RopeBlueprint{.points = RopeBlueprint::Through({root, root + Vec3(0, -0.4f, -0.12f), end}, kParticles),
@@ -122,7 +125,7 @@ void AddStrand(const Level& level, size_t index, const Girl& girl, RopeSolver& s
 
   const BowtieShape shape =
       level.bowtieVariants[Random::Range(0, static_cast<int>(level.bowtieVariants.size()))];
-  handle.bowtieTemplate = [model = Bowtie(shape, strand.tie)](Object& bowtie) {
+  handle.bowtieTemplate = [model = Bowtie(shape, strand.tie).WithDetail(0.7f)](Object& bowtie) {
     Place(bowtie, "Model", model, kForward * 0.17f, {0, 180, 0}, 0.8f);
   };
   handle.bowtie = &Instantiate(handle.bowtieTemplate, &upright).SetLocalEuler({0, 180, 0}).SetActive(false);
@@ -142,17 +145,17 @@ Quat MirrorRotation(Vec3 mirror, Vec3 eye, Vec3 subject) {
   return LookRotation(Normalized(mirror - eye) + Normalized(mirror - subject));
 }
 
-void AddGlass(Object& mirror, float radius, float fieldOfView, Color background) {
+void AddGlass(Object& mirror, float radius, float fieldOfView, LayerMask shown) {
   Camera& camera = mirror.AddChild("MirrorCamera").Add<Camera>();
   camera.SetEnabled(false);
   camera.fieldOfView = fieldOfView;
-  camera.cullingMask = MaskOf({kReflectedLayer});
+  camera.cullingMask = shown;
   camera.clear = Camera::Clear::Color;
-  camera.background = background;
+  camera.background = Lighter(kSky, 0.55f);
   camera.shadows = false;
   MirrorRenderer& renderer = mirror.Add<MirrorRenderer>();
   renderer.mirrorCam = &camera;
-  renderer.textureSize = {320, 320};
+  renderer.textureSize = {288, 288};
   renderer.glass = &mirror.AddChild("Glass").Add<MeshRenderer>(
       MirrorGlass(radius), Material::Unlit(kWhite, nullptr, BlendMode::Opaque));
 }
@@ -162,21 +165,21 @@ void AddMirrors(const Level& level, GameManager& game, const Camera& camera) {
   constexpr float kHandRadius = 0.55f;
   constexpr float kHandleLength = 0.85f;
   const Theme& theme = RoomTheme(level.room);
-  const Color reflectedRoom = Lighter(kSky, 0.55f);
+  
 
-  Object& wall = Place("WallMirror", WallMirrorFrame(kWallRadius, theme.accent), kWallMirror);
+  Object& wall = Place("WallMirror", WallMirrorFrame(kWallRadius, theme.accent).WithDetail(2), kWallMirror);
   wall.SetRotation(MirrorRotation(kWallMirror, camera.object().Position(), kHead + Vec3(0, 0.05f, 0.35f)));
-  AddGlass(wall, kWallRadius, 6.9f, reflectedRoom);
+  AddGlass(wall, kWallRadius, 6.9f, MaskOf({kFaceLayer}));
 
   const Vec3 eye = game.cameraReferencePosition->Position();
   const Vec3 glass = kHead + Vec3(1.4f, -0.75f, 0.3f);
   const Vec3 gripToGlass = kUp * (kHandRadius + kHandleLength * 0.65f);
-  const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0, -1.3f, kRestZ));
+  const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0.25f, -1.3f, kRestZ));
   game.mirrorHoldPosition =
       &NewObject("MirrorHoldPosition").SetPose(glass - rotation * gripToGlass, rotation);
   game.mirror = &NewObject("HandMirror").SetActive(false);
   AddGlass(Place(*game.mirror, "Frame", HandMirrorFrame(kHandRadius, kHandleLength, kViolet), gripToGlass),
-           kHandRadius, 5, reflectedRoom);
+           kHandRadius, 6, MaskOf({kFaceLayer, kBraidLayer}));
 }
 
 MommyHandsIK& AddHands() {

@@ -20,19 +20,6 @@ constexpr float kSlotTapDrop = 0.06f;  // units below a slot
 constexpr float kWhirlStep = 0.005f;   // s
 constexpr int kMaxWhirls = 5;
 
-/// Holds the fixed step at a length for as long as it lives, however its routine ends.
-class ScopedFixedStep {
-public:
-  explicit ScopedFixedStep(float seconds) { Time::SetFixedDelta(seconds); }
-
-  ScopedFixedStep(const ScopedFixedStep&) = delete;
-
-  ~ScopedFixedStep() { Time::SetFixedDelta(_saved); }
-
-private:
-  float _saved = Time::FixedDelta();
-};
-
 /// Whether the ends of `other` lie on either side of the line through the ends of `cable`, in x and y.
 bool CablesIntersect(const CableHandle& cable, const CableHandle& other) {
   const Vec3 start = cable.cableStartPos->Position();
@@ -106,13 +93,20 @@ Routine GameManager::Whirl() {
                     : handles.size() == 3 ? cablesShuffleAmount3Cables
                                           : cablesShuffleAmount4Cables;
 
-  const ScopedFixedStep fineSteps(kWhirlStep);
+  _savedFixedStep = Time::FixedDelta();
+  Time::SetFixedDelta(kWhirlStep);
   for (int turn = 0; turn < turns; ++turn) {
     for (const auto& plug : handles)
       plug->object().RotateAround(center, kUp, cablesShuffleSpeed * Time::Delta());
     co_await NextFixedStep();
   }
   co_await Wait(0.5f);
+  RestoreFixedStep();
+}
+
+void GameManager::RestoreFixedStep() {
+  if (_savedFixedStep) Time::SetFixedDelta(*_savedFixedStep);
+  _savedFixedStep.reset();
 }
 
 Routine GameManager::KeepScore() {

@@ -66,11 +66,14 @@ protected:
   void OnCreate() override;
   void OnFirstFrame() override;
 
+  void OnDisable() override { RestoreFixedStep(); }
+
 private:
   Routine Run();
   Routine Tangle();
   Routine Shuffle();
   Routine Whirl();
+  void RestoreFixedStep();
   Routine KeepScore();
   Routine Celebrate();
   void MoveCamera(const CameraPose& to);
@@ -81,6 +84,7 @@ private:
   State _state = State::ShufflingCables;
   int _score = 0;
   int _targetScoreCurrHitCount = 0;
+  std::optional<float> _savedFixedStep;  ///< Set during a whirl.
   bool _takesInput = false;
   bool _swipeInput = true;
   float _pointerDownTime = kInfinity;

@@ -1,0 +1,127 @@
+#include "minigames/hair/jumping_rope/scene.h"
+
+#include "art/effects.h"
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "art/ui/ui.h"
+#include "engine/rope/rope_renderer.h"
+#include "engine/tween/tweens.h"
+#include "minigames/hair/jumping_rope/game_manager.h"
+#include "minigames/hair/jumping_rope/levels.h"
+#include "minigames/hair/jumping_rope/parent_ik.h"
+#include "minigames/kit/level_flow.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::JumpingRope {
+namespace {
+
+using namespace Art;
+
+constexpr float kScale = 2.4f;  // units in a metre
+constexpr Vec3 kRopeEnd{1.55f, 2.05f, 0};
+constexpr float kLegLineZ = -0.5f;  // far enough before her legs that a fast rope can still be stopped
+constexpr float kSwingForce = 45;   // units/s²
+constexpr float kLensOfPlay = 49.9f;  // degrees: what the game makes of the long lens on a 9:16 screen
+
+Model Playground(const Level& level) {
+  using namespace Props;
+  Model garden = Garden(level.variant);
+  const Color paving = Hex(0xFBE9C8);
+  const Shape circle = Lathe({{1.26f, -0.02f, Lighter(level.rope, 0.6f)}, {1.26f, 0.004f}, {1.16f, 0.004f, paving},
+                              {0.5f, 0.004f, kWhite}, {0.46f, 0.004f, paving}}, paving, 0);
+  garden.Add(Model(circle, Finishes::kFloor).WithDetail(4))
+      .Add(Ball(ToyColor(level.variant + 2)).Grounded(), {0.66f, 0, -1.36f}, {0, 30, 0}, 0.9f)
+      .Add(Teddy().Grounded(), {-0.62f, 0, -1.34f}, {0, -15, 0}, 0.85f);
+  return garden;
+}
+
+/// It starts out lying behind the girl, and its first turn takes it up over her head.
+Rope& AddRope(const Level& level, GameManager& game) {
+  RopeSolver& solver = NewObject("Solver").Add<RopeSolver>();
+  solver.damping = 3;
+  solver.substeps = 24;
+  game.ropeSolver = &solver;
+  game.ropeEndPointsRotation = 215;
+  game.ropeForceField = &NewObject("ForceField");
+  game.girlLegCollider = &NewObject("GirlLegCollider");
+  solver.forceFields = {&game.ropeForceField->Add<RopeForceField>(kSwingForce)};
+  solver.colliders = {&NewObject("Ground", kDown * 0.48f).Add<BoxCollider>(Vec3(20, 1, 20)),
+                      &game.girlLegCollider->Add<CapsuleCollider>(0.3f, 3.6f)};
+
+  const Vec3 origin = kForward * (kLegLineZ + game.girlLeftLegOffset);
+  const Vec3 left = kRopeEnd * Vec3(-1, 1, 1);
+  std::vector<Vec3> corners{left, {-1, 0.75f, 0.3f}, {0, 0.15f, 0.45f}, {1, 0.75f, 0.3f}, kRopeEnd};
+  for (Vec3& corner : corners) corner -= origin;
+  Object& object = NewObject("Rope", origin);
+  Rope& rope = object.Add<Rope>(solver, RopeBlueprint{.points = RopeBlueprint::Through(corners, 41), .radius = 0.068f, .bendCompliance = 0.00005f});
+  const MaterialRef stripes = Material::Toy(Finishes::kPlastic, kWhite, Bands(level.rope, kYellow).ToTexture(true));
+  stripes->SetTextureScale({1, 14});
+  object.Add<RopeRenderer>(stripes);
+
+  
+  game.ropeEndPoints = {&NewObject("LeftEnd", left), &NewObject("RightEnd", kRopeEnd)};
+  rope.Attach(0, *game.ropeEndPoints[0]);
+  rope.Attach(rope.ParticleCount() - 1, *game.ropeEndPoints[1]);
+  return rope;
+}
+
+Person& AddFigure(const Look& look, Vec3 position, float yaw) {
+  Person& person = AddPerson(look, position, yaw);
+  person.object().SetLocalScale(kScale);
+  return person;
+}
+
+void AddFamily(const Level& level, GameManager& game) {
+  Person& girl = AddFigure({.outfit = level.variant, .hair = level.hair}, kZero, kFacingCamera + level.cameraYaw / 2);
+  girl.LookAt(Camera::Main()->object(), 0.7f);
+  game.girl = &girl;
+  std::vector<Handle<Person>> family{&girl};
+
+  for (const Who who : {Who::Mother, Who::Father}) {
+    const float side = who == Who::Mother ? -1 : 1;
+    const Side hand = who == Who::Mother ? Side::Right : Side::Left;
+    Person& parent = AddFigure({.who = who, .outfit = level.variant}, {side * (kRopeEnd.x + 0.62f), 0, 0.42f}, -side * 118);
+    parent.SetMood(Mood::Smile, 0).SetHand(hand, HandPose::Grip, 0).LookAt(Vec3(0, 3, -2.5f));
+    Place(parent.Grip(hand), "Handle", Model(Capsule(kBack * 0.06f, kForward * 0.07f, 0.024f, kYellow)));
+    parent.object().Add<ParentIK>(hand, *game.ropePath, Clamp01(side));
+    family.push_back(&parent);
+  }
+  game.onScored += [&girl](Graphic&) { girl.SetMood(Mood::Smile); };
+  game.onGameOver += [family](bool success) {
+    for (const auto& person : family) person->SetMood(success ? Mood::Smile : Mood::Surprised);
+    if (!success) family[0]->SetMood(Mood::Upset).LookAhead();
+  };
+}
+
+void AddScoreMarks(const Level& level, GameManager& game) {
+  const float pitch = std::min(140.0f, 920.0f / static_cast<float>(level.jumps));
+  const float width = pitch * static_cast<float>(level.jumps);
+  Object& card = Ui::AddCard(Ui::AddCanvas("JumpsCanvas"), "Marks", {{0, -290}, {width + 70, pitch + 44}, Anchor::kTop});
+  card.Add<CanvasGroup>().blocksRaycasts = false;
+  for (int i = 0; i < level.jumps; ++i) {
+    const Ui::Spot spot{{pitch * (static_cast<float>(i) + 0.5f) - width / 2, 4}, Vec2(pitch * 0.92f)};
+    game.scoreUI.push_back(&Ui::AddPicture(card, "Mark", Ui::Icon("star"), spot, Hex(0x6A64C8, 0.28f)));
+  }
+  game.onScored += [](Graphic& mark) {
+    TweenPunchScale(mark.object(), Vec3(0.5f), 0.4f, 6);
+    PlayEffect(Effect::Sparkle, {0, 0.4f, -0.6f}, 1.4f);
+  };
+}
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("SceneSettings").Add<MiniGame::SceneSettings>();
+  const Level& level = MiniGame::ChooseLevel(Levels());
+
+  AddStage({.lookAt = {0, 2.5f, 0}, .width = 6.2f, .pitch = level.cameraPitch, .yaw = level.cameraYaw, .fieldOfView = kLensOfPlay})
+      .fieldOfView = kLongLens;
+  Place("Garden", Playground(level), kZero, {0, level.cameraYaw, 0}, kScale);
+
+  GameManager& game = NewObject("GameManager").Add<GameManager>();
+  game.ropePath = &AddRope(level, game);
+  AddFamily(level, game);
+  AddScoreMarks(level, game);
+}
+
+}  // namespace Hometide::JumpingRope

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::JumpingRope {
+
+void BuildScene();
+
+}  // namespace Hometide::JumpingRope

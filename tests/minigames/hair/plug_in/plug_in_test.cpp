@@ -1,0 +1,94 @@
+#include "engine/core/time.h"
+#include "minigames/hair/plug_in/game_manager.h"
+#include "minigames/hair/plug_in/levels.h"
+#include "shell/game_master.h"
+#include "tests/game_support/game_test.h"
+
+namespace Hometide::PlugIn {
+namespace {
+
+class PlugInTest : public GameTest {
+protected:
+  static GameManager& Game() { return *GameManager::Instance; }
+
+  static Object& SlotAt(int index) { return *Game().socket->slots[index]; }
+
+  bool RunUntilPlayable() {
+    return RunUntil([] { return Game().TakesInput(); });
+  }
+
+  void StartSetLevel() {
+    StartLevel("PlugIn", 0);
+    ASSERT_TRUE(RunUntilPlayable());
+  }
+
+  /// Stops before the level's first frame.
+  void LoadWhirledLevel() {
+    StartLevel("PlugIn", 4);
+    const Handle<GameManager> old = GameManager::Instance;
+    GameMaster::LevelRestarted();
+    ASSERT_TRUE(RunUntil([&] { return !old && GameManager::Instance; }));
+    ASSERT_FALSE(Game().cablePositions);
+  }
+};
+
+TEST_F(PlugInTest, TapsTakeAPlugSwapItForAnotherAndPutItDown) {
+  StartSetLevel();
+  CableHandle& left = *Game().handles[1];
+  CableHandle& right = *Game().handles[0];
+  ASSERT_EQ(left.pluggedSocket, &SlotAt(1));
+  Tap(ScreenShare(0.5f, 0.7f));
+  EXPECT_EQ(Game().GetHeldCable(), nullptr);
+  Tap(OnScreen(SlotAt(1)));
+  EXPECT_EQ(Game().GetHeldCable(), &left);
+  Tap(OnScreen(SlotAt(2)));
+  EXPECT_EQ(Game().GetHeldCable(), &right);
+  EXPECT_EQ(left.pluggedSocket, &SlotAt(1));
+  Tap(OnScreen(SlotAt(3)));
+  RunSeconds(2);
+  EXPECT_THAT(right.object().Position(), IsNear(SlotAt(3).Position()));
+}
+
+TEST_F(PlugInTest, APlugTakesTheNearestFreeSlotWithinTheSquareOfTheReach) {
+  StartSetLevel();
+  const CableHandle& left = *Game().handles[1];
+  const float nearTakenSlot = SlotAt(2).Position().x + 0.01f;
+  EXPECT_EQ(Game().FindSocketForHandle(left, nearTakenSlot), &SlotAt(3));
+  Game().cableSocketCalculationMaxDistance = 0.5f;
+  EXPECT_EQ(Game().FindSocketForHandle(left, nearTakenSlot), nullptr);
+}
+
+TEST_F(PlugInTest, AfterTheWhirlEveryPlugHasASlotHoweverFarAway) {
+  LoadWhirledLevel();
+  Game().cableSocketCalculationMaxDistance = 0.01f;
+  ASSERT_TRUE(RunUntilPlayable());
+  for (const auto& plug : Game().handles) EXPECT_TRUE(plug->pluggedSocket);
+  EXPECT_GE(Game().Score(), 1);
+}
+
+TEST_F(PlugInTest, AWhirlThatTanglesNothingIsGivenUp) {
+  LoadWhirledLevel();
+  Game().cablesShuffleSpeed = 0;
+  EXPECT_TRUE(RunUntil([this] { return LoggedCount("not tangled") == 1; }));
+  EXPECT_TRUE(RunUntil([this] { return Outcome() == Result::Win; }));
+}
+
+TEST_F(PlugInTest, LeavingMidWhirlRestoresTheFixedStep) {
+  LoadWhirledLevel();
+  RunSeconds(0.3f);
+  ASSERT_LT(Time::FixedDelta(), Time::kDefaultFixedDelta);
+  Game().object().Destroy();
+  for (const auto& plug : Game().handles) plug->SetEnabled(false);
+  RunFrames();
+  EXPECT_EQ(Time::FixedDelta(), Time::kDefaultFixedDelta);
+}
+
+TEST(PlugInLevels, AStripWithNoSlotToSpareIsNamed) {
+  Level level = Levels().back();
+  level.slots = 4;
+  EXPECT_THAT([&] { Validate(level); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("4 slots for 4 plugs")));
+}
+
+}  // namespace
+}  // namespace Hometide::PlugIn
