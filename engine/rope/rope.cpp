@@ -42,7 +42,7 @@ Rope::Rope(RopeSolver& solver, RopeBlueprint blueprint)
 
 void Rope::OnFirstFrame() {
   for (int i = 0; i < ParticleCount(); ++i) Teleport(i, object().TransformPoint(_blueprint.points[i]));
-  
+
   _laidOut = true;
 }
 
@@ -53,7 +53,8 @@ void Rope::Teleport(int index, Vec3 position) {
 
 void Rope::Attach(int index, Object& anchor) {
   Particle(index).inverseMass = 0;
-  const Vec3 position = _laidOut ? Particle(index).position : object().TransformPoint(_blueprint.points[index]);
+  const Vec3 position =
+      _laidOut ? Particle(index).position : object().TransformPoint(_blueprint.points[index]);
   _attachments.push_back({index, &anchor, anchor.InverseTransformPoint(position)});
 }
 

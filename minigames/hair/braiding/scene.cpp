@@ -65,7 +65,8 @@ Girl& AddGirl(const Level& level) {
   Object& head = person.GetHead().object();
   head.AddChild("CombedHair").Add<MeshRenderer>(CombedHair(), ScalpMaterial(level.mainHair));
   Place(head, "Curls", Curls(level.mainHair));
-  Place(head, "TopBow", Bowtie(BowtieShape::Bow, level.strands.back().tie).WithDetail(0.7f), {0.5f, 1.2f, 0.25f}, {-15, 195, 25}, 1.4f);
+  Place(head, "TopBow", Bowtie(BowtieShape::Bow, level.strands.back().tie).WithDetail(0.7f),
+        {0.5f, 1.2f, 0.25f}, {-15, 195, 25}, 1.4f);
   head.SetLayerRecursively(Layer(kFaceLayer));
   for (const char* garment : {"Top", "Trimmings"}) person.object().Find(garment)->SetLayer(kFaceLayer);
 
@@ -165,7 +166,6 @@ void AddMirrors(const Level& level, GameManager& game, const Camera& camera) {
   constexpr float kHandRadius = 0.55f;
   constexpr float kHandleLength = 0.85f;
   const Theme& theme = RoomTheme(level.room);
-  
 
   Object& wall = Place("WallMirror", WallMirrorFrame(kWallRadius, theme.accent).WithDetail(2), kWallMirror);
   wall.SetRotation(MirrorRotation(kWallMirror, camera.object().Position(), kHead + Vec3(0, 0.05f, 0.35f)));

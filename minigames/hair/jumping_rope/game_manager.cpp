@@ -26,7 +26,9 @@ float CalculateHorizontalFOV(float verticalFOV, float aspect) {
   return 2 * std::atan(std::tan(verticalFOV * kDegToRad / 2) * aspect) * kRadToDeg;
 }
 
-float CalculateVerticalFOV(float horizontalFOV, float aspect) { return CalculateHorizontalFOV(horizontalFOV, 1 / aspect); }
+float CalculateVerticalFOV(float horizontalFOV, float aspect) {
+  return CalculateHorizontalFOV(horizontalFOV, 1 / aspect);
+}
 
 void GameManager::OnCreate() {
   SingletonBehaviour::OnCreate();
@@ -76,16 +78,18 @@ void GameManager::OnFixedStep() {
   TurnRope();
   if (_isInvincible) return;
   const float z = ropePath->object().InverseTransformPoint(ropePath->Path().PointAt(0.5f)).z;
-   if (_ropePrevMiddlePointZ <= -girlLeftLegOffset && -girlLeftLegOffset <= z) JudgeCrossing();
+  if (_ropePrevMiddlePointZ <= -girlLeftLegOffset && -girlLeftLegOffset <= z) JudgeCrossing();
   _ropePrevMiddlePointZ = z;
 }
 
 void GameManager::TurnRope() {
   ropeEndPointsRotation = Repeat(ropeEndPointsRotation + ropeSpeed * Time::FixedDelta(), 360);
   for (size_t i = 0; i < ropeEndPoints.size(); ++i) {
-    ropeEndPoints[i]->SetPosition(_ropeEndPointsCenter[i] + OnCircle(ropeEndPointsRotation) * ropeEndPointsRotationRadius);
+    ropeEndPoints[i]->SetPosition(_ropeEndPointsCenter[i] +
+                                  OnCircle(ropeEndPointsRotation) * ropeEndPointsRotationRadius);
   }
-  ropeForceField->SetRotation(LookRotation(OnCircle(ropeEndPointsRotation + ropeMiddlePointRotationOffset), kRight));
+  ropeForceField->SetRotation(
+      LookRotation(OnCircle(ropeEndPointsRotation + ropeMiddlePointRotationOffset), kRight));
 }
 
 void GameManager::JudgeCrossing() {
@@ -104,7 +108,8 @@ void GameManager::JudgeCrossing() {
 Routine GameManager::GameOver(bool success) {
   _isGameOver = true;
   if (!success) girlLegCollider->Translate(kForward * girlLegColliderOffset).SetActive(true);
-  for (size_t i = 0; i < ropeEndPoints.size(); ++i) TweenMove(ropeEndPoints[i], _ropeEndPointsCenter[i], 0.75f);
+  for (size_t i = 0; i < ropeEndPoints.size(); ++i)
+    TweenMove(ropeEndPoints[i], _ropeEndPointsCenter[i], 0.75f);
   ropeForceField->SetActive(false);
   ropeSolver->gravity = kRestingGravity;
   ropeSolver->collisionIterations = kCatchingIterations;

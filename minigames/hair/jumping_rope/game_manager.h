@@ -16,16 +16,16 @@ float CalculateVerticalFOV(float horizontalFOV, float aspect);
 /// Turns the rope and judges the jumps: the girl must be in the air each time that it passes her legs.
 class GameManager : public SingletonBehaviour<GameManager> {
 public:
-  float cameraHorizontalFOV = 36.5f;           ///< Degrees that the camera leans towards.
-  float gameStartDelay = 0.2f;                 ///< Seconds from the first tap to the first turn.
-  float girlLeftLegOffset = 1.25f;             ///< The leg line lies at minus this z in the rope's space.
-  float girlLegColliderOffset = 0.09f;         ///< Units along z, on a failure.
-  float jumpSpeed = 0.5f;                      ///< Seconds in the air.
-  float jumpDelay = 0.6f;                      ///< Seconds until the next jump.
-  float ropeSpeed = 360;                       ///< Degrees a second.
-  float ropeEndPointsRotationRadius = 0.31f;   ///< Units.
-  float ropeMiddlePointRotationOffset = 90;    ///< Degrees by which the force field leads the ends.
-  float ropeEndPointsRotation = 0;             ///< Degrees from +z towards up.
+  float cameraHorizontalFOV = 36.5f;          ///< Degrees that the camera leans towards.
+  float gameStartDelay = 0.2f;                ///< Seconds from the first tap to the first turn.
+  float girlLeftLegOffset = 1.25f;            ///< The leg line lies at minus this z in the rope's space.
+  float girlLegColliderOffset = 0.09f;        ///< Units along z, on a failure.
+  float jumpSpeed = 0.5f;                     ///< Seconds in the air.
+  float jumpDelay = 0.6f;                     ///< Seconds until the next jump.
+  float ropeSpeed = 360;                      ///< Degrees a second.
+  float ropeEndPointsRotationRadius = 0.31f;  ///< Units.
+  float ropeMiddlePointRotationOffset = 90;   ///< Degrees by which the force field leads the ends.
+  float ropeEndPointsRotation = 0;            ///< Degrees from +z towards up.
 
   Handle<RopeSolver> ropeSolver;
   Handle<Rope> ropePath;

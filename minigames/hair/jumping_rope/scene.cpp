@@ -19,16 +19,20 @@ using namespace Art;
 
 constexpr float kScale = 2.4f;  // units in a metre
 constexpr Vec3 kRopeEnd{1.55f, 2.05f, 0};
-constexpr float kLegLineZ = -0.5f;  // far enough before her legs that a fast rope can still be stopped
-constexpr float kSwingForce = 45;   // units/s²
+constexpr float kLegLineZ = -0.5f;    // far enough before her legs that a fast rope can still be stopped
+constexpr float kSwingForce = 45;     // units/s²
 constexpr float kLensOfPlay = 49.9f;  // degrees: what the game makes of the long lens on a 9:16 screen
 
 Model Playground(const Level& level) {
   using namespace Props;
   Model garden = Garden(level.variant);
   const Color paving = Hex(0xFBE9C8);
-  const Shape circle = Lathe({{1.26f, -0.02f, Lighter(level.rope, 0.6f)}, {1.26f, 0.004f}, {1.16f, 0.004f, paving},
-                              {0.5f, 0.004f, kWhite}, {0.46f, 0.004f, paving}}, paving, 0);
+  const Shape circle = Lathe({{1.26f, -0.02f, Lighter(level.rope, 0.6f)},
+                              {1.26f, 0.004f},
+                              {1.16f, 0.004f, paving},
+                              {0.5f, 0.004f, kWhite},
+                              {0.46f, 0.004f, paving}},
+                             paving, 0);
   garden.Add(Model(circle, Finishes::kFloor).WithDetail(4))
       .Add(Ball(ToyColor(level.variant + 2)).Grounded(), {0.66f, 0, -1.36f}, {0, 30, 0}, 0.9f)
       .Add(Teddy().Grounded(), {-0.62f, 0, -1.34f}, {0, -15, 0}, 0.85f);
@@ -53,12 +57,14 @@ Rope& AddRope(const Level& level, GameManager& game) {
   std::vector<Vec3> corners{left, {-1, 0.75f, 0.3f}, {0, 0.15f, 0.45f}, {1, 0.75f, 0.3f}, kRopeEnd};
   for (Vec3& corner : corners) corner -= origin;
   Object& object = NewObject("Rope", origin);
-  Rope& rope = object.Add<Rope>(solver, RopeBlueprint{.points = RopeBlueprint::Through(corners, 41), .radius = 0.068f, .bendCompliance = 0.00005f});
-  const MaterialRef stripes = Material::Toy(Finishes::kPlastic, kWhite, Bands(level.rope, kYellow).ToTexture(true));
+  Rope& rope = object.Add<Rope>(solver, RopeBlueprint{.points = RopeBlueprint::Through(corners, 41),
+                                                      .radius = 0.068f,
+                                                      .bendCompliance = 0.00005f});
+  const MaterialRef stripes =
+      Material::Toy(Finishes::kPlastic, kWhite, Bands(level.rope, kYellow).ToTexture(true));
   stripes->SetTextureScale({1, 14});
   object.Add<RopeRenderer>(stripes);
 
-  
   game.ropeEndPoints = {&NewObject("LeftEnd", left), &NewObject("RightEnd", kRopeEnd)};
   rope.Attach(0, *game.ropeEndPoints[0]);
   rope.Attach(rope.ParticleCount() - 1, *game.ropeEndPoints[1]);
@@ -72,7 +78,8 @@ Person& AddFigure(const Look& look, Vec3 position, float yaw) {
 }
 
 void AddFamily(const Level& level, GameManager& game) {
-  Person& girl = AddFigure({.outfit = level.variant, .hair = level.hair}, kZero, kFacingCamera + level.cameraYaw / 2);
+  Person& girl =
+      AddFigure({.outfit = level.variant, .hair = level.hair}, kZero, kFacingCamera + level.cameraYaw / 2);
   girl.LookAt(Camera::Main()->object(), 0.7f);
   game.girl = &girl;
   std::vector<Handle<Person>> family{&girl};
@@ -80,7 +87,8 @@ void AddFamily(const Level& level, GameManager& game) {
   for (const Who who : {Who::Mother, Who::Father}) {
     const float side = who == Who::Mother ? -1 : 1;
     const Side hand = who == Who::Mother ? Side::Right : Side::Left;
-    Person& parent = AddFigure({.who = who, .outfit = level.variant}, {side * (kRopeEnd.x + 0.62f), 0, 0.42f}, -side * 118);
+    Person& parent = AddFigure({.who = who, .outfit = level.variant}, {side * (kRopeEnd.x + 0.62f), 0, 0.42f},
+                               -side * 118);
     parent.SetMood(Mood::Smile, 0).SetHand(hand, HandPose::Grip, 0).LookAt(Vec3(0, 3, -2.5f));
     Place(parent.Grip(hand), "Handle", Model(Capsule(kBack * 0.06f, kForward * 0.07f, 0.024f, kYellow)));
     parent.object().Add<ParentIK>(hand, *game.ropePath, Clamp01(side));
@@ -96,7 +104,8 @@ void AddFamily(const Level& level, GameManager& game) {
 void AddScoreMarks(const Level& level, GameManager& game) {
   const float pitch = std::min(140.0f, 920.0f / static_cast<float>(level.jumps));
   const float width = pitch * static_cast<float>(level.jumps);
-  Object& card = Ui::AddCard(Ui::AddCanvas("JumpsCanvas"), "Marks", {{0, -290}, {width + 70, pitch + 44}, Anchor::kTop});
+  Object& card =
+      Ui::AddCard(Ui::AddCanvas("JumpsCanvas"), "Marks", {{0, -290}, {width + 70, pitch + 44}, Anchor::kTop});
   card.Add<CanvasGroup>().blocksRaycasts = false;
   for (int i = 0; i < level.jumps; ++i) {
     const Ui::Spot spot{{pitch * (static_cast<float>(i) + 0.5f) - width / 2, 4}, Vec2(pitch * 0.92f)};
@@ -114,7 +123,11 @@ void BuildScene() {
   NewObject("SceneSettings").Add<MiniGame::SceneSettings>();
   const Level& level = MiniGame::ChooseLevel(Levels());
 
-  AddStage({.lookAt = {0, 2.5f, 0}, .width = 6.2f, .pitch = level.cameraPitch, .yaw = level.cameraYaw, .fieldOfView = kLensOfPlay})
+  AddStage({.lookAt = {0, 2.5f, 0},
+            .width = 6.2f,
+            .pitch = level.cameraPitch,
+            .yaw = level.cameraYaw,
+            .fieldOfView = kLensOfPlay})
       .fieldOfView = kLongLens;
   Place("Garden", Playground(level), kZero, {0, level.cameraYaw, 0}, kScale);
 

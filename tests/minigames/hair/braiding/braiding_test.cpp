@@ -110,7 +110,8 @@ TEST_F(BraidingTest, TheReferencePictureHidesTheDayWhileItIsLarge) {
 TEST(BraidingLevels, AWrongNumberOfStrandsIsNamed) {
   Level level = Levels()[0];
   level.strands.resize(4);
-  EXPECT_THAT([&] { Validate(level); }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("4 strands")));
+  EXPECT_THAT([&] { Validate(level); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("4 strands")));
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ std::vector<RopeParticle> Hanging(std::string_view pattern) {
   std::vector<RopeParticle> particles;
   for (const char place : pattern) {
     const float z = place == 'f' ? -0.1f : (place == 'b' ? 0.1f : 0);
-    particles.push_back({.position = {place == '.' ? 1 : 0, -0.5f * static_cast<float>(particles.size()), z}});
+    particles.push_back(
+        {.position = {place == '.' ? 1 : 0, -0.5f * static_cast<float>(particles.size()), z}});
   }
   return particles;
 }
@@ -23,11 +24,12 @@ TEST(CrossingScore, CountsCrossingsThatAlternate) {
   } kCases[] = {
       {"............", 2, 2, 0},  // apart
       {"fb..........", 2, 2, 0},  // the roots take no part
-      {"..f..b..f..b", 2, 2, 4},  {"..b..f..b..f", 2, 2, 4},
+      {"..f..b..f..b", 2, 2, 4}, {"..b..f..b..f", 2, 2, 4},
       {"..f..f..f..f", 2, 2, 2},  // merely lying on top
-      {"..f.b.f.b.f.", 2, 1, 5},  {"..f.b.f.b.f.", 2, 2, 2},
+      {"..f.b.f.b.f.", 2, 1, 5}, {"..f.b.f.b.f.", 2, 2, 2},
       {"..f..b..f...", 3, 2, 4},  // times 3 / 2, rounded down
   };
+
   const auto first = Hanging("||||||||||||");
   const auto aside = Hanging("............");
   for (const auto& [pattern, count, skipped, score] : kCases) {
