@@ -1,5 +1,7 @@
 #include "minigames/household/battery/props.h"
 
+#include "art/modelling/piping.h"
+
 namespace Hometide::Battery {
 
 using namespace Art;
@@ -88,15 +90,9 @@ Model Cell(bool charged) {
 }
 
 Model Tray(Color color, const std::string& emoji) {
-  const Vec2 half{0.16f, 0.175f};
-  return Model(Extrude({0, 0, -0.008f}, RoundedRectOutline(half * 2.0f, 0.04f), 0.016f, Lighter(color, 0.7f)))
-      .Add(Pipe({{0, -half.y, -0.02f},
-                 {half.x, -half.y, -0.02f},
-                 {half, -0.02f},
-                 {-half.x, half.y, -0.02f},
-                 {-half, -0.02f},
-                 {0, -half.y, -0.02f}},
-                0.02f, color, 0.04f))
+  const Vec2 size{0.32f, 0.35f};
+  return Model(Extrude({0, 0, -0.008f}, RoundedRectOutline(size, 0.04f), 0.016f, Lighter(color, 0.7f)))
+      .Add(Piping(size, 0.02f, 0.02f, color, 0.04f).Turned(-kFaceUp))
       .Card(EmojiArt(emoji), {0, 0, -0.018f}, 0.17f)
       .WithDetail(1.5f);
 }

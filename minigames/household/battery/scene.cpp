@@ -120,7 +120,7 @@ void BuildScene() {
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level level = Levels()[index]();
   AddStage({.lookAt = {0, 0.05f, 0.03f}, .width = 1.04f, .pitch = 72});
-  Place("Table", TableTop(level.table, index, {0.9f, 1.52f}));
+  Place("Table", TableTop(level.table, index, {0.9f, 1.58f}));
 
   Object& device =
       Place("Device", WithBay(level.casing, level.bay, level.batteries).Add(level.trim), kZero, kFaceUp);

@@ -1,5 +1,6 @@
 #include "minigames/household/lunchbox/props.h"
 
+#include "art/modelling/piping.h"
 #include "minigames/household/packing/shapes.h"
 
 namespace Hometide::Lunchbox {

@@ -103,7 +103,9 @@ Level ToyShelves() {
   constexpr Vec3 kCase{0, 0, 1.8f};
   constexpr Vec3 kSize{1.26f, 1.78f, 0.34f};
   Level level{.view = {.lookAt = {0, 1, 1.65f}, .width = 1.45f, .pitch = 9}, .backdrop = EmptyRoom(3)};
-  level.backdrop.Add(Props::Bookcase(kSize, 4, kCream, kButter).Grounded(), kCase)
+  level.backdrop.Add(Props::Bookcase(kSize, 4, kCream, kSky).Grounded(), kCase)
+      .Add(Model(Box(kZero, {kSize.x - 0.08f, kSize.y - 0.08f, 0.01f}, kSky, 0), Finishes::kWall),
+           kCase + Vec3(0, kSize.y / 2, 0.125f))
       .Add(Props::Rug({1.7f, 1}, kMint), {0, 0, 1.05f})
       .Add(Props::Cactus(kYellow), kCase + Vec3(-0.4f, kSize.y, 0), kZero, 1.2f);
   const auto onBoard = [&](int row, float x) {

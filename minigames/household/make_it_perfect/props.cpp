@@ -1,5 +1,6 @@
 #include "minigames/household/make_it_perfect/props.h"
 
+#include "art/modelling/piping.h"
 #include "art/props/props.h"
 
 namespace Hometide::MakeItPerfect {
@@ -64,15 +65,8 @@ Model Cupcake(Color paper) {
 }
 
 Model Tin(Vec2 size, Color color) {
-  const Vec2 half = size / 2.0f;
   return Model(Box({0, 0.011f, 0}, {size.x, 0.022f, size.y}, kCream, 0.01f))
-      .Add(Pipe({{0, 0.026f, -half.y},
-                 {half.x, 0.026f, -half.y},
-                 {half.x, 0.026f, half.y},
-                 {-half.x, 0.026f, half.y},
-                 {-half.x, 0.026f, -half.y},
-                 {0, 0.026f, -half.y}},
-                0.028f, color, 0.05f));
+      .Add(Piping(size, 0.026f, 0.028f, color, 0.05f));
 }
 
 Model FatPencil(Color color) {

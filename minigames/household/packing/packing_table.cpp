@@ -2,6 +2,7 @@
 
 #include "art/effects.h"
 #include "art/family/person.h"
+#include "art/modelling/piping.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "engine/physics/collider.h"

@@ -12,17 +12,6 @@ Shape Slab(Vec2 size, float bottom, float top, Color color, float corner) {
   return Flat(RoundedRectOutline(size, corner), bottom, top, color);
 }
 
-Shape Piping(Vec2 size, float y, float radius, Color color, float corner) {
-  const Vec2 half = size / 2.0f;
-  return Pipe({{0, y, half.y},
-               {half.x, y, half.y},
-               {half.x, y, -half.y},
-               {-half.x, y, -half.y},
-               {-half.x, y, half.y},
-               {0, y, half.y}},
-              radius, color, corner);
-}
-
 Shape Tub(Vec2 size, float height, float wall, float corner, Color color, Color inside) {
   const Vec2 outer = size + 2 * wall;
   return Box({0, height, 0}, {outer.x, 2 * height, outer.y}, color, corner + wall)

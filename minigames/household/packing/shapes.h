@@ -8,8 +8,6 @@ namespace Hometide::Packing {
 Art::Shape Flat(const Art::Outline& outline, float bottom, float top, Color color, float round = Art::kAuto);
 /// A level slab with round corners, from `bottom` to `top`.
 Art::Shape Slab(Vec2 size, float bottom, float top, Color color, float corner);
-/// A level ring round a rectangle with round corners.
-Art::Shape Piping(Vec2 size, float y, float radius, Color color, float corner);
 /// An open box that stands on y 0, `size` across inside. It is one colour outside and another inside.
 Art::Shape Tub(Vec2 size, float height, float wall, float corner, Color color, Color inside);
 

@@ -1,5 +1,7 @@
 #include "minigames/household/socks_matching/props.h"
 
+#include "art/modelling/piping.h"
+
 namespace Hometide::SocksMatching {
 
 using namespace Art;
@@ -40,7 +42,7 @@ Model Sock(int variant) {
 }
 
 Model NoelSock(int variant) {
-  constexpr Style kStyles[] = {{kRed, kWhite, "🎄"}, {Hex(0x2FAE62), kRed, "⛄"}, {kNavy, kGold, "⭐"}};
+  constexpr Style kStyles[] = {{kRed, kWhite, "🎄"}, {Hex(0x2FAE62), kRed, "⛄"}, {kNavy, kGold, "🔔"}};
   const Style& style = kStyles[variant];
   Shape fur = Box({0.1f, 0.45f, 0}, {0.46f, 0.2f, 0.22f}, kWhite, 0.09f);
   for (int i = 0; i < 4; ++i) fur.Add(Sphere({-0.08f + i * 0.12f, 0.38f, -0.04f}, 0.085f, kWhite), 0.02f);
@@ -146,13 +148,7 @@ Model Hamper() {
   constexpr Color kWicker = Hex(0xC27C45);
   const Vec2 half = Vec2(kBasketSize.x, kBasketSize.z) / 2.0f - 0.04f;
   const auto hoop = [&](float y, float radius, Color color) {
-    return Pipe({{0, y, half.y},
-                 {half.x, y, half.y},
-                 {half.x, y, -half.y},
-                 {-half.x, y, -half.y},
-                 {-half.x, y, half.y},
-                 {0, y, half.y}},
-                radius, color, 0.14f);
+    return Piping(half * 2.0f, y, radius, color, 0.14f);
   };
   Model hamper(Box({0, 0.02f, 0}, {half.x * 2, 0.04f, half.y * 2}, Darker(kWicker, 0.5f)), Finishes::kWood);
   for (int i = 0; i < 4; ++i)

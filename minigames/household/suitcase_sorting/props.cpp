@@ -1,11 +1,11 @@
 #include "minigames/household/suitcase_sorting/props.h"
 
+#include "art/modelling/piping.h"
 #include "minigames/household/packing/shapes.h"
 
 namespace Hometide::SuitcaseSorting {
 
 using namespace Art;
-using Packing::Piping;
 using Packing::Tub;
 
 namespace {
