@@ -6,6 +6,19 @@
 
 namespace Hometide::Tressora {
 
+void HairDressing::OnEdited() {
+  scaleFactor = Dot(object().WorldScale(), kOne) / 3;
+  ComputeScaledColliders();
+}
+
+void HairDressing::ComputeScaledColliders() {
+  colliderInfos.clear();
+  for (const Handle<SphereCollider>& collider : colliders) {
+    const Vec3 scale = collider->object().WorldScale();
+    colliderInfos.push_back({collider, collider->radius * std::max({scale.x, scale.y, scale.z})});
+  }
+}
+
 void HairDressing::OnCreate() {
   if (style.roots.empty()) {
     LogWarning(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "hair/strands/collider_info.h"
 #include "hair/strands/hairstyle.h"
 
 namespace Hometide::Tressora {
@@ -11,6 +12,15 @@ public:
   explicit HairDressing(Hairstyle style = {}) : style(std::move(style)) {}
 
   Hairstyle style;
+
+  // Notes for styling tools. The simulation reads none of them.
+  std::vector<Handle<SphereCollider>> colliders;
+  std::vector<ColliderInfo> colliderInfos;
+  float scaleFactor = 1;
+
+  /// Brings `scaleFactor` and `colliderInfos` up to date, after an edit.
+  void OnEdited();
+  void ComputeScaledColliders();
 
 protected:
   void OnCreate() override;

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/render/mesh_renderer.h"
-#include "minigames/hair/common/haircut.h"
+#include "hair/styling/haircut.h"
 
 // Hair for a device that cannot simulate strands: the locks of the same haircuts, as plump meshes.
 namespace Hometide::Hair {

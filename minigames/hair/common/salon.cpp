@@ -6,6 +6,7 @@
 #include "engine/input/haptics.h"
 #include "engine/tween/tweens.h"
 #include "hair/strands/strand.h"
+#include "hair/styling/wig.h"
 #include "minigames/hair/common/looking_glass.h"
 #include "minigames/hair/common/salon_props.h"
 #include "minigames/kit/level_flow.h"

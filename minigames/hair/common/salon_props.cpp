@@ -85,17 +85,4 @@ Model MirrorStand(Color frame, float height) {
           Lathe({{0.22f, -height}, {0.2f, 0.05f - height}, {0.035f, 0.1f - height}, {0.03f, -rim.y}}, frame));
 }
 
-Model ScalpCap() {
-  const Shape cap = Ellipsoid({0, 0.1f, -0.03f}, {1.03f, 1.0f, 0.96f}, kWhite)
-                        .Cut(Ellipsoid({0, -0.28f, 0.72f}, {1.2f, 0.95f, 0.85f}, kWhite), 0.05f);
-  return Model(cap, Finishes::kMatte).WithDetail(0.5f);
-}
-
-Model HairClip(Color color) {
-  return Model(Extrude(kZero, FlowerOutline(0.26f), 0.09f, color, 0.04f))
-      .Add(Sphere({0, 0, 0.04f}, 0.085f, kWhite))
-      .Turned({-35, -55, 0})
-      .Moved({-0.8f, 0.74f, 0.56f});
-}
-
 }  // namespace Hometide::Hair

@@ -13,9 +13,5 @@ void PlaceSalonRoom(int variant);
 Art::Model SalonStool(Color seat);
 /// About the middle of its glass, which is `height` above the floor.
 Art::Model MirrorStand(Color frame, float height);
-/// A white cap over the skull, in head units: what shows between the hairs.
-Art::Model ScalpCap();
-/// Sits on the side of the hair, in head units.
-Art::Model HairClip(Color color);
 
 }  // namespace Hometide::Hair

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hair/strands/hair_simulation.h"
-#include "minigames/hair/common/haircut.h"
+#include "hair/styling/haircut.h"
 #include "minigames/hair/common/salon.h"
 
 namespace Hometide::Hair {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "minigames/hair/common/haircut.h"
+#include "hair/styling/haircut.h"
 
 namespace Hometide::HairCuttingGame {
 

@@ -1,4 +1,4 @@
-#include "minigames/hair/common/haircut.h"
+#include "hair/styling/haircut.h"
 
 #include <optional>
 
