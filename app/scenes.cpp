@@ -2,6 +2,8 @@
 
 #include "minigames/arcade/darts/scene.h"
 #include "minigames/arcade/shaving/scene.h"
+#include "minigames/arcade/slot_car/scene.h"
+#include "minigames/arcade/train/scene.h"
 #include "minigames/hair/bead_sorting/scene.h"
 #include "minigames/hair/braiding/scene.h"
 #include "minigames/hair/combing/scene.h"
@@ -48,6 +50,8 @@ std::vector<SceneEntry> GameScenes() {
       {"GarbageSeparateGame", GarbageSeparate::BuildScene},
       {"SocksMatchingGame", SocksMatching::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
+      {"SlotCar", SlotCar::BuildScene},
+      {"TrainGame", Train::BuildScene},
   };
 }
 

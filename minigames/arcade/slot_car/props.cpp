@@ -1,0 +1,92 @@
+#include "minigames/arcade/slot_car/props.h"
+
+#include "art/art.h"
+#include "minigames/arcade/track_puzzle/playroom.h"
+
+namespace Hometide::SlotCar {
+
+using namespace Art;
+using namespace TrackPuzzle;
+
+namespace {
+
+constexpr Color kTarmac = Hex(0x6B7094);
+
+Model TrafficCone() {
+  return Model(
+             Lathe({{.12f, .03f}, {.09f, .13f, kWhite}, {.065f, .21f, kOrange}, {.03f, .32f}}, kOrange, .01f))
+      .Add(Box({0, .02f, 0}, {.28f, .04f, .28f}, kOrange));
+}
+
+Model Trophy() {
+  return Model(Vessel({{.04f, .2f}, {.17f, .32f}, {.2f, .52f}}, .03f, kGold, Darker(kGold)), Finishes::kChina)
+      .Add(Lathe({{.13f, .1f}, {.04f, .15f}, {.04f, .24f}}, kGold))
+      .AddPair(Torus({.22f, .41f, 0}, .07f, .022f, kGold).Turned({90, 0, 0}))
+      .Add(Box({0, .05f, 0}, {.4f, .1f, .4f}, kNavy));
+}
+
+}  // namespace
+
+Model Road(Color kerb, PieceKind kind) {
+  const bool crossing = kind == PieceKind::Crossing;
+  Model road(TrackStrip(kind, -.3f, .3f, kTrackHeight, kTarmac), Finishes::kMatte);
+  road.Add(TrackStrip(kind, -.055f, .055f, kTrackHeight + .005f, kSteel))
+      .Add(TrackStrip(kind, -.02f, .02f, kTrackHeight + .01f, kInk));
+  constexpr int kStones = 6;
+  for (int stone = 0; stone < kStones; ++stone) {
+    if (crossing && stone > 0 && stone < kStones - 1) continue;
+    for (const float aside : {-.3f, .3f}) {
+      const auto at = [&](int end) {
+        return PointOnPiece(kind, static_cast<float>(stone + end) / kStones, aside) +
+               kUp * (kTrackHeight - .02f);
+      };
+      road.Add(Rod(at(0), at(1), .048f, stone % 2 == 0 ? kerb : kWhite));
+    }
+  }
+  road = road.WithDetail(0.25f);
+  return crossing ? Model().Add(road).Add(road, kUp * .002f, {0, 90, 0}) : road;
+}
+
+Model RacingCar(Color color) {
+  Model car(Box({0, .13f, 0}, {.3f, .15f, .7f}, color, .07f), Finishes::kChina);
+  for (const float z : {-.2f, .21f}) {
+    car.AddPair(Rod({.13f, .1f, z}, {.23f, .1f, z}, .1f, kInk), Finishes::kMatte)
+        .AddPair(Sphere({.205f, .1f, z}, .048f, kWhite));
+  }
+  return car.Add(Box({0, .2f, .2f}, {.08f, .025f, .24f}, kWhite))
+      .Add(Sphere({0, .26f, -.06f}, .105f, kWhite))
+      .Add(Ellipsoid({0, .27f, .01f}, {.08f, .045f, .05f}, kNavy))
+      .AddPair(Box({.09f, .24f, -.3f}, {.03f, .12f, .06f}, kWhite))
+      .Add(Box({0, .31f, -.31f}, {.42f, .035f, .14f}, color));
+}
+
+Model StartGate(Color color) {
+  return Model(Pipe({{-.43f, 0, 0}, {-.43f, .62f, 0}, {.43f, .62f, 0}, {.43f, 0, 0}}, .045f, color, .12f))
+      .Add(Box({0, .62f, 0}, {.66f, .13f, .13f}, kWhite, .02f), Tiled(Checks(kWhite, kInk), .13f))
+      .Add(Box({0, kTrackHeight, 0}, {.5f, .025f, .2f}, kWhite, .005f),
+           Tiled(Checks(kWhite, kInk), .2f, Mapping::Top));
+}
+
+Model Trackside(int number) {
+  Model thing;
+  switch (number % 4) {
+    case 0:
+      for (int i = 0; i < 3; ++i)
+        thing.Add(Torus({.02f * static_cast<float>(i % 2), .07f + .13f * static_cast<float>(i), 0}, .19f,
+                        .075f, i == 1 ? kWhite : kRed));
+      break;
+    case 1:
+      thing.Add(TrafficCone(), {-.17f, 0, .12f}).Add(TrafficCone(), {.17f, 0, -.14f}, {0, 25, 0});
+      break;
+    case 2:
+      thing.Add(Capsule({-.2f, 0, 0}, {-.2f, .66f, 0}, .025f, kSteel))
+          .Add(Cylinder({-.2f, .03f, 0}, .12f, .06f, kBlue))
+          .Add(Box({.04f, .5f, 0}, {.46f, .3f, .025f}, kWhite).Turned({25, 0, 0}),
+               Tiled(Checks(kWhite, kInk), .23f, Mapping::Front));
+      break;
+    default: thing = Trophy();
+  }
+  return thing.WithDetail(0.45f);
+}
+
+}  // namespace Hometide::SlotCar

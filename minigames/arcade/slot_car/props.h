@@ -1,0 +1,15 @@
+#pragma once
+
+#include "art/modelling/model.h"
+#include "minigames/arcade/track_puzzle/circuit.h"
+
+namespace Hometide::SlotCar {
+
+Art::Model Road(Color kerb, TrackPuzzle::PieceKind kind);
+/// It faces +z.
+Art::Model RacingCar(Color color);
+/// Spans the road, which runs along z.
+Art::Model StartGate(Color color);
+Art::Model Trackside(int number);
+
+}  // namespace Hometide::SlotCar

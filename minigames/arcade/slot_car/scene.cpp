@@ -1,0 +1,43 @@
+#include "minigames/arcade/slot_car/scene.h"
+
+#include "art/art.h"
+#include "engine/animation/animator.h"
+#include "minigames/arcade/slot_car/levels.h"
+#include "minigames/arcade/slot_car/props.h"
+#include "minigames/arcade/track_puzzle/playroom.h"
+#include "minigames/kit/level_flow.h"
+
+namespace Hometide::SlotCar {
+
+using namespace TrackPuzzle;
+
+namespace {
+
+constexpr float kCarPlace = 1.5f;  // In cells along the circuit.
+constexpr float kRunSeconds = 4;
+constexpr int kLaps = 2;
+
+Routine Run(Handle<Animator> car) {
+  car->Play(car->object().name);
+  co_await Wait(2);
+}
+
+}  // namespace
+
+void BuildScene() {
+  const int index = MiniGame::ChooseLevelIndex(Levels().size());
+  const Level& level = Levels()[index];
+  const Circuit circuit(level.circuit);
+  GameManager& game = BuildPlayroom(
+      circuit, {"Track", kForward, level.infield, std::bind_front(Road, level.kerb), Trackside}, index + 2);
+  Art::Place("Start", StartGate(level.kerb), circuit.PointAt(kCarPlace + 0.7f),
+             {0, circuit.YawAt(kCarPlace), 0});
+
+  Object& race = NewObject(level.name);
+  PlaceOnCircuit(race, "Car", RacingCar(level.car), circuit, kCarPlace);
+  Clip run(level.name, kRunSeconds);
+  circuit.AddRun(run, "Car", kCarPlace, kLaps);
+  game.run = std::bind_front(Run, Handle(race.Add<Animator>().AddState(run)));
+}
+
+}  // namespace Hometide::SlotCar

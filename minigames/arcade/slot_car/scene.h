@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::SlotCar {
+
+void BuildScene();
+
+}  // namespace Hometide::SlotCar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "art/modelling/model.h"
+#include "minigames/arcade/track_puzzle/circuit.h"
+#include "minigames/arcade/track_puzzle/game_manager.h"
+
+namespace Hometide::TrackPuzzle {
+
+inline constexpr float kTrackHeight = 0.09f;  ///< Above the board, whose top is y 0.
+
+/// What the railway and the race track do differently.
+struct TrackStyle {
+  std::string pieceTag;
+  Vec3 axis = kUp;
+  Color board;
+  std::function<Art::Model(PieceKind)> piece;
+  /// What stands on the nth cell without track.
+  std::function<Art::Model(int)> scenery;
+};
+
+/// Builds the board on the floor, the circuit on it, and the girl who watches.
+GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant);
+/// A thing that stands on the track.
+Object& PlaceOnCircuit(Object& parent, const std::string& name, const Art::Model& model,
+                       const Circuit& circuit, float place);
+
+/// A strip of a piece, between two distances from its middle line, with its top at `top`.
+Art::Shape TrackStrip(PieceKind kind, float from, float to, float top, Color color);
+
+}  // namespace Hometide::TrackPuzzle

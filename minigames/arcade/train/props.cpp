@@ -1,0 +1,99 @@
+#include "minigames/arcade/train/props.h"
+
+#include "art/art.h"
+#include "art/props/props.h"
+#include "minigames/arcade/track_puzzle/playroom.h"
+
+namespace Hometide::Train {
+
+using namespace Art;
+using namespace TrackPuzzle;
+
+namespace {
+
+Model Chassis(float length) {
+  Model chassis(Box({0, .11f, 0}, {.3f, .07f, length}, kNavy));
+  for (const float z : {-.3f, .3f}) {
+    chassis.AddPair(Rod({.13f, .09f, z * length}, {.19f, .09f, z * length}, .09f, kInk))
+        .AddPair(Sphere({.18f, .09f, z * length}, .04f, kYellow));
+  }
+  return chassis.Add(Capsule({0, .1f, -length / 2}, {0, .1f, -length / 2 - .09f}, .025f, kSteel));
+}
+
+Model Cottage(Color walls, Color roof) {
+  return Model(Box({0, .18f, 0}, {.56f, .36f, .46f}, walls))
+      .Add(Extrude({0, .34f, 0}, Rounded({{-.38f, 0}, {.38f, 0}, {0, .3f}}, .04f), .56f, roof))
+      .Add(Box({-.1f, .12f, -.23f}, {.14f, .24f, .03f}, kBrown))
+      .Add(Box({.13f, .2f, -.23f}, {.14f, .14f, .03f}, kSky));
+}
+
+Model Fir() {
+  Model fir(Cylinder({0, .08f, 0}, .06f, .16f, kBrown));
+  for (const float tier : {0.0f, 1.0f, 2.0f})
+    fir.Add(Lathe({{.3f - .07f * tier, .12f + .17f * tier}, {.02f, .42f + .15f * tier}},
+                  Lighter(Darker(kGreen), .1f * tier), .04f));
+  return fir;
+}
+
+}  // namespace
+
+Model Rails(PieceKind kind) {
+  Model rails(TrackStrip(kind, -.22f, .22f, kTrackHeight - .03f, kPine), Finishes::kWood);
+  for (const float along : {.125f, .375f, .625f, .875f}) {
+    rails.Add(Box(PointOnPiece(kind, along) + kUp * (kTrackHeight - .03f), {.4f, .03f, .085f}, kOak)
+                  .Turned({0, kind == PieceKind::Curve ? 90 * along : 0, 0}));
+  }
+  for (const float side : {-1.0f, 1.0f})
+    rails.Add(TrackStrip(kind, side * .11f, side * .165f, kTrackHeight + .005f, kBrown));
+  rails = rails.WithDetail(0.3f);
+  return kind == PieceKind::Crossing ? Model().Add(rails).Add(rails, kUp * .002f, {0, 90, 0}) : rails;
+}
+
+Model Engine(Color color) {
+  return Chassis(.6f)
+      .Add(Rod({0, .27f, -.05f}, {0, .27f, .29f}, .135f, color))
+      .Add(Torus({0, .27f, .2f}, .13f, .022f, kYellow).Turned({90, 0, 0}))
+      .Add(Sphere({0, .27f, .28f}, .055f, kButter))
+      .Add(Lathe({{.045f, .36f}, {.045f, .46f}, {.085f, .52f}, {.08f, .56f}}, kYellow).Moved({0, 0, .16f}))
+      .Add(Box({0, .32f, -.17f}, {.32f, .36f, .25f}, color))
+      .Add(Box({0, .39f, -.17f}, {.335f, .12f, .14f}, kSky))
+      .Add(Box({0, .52f, -.17f}, {.39f, .06f, .33f}, kNavy))
+      .WithDetail(0.6f);
+}
+
+Model Wagon(Color color, int cargo) {
+  const Model load = cargo % 2 == 0 ? Props::Duck().Turned({0, 180, 0}) : Props::Apple();
+  return Chassis(.5f)
+      .Add(Box({0, .23f, 0}, {.34f, .18f, .5f}, color))
+      .Add(load.FittedTo(.32f), kUp * .29f)
+      .WithDetail(0.45f);
+}
+
+Model BarrierPost() {
+  return Model(Cylinder({0, .16f, 0}, .055f, .32f, kWhite)).Add(Sphere({0, .36f, 0}, .07f, kRed));
+}
+
+Model BarrierArm() {
+  return Model().Add(Box({.36f, 0, 0}, {.8f, .075f, .05f}, kWhite),
+                     Tiled(Stripes(kWhite, kRed), .22f, Mapping::Front));
+}
+
+Model Countryside(int number) {
+  const Model thing = [number] {
+    switch (number % 5) {
+      case 0: return Cottage(kCream, ToyColor(number / 5));
+      case 1: return Model().Add(Fir(), {-.14f, 0, .12f}).Add(Fir(), {.2f, 0, -.18f}, kZero, .7f);
+      case 2:
+        return Model(Ellipsoid(kZero, {.42f, .03f, .34f}, kBlue))
+            .Add(Props::Duck().FittedTo(.3f), kUp * .01f, {0, 30, 0});
+      case 3: return Props::Tree().FittedTo(.8f);
+      default:
+        return Model()
+            .Add(Props::Flower(kPink), {-.15f, 0, 0}, kZero, 1.3f)
+            .Add(Props::Flower(kYellow), {.18f, 0, .1f}, kZero, 1.1f);
+    }
+  }();
+  return thing.WithDetail(0.4f);
+}
+
+}  // namespace Hometide::Train

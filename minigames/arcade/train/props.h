@@ -1,0 +1,17 @@
+#pragma once
+
+#include "art/modelling/model.h"
+#include "minigames/arcade/track_puzzle/circuit.h"
+
+namespace Hometide::Train {
+
+// Vehicles face +z.
+Art::Model Rails(TrackPuzzle::PieceKind kind);
+Art::Model Engine(Color color);
+Art::Model Wagon(Color color, int cargo);
+Art::Model BarrierPost();
+/// Hinged at its origin, and lying along +x.
+Art::Model BarrierArm();
+Art::Model Countryside(int number);
+
+}  // namespace Hometide::Train

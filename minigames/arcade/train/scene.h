@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Train {
+
+void BuildScene();
+
+}  // namespace Hometide::Train
