@@ -5,6 +5,8 @@
 #include "minigames/arcade/slot_car/scene.h"
 #include "minigames/arcade/train/scene.h"
 #include "minigames/hair/bead_sorting/scene.h"
+#include "minigames/arcade/basketball/scene.h"
+#include "minigames/arcade/darts/scene.h"
 #include "minigames/hair/braiding/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
@@ -26,6 +28,7 @@ namespace Hometide {
 
 std::vector<SceneEntry> GameScenes() {
   return {
+      {"BasketballScenev2", Basketballv2::BuildScene},
       {"DartScene", Dart::BuildScene},
       {"ShavingScene", ShavingGame::BuildScene},
       {"AndroidHairCombing", HairCombingGame::BuildFallbackScene},

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace Hometide::Basketballv2 {
+
+struct Level {
+  int garden = 0;  ///< The variant of the garden and of the outfits.
+  Color hoopColor;
+  Color ballColor;
+  Vec2 hoop;  ///< The middle of the ring. It must lie above the hand, by less than 1.9.
+  int balls = 0;
+  int baskets = 0;
+  std::vector<Vec2> balloons = {};  ///< In the way of the throw.
+};
+
+const std::vector<Level>& Levels();
+
+}  // namespace Hometide::Basketballv2

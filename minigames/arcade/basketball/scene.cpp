@@ -1,0 +1,146 @@
+#include "minigames/arcade/basketball/scene.h"
+
+#include "art/effects.h"
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "art/ui/ui.h"
+#include "engine/core/screen.h"
+#include "engine/tween/tweens.h"
+#include "minigames/arcade/basketball/ball_trigger.h"
+#include "minigames/arcade/basketball/basket_controller.h"
+#include "minigames/arcade/basketball/hoop_controller.h"
+#include "minigames/arcade/basketball/levels.h"
+#include "minigames/arcade/basketball/props.h"
+#include "minigames/arcade/common/level_kit.h"
+#include "minigames/arcade/common/spectator.h"
+#include "minigames/arcade/court/court.h"
+
+namespace Hometide::Basketballv2 {
+
+using namespace Art;
+
+namespace {
+
+constexpr Vec3 kFather{-2.7f, 0, 0};
+constexpr Vec3 kHand{-1.85f, 2.3f, 0};
+constexpr View kView{.lookAt = {0, 4.3f, 0}, .width = 6.9f, .pitch = 11, .yaw = 22};
+/// How far a drag as long as the screen is wide moves the aim, at 60 frames a second.
+constexpr Vec2 kAimPerScreenWidth{7.5f, 7};
+
+void BuildGarden(const Level& level) {
+  Object& view = NewObject("Backdrop", kZero, {0, kView.yaw, 0});
+  Place(view, "Garden", Garden(level.garden), {2.6f, 0, 2.2f}, kZero, Court::kScale);
+  Place(view, "Cloud", Props::Cloud().WithDetail(0.6f), {-3.2f, 6.3f, 12}, kZero, 1.3f);
+  Place("Court", CourtFloor(level.hoopColor, level.hoop.x));
+  Court::AddFloor();
+}
+
+void AddBalloons(const Level& level) {
+  int index = 0;
+  for (const Vec2 place : level.balloons) {
+    const Vec3 weight{place.x * 0.4f + index * 0.3f, 0, index * 0.5f};
+    const Vec3 middle = Vec3(place, 0) - weight;
+    Object& balloon = Place("Balloon", Balloon(ToyColor(level.garden + 3 * index++), middle), weight);
+    balloon.Add<SphereCollider>(kBalloonRadius, middle).bounce = 0.7f;
+    TweenLocalRotate(balloon, {0.8f, 0, 0}, 1.2f + 0.3f * index)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kEndlessLoops, LoopType::Yoyo);
+  }
+}
+
+HoopController& WireHoop(const Court::Hoop& hoop) {
+  auto& controller = hoop.hinge.Add<HoopController>();
+  controller.scoreTrigger = hoop.scoreTrigger.Add<MiniGame::TriggerListener>();
+  const auto addSurface = [&](Vec3 center, Vec3 size) {
+    Object& surface = hoop.root.AddChild("Surface", center);
+    surface.Add<BoxCollider>(size).isTrigger = true;
+    controller.surfaceTriggers.emplace_back(surface.Add<MiniGame::TriggerListener>());
+  };
+  addSurface(kZero, Vec3(2.2f, 0.2f, 2.2f) * Court::kRingRadius);
+  addSurface(Court::kBoardCenter, Court::kBoardSize + 0.1f);
+  return controller;
+}
+
+ProjectileArc& AddArc(Object& target) {
+  Object& object = NewObject("Arc");
+  auto& arc = object.Add<ProjectileArc>();
+  arc.sphereTemplate = [](Object& marker) {
+    SetModel(marker, Model(Sphere(kZero, 0.6f, kPink), Finishes::kEmissive).WithDetail(0.4f));
+  };
+  arc.sphereParent = object.AddChild("Markers").SetActive(false);
+  arc.shadowProjector = Place("AimShadow", AimShadow()).SetActive(false);
+  arc.projectorDistance = 0.25f;
+  arc.targetPosition = target;
+  return arc;
+}
+
+void AddBalls(BasketController& game, const Level& level) {
+  for (int i = 0; i < level.balls; ++i) {
+    RigidBody& ball =
+        Court::AddBall(game.ballPosition.Get(), level.ballColor, Lerp(level.ballColor, kInk, 0.7f));
+    Object& trail = *ball.object().SetActive(false).Find("Trail");
+    trail.Add<ParticuleRotation>(ball);
+    ball.object().Add<BallTrigger>().trailEffect = trail;
+    game.basketballs.emplace_back(ball);
+  }
+}
+
+void AddFather(BasketController& game, const Level& level) {
+  Person& father = Court::AddPlayer({.who = Who::Father, .outfit = level.garden}, kFather, 90);
+  father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -5));
+  father.GetAnimator()
+      .AddState(ClipOf(Who::Father, Pose::Throw, "Shoot"))
+      .AddTransition("Shoot", NameOf(Pose::Aim));
+  father.object().Add<Court::BallHands>().balls = game.basketballs;
+  father.object().Add<Arcade::Spectator>();
+  game.father = father.object();
+}
+
+/// A ball left in the father's hands would keep them from cheering.
+void DropHeldBall(const Object& hands) {
+  for (const auto& ball : hands.GetAllInChildren<RigidBody>()) ball->isKinematic = false;
+}
+
+/// The crosshair slides along its own up axis, which leans back only as far as the hoop lies above the hand.
+Vec2 CrosshairSpeed(Vec3 hoop) {
+  const Vec2 perPixel = kAimPerScreenWidth * 60.0f / static_cast<float>(Screen::Width());
+  return {perPixel.x / Normalized(hoop - kHand).y, perPixel.y};
+}
+
+}  // namespace
+
+void BuildScene() {
+  Arcade::LevelManager& levelManager = Arcade::AddLevelKit();
+  InputManager::AddToScene();
+  const Level& level = MiniGame::ChooseLevel(Levels());
+  AddStage(kView);
+  BuildGarden(level);
+  AddBalloons(level);
+  Object& canvas = Ui::AddCanvas("Counters");
+  canvas.Add<Arcade::UIManager>().AddIcons(canvas, Ui::Emoji("🏀"), level.balls, level.baskets);
+
+  const Vec3 ring{level.hoop, 0};
+  const Court::Hoop hoop = Court::AddHoop(ring, 90, level.hoopColor);
+  Place(hoop.root, "Stand", Court::HoopStand(level.hoopColor, ring.y));
+
+  auto& game = NewObject("BasketController").Add<BasketController>();
+  game.dir = -1;
+  game.crosshairSpeed = CrosshairSpeed(ring);
+  game.targetPosition = hoop.root;
+  game.ballPosition = NewObject("BallPosition", kHand);
+  game.crosshair = Place("Crosshair", AimRing()).SetActive(false);
+  game.projectileArc = AddArc(hoop.root);
+  game.cloth = hoop.net;
+  AddBalls(game, level);
+  AddFather(game, level);
+  levelManager.onDecided.Add(&game, [&game](bool) { DropHeldBall(*game.ballPosition); });
+
+  Person& girl = Court::AddPlayer({.outfit = level.garden}, {0.05f, 0, 2.3f}, kFacingCamera + 35);
+  auto& spectator = girl.LookAt(kHand + Vec3(0, 1, -4)).object().Add<Arcade::Spectator>();
+  WireHoop(hoop).onScored.Add(&spectator, [&spectator, ring] {
+    PlayEffect(Effect::Stars, ring, 1.6f);
+    spectator.React(true);
+  });
+}
+
+}  // namespace Hometide::Basketballv2

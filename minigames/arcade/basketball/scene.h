@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Basketballv2 {
+
+void BuildScene();
+
+}  // namespace Hometide::Basketballv2

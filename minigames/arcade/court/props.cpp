@@ -1,0 +1,49 @@
+#include "minigames/arcade/court/props.h"
+
+namespace Hometide::Court {
+
+using namespace Art;
+
+Model Basketball(Color color, Color seams) {
+  constexpr float kSeam = 0.016f;
+  constexpr float kSunk = kBallRadius - 0.009f;
+  const Shape equator = Torus(kZero, kSunk, kSeam, seams);
+  return Model(Sphere(kZero, kBallRadius, color))
+      .Add(equator)
+      .Add(equator.Turned({0, 0, 90}))
+      .AddPair(Torus({kSunk * 0.66f, 0, 0}, kSunk * 0.75f, kSeam, seams).Turned({0, 0, 90}))
+      .Turned({10, 25, 20})
+      .WithDetail(0.6f);
+}
+
+Model Ring() {
+  return Model(Torus(kZero, kRingRadius, 0.06f, kRed))
+      .Add(Box({0, -0.04f, kRingRadius + 0.09f}, {0.36f, 0.2f, 0.2f}, kRed));
+}
+
+Model Backboard(Color color) {
+  const Vec2 size(kBoardSize);
+  const Artwork marks =
+      Artwork(320, 240)
+          .Svg(fmt::format("<rect x='105' y='112' width='110' height='88' rx='16' fill='none' "
+                           "stroke='{}' stroke-width='13'/>",
+                           SvgColor(color)))
+          .Fill(StarOutline(32), {160, 64}, kYellow)
+          .Fill(StarOutline(18), {100, 70}, Lighter(color))
+          .Fill(StarOutline(18), {220, 70}, Lighter(color));
+  return Model(Extrude(kBoardCenter, RoundedRectOutline(size, 0.45f), kBoardSize.z, color))
+      .Add(
+          Extrude(kBoardCenter, RoundedRectOutline(size - 0.26f, 0.34f), kBoardSize.z + 0.03f, kWhite, 0.01f))
+      .Card(marks, kBoardCenter + kBack * (kBoardSize.z / 2 + 0.025f), size.x);
+}
+
+Model HoopStand(Color color, float height) {
+  const float z = kBoardCenter.z + 0.4f;
+  return Model(Pipe({{0, -height, z}, {0, 0.6f, z}, {0, 0.6f, kBoardCenter.z + 0.12f}}, 0.11f, kCream, 0.25f))
+      .Add(Cylinder({0, 1.2f - height, z}, 0.19f, 1.9f, color))
+      .Add(Cylinder({0, 2.0f - height, z}, 0.2f, 0.16f, kWhite))
+      .Add(Lathe({{0.62f, 0}, {0.62f, 0.22f}, {0.2f, 0.42f}}, Darker(color)).Moved({0, -height, z}))
+      .Shadow({0, 0.03f - height, z}, {0.85f, 0.85f});
+}
+
+}  // namespace Hometide::Court

@@ -1,0 +1,51 @@
+#include "minigames/arcade/basketball/ball_trigger.h"
+#include "minigames/arcade/basketball/basket_controller.h"
+#include "minigames/arcade/common/level_kit.h"
+#include "tests/game_support/game_test.h"
+
+namespace Hometide::Basketballv2 {
+namespace {
+
+using Arcade::UIManager;
+
+class BasketballTest : public GameTest {
+protected:
+  void SetUp() override { StartLevel("Basketball", 3); }  // Four balls for three baskets.
+
+  void ThrowShort() { Drag(ScreenShare(0.3f, 0.3f), ScreenShare(0.35f, 0.3f)); }
+};
+
+TEST_F(BasketballTest, ATapThrowsNothingAndNeitherDoesASecondReleaseBeforeTheLaunch) {
+  Tap(ScreenShare(0.3f, 0.3f));
+  EXPECT_EQ(UIManager::Instance->BallsCount(), 4);
+  ThrowShort();
+  Tap(ScreenShare(0.3f, 0.3f));
+  RunSeconds(1);
+  EXPECT_EQ(UIManager::Instance->BallsCount(), 3);
+  EXPECT_EQ(FindAll<BallTrigger>().size(), 2u);
+}
+
+TEST_F(BasketballTest, TheLevelFailsOnceTooFewBallsAreLeftEvenIfOneNeverLands) {
+  ThrowShort();
+  RunSeconds(3);
+  EXPECT_TRUE(Arcade::LevelManager::Instance->IsContinue);
+  FindObject("Floor")->SetActive(false);
+  ThrowShort();
+  RunSeconds(BallTrigger::kFlightLimit + 1);
+  EXPECT_EQ(Outcome(), Result::Lose);
+}
+
+TEST_F(BasketballTest, ABallScoresOnlyOnce) {
+  ThrowShort();
+  RunSeconds(0.2f);
+  auto& ball = FindFirst<BallTrigger>()->object().Require<RigidBody>();
+  for (int pass = 0; pass < 2; ++pass) {
+    ball.object().SetPosition(FindObject("Hoop")->Position() + kUp * 0.5f);
+    ball.velocity = kZero;
+    RunSeconds(0.6f);
+  }
+  EXPECT_EQ(UIManager::Instance->SuccessCount(), 2);
+}
+
+}  // namespace
+}  // namespace Hometide::Basketballv2
