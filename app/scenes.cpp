@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "minigames/arcade/bowling/scene.h"
 #include "minigames/arcade/darts/scene.h"
 #include "minigames/arcade/shaving/scene.h"
 #include "minigames/arcade/slot_car/scene.h"
@@ -54,6 +55,7 @@ std::vector<SceneEntry> GameScenes() {
       {"SocksMatchingGame", SocksMatching::BuildScene},
       {"DishwasherGame", Dishwasher::BuildScene},
       {"SlotCar", SlotCar::BuildScene},
+      {"ToiletPaperBowling", ToiletPaperBowling::BuildScene},
       {"TrainGame", Train::BuildScene},
   };
 }

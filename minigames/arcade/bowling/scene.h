@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::ToiletPaperBowling {
+
+void BuildScene();
+
+}  // namespace Hometide::ToiletPaperBowling
