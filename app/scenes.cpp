@@ -1,6 +1,9 @@
 #include "app/scenes.h"
 
 #include "minigames/arcade/bowling/scene.h"
+#include "minigames/arcade/racer/scene.h"
+#include "minigames/arcade/runner/scene.h"
+#include "minigames/arcade/flappy/scene.h"
 #include "minigames/arcade/darts/scene.h"
 #include "minigames/arcade/shaving/scene.h"
 #include "minigames/arcade/slot_car/scene.h"
@@ -30,6 +33,9 @@ namespace Hometide {
 std::vector<SceneEntry> GameScenes() {
   return {
       {"BasketballScenev2", Basketballv2::BuildScene},
+      {"GameboyRacing", Gameboy::Racer::BuildScene},
+      {"GameboyTrex", Gameboy::Runner::BuildScene},
+      {"GameboyFlappy", Gameboy::Flappy::BuildScene},
       {"DartScene", Dart::BuildScene},
       {"ShavingScene", ShavingGame::BuildScene},
       {"AndroidHairCombing", HairCombingGame::BuildFallbackScene},

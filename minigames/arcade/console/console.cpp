@@ -1,0 +1,123 @@
+#include "minigames/arcade/console/console.h"
+
+#include "art/family/hand.h"
+#include "art/rooms/rooms.h"
+#include "art/ui/ui.h"
+#include "engine/tween/tweens.h"
+#include "minigames/arcade/console/hand_controller.h"
+#include "minigames/arcade/console/world.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::Gameboy {
+
+using namespace Art;
+
+namespace {
+
+// The console is two of its own units wide, and its face is at z 0.
+constexpr float kMetresPerUnit = 0.12f;
+constexpr Vec3 kScreenCenter{0, 0.3f, -0.012f};
+constexpr float kScreenSize = 1.7f;
+constexpr int kScreenPixels = 512;
+constexpr Vec3 kRightButton{0.56f, -0.92f, -0.02f};
+constexpr View kView{.lookAt = {0, 1.05f, -0.9f}, .width = 2.42f * kMetresPerUnit, .pitch = 12, .fieldOfView = 44};
+
+/// A bear with the screen for a face.
+Model Body(Color color) {
+  Model body;
+  body.Add(Extrude({0, 0.01f, 0.12f}, RoundedRectOutline({2.04f, 2.64f}, 0.36f), 0.24f, color, 0.09f))
+      .AddPair(Ellipsoid({0.66f, 1.36f, 0.13f}, {0.3f, 0.29f, 0.1f}, color))
+      .AddPair(Ellipsoid({0.67f, 1.42f, 0.06f}, {0.16f, 0.14f, 0.05f}, kCream));
+
+  const float edge = kScreenSize / 2;
+  const float y = kScreenCenter.y;
+  body.Add(Pipe({{0, y + edge, -0.01f}, {edge, y + edge, -0.01f}, {edge, y - edge, -0.01f}, {-edge, y - edge, -0.01f},
+                 {-edge, y + edge, -0.01f}, {0, y + edge, -0.01f}},
+                0.055f, kCream, 0.11f));
+
+  body.Add(Ellipsoid({0, -0.93f, 0}, {0.24f, 0.19f, 0.06f}, kCream))
+      .Add(Ellipsoid({0, -0.86f, -0.055f}, {0.075f, 0.052f, 0.035f}, kInk))
+      .AddPair(Tube({{0, -0.92f, -0.06f}, {0.025f, -0.985f, -0.056f}, {0.08f, -1, -0.052f}, {0.125f, -0.96f, -0.05f}},
+                    0.012f, kInk))
+      .AddPair(Torus(WithZ(kRightButton, 0), 0.235f, 0.03f, Darker(color)).Turned({90, 0, 0}));
+  return body.WithDetail(2.5f);
+}
+
+Model ArrowButton(Color color, float angle) {
+  const Outline arrow = Rounded({{0.13f, 0}, {-0.08f, 0.125f}, {-0.08f, -0.125f}}, 0.035f);
+  return Model()
+      .Add(Cylinder(kZero, 0.21f, 0.13f, color, 0.05f).Turned({90, 0, 0}))
+      .Add(Extrude({0, 0, -0.065f}, arrow, 0.03f, kWhite).Turned({0, 0, angle}))
+      .WithDetail(1.5f);
+}
+
+/// The fingers are behind the console, and the thumb comes down on the rim of that side's button.
+SkinnedMeshRenderer& AddHand(Object& console, Side side, int outfit) {
+  const Vec3 mirror(SignOf(side), 1, 1);
+  const auto direction = [&](Vec3 local) { return Normalized(console.TransformDirection(local * mirror)); };
+  Hand& hand = AddForearm(NewObject("Arm"), {.who = Who::Girl, .outfit = outfit}, side);
+  hand.object().SetLocalScale(1.15f).SetRotation(
+      HandRotation(side, direction({-0.35f, 1, 0.75f}), direction({-1, -0.35f, 0})));
+  hand.SetPose(HandPose::Press, 0);
+  hand.object().Translate(console.TransformPoint((kRightButton + Vec3(0.1f, -0.11f, -0.13f)) * mirror) -
+                          hand.Fingertip(Finger::Thumb));
+  hand.SetPose(HandPose::Hold, 0);
+  hand.AimArmAt(console.TransformPoint(Vec3(0.95f, -4, -0.8f) * mirror));
+  return hand.Skin();
+}
+
+Camera& AddScreen(Object& console, float viewSize) {
+  auto& camera = NewObject("ScreenCamera", kBack * 10.0f).Add<Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = viewSize / 2;
+  camera.cullingMask = MaskOf({kScreenLayer});
+  camera.clear = Camera::Clear::Color;
+  camera.shadows = false;
+  camera.target = RenderTexture::Create(kScreenPixels, kScreenPixels);
+
+  auto& glass = console.AddChild("Screen", kScreenCenter).Add<SpriteRenderer>(nullptr, Vec2(kScreenSize));
+  glass.SetMaterial(Material::Unlit(kWhite, camera.target, BlendMode::Opaque));
+  glass.castShadows = false;
+  return camera;
+}
+
+}  // namespace
+
+void Console::Connect(ConsolePlayer& player) const {
+  player.scoreText = scoreText;
+  player.startText = startText;
+  player.gameboyButton = rightButton;
+  player.gameboyButtonPressPos = kRightButton + kForward * 0.05f;
+}
+
+Console AddConsole(const ConsoleLook& look) {
+  constexpr Color kShells[] = {kPink, kTeal, kViolet, kOrange, kBlue};
+  constexpr Color kButtons[] = {kTeal, kPink, kYellow, kViolet, kOrange};
+  const int colors = look.variant % static_cast<int>(std::size(kShells));
+
+  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  AddStage(kView).cullingMask = ~MaskOf({kScreenLayer});
+  Place("Room", ChildRoom(look.variant));
+  Object& console = Place("Console", Body(kShells[colors]), kView.lookAt, {kView.pitch + 5, 0, 0}, kMetresPerUnit);
+  console.Translate(kDown * 0.1f * kMetresPerUnit);
+
+  auto& hands = NewObject("HandController").Add<GameboyHandController>();
+  hands.leftHand = AddHand(console, Side::Left, look.variant);
+  hands.rightHand = AddHand(console, Side::Right, look.variant);
+
+  Object& canvas = Ui::AddWorldCanvas(console, "Texts", kBack * 0.03f, 2, {2000, 2600});
+  Object& prompt = Ui::AddTitle(canvas, "StartText", look.prompt, {{0, 680}, {1400, 190}}).object();
+  TweenScale(prompt, 1.08f, 0.5f).SetLoops(kEndlessLoops, LoopType::Yoyo).SetRealTime();
+  const auto addButton = [&](Side side) -> Object& {
+    return Place(console, "Button", ArrowButton(kButtons[colors], look.arrowAngles[static_cast<int>(side)]),
+                 WithX(kRightButton, kRightButton.x * SignOf(side)));
+  };
+  return {.screenCamera = AddScreen(console, look.viewSize),
+          .leftButton = addButton(Side::Left),
+          .rightButton = addButton(Side::Right),
+          .canvas = canvas,
+          .scoreText = Ui::AddTitle(canvas, "ScoreText", "0", {{-590, 980}, {380, 190}}),
+          .startText = prompt};
+}
+
+}  // namespace Hometide::Gameboy

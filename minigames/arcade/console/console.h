@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/camera.h"
+#include "minigames/arcade/console/console_player.h"
+
+namespace Hometide::Gameboy {
+
+struct ConsoleLook {
+  int variant = 0;  ///< Of the room, the sleeves and the console's colour.
+  float viewSize = 6;  ///< The units that fit across the screen, which is square.
+  std::string prompt;
+  std::array<float, 2> arrowAngles{90, 90};  ///< On the left and right buttons; degrees from pointing right.
+};
+
+/// The toy console in the girl's two hands, in her room.
+struct Console {
+  Camera& screenCamera;  ///< Draws the screen's layer onto the screen.
+  Object& leftButton;
+  Object& rightButton;
+  Object& canvas;  ///< On the console's face, in thousandths of a console unit.
+  Label& scoreText;
+  Object& startText;
+
+  void Connect(ConsolePlayer& player) const;
+};
+
+/// Begins the scene of a console game.
+Console AddConsole(const ConsoleLook& look);
+
+}  // namespace Hometide::Gameboy

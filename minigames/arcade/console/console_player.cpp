@@ -1,0 +1,52 @@
+#include "minigames/arcade/console/console_player.h"
+
+#include "engine/core/time.h"
+#include "engine/input/haptics.h"
+#include "engine/tween/tweens.h"
+#include "minigames/arcade/console/hand_controller.h"
+#include "minigames/kit/level_flow.h"
+
+namespace Hometide::Gameboy {
+
+void ConsolePlayer::OnFirstFrame() { Time::SetScale(0); }
+
+void ConsolePlayer::OnDisable() { Time::SetScale(1); }
+
+bool ConsolePlayer::TakesInput() const { return GameboyHandController::Instance->IsReady() && !HasCrashed(); }
+
+void ConsolePlayer::StartGame() {
+  if (HasStarted()) return;
+  startText->SetActive(false);
+  Time::SetScale(1);
+}
+
+void ConsolePlayer::PressButton() {
+  CompleteTweens(gameboyButton);
+  TweenLocalMove(gameboyButton, gameboyButtonPressPos, kPressSeconds).SetLoops(2, LoopType::Yoyo);
+  GameboyHandController::Instance->PushRightButton();
+  Haptics::Play(Haptic::MediumImpact);
+}
+
+void ConsolePlayer::AddPoint() { scoreText->text = std::to_string(++_score); }
+
+bool ConsolePlayer::Crash() {
+  if (_result != Result::None) return false;
+  _result = Result::Crashed;
+  Haptics::Play(Haptic::Failure);
+  After(0.7f, MiniGame::ShowLevelFailed);
+  return true;
+}
+
+bool ConsolePlayer::Win() {
+  if (_result != Result::None) return false;
+  _result = Result::Won;
+  return true;
+}
+
+Routine ConsolePlayer::Celebrate() {
+  MiniGame::PlayCelebration();
+  co_await Wait(1);
+  MiniGame::ShowLevelCompleted();
+}
+
+}  // namespace Hometide::Gameboy

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Gameboy::Flappy {
+
+void BuildScene();
+
+}  // namespace Hometide::Gameboy::Flappy

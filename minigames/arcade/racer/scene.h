@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Gameboy::Racer {
+
+void BuildScene();
+
+}  // namespace Hometide::Gameboy::Racer

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Gameboy::Runner {
+
+void BuildScene();
+
+}  // namespace Hometide::Gameboy::Runner
