@@ -1,10 +1,11 @@
 #include "app/scenes.h"
 
 #include "minigames/arcade/bowling/scene.h"
+#include "minigames/arcade/card_matching/scene.h"
+#include "minigames/arcade/darts/scene.h"
+#include "minigames/arcade/flappy/scene.h"
 #include "minigames/arcade/racer/scene.h"
 #include "minigames/arcade/runner/scene.h"
-#include "minigames/arcade/flappy/scene.h"
-#include "minigames/arcade/darts/scene.h"
 #include "minigames/arcade/shaving/scene.h"
 #include "minigames/arcade/slot_car/scene.h"
 #include "minigames/arcade/train/scene.h"
@@ -33,6 +34,7 @@ namespace Hometide {
 std::vector<SceneEntry> GameScenes() {
   return {
       {"BasketballScenev2", Basketballv2::BuildScene},
+      {"CardMatchingGame", CardMatching::BuildScene},
       {"GameboyRacing", Gameboy::Racer::BuildScene},
       {"GameboyTrex", Gameboy::Runner::BuildScene},
       {"GameboyFlappy", Gameboy::Flappy::BuildScene},

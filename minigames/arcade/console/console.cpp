@@ -20,7 +20,8 @@ constexpr Vec3 kScreenCenter{0, 0.3f, -0.012f};
 constexpr float kScreenSize = 1.7f;
 constexpr int kScreenPixels = 512;
 constexpr Vec3 kRightButton{0.56f, -0.92f, -0.02f};
-constexpr View kView{.lookAt = {0, 1.05f, -0.9f}, .width = 2.42f * kMetresPerUnit, .pitch = 12, .fieldOfView = 44};
+constexpr View kView{
+    .lookAt = {0, 1.05f, -0.9f}, .width = 2.42f * kMetresPerUnit, .pitch = 12, .fieldOfView = 44};
 
 /// A bear with the screen for a face.
 Model Body(Color color) {
@@ -31,14 +32,19 @@ Model Body(Color color) {
 
   const float edge = kScreenSize / 2;
   const float y = kScreenCenter.y;
-  body.Add(Pipe({{0, y + edge, -0.01f}, {edge, y + edge, -0.01f}, {edge, y - edge, -0.01f}, {-edge, y - edge, -0.01f},
-                 {-edge, y + edge, -0.01f}, {0, y + edge, -0.01f}},
+  body.Add(Pipe({{0, y + edge, -0.01f},
+                 {edge, y + edge, -0.01f},
+                 {edge, y - edge, -0.01f},
+                 {-edge, y - edge, -0.01f},
+                 {-edge, y + edge, -0.01f},
+                 {0, y + edge, -0.01f}},
                 0.055f, kCream, 0.11f));
 
   body.Add(Ellipsoid({0, -0.93f, 0}, {0.24f, 0.19f, 0.06f}, kCream))
       .Add(Ellipsoid({0, -0.86f, -0.055f}, {0.075f, 0.052f, 0.035f}, kInk))
-      .AddPair(Tube({{0, -0.92f, -0.06f}, {0.025f, -0.985f, -0.056f}, {0.08f, -1, -0.052f}, {0.125f, -0.96f, -0.05f}},
-                    0.012f, kInk))
+      .AddPair(Tube(
+          {{0, -0.92f, -0.06f}, {0.025f, -0.985f, -0.056f}, {0.08f, -1, -0.052f}, {0.125f, -0.96f, -0.05f}},
+          0.012f, kInk))
       .AddPair(Torus(WithZ(kRightButton, 0), 0.235f, 0.03f, Darker(color)).Turned({90, 0, 0}));
   return body.WithDetail(2.5f);
 }
@@ -98,7 +104,8 @@ Console AddConsole(const ConsoleLook& look) {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   AddStage(kView).cullingMask = ~MaskOf({kScreenLayer});
   Place("Room", ChildRoom(look.variant));
-  Object& console = Place("Console", Body(kShells[colors]), kView.lookAt, {kView.pitch + 5, 0, 0}, kMetresPerUnit);
+  Object& console =
+      Place("Console", Body(kShells[colors]), kView.lookAt, {kView.pitch + 5, 0, 0}, kMetresPerUnit);
   console.Translate(kDown * 0.1f * kMetresPerUnit);
 
   auto& hands = NewObject("HandController").Add<GameboyHandController>();

@@ -8,7 +8,7 @@
 namespace Hometide::Gameboy {
 
 struct ConsoleLook {
-  int variant = 0;  ///< Of the room, the sleeves and the console's colour.
+  int variant = 0;     ///< Of the room, the sleeves and the console's colour.
   float viewSize = 6;  ///< The units that fit across the screen, which is square.
   std::string prompt;
   std::array<float, 2> arrowAngles{90, 90};  ///< On the left and right buttons; degrees from pointing right.

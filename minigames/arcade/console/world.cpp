@@ -29,7 +29,8 @@ Artwork Mountains(const Land& land) {
   }
   return picture.Svg(fmt::format(
       "<path fill='{}' d='M0 400Q40 400 120 280Q150 240 180 280L270 380L340 320Q365 300 390 322L450 370L550 "
-      "240Q580 205 610 240Q720 400 768 400V512H0Z'/><path fill='#fff' opacity='.6' d='M102 306L120 280Q150 240 "
+      "240Q580 205 610 240Q720 400 768 400V512H0Z'/><path fill='#fff' opacity='.6' d='M102 306L120 280Q150 "
+      "240 "
       "180 280L204 306Q178 326 156 304Q130 326 102 306M524 274L550 240Q580 205 610 240L634 274Q606 296 582 "
       "272Q556 296 524 274'/>",
       SvgColor(land.mountains)));
@@ -40,9 +41,10 @@ Artwork Hills(const Land& land) {
       .Emoji(land.tree, {170, 78}, 104)
       .Emoji(land.tree, {255, 104}, 70)
       .Emoji(land.tree, {580, 118}, 86)
-      .Svg(fmt::format("<path fill='{}' d='M0 180C70 180 90 116 180 116S310 190 400 190S500 150 580 150S700 180 "
-                       "768 180V256H0Z'/>",
-                       SvgColor(land.hills)));
+      .Svg(fmt::format(
+          "<path fill='{}' d='M0 180C70 180 90 116 180 116S310 190 400 190S500 150 580 150S700 180 "
+          "768 180V256H0Z'/>",
+          SvgColor(land.hills)));
 }
 
 /// Its surface is 48 pixels from the top.

@@ -30,8 +30,8 @@ const Land& LandOf(LandName name);
 enum SpriteOrder { kSkyOrder, kFarOrder, kNearOrder, kObstacleOrder, kGroundOrder, kHeroOrder, kFrontOrder };
 
 /// A child that only the console's screen shows.
-SpriteRenderer& AddSprite(Object& parent, std::string name, const Art::Artwork& picture, float width, int order,
-                          Vec3 localPosition = kZero);
+SpriteRenderer& AddSprite(Object& parent, std::string name, const Art::Artwork& picture, float width,
+                          int order, Vec3 localPosition = kZero);
 /// A child with a trigger that the player can enter.
 void AddTrigger(Object& parent, const char* tag, Vec2 size, Vec2 offset = {0, 0});
 

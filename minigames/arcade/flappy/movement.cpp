@@ -34,7 +34,9 @@ void Movement::Flap() {
   _verticalSpeed = jumpForce;
   _tweeningRotation = true;
   KillTweens(object());
-  TweenRotate(object(), Vec3(0, 0, kSteepestTilt), 0.2f).TieTo(this).OnComplete([this] { _tweeningRotation = false; });
+  TweenRotate(object(), Vec3(0, 0, kSteepestTilt), 0.2f).TieTo(this).OnComplete([this] {
+    _tweeningRotation = false;
+  });
 }
 
 float Movement::Tilt() const {

@@ -17,7 +17,8 @@ Artwork Bird(Color color, const std::string& hat) {
 }
 
 Artwork Wing(Color color) {
-  return Artwork(64, 48).Svg(Inked("path d='M58 22Q56 4 34 6L6 8Q4 20 14 22Q10 34 24 33Q54 54 58 22Z'", Lighter(color)));
+  return Artwork(64, 48).Svg(
+      Inked("path d='M58 22Q56 4 34 6L6 8Q4 20 14 22Q10 34 24 33Q54 54 58 22Z'", Lighter(color)));
 }
 
 Artwork Crayon(Color color) {

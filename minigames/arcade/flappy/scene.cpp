@@ -25,7 +25,9 @@ Movement& AddBird(Object& carrier, const Level& level) {
   bird.Add<RigidBody2D>().isKinematic = true;
 
   auto& animator = bird.Add<Animator>();
-  animator.AddState(Clip("Glide", 0.5f).Loop().Rotation("Wing", {{0, kZero}, {0.25f, {0, 0, -25}}, {0.5f, kZero}}))
+  animator
+      .AddState(
+          Clip("Glide", 0.5f).Loop().Rotation("Wing", {{0, kZero}, {0.25f, {0, 0, -25}}, {0.5f, kZero}}))
       .AddState(Clip("Fly", 0.25f).Rotation("Wing", {{0, {0, 0, -60}}, {0.1f, {0, 0, 60}}, {0.25f, kZero}}))
       .AddState(Clip("Death", 0.4f).Scale("Bang", {{0, 0}, {0.1f, 1}, {0.4f, 0}}))
       .Play("Glide");
@@ -50,7 +52,9 @@ void BuildColumn(Object& column, Color color, float opening) {
 Object& AddFinishLine() {
   Object& finish = NewObject("FinishLine").SetActive(false);
   AddSprite(finish, "Line", Chequers(20), 0.6f, kObstacleOrder, kLeft * 3.6f);
-  finish.Add<Animator>().AddState(Clip("Unroll", 0.4f).MoveBy("Line", {{0, kUp * 6.0f}, {0.4f, kZero}})).Play("Unroll");
+  finish.Add<Animator>()
+      .AddState(Clip("Unroll", 0.4f).MoveBy("Line", {{0, kUp * 6.0f}, {0.4f, kZero}}))
+      .Play("Unroll");
   return finish;
 }
 
@@ -67,7 +71,8 @@ void BuildScene() {
   AddSideView(console.screenCamera, land, kGroundY);
   Object& verge = NewObject("Verge");
   verge.Add<TilemapParallax>().cam = camera;
-  for (int i = 0; i < 14; ++i) AddSprite(verge, "Tuft", Verge(land), 2, kFrontOrder, {3.3f * i + 3, -2.6f, 0});
+  for (int i = 0; i < 14; ++i)
+    AddSprite(verge, "Tuft", Verge(land), 2, kFrontOrder, {3.3f * i + 3, -2.6f, 0});
 
   Object& bounds = NewObject("Bounds");
   AddTrigger(bounds, "ground", {200, 2}, {0, kGroundY - 1});
@@ -83,7 +88,8 @@ void BuildScene() {
   pool.gapMin = 3.4f;
   pool.gapMax = 4.2f;
   for (const Color color : level.crayons)
-    pool.Templates.emplace_back([color, &level](Object& column) { BuildColumn(column, color, level.opening); });
+    pool.Templates.emplace_back(
+        [color, &level](Object& column) { BuildColumn(column, color, level.opening); });
 }
 
 }  // namespace Hometide::Gameboy::Flappy

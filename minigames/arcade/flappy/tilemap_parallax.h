@@ -11,7 +11,9 @@ public:
   Handle<Object> cam;
 
 protected:
-  void OnFrame() override { object().SetPosition(WithX(object().Position(), -scrollSpeed * cam->Position().x)); }
+  void OnFrame() override {
+    object().SetPosition(WithX(object().Position(), -scrollSpeed * cam->Position().x));
+  }
 };
 
 }  // namespace Hometide::Gameboy

@@ -51,7 +51,8 @@ Artwork Road(const Land& land, Color surface) {
     for (const float side : {-1.0f, 1.0f})
       road.Rectangle({kMiddle + side * (2 * kLane + 12), y}, {16, 48}, i % 2 == 0 ? kCream : kPink);
     if (i % 2 == 1) continue;
-    for (const float line : {-kLane, 0.0f, kLane}) road.Rectangle({kMiddle + line, y}, {6, 44}, Lighter(surface, 0.6f), 3);
+    for (const float line : {-kLane, 0.0f, kLane})
+      road.Rectangle({kMiddle + line, y}, {6, 44}, Lighter(surface, 0.6f), 3);
   }
   for (const Vec2 at : {Vec2(52, 90), Vec2(524, 230), Vec2(52, 390), Vec2(524, 510)}) {
     road.Fill(EllipseOutline({34, 12}), at + Vec2(0, 36), Darker(land.turf, 0.1f))

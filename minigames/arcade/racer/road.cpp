@@ -22,7 +22,8 @@ Vec2 CarObstaclePooling::NextPosition() {
 void CameraFollow::OnLateFrame() { object().SetPosition({0, objectToFollow->Position().y + offset, 0}); }
 
 void ScrollingBackground::OnFrame() {
-  object().Require<SpriteRenderer>().OwnMaterial().SetTextureOffset({0, Repeat(Time::RealNow() * scrollSpeed, 1)});
+  object().Require<SpriteRenderer>().OwnMaterial().SetTextureOffset(
+      {0, Repeat(Time::RealNow() * scrollSpeed, 1)});
 }
 
 }  // namespace Hometide::Gameboy

@@ -89,7 +89,8 @@ void BuildScene() {
   SpriteRenderer& road = AddSprite(rig, "Road", picture, kRoadTile, kSkyOrder);
   road.SetTexture(picture.ToTexture(true));
   auto& scrolling = road.object().Add<ScrollingBackground>();
-  scrolling.scrollSpeed = level.speed / 200;  // Faster than the vans come down, so that they seem to drive too.
+  scrolling.scrollSpeed =
+      level.speed / 200;  // Faster than the vans come down, so that they seem to drive too.
   car.scrollingBackground = scrolling;
 
   auto& pool = NewObject("Traffic").Add<CarObstaclePooling>();

@@ -24,9 +24,10 @@ void AddAnimator(Object& runner) {
                     .MoveBy("NearFoot", {{0, ahead}, {kStride / 2, behind}, {kStride, ahead}})
                     .MoveBy("FarFoot", {{0, behind}, {kStride / 2, ahead}, {kStride, behind}})
                     .MoveBy("Body", {{0, kZero}, {kStride / 2, kUp * 0.09f}, {kStride, kZero}}))
-      .AddState(Clip("Jump", kAirTime)
-                    .Rotation("Look", {{0, kZero}, {0.15f, {0, 0, 16}}, {0.55f, {0, 0, -14}}, {kAirTime, kZero}})
-                    .Scale("Look", {{0, 1}, {0.1f, {0.9f, 1.12f, 1}}, {0.35f, 1}}))
+      .AddState(
+          Clip("Jump", kAirTime)
+              .Rotation("Look", {{0, kZero}, {0.15f, {0, 0, 16}}, {0.55f, {0, 0, -14}}, {kAirTime, kZero}})
+              .Scale("Look", {{0, 1}, {0.1f, {0.9f, 1.12f, 1}}, {0.35f, 1}}))
       .AddState(Clip("Cheer", 0.4f).Loop().MoveBy("Look", {{0, kZero}, {0.2f, kUp * 0.35f}, {0.4f, kZero}}))
       .AddState(Clip("Death", 0.4f)
                     .Rotation("Look", {{0, kZero}, {0.25f, {0, 0, 80}}})

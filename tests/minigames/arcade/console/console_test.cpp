@@ -53,7 +53,8 @@ TEST_P(ConsoleResultTest, TheLastCounterAfterACrashStillLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Console, ConsoleResultTest,
-                         testing::Values(Game{"GameboyFlappy", "score", 5}, Game{"GameboyTrex", "obstacleCounter", 10},
+                         testing::Values(Game{"GameboyFlappy", "score", 5},
+                                         Game{"GameboyTrex", "obstacleCounter", 10},
                                          Game{"GameboyRacing", "obstacleCounter", 10}),
                          [](const auto& info) { return info.param.name; });
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::CardMatching {
+
+void BuildScene();
+
+}  // namespace Hometide::CardMatching
