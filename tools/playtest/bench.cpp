@@ -21,7 +21,8 @@ double Percentile(std::vector<double> samples, size_t percent) {
 }
 
 void Measure(const std::string& game, const Options& options) {
-  // The frames behind the fade, in which a level is created and first drawn, count as its loading.
+  // A level is created and first drawn behind the fade. What those frames take beyond ordinary ones is
+  // loading.
   constexpr int kLoadingFrames = 5;
 
   ResetPeakMemory();
@@ -41,6 +42,7 @@ void Measure(const std::string& game, const Options& options) {
     frames.push_back(Milliseconds([&] { run.Step([&] { drawing = Milliseconds(DrawAndFinish); }); }));
     updates.push_back(frames.back() - drawing);
   }
+  load -= kLoadingFrames * Percentile(frames, 50);
   fmt::print(
       R"({{"name": "{}", "frame_ms": {:.1f}, "frame_p99_ms": {:.1f}, "update_ms": {:.2f}, "load_ms": {:.0f}, )"
       R"("peak_mb": {}}})"
