@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include "minigames/arcade/basketball/scene.h"
+#include "minigames/arcade/basketball_first/scene.h"
 #include "minigames/arcade/bowling/scene.h"
 #include "minigames/arcade/card_matching/scene.h"
 #include "minigames/arcade/darts/scene.h"
@@ -10,8 +12,6 @@
 #include "minigames/arcade/slot_car/scene.h"
 #include "minigames/arcade/train/scene.h"
 #include "minigames/hair/bead_sorting/scene.h"
-#include "minigames/arcade/basketball/scene.h"
-#include "minigames/arcade/darts/scene.h"
 #include "minigames/hair/braiding/scene.h"
 #include "minigames/hair/combing/scene.h"
 #include "minigames/hair/cutting/scene.h"
@@ -33,6 +33,7 @@ namespace Hometide {
 
 std::vector<SceneEntry> GameScenes() {
   return {
+      {"BasketballScene", Basketball::BuildScene},
       {"BasketballScenev2", Basketballv2::BuildScene},
       {"CardMatchingGame", CardMatching::BuildScene},
       {"GameboyRacing", Gameboy::Racer::BuildScene},

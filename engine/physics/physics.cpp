@@ -51,6 +51,10 @@ Vec3 Gravity() { return World().gravity; }
 
 void SetGravity(Vec3 gravity) { World().gravity = gravity; }
 
+float BounceThreshold() { return World().bounceThreshold; }
+
+void SetBounceThreshold(float speed) { World().bounceThreshold = speed; }
+
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   World().filter.IgnoreLayers(layerA, layerB, ignore);
   World().WakeAll();

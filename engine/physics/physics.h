@@ -31,6 +31,9 @@ inline constexpr Vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 /// Gravity and the layer matrix outlive a scene: whoever changes them puts them back.
 Vec3 Gravity();
 void SetGravity(Vec3 gravity);
+/// Slower impacts, in units per second, come to rest. It outlives a scene too.
+float BounceThreshold();
+void SetBounceThreshold(float speed);
 
 /// Switches collisions and triggers between two layers, or two colliders, off or on again.
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -4,7 +4,6 @@ namespace Hometide {
 namespace {
 
 constexpr int kSolverIterations = 10;
-constexpr float kSlowestBounce = 1.0f;       // units per second; slower impacts come to rest
 constexpr float kOverlapRecovery = 0.4f;     // share of an overlap undone in each step
 constexpr float kToleratedOverlap = 0.001f;  // units; keeps resting contacts from flickering
 
@@ -15,7 +14,6 @@ BulletWorld::BulletWorld() {
   _dynamics.getDispatchInfo().m_useContinuous = false;
   btContactSolverInfo& solver = _dynamics.getSolverInfo();
   solver.m_numIterations = kSolverIterations;
-  solver.m_restitutionVelocityThreshold = kSlowestBounce;
   solver.m_erp2 = kOverlapRecovery;
   solver.m_linearSlop = kToleratedOverlap;
   // Overlaps are undone by moving bodies apart, never by speeding them up.

@@ -21,6 +21,8 @@ public:
 
   BulletWorld();
 
+  void SetBounceThreshold(float speed) { _dynamics.getSolverInfo().m_restitutionVelocityThreshold = speed; }
+
   void Step(float seconds, const ContactReview& review);
 
 private:

@@ -96,6 +96,7 @@ void PhysicsWorld::Step(float seconds) {
     if (body->_dynamic) dynamics.push_back(body->_dynamic.get());
   }
   for (DynamicBody* dynamic : dynamics) dynamic->BeginStep(_bullet, gravity, seconds);
+  _bullet.SetBounceThreshold(bounceThreshold);
   _bullet.Step(seconds, [this](const auto& manifold, auto& point) { return ReviewContact(manifold, point); });
   for (DynamicBody* dynamic : dynamics) dynamic->EndStep(seconds);
   for (const auto& entry : _colliders) StopAtWalls(*entry);

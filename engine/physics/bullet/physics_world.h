@@ -31,6 +31,7 @@ struct ColliderEntry {
 class PhysicsWorld {
 public:
   Vec3 gravity = Physics::kDefaultGravity;
+  float bounceThreshold = 1.0f;
   ContactFilter filter;
 
   PhysicsWorld();

@@ -85,6 +85,10 @@ Person& AddPlayer(const Look& look, Vec3 position, float yaw) {
   return person;
 }
 
+void BallHands::OnDisable() {
+  if (auto* person = object().Get<Person>()) person->Release(Side::Left).Release(Side::Right);
+}
+
 void BallHands::OnFrame() {
   auto& person = object().Require<Person>();
   const auto held =

@@ -32,6 +32,7 @@ public:
 
 protected:
   void OnFrame() override;
+  void OnDisable() override;
 };
 
 }  // namespace Hometide::Court

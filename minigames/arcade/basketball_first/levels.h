@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "art/stage.h"
+
+namespace Hometide::Basketball {
+
+enum class Ground { Asphalt, Stone, SolidColor };
+
+struct Level {
+  int variant = 0;  ///< Of the garden, the garage and the outfits.
+  Ground ground;
+  bool garageOpen;
+  Art::View view;
+  Vec3 father;
+  std::optional<Vec3> girl = {};
+};
+
+const std::vector<Level>& Levels();
+
+}  // namespace Hometide::Basketball

@@ -1,0 +1,103 @@
+#include "minigames/arcade/basketball_first/scene.h"
+
+#include "art/effects.h"
+#include "art/rooms/rooms.h"
+#include "art/ui/ui.h"
+#include "engine/physics/physics.h"
+#include "engine/tween/tweens.h"
+#include "minigames/arcade/basketball_first/basketball_manager.h"
+#include "minigames/arcade/basketball_first/props.h"
+#include "minigames/arcade/court/court.h"
+#include "minigames/kit/level_flow.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::Basketball {
+
+using namespace Art;
+
+namespace {
+
+constexpr Vec3 kRing{0, 4.1f, 4};
+constexpr float kGarageFront = kRing.z + Court::kBoardCenter.z + Court::kBoardSize.z / 2;
+constexpr float kApex = 6.6f;  // above the ground
+
+/// Gives the launcher a person who faces the hoop, and a ball in their hands.
+Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ballColor,
+                   const Court::Hoop& hoop) {
+  Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0);
+  person.object().LookAt(WithY(kRing, 0));
+  Animator& animator = person.GetAnimator().AddState(ClipOf(look.who, Pose::Throw, "Shoot"));
+  animator.AddTransition(NameOf(Pose::Aim), "Shoot", 0.05f).When("shouldShoot");
+  animator.AddTransition("Shoot", NameOf(Pose::Aim));
+
+  const Physique& physique = person.Measurements();
+  RigidBody& body = Court::AddBall(nullptr, ballColor, Lerp(ballColor, kInk, 0.7f));
+  Object& ball = body.object().SetPosition(
+      person.object().TransformPoint({0, physique.shoulderY, physique.ArmReach() * 0.7f + 0.1f}));
+  person.object().Add<Court::BallHands>().balls = {body};
+  hoop.net.sphereColliders.emplace_back(ball.Require<SphereCollider>());
+
+  launcher.ball = ball.Add<BallControll>();
+  launcher.ball->ShowTrail(false);
+  launcher.target = hoop.root;
+  launcher.anim = animator;
+  launcher.h = kApex - ball.Position().y;
+  return person;
+}
+
+Object& AddSwipeHint(Object& canvas) {
+  Object& hand = Ui::AddTutorialHand(canvas, {0, -520});
+  TweenLocalMoveY(hand, -40, 1).SetEase(Ease::InOutCubic).SetLoops(kEndlessLoops);
+  return hand;
+}
+
+void CheerAtTheEnd(BasketballManager& match, Person& person) {
+  match.onCompleted.Add(&person, [&person] {
+    person.object().Require<Court::BallHands>().SetEnabled(false);
+    person.GetAnimator().SetBool("shouldShoot", false);
+    person.Play(Pose::Cheer).SetMood(Mood::Smile);
+    TweenRotate(person.object(), LookRotation(WithY(-Camera::Main()->object().Forward(), 0)), 0.5f);
+  });
+}
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  const Level& level = MiniGame::ChooseLevel(Levels());
+  AddStage(level.view);
+  Place("Yard", GarageYard(level), kForward * kGarageFront);
+  NewObject("Wall", kForward * (kGarageFront + 0.5f)).Add<BoxCollider>(Vec3(40, 30, 1)).bounce = 0.5f;
+  Court::AddFloor();
+  const Court::Hoop hoop = Court::AddHoop(kRing, 0, RoomTheme(level.variant).accent);
+
+  auto& match = NewObject("BasketballManager").Add<BasketballManager>();
+  match.hoopTrigger = hoop.scoreTrigger.Add<MiniGame::TriggerListener>();
+  match.onScored += [] { PlayEffect(Effect::Stars, kRing, 1.8f); };
+  Object& canvas = Ui::AddCanvas("Counters");
+  match.icons.AddIcons(canvas, Ui::Emoji("🏀"), BasketballManager::kMaxShots,
+                       BasketballManager::kWinningScore);
+
+  auto& fathers = NewObject("BallLauncher").SetActive(false).Add<BallLauncher>();
+  CheerAtTheEnd(match, AddThrower(fathers, {.who = Who::Father, .outfit = level.variant}, level.father,
+                                  Hex(0xFF8327), hoop));
+  fathers.ball->object().SetTag(TagControl::Ball);
+  fathers.missedShotDistanceMultiplier = -5;  // Negative, so that a miss goes to the side of the swipe.
+  fathers.swipeUp = AddSwipeHint(canvas);
+  match.launcher = fathers;
+
+  auto& girls = NewObject("GirlBallLauncher").SetActive(false).Add<GirlBallLauncher>();
+  Person& girl = AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop);
+  CheerAtTheEnd(match, girl);
+  girl.object().SetActive(level.girl.has_value());
+  girls.ball->object().SetTag(TagControl::GirlBall).SetActive(level.girl.has_value());
+  girls.ball->returnDelay = 1;
+  girls.ball->readyDelay = 0.6f;
+  match.girlLauncher = girls;
+
+  // Her ball must not spoil a perfect throw.
+  Physics::IgnoreCollision(fathers.ball->object().Require<Collider>(),
+                           girls.ball->object().Require<Collider>());
+}
+
+}  // namespace Hometide::Basketball

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::Basketball {
+
+void BuildScene();
+
+}  // namespace Hometide::Basketball

@@ -1,0 +1,60 @@
+#include "engine/cloth/cloth.h"
+#include "engine/core/settings.h"
+#include "engine/physics/physics.h"
+#include "minigames/arcade/basketball_first/basketball_manager.h"
+#include "shell/game_master.h"
+#include "tests/game_support/game_test.h"
+
+namespace Hometide::Basketball {
+namespace {
+
+class BasketballFirstTest : public GameTest {
+protected:
+  void SetUp() override { StartLevel("BasketballFirst", 1); }
+
+  static BasketballManager& Match() { return *BasketballManager::Instance; }
+
+  /// Swipes so many degrees off the way to the hoop, for a share of the screen's height, and lets the ball
+  /// return.
+  void Swipe(float degrees, float length = 0.2f) {
+    const Vec2 from = ScreenShare(0.5f, 0.3f);
+    const Vec3 toHoop(Normalized(OnScreen(*Match().launcher->target) - from), 0);
+    Drag(from, from + Vec2(AngleAxis(degrees, kForward) * toHoop) * ScreenShare(0, length).y);
+    RunSeconds(4);
+  }
+};
+
+TEST_F(BasketballFirstTest, AShortSwipeOnlyPutsTheHintAway) {
+  EXPECT_TRUE(Match().launcher->swipeUp->IsActive());
+  Swipe(0, 0.09f);
+  EXPECT_EQ(Match().shotsTaken, 0);
+  EXPECT_EQ(Match().playerScore, 0) << "the girl's baskets do not count";
+  EXPECT_FALSE(Match().launcher->swipeUp->IsActive());
+  EXPECT_EQ(Settings::GetInt("SwipeUpTut"), 1);
+}
+
+TEST_F(BasketballFirstTest, ThreeSwipesWithinTheToleranceWin) {
+  for (const float degrees : {19, -19, 0}) Swipe(degrees);
+  EXPECT_EQ(Match().playerScore, 3);
+  EXPECT_EQ(Outcome(), Result::Win);
+}
+
+TEST_F(BasketballFirstTest, FiveMissesCompleteTheLevelOnceAndThePhysicsComesBack) {
+  int completions = 0;
+  Match().onCompleted += [&] { ++completions; };
+  for (const float degrees : {22, -22, 40, -40, 180}) {
+    Swipe(degrees);
+    ASSERT_EQ(Match().playerScore, 0) << degrees;
+  }
+  RunSeconds(1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(Outcome(), Result::Win);
+
+  GameMaster::LevelRestarted();
+  ASSERT_TRUE(RunUntil([] { return !BasketballManager::Instance; }));
+  EXPECT_EQ(Physics::BounceThreshold(), 1);
+  EXPECT_EQ(Cloth::Gravity(), Physics::kDefaultGravity);
+}
+
+}  // namespace
+}  // namespace Hometide::Basketball
