@@ -8,6 +8,8 @@
 #include "minigames/arcade/flappy/scene.h"
 #include "minigames/arcade/racer/scene.h"
 #include "minigames/arcade/runner/scene.h"
+#include "minigames/arcade/darts/scene.h"
+#include "minigames/arcade/robot_cleaner/scene.h"
 #include "minigames/arcade/shaving/scene.h"
 #include "minigames/arcade/slot_car/scene.h"
 #include "minigames/arcade/train/scene.h"
@@ -34,6 +36,7 @@ namespace Hometide {
 std::vector<SceneEntry> GameScenes() {
   return {
       {"BasketballScene", Basketball::BuildScene},
+      {"RoboCleanerScene", RoboCleaner::BuildScene},
       {"BasketballScenev2", Basketballv2::BuildScene},
       {"CardMatchingGame", CardMatching::BuildScene},
       {"GameboyRacing", Gameboy::Racer::BuildScene},

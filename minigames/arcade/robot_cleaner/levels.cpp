@@ -1,0 +1,58 @@
+#include "minigames/arcade/robot_cleaner/levels.h"
+
+#include "art/palette.h"
+
+namespace Hometide::RoboCleaner {
+
+const std::vector<Level>& Levels() {
+  using namespace Art;
+  using enum Furniture;
+  // The shortest solutions take 3, 5, 6, 8 and 10 swipes.
+  static const std::vector<Level> levels{
+      {0,
+       {{Sofa, {{3, 3}, {2, 1}}, kViolet},
+        {Bed, {{3, 1}, {1, 2}}, kPink},
+        {Plant, {{0, 4}}, kOrange},
+        {CoffeeTable, {{0, 2}, {2, 1}}, kOrange},
+        {ToyBox, {{4, 2}}, kBlue}}},
+      {1,
+       {{Sofa, {{2, 5}, {3, 1}}, kTeal},
+        {CoffeeTable, {{4, 0}, {1, 2}}, kViolet},
+        {DiningTable, {{3, 3}, {2, 2}}, kRed},
+        {Piano, {{1, 2}, {2, 1}}, kPink},
+        {Armchair, {{3, 1}}, kOrange},
+        {Bed, {{1, 3}, {1, 2}}, kBlue}}},
+      {2,
+       {{Bed, {{0, 4}, {2, 2}}, kPink},
+        {Sofa, {{0, 3}, {3, 1}}, kOrange},
+        {CoffeeTable, {{2, 0}, {1, 2}}, kTeal},
+        {Bed, {{4, 4}, {1, 2}}, kGreen},
+        {Piano, {{3, 2}, {2, 1}}, kRed},
+        {Sofa, {{3, 1}, {2, 1}}, kBlue},
+        {ToyBox, {{3, 5}}, kViolet},
+        {Plant, {{0, 0}}, kPink}}},
+      {3,
+       {{DiningTable, {{1, 2}, {2, 2}}, kBlue},
+        {Sofa, {{3, 2}, {1, 3}}, kViolet},
+        {Sofa, {{0, 0}, {3, 1}}, kGreen},
+        {Bed, {{1, 4}, {1, 2}}, kOrange},
+        {Piano, {{3, 1}, {2, 1}}, kNavy},
+        {CoffeeTable, {{1, 1}, {2, 1}}, kPink},
+        {Bed, {{4, 2}, {1, 2}}, kTeal},
+        {ToyBox, {{4, 0}}, kYellow},
+        {Plant, {{4, 5}}, kRed}}},
+      {4,
+       {{DiningTable, {{3, 2}, {2, 2}}, kGreen},
+        {Bed, {{1, 4}, {2, 2}}, kViolet},
+        {Sofa, {{1, 1}, {3, 1}}, kPink},
+        {Sofa, {{0, 3}, {1, 3}}, kOrange},
+        {CoffeeTable, {{3, 4}, {1, 2}}, kYellow},
+        {Piano, {{0, 2}, {2, 1}}, kTeal},
+        {CoffeeTable, {{0, 0}, {2, 1}}, kNavy},
+        {Plant, {{4, 4}}, kPink},
+        {Armchair, {{2, 3}}, kRed}}},
+  };
+  return levels;
+}
+
+}  // namespace Hometide::RoboCleaner

@@ -1,0 +1,86 @@
+#include "minigames/arcade/robot_cleaner/scene.h"
+
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "engine/physics/collider.h"
+#include "minigames/arcade/common/level_kit.h"
+#include "minigames/arcade/common/spectator.h"
+#include "minigames/arcade/robot_cleaner/crumb.h"
+#include "minigames/arcade/robot_cleaner/grid_manager.h"
+#include "minigames/arcade/robot_cleaner/props.h"
+
+namespace Hometide::RoboCleaner {
+
+using namespace Art;
+
+namespace {
+
+/// The pieces' tall colliders are sunk into the floor, or each would take the touches meant for the piece
+/// behind it.
+constexpr float kFloorY = GridModel::kColliderHeight - 0.55f;
+constexpr float kRoomScale = 1.6f;
+constexpr float kWall = 8.3f;
+constexpr Vec3 kDockCorner{kRobotStart.x, 0, 6.9f};
+
+Vec3 MiddleOf(Vec2i size) { return {size.x / 2.0f, kFloorY, size.y / 2.0f}; }
+
+void BuildRoom(const Level& level) {
+  const Theme& theme = RoomTheme(level.room);
+  Object& room = NewObject("Room", kUp * kFloorY);
+  Place(room, "Shell", EmptyRoom(level.room), {2.5f, 0, kWall - kWallZ * kRoomScale}, kZero, kRoomScale);
+  Place(room, "Grid", GridFloor(theme.wall, theme.furniture));
+  Place(room, "Window", Props::Window({1.1f, 0.9f}, theme.accent).WithDetail(0.6f), {2.6f, 2.1f, kWall},
+        kZero, kRoomScale);
+  Place(room, "Dresser", Props::Dresser({0.8f, 0.7f, 0.4f}, theme.furniture).WithDetail(0.6f),
+        {0.2f, 0, kWall - 0.35f}, kZero, kRoomScale);
+  Place(room, "Lamp", Props::Lamp(kButter, 1.2f).WithDetail(0.6f).Grounded(), {5.1f, 0, kWall - 0.5f}, kZero,
+        kRoomScale);
+  Place("Dock", Dock(), kDockCorner + MiddleOf({1, 1}));
+}
+
+GridModel& AddPiece(GridManager& grid, std::string name, Footprint cells, const Model& model) {
+  Object& object = NewObject(std::move(name), {cells.corner.x, 0, cells.corner.y});
+  object.Add<BoxCollider>();
+  auto& piece = object.Add<GridModel>();
+  piece.Size = cells.size;
+  piece.rotateAngle = 4;
+  piece.model = Place(object, "Model", model, MiddleOf(cells.size) + kUp * 0.02f);
+  grid.gridModels.emplace_back(piece);
+  return piece;
+}
+
+GridModel& AddRobot(GridManager& grid) {
+  GridModel& robot = AddPiece(grid, "Robot", {kRobotStart}, Robot());
+  robot.isRoboCleaner = true;
+  ParticleSystem& bubbles = AddEffect(*robot.model, Effect::Bubbles, kUp * 0.2f);
+  bubbles.effect.playOnEnable = true;
+  robot.clearParticule = bubbles.object().SetActive(false);
+  for (int z = kRobotStart.y + 1; z <= kGrid.y; ++z)
+    Place("Crumbs", Crumbs(z), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1})).Add<Crumb>(*robot.model);
+  return robot;
+}
+
+}  // namespace
+
+void BuildScene() {
+  Arcade::AddLevelKit();
+  const Level& level = MiniGame::ChooseLevel(Levels());
+  AddStage({.lookAt = {2.5f, kFloorY, 4.45f}, .width = 6.25f, .pitch = 56});
+  BuildRoom(level);
+
+  auto& grid = NewObject("GridManager").Add<GridManager>();
+  grid.GridDimensions = kGrid;
+  grid.FinalPath = {kDockCorner};
+  GridModel& robot = AddRobot(grid);
+  for (const Piece& piece : level.pieces)
+    AddPiece(grid, fmt::format("Furniture{}", grid.gridModels.size()), piece.cells, FurnitureModel(piece));
+
+  Person& girl = AddPerson({.outfit = level.room}, {1.7f, kFloorY, 6.9f}, kFacingCamera - 12);
+  girl.object()
+      .SetLocalScale(2)
+      .RotateLocal({-14, 0, 0})
+      .Add<Arcade::Spectator>();  // She leans back to be seen.
+  girl.LookAt(robot.model->AddChild("Above", kUp * 7.0f));
+}
+
+}  // namespace Hometide::RoboCleaner

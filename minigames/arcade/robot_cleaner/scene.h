@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::RoboCleaner {
+
+void BuildScene();
+
+}  // namespace Hometide::RoboCleaner
