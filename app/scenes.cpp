@@ -12,6 +12,7 @@
 #include "minigames/arcade/shaving/scene.h"
 #include "minigames/arcade/slot_car/scene.h"
 #include "minigames/arcade/train/scene.h"
+#include "minigames/arcade/water_rings/scene.h"
 #include "minigames/hair/bead_sorting/scene.h"
 #include "minigames/hair/braiding/scene.h"
 #include "minigames/hair/combing/scene.h"
@@ -68,6 +69,10 @@ std::vector<SceneEntry> GameScenes() {
       {"SlotCar", SlotCar::BuildScene},
       {"ToiletPaperBowling", ToiletPaperBowling::BuildScene},
       {"TrainGame", Train::BuildScene},
+      {"WaterRings0", [] { WaterRing::BuildScene(0); }},
+      {"WaterRings1", [] { WaterRing::BuildScene(1); }},
+      {"WaterRings2", [] { WaterRing::BuildScene(2); }},
+      {"WaterRings3", [] { WaterRing::BuildScene(3); }},
   };
 }
 

@@ -1,0 +1,23 @@
+#include "minigames/arcade/water_rings/add_force_to_rings.h"
+
+#include "engine/input/haptics.h"
+#include "engine/input/input.h"
+
+namespace Hometide::WaterRing {
+
+void AddForceToRings::AddExplosiveForceToRings() {
+  for (const auto& ring : ringsInfluencedByPushing) {
+    ring->AddExplosionForce(explosionForce, object().Position(), explosionRadius, upwardsModifier,
+                            ForceMode::Impulse);
+  }
+}
+
+void AddForceToRings::OnFrame() {
+  buttonAnim->SetBool(kPushed, Input::Pressed());
+  if (!Input::Pressed()) return;
+  AddExplosiveForceToRings();
+  particleSystem->Play();
+  Haptics::Play(Haptic::MediumImpact);
+}
+
+}  // namespace Hometide::WaterRing

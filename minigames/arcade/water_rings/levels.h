@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace Hometide::WaterRing {
+
+/// The animal that the toy's case is shaped like.
+enum class Animal { Frog, Bear, Cat, Rabbit };
+
+struct Level {
+  Animal animal;
+  Color shell;
+  Color button;
+  Color water;
+  std::vector<std::string> swimmers;  ///< Emoji, painted on the back of the tank.
+  int ringCount;
+  std::vector<Vec2> hooks;  ///< The foot of each, from the middle of the tank's bottom.
+};
+
+const std::vector<Level>& Levels();
+
+}  // namespace Hometide::WaterRing

@@ -1,0 +1,173 @@
+#include "minigames/arcade/water_rings/scene.h"
+
+#include "art/art.h"
+#include "art/effects.h"
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "art/sounds.h"
+#include "art/ui/ui.h"
+#include "engine/audio/audio_source.h"
+#include "minigames/arcade/water_rings/add_force_to_rings.h"
+#include "minigames/arcade/water_rings/background_sound.h"
+#include "minigames/arcade/water_rings/gravity.h"
+#include "minigames/arcade/water_rings/hook.h"
+#include "minigames/arcade/water_rings/hook_alignment_zone.h"
+#include "minigames/arcade/water_rings/level_management.h"
+#include "minigames/arcade/water_rings/props.h"
+#include "minigames/arcade/water_rings/ring.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::WaterRing {
+
+using namespace Art;
+
+namespace {
+
+constexpr float kWaterDrag = 1.2f;  // Per second.
+constexpr float kWaterAngularDrag = 2.5f;
+constexpr Vec3 kZoneSize{1.7f, 2.2f, 1};
+
+void BuildRoom(int variant) {
+  constexpr float y = -kBaseHeight;
+  Place("Room", EmptyRoom(variant), {0, y - 3, -3}, kZero, 4);
+  Place("Table", Model().Add(Box({0, y - .2f, -2}, {12, .4f, 11}, kWhite, .1f),
+                             Tiled(Gingham(Lighter(RoomTheme(variant).accent, .3f)), 1.4f, Mapping::Top),
+                             Finishes::kFloor));
+  Place("Bunting", Props::Bunting(2.2f, .2f), {0, 7.6f, 4.9f}, kZero, 3.6f);
+  Place("Duck", Props::Duck().Grounded(), {-2.05f, y, -2.6f}, {0, -40, 0}, 6.5f);
+  Place("Block", Props::ToyBlock(ToyColor(variant + 3)).Grounded(), {2.1f, y, -2.5f}, {0, 25, 0}, 6.5f);
+}
+
+void BuildTank(const Level& level) {
+  constexpr float kWall = 2;
+  Place("Case", ToyCase(level));
+  Object& tank = Place("Tank", TankInside(level));
+  for (const Vec3 side : {kLeft, kRight, kUp, kForward, kBack}) {
+    const Vec3 size = glm::mix(kTank + 2 * kWall, Vec3(kWall), glm::abs(side));
+    tank.Add<BoxCollider>(size, kUp * kTank.y / 2.0f + side * (kTank + kWall) / 2.0f).friction = 0;
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    Object& bed = tank.AddChild("Bed").SetRotation(Euler(0, 0, side * kBedSlope));
+    bed.Add<BoxCollider>(Vec3(2 * kTank.x, kWall, 2 * kWall), kDown * kWall / 2.0f).friction = 0;
+  }
+}
+
+void AddHook(Vec2 foot, Color color) {
+  Object& peg = Place("Peg", HookPeg(color), Vec3(foot, 0));
+  const Vec3 middle = kUp * kHookHeight / 2.0f;
+  peg.Add<CapsuleCollider>(kHookRadius, kHookHeight + 2 * kHookRadius, middle).friction = 0;
+  // Round and slippery, so that a ring which misses the peg does not settle on its foot.
+  for (const float turn : {0.0f, 90.0f}) {
+    auto& bar = peg.AddChild("Foot")
+                    .SetRotation(Euler(0, turn, 0))
+                    .Add<CapsuleCollider>(kHookRadius, turn == 0 ? kTank.z : 3.2f * kHookFootRadius);
+    bar.axis = ColliderAxis::Z;
+    bar.friction = 0;
+  }
+
+  Object& trigger = peg.AddChild("Hook", middle);
+  trigger.Add<CapsuleCollider>(kHookRadius / 2, kHookHeight).isTrigger = true;
+  trigger.Add<Hook>().onRingCounted +=
+      [](Object& ring) { PlayEffect(Effect::Sparkle, ring.Position() + kBack * kTank.z, 1.2f); };
+
+  Object& zone = peg.AddChild("Zone", kUp * (kHookHeight + 0.1f));
+  zone.Add<BoxCollider>(kZoneSize, kUp * (kZoneSize.y / 2 - 0.3f)).isTrigger = true;
+  zone.Add<HookAlignmentZone>();
+}
+
+RigidBody& AddRing(int index) {
+  constexpr int kSegments = 8;
+  constexpr float kSegmentLength = 2 * kPi * kRingRadius / kSegments + 2 * kRingTube;
+  const Color colors[] = {kRed, kYellow, kViolet, kOrange, kPink, kGreen};
+  const int column = index % 3 - 1;
+  const int layer = index / 3;
+  Object& ring = Place("Ring", Ring(), {1.0f * column + 0.07f * layer, 0.65f + 0.22f * layer, 0});
+  Tint(ring, colors[(index + layer) % std::size(colors)]);
+  for (int i = 0; i < kSegments; ++i) {
+    const Quat turn = Euler(0, 360.0f * i / kSegments, 0);
+    auto& segment = ring.AddChild("Segment", turn * kRight * kRingRadius)
+                        .SetRotation(turn)
+                        .Add<CapsuleCollider>(kRingTube, kSegmentLength);
+    segment.axis = ColliderAxis::Z;
+    segment.friction = 0.05f;
+  }
+  ring.Add<CylinderCollider>(kRingRadius - kRingTube, kRingTube).isTrigger = true;
+  auto& body = ring.Add<RigidBody>();
+  body.mass = kRingMass;
+  body.drag = kWaterDrag;
+  body.angularDrag = kWaterAngularDrag;
+  body.maxAngularVelocity = 9;
+  return body;
+}
+
+ParticleSystem& AddJet(Object& button) {
+  ParticleSystem& jet = AddEffect(button, Effect::Bubbles, kUp * 0.9f);
+  ParticleEffect& bubbles = jet.effect;
+  bubbles.looping = false;
+  bubbles.rate = 0;
+  bubbles.bursts = {{0, 14}, {0.06f, 10}};
+  bubbles.radius = 0.15f;
+  bubbles.coneAngle = 20;
+  bubbles.speed = {2, 6.5f};
+  bubbles.drag = 1.2f;
+  bubbles.lifetime = {0.6f, 1.1f};
+  bubbles.size = {0.1f, 0.28f};
+  bubbles.colors = {kWhite};
+  return jet;
+}
+
+AddForceToRings& AddButton(Color color) {
+  Object& object = NewObject("Button", WithZ(kButtonPlace, 0));
+  Place(object, "Cap", PushButton(color), kForward * kButtonPlace.z);
+  auto& animator = object.Add<Animator>();
+  animator.AddState(Clip("Idle", 1.2f).Loop().ScaleBy("Cap", {{0, 1}, {0.6f, 1.07f}, {1.2f, 1}}))
+      .AddState(Clip("Push", 0.2f).ScaleBy("Cap", {{0, 1}, {0.05f, {0.88f, 0.88f, 0.3f}}, {0.2f, 1}}))
+      .Play("Idle");
+  animator.AddTransition("Idle", "Push", 0).When(AddForceToRings::kPushed);
+  animator.AddTransition("Push", "Idle", 0);
+  auto& button = object.Add<AddForceToRings>();
+  button.buttonAnim = animator;
+  button.particleSystem = AddJet(object);
+  return button;
+}
+
+LevelManagement& AddLevelManagement() {
+  auto& level = NewObject("LevelManagement").Add<LevelManagement>();
+  level.blueTorusSprite = {RingIcon(kBlue, false).ToTexture()};
+  level.greenTorusSprite = {RingIcon(kGreen, true).ToTexture()};
+  Object& area = Ui::AddSafeArea(Ui::AddCanvas("Rings"));
+  for (int i = 0; i < LevelManagement::kRingsToWin; ++i) {
+    level.checkmarks[i] =
+        Ui::AddPicture(area, "Checkmark", level.blueTorusSprite, {{132 * (i - 1), 615}, {120, 120}});
+  }
+  return level;
+}
+
+void AddWaterSound() {
+  Object& object = NewObject("BackgroundSound");
+  auto& source = object.Add<AudioSource>();
+  source.clip = WaterSound();
+  source.loop = true;
+  source.volume = 0.5f;
+  object.Add<BackgroundSound>();
+}
+
+}  // namespace
+
+void BuildScene(int index) {
+  NewObject("Settings").Add<MiniGame::SceneSettings>().object().Add<Gravity>();
+  const Level& level = Levels().at(index);
+  AddStage({.lookAt = {0, 2.55f, 0}, .width = 5.9f, .pitch = 12});
+  BuildRoom(index + 2);
+  BuildTank(level);
+  AddWaterSound();
+
+  for (const Vec2 foot : level.hooks) AddHook(foot, level.shell);
+  AddForceToRings& button = AddButton(level.button);
+  for (int i = 0; i < level.ringCount; ++i) button.ringsInfluencedByPushing.emplace_back(AddRing(i));
+
+  Object& face = Place("Face", ToyFace(false), kFacePlace);
+  AddLevelManagement().onCompleted.Add(&face, [&face] { SetModel(face, ToyFace(true)); });
+}
+
+}  // namespace Hometide::WaterRing

@@ -1,0 +1,86 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "minigames/arcade/water_rings/add_force_to_rings.h"
+#include "minigames/arcade/water_rings/background_sound.h"
+#include "minigames/arcade/water_rings/hook.h"
+#include "minigames/arcade/water_rings/level_management.h"
+#include "minigames/arcade/water_rings/ring.h"
+#include "tests/game_support/game_test.h"
+
+namespace Hometide::WaterRing {
+namespace {
+
+class WaterRingsTest : public GameTest {
+protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StartLevel("WaterRings");
+  }
+
+  /// Lets go of a ring, level and at rest, at an offset from the middle of a hook.
+  static RigidBody& Put(int ring, int hook, Vec3 offset = kZero) {
+    RigidBody& body = *FindAll<AddForceToRings>()[0]->ringsInfluencedByPushing[ring];
+    body.object().SetPosition(FindAll<Hook>()[hook]->object().Position() + offset).SetRotation(kNoRotation);
+    body.velocity = body.angularVelocity = kZero;
+    return body;
+  }
+
+  static int Counted() { return LevelManagement::Instance->rings; }
+};
+
+TEST_F(WaterRingsTest, ARingCountsFromHalfASecondOnAHookUntilItComesOff) {
+  const LevelManagement& level = *LevelManagement::Instance;
+  RigidBody& ring = Put(0, 0);
+  const Color color = ring.object().Require<MeshRenderer>().GetColor();
+  RunSeconds(0.4f);
+  EXPECT_EQ(ring.mass, Hook::kHookedMass);
+  Put(0, 0, kDown * 1.2f);
+  RunSeconds(0.4f);
+  EXPECT_EQ(Counted(), 0);
+
+  Put(0, 0);
+  RunSeconds(2);
+  EXPECT_EQ(Counted(), 1);
+  EXPECT_EQ(level.checkmarks[0]->sprite, level.greenTorusSprite);
+  EXPECT_EQ(ring.object().Require<MeshRenderer>().GetColor(), color) << "The blink ends on its own colour.";
+
+  Put(0, 0, kDown * 1.2f);
+  RunSeconds(0.1f);
+  EXPECT_EQ(Counted(), 0);
+  EXPECT_EQ(ring.mass, kRingMass);
+  EXPECT_EQ(level.checkmarks[0]->sprite, level.blueTorusSprite);
+}
+
+TEST_F(WaterRingsTest, ARingThatLeansOnAHookDoesNotCount) {
+  Put(0, 0, kRight * 0.47f).useGravity = false;
+  RunSeconds(1.5f);
+  EXPECT_EQ(Counted(), 0);
+}
+
+TEST_F(WaterRingsTest, FourRingsInOneFrameWinAndStopTheButton) {
+  for (int ring = 0; ring < 4; ++ring) Put(ring, ring % 2, ring < 2 ? kZero : kUp * 0.2f);
+  RunSeconds(0.6f);
+  ASSERT_EQ(Counted(), 4);
+  Tap(ScreenShare(0.5f, 0.5f));
+  EXPECT_FALSE(FindAll<AddForceToRings>()[0]->particleSystem->IsAlive());
+  RunSeconds(2);
+  EXPECT_EQ(Outcome(), Result::Win);
+}
+
+TEST_F(WaterRingsTest, TheWaterIsNeitherHeardNorFeltInOtherGames) {
+  const Handle<AudioSource> sound = BackgroundSound::Instance->object().Require<AudioSource>();
+  Scenes::Load("WaterRings1");
+  RunSeconds(0.2f);
+  EXPECT_EQ(FindAll<BackgroundSound>().size(), 1u);
+  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_GT(Physics::Gravity().y, -5);
+
+  Scenes::Load("DishwasherGame");
+  RunSeconds(0.2f);
+  EXPECT_FALSE(sound->IsPlaying());
+  EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
+}
+
+}  // namespace
+}  // namespace Hometide::WaterRing
