@@ -1,0 +1,18 @@
+#include "minigames/household/cooking/game_manager.h"
+
+#include "engine/scene/resources.h"
+#include "minigames/household/cooking/menu.h"
+
+namespace Hometide::Cooking {
+
+void GameManager::Initialize() {
+  for (const FoodRecipe& recipe : Menu()) Resources<FoodRecipe>::Add("Recipes/" + recipe.food.Name, recipe);
+  NewObject("CookingInitializer").KeepAcrossScenes().Add<GameManager>();
+}
+
+void GameManager::OnCreate() {
+  SingletonBehaviour::OnCreate();
+  for (const FoodRecipe* recipe : Resources<FoodRecipe>::LoadAll("Recipes")) FoodRecipes.push_back(*recipe);
+}
+
+}  // namespace Hometide::Cooking
