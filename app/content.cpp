@@ -3,6 +3,7 @@
 #include "app/kit_setup.h"
 #include "app/scenes.h"
 #include "engine/debug/debug_panel.h"
+#include "minigames/household/cooking/game_manager.h"
 #include "shell/firebase_wrappers.h"
 #include "shell/game_master.h"
 #include "shell/remote_config_service.h"
@@ -26,6 +27,7 @@ Content GameContent(std::function<void()> openFirstLevel) {
               GameMaster::Init,
               FirebaseAppWrapper::Bootstrap,
               SetUpKit,
+              Cooking::GameManager::Initialize,
           },
       .afterFirstScene = {TessarySetup::Initialize},
   };

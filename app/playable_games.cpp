@@ -24,6 +24,7 @@ void PlayableGame::Open(int level) const {
   if (fallback) GameMaster::Flags().TressoraPluginSupported = false;
   Settings::SetInt(LevelRegistry().at(type).name, level);
   if (scene.empty()) return GameMaster::LevelRestarted();
+  if (!callout.empty()) Scenes::OnChanged() += [text = callout] { Tessary::UI().SetPostItLabel(text); };
   Tessary::UI().FadeToScene(SceneName(scene, level), 0.25f);
 }
 
@@ -42,7 +43,8 @@ std::vector<PlayableGame> PlayableGames() {
   // No game type leads to these, so each borrows that of its nearest relative.
   const ILevelManager& cooking = CookingLevelManager();
   for (const PlayableGame& game :
-       {PlayableGame{"Cooking", cooking.LevelCount(), GameType::Lunchbox, cooking.scene},
+       {PlayableGame{"Cooking", cooking.LevelCount(), GameType::Lunchbox, cooking.scene, false,
+                     cooking.defaultCallout},
         PlayableGame{"GarbageDrag", 2, GameType::GarbageSeparate, "GarbageSeparateGame"},
         PlayableGame{"BasketballFirst", 5, GameType::Basketball, "BasketballScene"}}) {
     add(game, game.scene);

@@ -17,6 +17,8 @@ struct PlayableGame {
   std::string scene;
   /// Played as on a device without strand hair.
   bool fallback = false;
+  /// Its callout, if that is not its game type's.
+  std::string callout;
 
   /// Makes this the only game of the level order, and loads the level.
   void Open(int level) const;

@@ -22,6 +22,7 @@
 #include "minigames/hair/plug_in/scene.h"
 #include "minigames/household/battery/scene.h"
 #include "minigames/household/book_sorting/scene.h"
+#include "minigames/household/cooking/scene.h"
 #include "minigames/household/dishwasher/scene.h"
 #include "minigames/household/garbage_drag/scene.h"
 #include "minigames/household/garbage_throw/scene.h"
@@ -65,6 +66,11 @@ std::vector<SceneEntry> GameScenes() {
       {"GarbageSeparateGamev2", GarbageSeparatev2::BuildScene},
       {"GarbageSeparateGame", GarbageSeparate::BuildScene},
       {"SocksMatchingGame", SocksMatching::BuildScene},
+      {"CookingScene0", [] { Cooking::BuildScene(0); }},
+      {"CookingScene1", [] { Cooking::BuildScene(1); }},
+      {"CookingScene2", [] { Cooking::BuildScene(2); }},
+      {"CookingScene3", [] { Cooking::BuildScene(3); }},
+      {"CookingScene4", [] { Cooking::BuildScene(4); }},
       {"DishwasherGame", Dishwasher::BuildScene},
       {"SlotCar", SlotCar::BuildScene},
       {"ToiletPaperBowling", ToiletPaperBowling::BuildScene},

@@ -32,7 +32,8 @@ Owned<rcPolyMesh> BuildPolygons(const Bounds& floor, const std::vector<Bounds>& 
 
   const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
   Expect(rcCreateHeightfield(&context, *solid, width, depth, &low.x, &high.x, cell, cell));
-  for (int i = 0; i < width * depth; ++i) rcAddSpan(&context, *solid, i % width, i / width, 0, 1, RC_WALKABLE_AREA, 1);
+  for (int i = 0; i < width * depth; ++i)
+    rcAddSpan(&context, *solid, i % width, i / width, 0, 1, RC_WALKABLE_AREA, 1);
 
   const Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
   Expect(rcBuildCompactHeightfield(&context, kHeadroomCells, 1, *solid, *open));
@@ -40,11 +41,13 @@ Owned<rcPolyMesh> BuildPolygons(const Bounds& floor, const std::vector<Bounds>& 
     const Vec3 foot = WithY(obstacle.min, low.y);
     rcMarkBoxArea(&context, &foot.x, &obstacle.max.x, RC_NULL_AREA, *open);
   }
-  Expect(rcErodeWalkableArea(&context, kCellsPerRadius, *open) && rcBuildRegionsMonotone(&context, *open, 0, 0, 0));
+  Expect(rcErodeWalkableArea(&context, kCellsPerRadius, *open) &&
+         rcBuildRegionsMonotone(&context, *open, 0, 0, 0));
 
   const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
   Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
-  Expect(rcBuildContours(&context, *open, 1.1f, 0, *contours) && rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons));
+  Expect(rcBuildContours(&context, *open, 1.1f, 0, *contours) &&
+         rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons));
   std::fill_n(polygons->flags, polygons->npolys, 1);
   return polygons;
 }
@@ -69,13 +72,22 @@ struct NavMesh::Detour {
 NavMesh::NavMesh(const Bounds& floor, const std::vector<Bounds>& obstacles, float agentRadius)
     : _detour(std::make_unique<Detour>()), _floorY(floor.max.y) {
   const auto polygons = BuildPolygons(floor, obstacles, agentRadius / kCellsPerRadius);
-  dtNavMeshCreateParams params{.verts = polygons->verts, .vertCount = polygons->nverts, .polys = polygons->polys, .polyFlags = polygons->flags, .polyAreas = polygons->areas, .polyCount = polygons->npolys, .nvp = polygons->nvp, .cs = polygons->cs, .ch = polygons->ch};
+  dtNavMeshCreateParams params{.verts = polygons->verts,
+                               .vertCount = polygons->nverts,
+                               .polys = polygons->polys,
+                               .polyFlags = polygons->flags,
+                               .polyAreas = polygons->areas,
+                               .polyCount = polygons->npolys,
+                               .nvp = polygons->nvp,
+                               .cs = polygons->cs,
+                               .ch = polygons->ch};
   std::ranges::copy(polygons->bmin, params.bmin);
   std::ranges::copy(polygons->bmax, params.bmax);
   unsigned char* data = nullptr;
   int size = 0;
   Expect(dtCreateNavMeshData(&params, &data, &size));
-  Expect(dtStatusSucceed(_detour->mesh.init(data, size, DT_TILE_FREE_DATA)) && dtStatusSucceed(_detour->query.init(&_detour->mesh, 512)));
+  Expect(dtStatusSucceed(_detour->mesh.init(data, size, DT_TILE_FREE_DATA)) &&
+         dtStatusSucceed(_detour->query.init(&_detour->mesh, 512)));
 }
 
 NavMesh::~NavMesh() = default;
@@ -89,11 +101,13 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
   const dtPolyRef end = _detour->Snap(to, kAnyReach);
   std::array<dtPolyRef, kLongestPath> corridor{};
   int count = 0;
-  _detour->query.findPath(start, end, &from.x, &to.x, &_detour->filter, corridor.data(), &count, kLongestPath);
+  _detour->query.findPath(start, end, &from.x, &to.x, &_detour->filter, corridor.data(), &count,
+                          kLongestPath);
   if (count == 0) return {};
 
   std::vector<Vec3> corners(kLongestPath);
-  _detour->query.findStraightPath(&from.x, &to.x, corridor.data(), count, &corners[0].x, nullptr, nullptr, &count, kLongestPath);
+  _detour->query.findStraightPath(&from.x, &to.x, corridor.data(), count, &corners[0].x, nullptr, nullptr,
+                                  &count, kLongestPath);
   corners.resize(count);
   for (Vec3& corner : corners) corner.y = _floorY;
   return corners;
@@ -103,7 +117,9 @@ void NavMeshAgent::SetDestination(Vec3 point) { _corners = _mesh->FindPath(objec
 
 Vec3 NavMeshAgent::Destination() const { return _corners.empty() ? object().Position() : _corners.back(); }
 
-Vec3 NavMeshAgent::DesiredVelocity() const { return _corners.empty() ? kZero : Normalized(_corners.front() - object().Position()) * speed; }
+Vec3 NavMeshAgent::DesiredVelocity() const {
+  return _corners.empty() ? kZero : Normalized(_corners.front() - object().Position()) * speed;
+}
 
 void NavMeshAgent::OnFrame() {
   for (float step = speed * Time::Delta(); step > 0 && !_corners.empty();) {

@@ -43,6 +43,7 @@ public:
 
 protected:
   void OnFrame() override;
+
   void OnDisable() override { _corners.clear(); }
 
 private:

@@ -13,7 +13,12 @@ bool CharacterMoveController::FollowAgent() {
   const Vec3 velocity = agent.DesiredVelocity();
   Face(velocity);
   const Pose standing = Success ? Pose::Cheer : Fail ? Pose::Sulk : Pose::Idle;
-  object().Require<Art::Person>().Play(velocity == kZero ? standing : Pose::Walk).SetMood(Success ? Mood::Smile : Fail ? Mood::Upset : Mood::Neutral);
+  object()
+      .Require<Art::Person>()
+      .Play(velocity == kZero ? standing : Pose::Walk)
+      .SetMood(Success ? Mood::Smile
+               : Fail  ? Mood::Upset
+                       : Mood::Neutral);
   const Vec3 left = agent.Destination() - object().Position();
   return Dot(left, left) <= kReachedStopThreshold;
 }

@@ -12,14 +12,19 @@ void AIBehaviour::GoDestination(Service& table) {
   _hasService = false;
   auto& character = object().Require<CharacterMoveController>();
   character.Success = character.Fail = false;
-  object().SetPosition(table.SpawnPoint).SetActive(true).Require<NavMeshAgent>().SetDestination(table.ServicePosition);
+  object()
+      .SetPosition(table.SpawnPoint)
+      .SetActive(true)
+      .Require<NavMeshAgent>()
+      .SetDestination(table.ServicePosition);
 }
 
 void AIBehaviour::OnFrame() {
   auto& character = object().Require<CharacterMoveController>();
   if (!DestinationService || !character.FollowAgent()) return;
   character.Face(DestinationService->object().Position() - object().Position());
-  if (!std::exchange(_hasService, true)) DestinationService->WishFoodContainer->SetActive(!DestinationService->IsServed());
+  if (!std::exchange(_hasService, true))
+    DestinationService->WishFoodContainer->SetActive(!DestinationService->IsServed());
 }
 
 void AIManager::Watch(Service& table) {

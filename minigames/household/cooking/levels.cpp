@@ -1,6 +1,5 @@
 #include "minigames/household/cooking/levels.h"
 
-
 namespace Hometide::Cooking {
 
 const std::vector<Level>& Levels() {

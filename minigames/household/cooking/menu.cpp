@@ -20,23 +20,34 @@ Model Leaves(float y) { return Extrude({0, y, 0}, StarOutline(.08f), .025f, kGre
 
 Model Beans() {
   Model beans;
-  for (const float turn : {0.0f, 120.0f, 240.0f}) beans.Add(Model(Ellipsoid({.06f, .035f, 0}, {.04f, .035f, .055f}, kBrown)), kZero, {0, turn, 0});
+  for (const float turn : {0.0f, 120.0f, 240.0f})
+    beans.Add(Model(Ellipsoid({.06f, .035f, 0}, {.04f, .035f, .055f}, kBrown)), kZero, {0, turn, 0});
   return beans;
 }
 
 Model Potato() { return Ellipsoid({0, .07f, 0}, {.12f, .075f, .085f}, kButter); }
 
 Model Strawberry() {
-  return Model().Add(Lathe({{0, 0}, {.1f, .12f}, {.1f, .2f}, {0, .21f}}, kWhite, .06f), Tiled(Dots(kRed, kButter, .07f), .08f, Mapping::Around)).Add(Leaves(.21f));
+  return Model()
+      .Add(Lathe({{0, 0}, {.1f, .12f}, {.1f, .2f}, {0, .21f}}, kWhite, .06f),
+           Tiled(Dots(kRed, kButter, .07f), .08f, Mapping::Around))
+      .Add(Leaves(.21f));
 }
 
-Model Tomato() { return Model(Ellipsoid({0, .09f, 0}, {.115f, .09f, .115f}, kRed), Finishes::kChina).Add(Leaves(.18f)); }
+Model Tomato() {
+  return Model(Ellipsoid({0, .09f, 0}, {.115f, .09f, .115f}, kRed), Finishes::kChina).Add(Leaves(.18f));
+}
 
 Model Patty() { return Model(Cylinder({0, .03f, 0}, .135f, .06f, kMeat, .025f), Finishes::kFood); }
 
-Model Sausage() { return Tube({{-.15f, .045f, .02f}, {0, .045f, -.02f}, {.15f, .045f, .02f}}, .045f, Hex(0xD9593D)); }
+Model Sausage() {
+  return Tube({{-.15f, .045f, .02f}, {0, .045f, -.02f}, {.15f, .045f, .02f}}, .045f, Hex(0xD9593D));
+}
 
-Model Bun() { return Model().Add(Lathe({{.135f, 0}, {.14f, .06f}, {.08f, .115f}, {0, .12f}}, kWhite, .04f), Tiled(Dots(kCrust, kCream, .06f), .09f, Mapping::Top), Finishes::kFood); }
+Model Bun() {
+  return Model().Add(Lathe({{.135f, 0}, {.14f, .06f}, {.08f, .115f}, {0, .12f}}, kWhite, .04f),
+                     Tiled(Dots(kCrust, kCream, .06f), .09f, Mapping::Top), Finishes::kFood);
+}
 
 Model Coffee() { return Props::Mug(kViolet, kBrown).Scaled(2.1f); }
 
@@ -50,12 +61,18 @@ Model Fries() {
   Model fries(Box({0, .08f, 0}, {.22f, .16f, .13f}, kRed));
   for (int i = 0; i < 8; ++i) {
     const auto x = static_cast<float>(i % 4) - 1.5f;
-    fries.Add(Box({x * .05f, .19f + .025f * static_cast<float>(i % 3), i < 4 ? -.025f : .025f}, {.036f, .17f, .036f}, kYellow).Turned({0, 0, -6 * x}));
+    fries.Add(Box({x * .05f, .19f + .025f * static_cast<float>(i % 3), i < 4 ? -.025f : .025f},
+                  {.036f, .17f, .036f}, kYellow)
+                  .Turned({0, 0, -6 * x}));
   }
   return fries;
 }
 
-Model Soup() { return Model(Cylinder({0, .1f, 0}, .135f, .02f, Hex(0xF0603C))).Add(Vessel({{.07f, 0}, {.14f, .06f}, {.16f, .13f}}, .018f, kBlue, kWhite)).Add(Leaves(.11f).Scaled({.6f, 1, .6f})); }
+Model Soup() {
+  return Model(Cylinder({0, .1f, 0}, .135f, .02f, Hex(0xF0603C)))
+      .Add(Vessel({{.07f, 0}, {.14f, .06f}, {.16f, .13f}}, .018f, kBlue, kWhite))
+      .Add(Leaves(.11f).Scaled({.6f, 1, .6f}));
+}
 
 Model Burger() {
   return Model(Cylinder({0, .025f, 0}, .135f, .05f, kCrust, .022f), Finishes::kFood)
@@ -67,7 +84,10 @@ Model Burger() {
 Model HotDog() {
   Model hotDog(Finishes::kFood);
   for (const float z : {-.05f, .05f}) hotDog.Add(Capsule({-.11f, .05f, z}, {.11f, .05f, z}, .055f, kCrust));
-  return hotDog.Add(Sausage(), kUp * .065f).Add(Tube({{-.12f, .15f, 0}, {-.06f, .155f, -.03f}, {0, .155f, 0}, {.06f, .155f, -.03f}, {.12f, .15f, .01f}}, .012f, kYellow));
+  return hotDog.Add(Sausage(), kUp * .065f)
+      .Add(Tube(
+          {{-.12f, .15f, 0}, {-.06f, .155f, -.03f}, {0, .155f, 0}, {.06f, .155f, -.03f}, {.12f, .15f, .01f}},
+          .012f, kYellow));
 }
 
 }  // namespace
@@ -87,15 +107,17 @@ const std::vector<FoodRecipe>& Menu() {
 }
 
 const FoodRecipe& RecipeOf(const std::string& dish) {
-  const auto found = std::ranges::find_if(Menu(), [&dish](const FoodRecipe& recipe) { return recipe.food.Name == dish; });
+  const auto found =
+      std::ranges::find_if(Menu(), [&dish](const FoodRecipe& recipe) { return recipe.food.Name == dish; });
   if (found == Menu().end()) throw std::invalid_argument("There is no recipe for " + dish + ".");
   return *found;
 }
 
 std::string EmojiOf(const std::string& name) {
   static const std::map<std::string, std::string> emoji{
-      {"Beans", "☕"}, {"Potato", "🍟"}, {"Strawberry", "🍓"}, {"Tomato", "🍅"}, {"Patty", "🥩"}, {"Sausage", "🥓"}, {"Bun", "🍞"},
-      {"Coffee", "☕"}, {"Fries", "🍟"}, {"Smoothie", "🥤"}, {"Soup", "🍲"}, {"Burger", "🍔"}, {"HotDog", "🌭"}};
+      {"Beans", "☕"},   {"Potato", "🍟"}, {"Strawberry", "🍓"}, {"Tomato", "🍅"}, {"Patty", "🥩"},
+      {"Sausage", "🥓"}, {"Bun", "🍞"},    {"Coffee", "☕"},     {"Fries", "🍟"},  {"Smoothie", "🥤"},
+      {"Soup", "🍲"},    {"Burger", "🍔"}, {"HotDog", "🌭"}};
   return emoji.at(name);
 }
 

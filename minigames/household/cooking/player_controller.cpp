@@ -23,7 +23,8 @@ void PlayerController::OnFrame() {
 
 void PlayerController::Extecute(const Object& station) {
   if (station.Get<Garbage>() && _carried) return DropAll();
-  if (auto* table = station.Get<Service>(); table && !_ownedFoods.empty() && table->IsCorrectFood(_ownedFoods.front())) {
+  if (auto* table = station.Get<Service>();
+      table && !_ownedFoods.empty() && table->IsCorrectFood(_ownedFoods.front())) {
     table->PutFood(_ownedFoods.front());
     return DropAll();
   }
@@ -46,7 +47,8 @@ void PlayerController::UseMachine(CraftMachine& machine) {
     _ownedIngredient.pop_back();
     return ShowInHand(nullptr);
   }
-  // With a dish in hand the product stays where it is: it would be carried unseen, and thrown away with the dish.
+  // With a dish in hand the product stays where it is: it would be carried unseen, and thrown away with the
+  // dish.
   const std::optional<Ingredient> product = machine.CanTakeIngredient();
   if (!product || !_ownedFoods.empty()) return;
   if (!Combine(*product)) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "minigames/kit/pointer_relay.h"
 #include "minigames/household/cooking/service.h"
 #include "minigames/household/cooking/stations.h"
+#include "minigames/kit/pointer_relay.h"
 #include "template/singleton_behaviour.h"
 
 namespace Hometide::Cooking {
@@ -15,6 +15,7 @@ public:
   Slot<bool> onCarrying;
 
   bool IsBusy() const { return static_cast<bool>(_selectedObject); }
+
   const std::vector<Food>& OwnedFoods() const { return _ownedFoods; }
 
   void OnPointerDown(const PointerEvent& event);
@@ -26,6 +27,7 @@ protected:
 
 private:
   bool IsSlotFull() const { return _ownedFoods.size() + _ownedIngredient.size() >= MaxSlot; }
+
   void UseMachine(CraftMachine& machine);
   /// Takes the dish that what is in hand makes together with `extra`, if there is one.
   bool Combine(const Ingredient& extra);

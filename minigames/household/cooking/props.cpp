@@ -10,13 +10,16 @@ using namespace Art;
 Model Stand(Color color, const std::string& emoji) {
   return Model(Box(kUp * (kStationSize.y / 2 - .02f), kStationSize - .04f, color, .04f))
       .Add(Box(kUp * (kStationSize.y - .03f), WithY(kStationSize, .06f), kCream, .025f))
-      .Card(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji(emoji, {64, 64}, 86), {0, .19f, -kStationSize.z / 2 + .015f}, .3f);
+      .Card(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji(emoji, {64, 64}, 86),
+            {0, .19f, -kStationSize.z / 2 + .015f}, .3f);
 }
 
 Model Crate() {
   Model crate(Box({0, .17f, 0}, {.56f, .34f, .5f}, Darker(kOak), .03f), Finishes::kWood);
   for (const float y : {.09f, .23f, .37f}) {
-    crate.Add(Pipe({{0, y, -.27f}, {.3f, y, -.27f}, {.3f, y, .27f}, {-.3f, y, .27f}, {-.3f, y, -.27f}, {0, y, -.27f}}, .045f, kPine, .05f));
+    crate.Add(Pipe(
+        {{0, y, -.27f}, {.3f, y, -.27f}, {.3f, y, .27f}, {-.3f, y, .27f}, {-.3f, y, -.27f}, {0, y, -.27f}},
+        .045f, kPine, .05f));
   }
   return crate.WithDetail(0.4f);
 }
@@ -30,7 +33,8 @@ Model Bin() {
 
 Model CafeTable(Color cloth) {
   return Model(Lathe({{.24f, 0}, {.05f, .06f}, {.05f, kTableHeight - .06f}}, kWhite))
-      .Add(Cylinder(kUp * (kTableHeight - .05f), .42f, .1f, kWhite, .035f), Tiled(Gingham(cloth), .22f, Mapping::Top), Finishes::kCloth)
+      .Add(Cylinder(kUp * (kTableHeight - .05f), .42f, .1f, kWhite, .035f),
+           Tiled(Gingham(cloth), .22f, Mapping::Top), Finishes::kCloth)
       .Add(Props::Plate(cloth), kUp * kTableHeight, kZero, 1.8f)
       .WithDetail(0.5f);
 }
@@ -45,7 +49,8 @@ Model Tray() { return Cylinder(kDown * .012f, .2f, .025f, kSteel); }
 
 Model ChefHat() {
   Shape hat = Cylinder({0, 1.1f, -.1f}, .6f, .55f, kWhite);
-  for (const float turn : {0.0f, 72.0f, 144.0f, 216.0f, 288.0f}) hat.Add(Sphere(Vec3(0, 1.55f, -.1f) + Euler(0, turn, 0) * kForward * .4f, .42f, kWhite), .1f);
+  for (const float turn : {0.0f, 72.0f, 144.0f, 216.0f, 288.0f})
+    hat.Add(Sphere(Vec3(0, 1.55f, -.1f) + Euler(0, turn, 0) * kForward * .4f, .42f, kWhite), .1f);
   return Model(hat, Finishes::kCloth).WithDetail(0.5f);
 }
 
@@ -75,7 +80,13 @@ Appliance ApplianceOf(RecipeType type) {
     default:
       model.Add(Box({0, .09f, 0}, {.52f, .18f, .42f}, kBlue, .045f))
           .Add(Box({0, .18f, 0}, {.42f, .015f, .32f}, kGold))
-          .Add(Pipe({{0, .2f, -.16f}, {.2f, .2f, -.16f}, {.2f, .2f, .16f}, {-.2f, .2f, .16f}, {-.2f, .2f, -.16f}, {0, .2f, -.16f}}, .018f, kSteel))
+          .Add(Pipe({{0, .2f, -.16f},
+                     {.2f, .2f, -.16f},
+                     {.2f, .2f, .16f},
+                     {-.2f, .2f, .16f},
+                     {-.2f, .2f, -.16f},
+                     {0, .2f, -.16f}},
+                    .018f, kSteel))
           .Add(Capsule({0, .21f, -.16f}, {0, .25f, -.32f}, .028f, kInk));
       return {model, kUp * .14f};
   }

@@ -2,12 +2,14 @@
 
 #include <ranges>
 
-
 namespace Hometide::Cooking {
 
-std::optional<Food> MatchRecipe(const std::vector<FoodRecipe>& recipes, const std::vector<Ingredient>& ingredients) {
+std::optional<Food> MatchRecipe(const std::vector<FoodRecipe>& recipes,
+                                const std::vector<Ingredient>& ingredients) {
   for (const FoodRecipe& recipe : std::views::reverse(recipes)) {
-    if (std::ranges::is_permutation(recipe.Ingredients, ingredients, {}, &Ingredient::Name, &Ingredient::Name)) return recipe.food;
+    if (std::ranges::is_permutation(recipe.Ingredients, ingredients, {}, &Ingredient::Name,
+                                    &Ingredient::Name))
+      return recipe.food;
   }
   return std::nullopt;
 }

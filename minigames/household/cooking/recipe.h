@@ -29,6 +29,7 @@ struct FoodRecipe {
 };
 
 /// The dish that is made of exactly these, in any order. Of two such recipes the later wins.
-std::optional<Food> MatchRecipe(const std::vector<FoodRecipe>& recipes, const std::vector<Ingredient>& ingredients);
+std::optional<Food> MatchRecipe(const std::vector<FoodRecipe>& recipes,
+                                const std::vector<Ingredient>& ingredients);
 
 }  // namespace Hometide::Cooking

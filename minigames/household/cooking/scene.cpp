@@ -27,7 +27,8 @@ constexpr View kView{.lookAt = {0, 0.4f, 0.62f}, .width = 3.55f, .pitch = 42};
 constexpr float kMachineRow = -1.5f;  // The z of each row.
 constexpr float kTableRow = 1.5f;
 constexpr float kWall = 2.95f;
-constexpr Vec3 kCratePlaces[] = {{-1.32f, 0, -0.45f}, {1.32f, 0, -0.45f}, {-1.38f, 0, 0.35f}, {1.38f, 0, 0.35f}};
+constexpr Vec3 kCratePlaces[] = {
+    {-1.32f, 0, -0.45f}, {1.32f, 0, -0.45f}, {-1.38f, 0, 0.35f}, {1.38f, 0, 0.35f}};
 
 /// Lays out the stations, and remembers what the walkers must go round.
 class Cafe {
@@ -47,14 +48,20 @@ public:
     const Vec3 position = kCratePlaces[_crates++];
     Object& crate = AddStation(ingredient.Name, Crate(), position, kRight * -Sign(position.x) * 0.56f);
     crate.Add<IngredientContainer>().ingredient = ingredient;
-    for (const Vec3 place : {Vec3(-0.13f, 0.34f, -0.1f), Vec3(0.14f, 0.34f, -0.06f), Vec3(-0.02f, 0.36f, 0.12f)}) {
-      Instantiate(ingredient.Model, &crate).SetLocalPosition(place).SetLocalEuler({0, place.x * 200, 0}).SetLocalScale(0.95f);
+    for (const Vec3 place :
+         {Vec3(-0.13f, 0.34f, -0.1f), Vec3(0.14f, 0.34f, -0.06f), Vec3(-0.02f, 0.36f, 0.12f)}) {
+      Instantiate(ingredient.Model, &crate)
+          .SetLocalPosition(place)
+          .SetLocalEuler({0, place.x * 200, 0})
+          .SetLocalScale(0.95f);
     }
   }
 
   void AddMachine(const Ingredient& ingredient, float x, Color color) {
     const RecipeType type = ingredient.recipeType;
-    const std::string sign = type == RecipeType::Furnace ? "🔥" : type == RecipeType::Blender ? "🥤" : EmojiOf(ingredient.Name);
+    const std::string sign = type == RecipeType::Furnace   ? "🔥"
+                             : type == RecipeType::Blender ? "🥤"
+                                                           : EmojiOf(ingredient.Name);
     Object& stand = AddStation("Machine", Stand(color, sign), {x, 0, kMachineRow}, kForward * 0.56f);
     if (HoldsItsOwn(type)) stand.Add<IngredientContainer>().ingredient = ingredient;
 
@@ -63,7 +70,8 @@ public:
     machine.crafterType = type;
     Object& body = Place(stand, "Appliance", appliance.model.WithDetail(0.5f), kUp * kStationSize.y);
     machine.contents = body.AddChild("Contents", appliance.contents);
-    Object& clock = Ui::AddWorldCanvas(stand, "Clock", {0.25f, 0.98f, -0.15f}, 0.28f, {100, 100}).SetLocalRotation(kView.Rotation());
+    Object& clock = Ui::AddWorldCanvas(stand, "Clock", {0.25f, 0.98f, -0.15f}, 0.28f, {100, 100})
+                        .SetLocalRotation(kView.Rotation());
     Ui::AddPicture(clock, "Face", Ui::Disc());
     machine.clock = Ui::AddPicture(clock, "Time", Ui::Disc(), {.size = {80, 80}}, kGreen);
     machine.clock->fill = Picture::Fill::Clockwise;
@@ -72,7 +80,9 @@ public:
   }
 
   /// The coffee machine and the fryer need no crate.
-  static bool HoldsItsOwn(RecipeType type) { return type == RecipeType::CoffeeMachine || type == RecipeType::DeepFryer; }
+  static bool HoldsItsOwn(RecipeType type) {
+    return type == RecipeType::CoffeeMachine || type == RecipeType::DeepFryer;
+  }
 
   Service& AddTable(int number, Color cloth) {
     const Vec3 position{static_cast<float>(number - 1) * 1.17f, 0, kTableRow};
@@ -81,7 +91,8 @@ public:
     table.ServicePosition = position + kForward * 0.72f;
     table.SpawnPoint = {number == 0 ? -2.9f : 2.9f, 0, kWall - 0.3f};
     table.foodPositionContainer = object.AddChild("Dish", kUp * (kTableHeight + 0.03f));
-    table.WishFoodContainer = Place(object, "Wish", Bubble(), {0.27f, 0.8f, -0.05f}, {25, 0, 0}, 1.12f).SetActive(false);
+    table.WishFoodContainer =
+        Place(object, "Wish", Bubble(), {0.27f, 0.8f, -0.05f}, {25, 0, 0}, 1.12f).SetActive(false);
     table.IsCorretFoodEvent += [](Service& served, bool right) {
       if (right) PlayEffect(Effect::Hearts, served.foodPositionContainer->Position(), 0.7f);
     };
@@ -111,9 +122,12 @@ void Equip(Cafe& cafe, const Level& level, Color color) {
   }
   for (const auto& [name, ingredient] : crates) cafe.AddCrate(ingredient);
   float x = -0.38f * static_cast<float>(machines.size() - 1);
-  for (const auto& [type, ingredient] : machines) cafe.AddMachine(ingredient, std::exchange(x, x + 0.76f), color);
+  for (const auto& [type, ingredient] : machines)
+    cafe.AddMachine(ingredient, std::exchange(x, x + 0.76f), color);
 
-  Object& menu = Ui::AddPicture(Ui::AddCanvas("Menu"), "Card", Ui::RoundedRect(), {{0, 205}, {1000, 100}, Anchor::kBottom}).object();
+  Object& menu = Ui::AddPicture(Ui::AddCanvas("Menu"), "Card", Ui::RoundedRect(),
+                                {{0, 205}, {1000, 100}, Anchor::kBottom})
+                     .object();
   Ui::AddText(menu, "Recipes", card, {.size = {950, 90}}, 60).wrap = false;
 }
 
@@ -130,7 +144,8 @@ void AddCook(NavMesh& mesh, int outfit) {
   Place(girl.GetHead().object(), "Hat", ChefHat());
   auto& cook = girl.object().Add<PlayerController>();
   cook.servicePlane = Place(girl.object(), "Tray", Tray(), {0, 0.62f, 0.36f}).SetActive(false);
-  cook.onCarrying += [&girl, &left = girl.object().AddChild("Grip", {-0.13f, 0.59f, 0.26f}), &right = girl.object().AddChild("Grip", {0.13f, 0.59f, 0.26f})](bool carrying) {
+  cook.onCarrying += [&girl, &left = girl.object().AddChild("Grip", {-0.13f, 0.59f, 0.26f}),
+                      &right = girl.object().AddChild("Grip", {0.13f, 0.59f, 0.26f})](bool carrying) {
     girl.Reach(Side::Left, left, carrying ? 1 : 0).Reach(Side::Right, right, carrying ? 1 : 0);
   };
   MiniGame::AddInputReceiver().OnPointerDownEvent.Add(&cook, &PlayerController::OnPointerDown);
@@ -143,7 +158,10 @@ void BuildScene(int levelIndex) {
   const Level& level = Levels().at(levelIndex);
   const Theme& theme = RoomTheme(levelIndex);
   AddStage(kView);
-  Place("Room", RoomShell(Tiled(Stripes(theme.wall, Lighter(theme.wall)), 0.5f), Tiled(Checks(kCream, Lighter(theme.wall)), 0.9f)), kForward * (kWall - kWallZ));
+  Place("Room",
+        RoomShell(Tiled(Stripes(theme.wall, Lighter(theme.wall)), 0.5f),
+                  Tiled(Checks(kCream, Lighter(theme.wall)), 0.9f)),
+        kForward * (kWall - kWallZ));
   Place("Bunting", Props::Bunting(4.2f, 0.25f).WithDetail(0.5f), {0, 1.6f, kWall});
 
   Cafe cafe;
@@ -151,17 +169,22 @@ void BuildScene(int levelIndex) {
   cafe.AddStation("Bin", Bin(), {0, 0, -0.1f}, kLeft * 0.45f).Add<Garbage>();
   auto& customers = NewObject("AIManager").Add<AIManager>();
   std::vector<Handle<Service>> tables;
-  for (int number = 0; number < 3; ++number) customers.Watch(*tables.emplace_back(cafe.AddTable(number, ToyColor(levelIndex + 2 * number))));
+  for (int number = 0; number < 3; ++number)
+    customers.Watch(*tables.emplace_back(cafe.AddTable(number, ToyColor(levelIndex + 2 * number))));
 
-  auto& mesh = NewObject("NavMesh").Add<NavMesh>(Bounds{{-3.2f, -1, -2}, {3.2f, 0, kWall}}, cafe.obstacles, 0.18f);
+  auto& mesh =
+      NewObject("NavMesh").Add<NavMesh>(Bounds{{-3.2f, -1, -2}, {3.2f, 0, kWall}}, cafe.obstacles, 0.18f);
   AddCook(mesh, levelIndex);
-  for (const Look look : {Look{.who = Who::Girl, .outfit = levelIndex + 2, .hair = HairStyle::Buns}, {.who = Who::Father, .outfit = levelIndex}, {.who = Who::Mother, .outfit = levelIndex}}) {
+  for (const Look look : {Look{.who = Who::Girl, .outfit = levelIndex + 2, .hair = HairStyle::Buns},
+                          {.who = Who::Father, .outfit = levelIndex},
+                          {.who = Who::Mother, .outfit = levelIndex}}) {
     Object& customer = AddWalker(mesh, look, 1.5f).object().SetActive(false);
     customers.AIs.emplace_back(customer.SetLocalScale(look.who == Who::Girl ? 1 : 0.85f).Add<AIBehaviour>());
   }
 
   auto& manager = NewObject("LevelManager").Add<LevelManager>();
-  for (const auto& [table, dish] : level.orders) manager.orders.push_back({tables.at(table), RecipeOf(dish).food});
+  for (const auto& [table, dish] : level.orders)
+    manager.orders.push_back({tables.at(table), RecipeOf(dish).food});
 }
 
 }  // namespace Hometide::Cooking

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Hometide::Cooking {
 
 /// Each level has a scene of its own.

@@ -1,6 +1,5 @@
 #include "minigames/household/cooking/service.h"
 
-
 namespace Hometide::Cooking {
 
 void Service::SetFood(const Food& food) {

@@ -18,6 +18,7 @@ public:
   Slot<Service&> CleanPlaneEvent;
 
   const std::optional<Food>& WishFood() const { return _wishFood; }
+
   bool IsServed() const { return static_cast<bool>(_food); }
 
   void SetFood(const Food& food);

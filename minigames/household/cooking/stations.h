@@ -23,16 +23,23 @@ class Garbage : public Component {};
 class CraftMachine : public Component {
 public:
   RecipeType crafterType = RecipeType::None;
-  Handle<Picture> clock;     ///< Fills as the time passes. Its parent is shown while the machine is loaded.
-  Handle<Object> shaker;     ///< What throbs while it works.
-  Handle<Object> contents;   ///< Where the ingredient shows: in the pan, the jug, the cup or the basket.
+  Handle<Picture> clock;    ///< Fills as the time passes. Its parent is shown while the machine is loaded.
+  Handle<Object> shaker;    ///< What throbs while it works.
+  Handle<Object> contents;  ///< Where the ingredient shows: in the pan, the jug, the cup or the basket.
 
   bool CanUsable() const { return !_ingredient; }
+
   bool IsWorking() const { return _ingredient && _ingredient->IsCooking(); }
-  bool CanCraft(const Ingredient& ingredient) const { return CanUsable() && ingredient.recipeType == crafterType; }
+
+  bool CanCraft(const Ingredient& ingredient) const {
+    return CanUsable() && ingredient.recipeType == crafterType;
+  }
+
   void Craft(const Ingredient& ingredient);
+
   /// The finished product, if there is one.
   std::optional<Ingredient> CanTakeIngredient() const { return IsWorking() ? std::nullopt : _ingredient; }
+
   void RemoveIngredient();
 
 private:

@@ -24,8 +24,10 @@ Routine GoTo(Hand& hand, Handle<Component> station) {
 }
 
 Routine Fetch(Hand& hand, Ingredient ingredient) {
-  co_await GoTo(hand, FindStation<IngredientContainer>([&](const auto& each) { return each.ingredient.Name == ingredient.Name; }));
-  const auto machine = FindStation<CraftMachine>([&](const auto& each) { return each.crafterType == ingredient.recipeType; });
+  co_await GoTo(hand, FindStation<IngredientContainer>(
+                          [&](const auto& each) { return each.ingredient.Name == ingredient.Name; }));
+  const auto machine =
+      FindStation<CraftMachine>([&](const auto& each) { return each.crafterType == ingredient.recipeType; });
   if (!machine) co_return;
   if (machine->CanUsable()) co_await GoTo(hand, machine);
   co_await WaitWhile([&] { return machine->IsWorking(); });
@@ -34,9 +36,11 @@ Routine Fetch(Hand& hand, Ingredient ingredient) {
 
 Routine Win(Hand& hand) {
   for (;; co_await NextFrame()) {
-    const auto table = FindStation<Service>([](const Service& each) { return each.WishFoodContainer->IsActive(); });
+    const auto table =
+        FindStation<Service>([](const Service& each) { return each.WishFoodContainer->IsActive(); });
     if (!table) continue;
-    for (const Ingredient& ingredient : RecipeOf(table->WishFood()->Name).Ingredients) co_await Fetch(hand, ingredient);
+    for (const Ingredient& ingredient : RecipeOf(table->WishFood()->Name).Ingredients)
+      co_await Fetch(hand, ingredient);
     co_await GoTo(hand, table);
   }
 }
