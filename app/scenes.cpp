@@ -5,6 +5,7 @@
 #include "minigames/arcade/bowling/scene.h"
 #include "minigames/arcade/card_matching/scene.h"
 #include "minigames/arcade/darts/scene.h"
+#include "minigames/arcade/find_differences/scene.h"
 #include "minigames/arcade/flappy/scene.h"
 #include "minigames/arcade/racer/scene.h"
 #include "minigames/arcade/robot_cleaner/scene.h"
@@ -36,6 +37,7 @@ namespace Hometide {
 
 std::vector<SceneEntry> GameScenes() {
   return {
+      {"RiddleGame", RiddleGame::BuildScene},
       {"BasketballScene", Basketball::BuildScene},
       {"RoboCleanerScene", RoboCleaner::BuildScene},
       {"BasketballScenev2", Basketballv2::BuildScene},

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hometide::RiddleGame {
+
+void BuildScene();
+
+}  // namespace Hometide::RiddleGame
