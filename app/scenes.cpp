@@ -5,6 +5,7 @@
 #include "minigames/arcade/bowling/scene.h"
 #include "minigames/arcade/card_matching/scene.h"
 #include "minigames/arcade/darts/scene.h"
+#include "minigames/arcade/jigsaw/scene.h"
 #include "minigames/arcade/find_differences/scene.h"
 #include "minigames/arcade/flappy/scene.h"
 #include "minigames/arcade/racer/scene.h"
@@ -46,6 +47,7 @@ std::vector<SceneEntry> GameScenes() {
       {"GameboyTrex", Gameboy::Runner::BuildScene},
       {"GameboyFlappy", Gameboy::Flappy::BuildScene},
       {"DartScene", Dart::BuildScene},
+      {"JigssawPuzzle", Jigsaw::BuildScene},
       {"ShavingScene", ShavingGame::BuildScene},
       {"AndroidHairCombing", HairCombingGame::BuildFallbackScene},
       {"AndroidHairCutting", HairCuttingGame::BuildFallbackScene},

@@ -1,0 +1,99 @@
+#include "minigames/arcade/jigsaw/scene.h"
+
+#include "art/effects.h"
+#include "art/family/person.h"
+#include "art/props/props.h"
+#include "art/rooms/rooms.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "minigames/arcade/jigsaw/drag_and_drop.h"
+#include "minigames/arcade/jigsaw/levels.h"
+#include "minigames/arcade/jigsaw/puzzle_manager.h"
+#include "minigames/kit/level_flow.h"
+#include "minigames/kit/scene_settings.h"
+
+namespace Hometide::Jigsaw {
+
+using namespace Art;
+
+namespace {
+
+// A dragged tile just clears the tray's, so that it can come within locking distance of a slot.
+constexpr Vec3 kTray{0, DragAndDrop::kDragHeight - 1.6f * kTileThickness, 0.5f};
+constexpr float kTableTop = kTray.y - 0.07f;
+constexpr float kUnitsPerMetre = 2.5f;
+constexpr float kFloor = kTableTop - 0.56f * kUnitsPerMetre;
+constexpr View kView{.lookAt = {0, kTableTop, 0.85f}, .width = 3.45f, .pitch = 52};
+constexpr Color kGlow{0.06f, 0.06f, 0.06f, 0.06f};
+
+void BuildRoom(int variant) {
+  const Theme& theme = RoomTheme(variant);
+  Object& room = Place("Room", EmptyRoom(variant), {0, kFloor, 0.6f}, kZero, kUnitsPerMetre);
+  Place(room, "Rug", Props::Rug({2.4f, 1.8f}, theme.wall), {0, 0, 0.9f});
+  Place(room, "Rocket", Props::Rocket().Grounded().WithDetail(0.6f), {-0.62f, 0.012f, 1.45f});
+  Place(room, "Ball", Props::Ball(ToyColor(variant)).Grounded().WithDetail(0.6f), {0.62f, 0.012f, 1.5f});
+  Place("Table", Model().Add(Box({0, kTableTop - 0.1f, -1.1f}, {5, 0.2f, 6.4f}, kWhite, 0.08f),
+                             Tiled(Dots(Lighter(theme.accent, 0.62f), kCream), 0.6f, Mapping::Top),
+                             Finishes::kFloor));
+}
+
+/// Three to a row, in front of the tray.
+Vec3 PlaceOnTable(int index, int count) {
+  const int row = index / 3, inRow = std::min(3, count - row * 3);
+  return {(index % 3 - (inRow - 1) / 2.0f) * 0.96f, kTableTop + kTileThickness / 2,
+          (count > 3 ? -1.2f : -1.45f) - row * 0.95f};
+}
+
+Object& BuildPuzzle(const Level& level) {
+  const Artwork picture = level.picture();
+  Object& root = NewObject("Level");
+  Place(root, "Border", TrayModel(picture, level.border), kTray);
+  for (int tile = 0; tile < level.cut.Count(); ++tile) {
+    const Vec2 at = level.cut.CenterOf(tile);
+    Object& holder = PlaceTile(root, level.cut, tile, picture, kTray + Vec3(at.x, kTileThickness / 2, at.y));
+    holder.SetTag(kHolderTag).Require<MeshRenderer>().SetEnabled(std::ranges::count(level.missing, tile) == 0);
+  }
+
+  const Vec2 size = level.cut.TileSize() * 1.3f;
+  for (int i = 0; const int tile : level.missing) {
+    Object& piece = PlaceTile(root, level.cut, tile, picture, PlaceOnTable(i++, std::ssize(level.missing)));
+    piece.SetTag(kPieceTag).Add<DragAndDrop>();
+    piece.Add<BoxCollider>(Vec3(size.x, kTileThickness, size.y));
+    piece.Require<MeshRenderer>().OwnMaterial().SetColor(Material::kEmission, kGlow);
+  }
+  return root;
+}
+
+/// She watches from across the table.
+void AddGirl(int outfit, PuzzleManager& puzzle) {
+  constexpr Vec3 kEdge{0, kTableTop, 2.35f};
+  Person& girl = AddPerson({.outfit = outfit}, {0, kFloor, kEdge.z}, kFacingCamera);
+  girl.object().SetLocalScale(kUnitsPerMetre).RotateAround(kEdge, kRight, 14);
+  girl.LookAt(kView.Position() + kDown * 3.5f);
+  for (const Side side : {Side::Left, Side::Right})
+    girl.Reach(side, kEdge + Vec3(-0.32f * SignOf(side), 0.08f, -0.4f));
+
+  for (const auto& piece : FindAll<DragAndDrop>()) {
+    piece->onReturned.Add(&girl, [&girl] { girl.SetMood(Mood::Surprised); });
+    piece->onLocked.Add(&girl, [&girl, piece] {
+      girl.SetMood(Mood::Smile);
+      PlayEffect(Effect::Sparkle, piece->object().Position() + kUp * 0.15f, 0.7f);
+    });
+  }
+  puzzle.onCompleted.Add(&girl, [&girl] { girl.Release(Side::Left).Release(Side::Right).Play(Pose::Cheer); });
+}
+
+}  // namespace
+
+void BuildScene() {
+  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  const int index = MiniGame::ChooseLevelIndex(Levels().size());
+  AddStage(kView);
+  BuildRoom(index);
+  Object& level = BuildPuzzle(Levels()[index]);
+  Object& manager = NewObject("PuzzleManager");
+  AddGirl(index, manager.Add<PuzzleManager>(level, AddEffect(manager, Effect::Confetti, kTray, 1.6f)));
+}
+
+}  // namespace Hometide::Jigsaw

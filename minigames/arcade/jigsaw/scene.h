@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace Hometide::Jigsaw {
+
+void BuildScene();
+
+}  // namespace Hometide::Jigsaw
