@@ -5,9 +5,9 @@
 #include "minigames/arcade/bowling/scene.h"
 #include "minigames/arcade/card_matching/scene.h"
 #include "minigames/arcade/darts/scene.h"
-#include "minigames/arcade/jigsaw/scene.h"
 #include "minigames/arcade/find_differences/scene.h"
 #include "minigames/arcade/flappy/scene.h"
+#include "minigames/arcade/jigsaw/scene.h"
 #include "minigames/arcade/racer/scene.h"
 #include "minigames/arcade/robot_cleaner/scene.h"
 #include "minigames/arcade/runner/scene.h"
@@ -38,44 +38,49 @@ namespace Hometide {
 
 std::vector<SceneEntry> GameScenes() {
   return {
-      {"RiddleGame", RiddleGame::BuildScene},
-      {"BasketballScene", Basketball::BuildScene},
-      {"RoboCleanerScene", RoboCleaner::BuildScene},
-      {"BasketballScenev2", Basketballv2::BuildScene},
-      {"CardMatchingGame", CardMatching::BuildScene},
-      {"GameboyRacing", Gameboy::Racer::BuildScene},
-      {"GameboyTrex", Gameboy::Runner::BuildScene},
-      {"GameboyFlappy", Gameboy::Flappy::BuildScene},
-      {"DartScene", Dart::BuildScene},
-      {"JigssawPuzzle", Jigsaw::BuildScene},
-      {"ShavingScene", ShavingGame::BuildScene},
-      {"AndroidHairCombing", HairCombingGame::BuildFallbackScene},
-      {"AndroidHairCutting", HairCuttingGame::BuildFallbackScene},
-      {"AndroidHairDipDye", HairPaintingGame::BuildDipDyeFallbackScene},
-      {"AndroidHairPainting", HairPaintingGame::BuildFullFallbackScene},
-      {"HairCombing", HairCombingGame::BuildScene},
-      {"HairCuttingv2", HairCuttingGame::BuildScene},
-      {"HairPainting", HairPaintingGame::BuildScene},
-      {"BookSorting", BookSorting::BuildScene},
-      {"HairKnittingScene", Braiding::BuildScene},
-      {"JumpingRope", JumpingRope::BuildScene},
-      {"PlugInGameplayScene", PlugIn::BuildScene},
-      {"MakeItPerfect", MakeItPerfect::BuildScene},
+      // Household
       {"Battery", Battery::BuildScene},
-      {"HomeworkGame", Homework::BuildScene},
-      {"HomeworkMathGame", Homework::BuildMathScene},
-      {"BeadSortingScene", BeadSortingGame::BuildScene},
-      {"SuitcaseSortingGame", SuitcaseSorting::BuildScene},
-      {"LunchboxGame", Lunchbox::BuildScene},
-      {"GarbageSeparateGamev2", GarbageSeparatev2::BuildScene},
-      {"GarbageSeparateGame", GarbageSeparate::BuildScene},
-      {"SocksMatchingGame", SocksMatching::BuildScene},
+      {"BookSorting", BookSorting::BuildScene},
       {"CookingScene0", [] { Cooking::BuildScene(0); }},
       {"CookingScene1", [] { Cooking::BuildScene(1); }},
       {"CookingScene2", [] { Cooking::BuildScene(2); }},
       {"CookingScene3", [] { Cooking::BuildScene(3); }},
       {"CookingScene4", [] { Cooking::BuildScene(4); }},
       {"DishwasherGame", Dishwasher::BuildScene},
+      {"GarbageSeparateGame", GarbageSeparate::BuildScene},
+      {"GarbageSeparateGamev2", GarbageSeparatev2::BuildScene},
+      {"HomeworkGame", Homework::BuildScene},
+      {"HomeworkMathGame", Homework::BuildMathScene},
+      {"LunchboxGame", Lunchbox::BuildScene},
+      {"MakeItPerfect", MakeItPerfect::BuildScene},
+      {"SocksMatchingGame", SocksMatching::BuildScene},
+      {"SuitcaseSortingGame", SuitcaseSorting::BuildScene},
+
+      // Hair and ropes
+      {"AndroidHairCombing", HairCombingGame::BuildFallbackScene},
+      {"AndroidHairCutting", HairCuttingGame::BuildFallbackScene},
+      {"AndroidHairDipDye", HairPaintingGame::BuildDipDyeFallbackScene},
+      {"AndroidHairPainting", HairPaintingGame::BuildFullFallbackScene},
+      {"BeadSortingScene", BeadSortingGame::BuildScene},
+      {"HairCombing", HairCombingGame::BuildScene},
+      {"HairCuttingv2", HairCuttingGame::BuildScene},
+      {"HairKnittingScene", Braiding::BuildScene},
+      {"HairPainting", HairPaintingGame::BuildScene},
+      {"JumpingRope", JumpingRope::BuildScene},
+      {"PlugInGameplayScene", PlugIn::BuildScene},
+
+      // Toys and arcade
+      {"BasketballScene", Basketball::BuildScene},
+      {"BasketballScenev2", Basketballv2::BuildScene},
+      {"CardMatchingGame", CardMatching::BuildScene},
+      {"DartScene", Dart::BuildScene},
+      {"GameboyFlappy", Gameboy::Flappy::BuildScene},
+      {"GameboyRacing", Gameboy::Racer::BuildScene},
+      {"GameboyTrex", Gameboy::Runner::BuildScene},
+      {"JigssawPuzzle", Jigsaw::BuildScene},
+      {"RiddleGame", RiddleGame::BuildScene},
+      {"RoboCleanerScene", RoboCleaner::BuildScene},
+      {"ShavingScene", ShavingGame::BuildScene},
       {"SlotCar", SlotCar::BuildScene},
       {"ToiletPaperBowling", ToiletPaperBowling::BuildScene},
       {"TrainGame", Train::BuildScene},

@@ -23,7 +23,8 @@ void DragAndDrop::OnEndDrag(const PointerEvent&) {
   PuzzleManager& puzzle = *PuzzleManager::Instance;
   for (size_t i = 0; i < puzzle.puzzlePieceHolders.size(); ++i) {
     const Object& slot = *puzzle.puzzlePieceHolders[i];
-    if (slot.name != object().name || Distance(object().Position(), slot.Position()) >= kLockDistance) continue;
+    if (slot.name != object().name || Distance(object().Position(), slot.Position()) >= kLockDistance)
+      continue;
     puzzle.pieceInCorrectPos[i] = true;
     return LockInto(slot);
   }

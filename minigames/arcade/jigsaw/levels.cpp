@@ -1,6 +1,5 @@
 #include "minigames/arcade/jigsaw/levels.h"
 
-
 namespace Hometide::Jigsaw {
 
 using namespace Art;
@@ -52,6 +51,7 @@ Artwork Fairyland() {
       {{"🌈", {115, 115}, 210}, {"🏰", {495, 160}, 250}, {"🦄", {265, 290}, 250}, {"🎈", {305, 70}, 110},
        {"🍄", {65, 400}, 115}, {"🦋", {450, 385}, 110}, {"🌷", {580, 400}, 115}});
 }
+
 // clang-format on
 
 }  // namespace

@@ -16,10 +16,10 @@ public:
   /// Below `level`, a holder whose renderer is disabled is an empty slot.
   PuzzleManager(Object& level, ParticleSystem& confetti) : _level(&level), _confetti(&confetti) {}
 
-  std::vector<Handle<Object>> puzzlePieceHolders;               ///< the empty slots
+  std::vector<Handle<Object>> puzzlePieceHolders;                ///< the empty slots
   std::vector<Handle<Object>> allThePuzzlePiecesInCurrentLevel;  ///< every tile of the tray
-  std::vector<Handle<Object>> puzzlePieces;                     ///< the tiles to drag
-  std::vector<bool> pieceInCorrectPos;                          ///< by slot
+  std::vector<Handle<Object>> puzzlePieces;                      ///< the tiles to drag
+  std::vector<bool> pieceInCorrectPos;                           ///< by slot
 
   Slot<> onCompleted;
 

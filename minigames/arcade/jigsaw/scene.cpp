@@ -6,7 +6,7 @@
 #include "art/rooms/rooms.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/find.h"
 #include "minigames/arcade/jigsaw/drag_and_drop.h"
 #include "minigames/arcade/jigsaw/levels.h"
 #include "minigames/arcade/jigsaw/puzzle_manager.h"
@@ -22,9 +22,9 @@ namespace {
 // A dragged tile just clears the tray's, so that it can come within locking distance of a slot.
 constexpr Vec3 kTray{0, DragAndDrop::kDragHeight - 1.6f * kTileThickness, 0.5f};
 constexpr float kTableTop = kTray.y - 0.07f;
-constexpr float kUnitsPerMetre = 2.5f;
+constexpr float kUnitsPerMetre = 2.35f;
 constexpr float kFloor = kTableTop - 0.56f * kUnitsPerMetre;
-constexpr View kView{.lookAt = {0, kTableTop, 0.85f}, .width = 3.45f, .pitch = 52};
+constexpr View kView{.lookAt = {0, kTableTop, 0.72f}, .width = 3.6f, .pitch = 52};
 constexpr Color kGlow{0.06f, 0.06f, 0.06f, 0.06f};
 
 void BuildRoom(int variant) {
@@ -34,7 +34,8 @@ void BuildRoom(int variant) {
   Place(room, "Rocket", Props::Rocket().Grounded().WithDetail(0.6f), {-0.62f, 0.012f, 1.45f});
   Place(room, "Ball", Props::Ball(ToyColor(variant)).Grounded().WithDetail(0.6f), {0.62f, 0.012f, 1.5f});
   Place("Table", Model().Add(Box({0, kTableTop - 0.1f, -1.1f}, {5, 0.2f, 6.4f}, kWhite, 0.08f),
-                             Tiled(Dots(Lighter(theme.accent, 0.62f), kCream), 0.6f, Mapping::Top),
+                             Tiled(Dots(Lighter(theme.accent, 0.7f), Lighter(theme.accent, 0.85f)), 0.6f,
+                                   Mapping::Top),
                              Finishes::kFloor));
 }
 
@@ -42,7 +43,7 @@ void BuildRoom(int variant) {
 Vec3 PlaceOnTable(int index, int count) {
   const int row = index / 3, inRow = std::min(3, count - row * 3);
   return {(index % 3 - (inRow - 1) / 2.0f) * 0.96f, kTableTop + kTileThickness / 2,
-          (count > 3 ? -1.2f : -1.45f) - row * 0.95f};
+          (count > 3 ? -1.15f : -1.5f) - row * 0.9f};
 }
 
 Object& BuildPuzzle(const Level& level) {
@@ -52,7 +53,9 @@ Object& BuildPuzzle(const Level& level) {
   for (int tile = 0; tile < level.cut.Count(); ++tile) {
     const Vec2 at = level.cut.CenterOf(tile);
     Object& holder = PlaceTile(root, level.cut, tile, picture, kTray + Vec3(at.x, kTileThickness / 2, at.y));
-    holder.SetTag(kHolderTag).Require<MeshRenderer>().SetEnabled(std::ranges::count(level.missing, tile) == 0);
+    holder.SetTag(kHolderTag)
+        .Require<MeshRenderer>()
+        .SetEnabled(std::ranges::count(level.missing, tile) == 0);
   }
 
   const Vec2 size = level.cut.TileSize() * 1.3f;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Hometide::Jigsaw {
 
 void BuildScene();

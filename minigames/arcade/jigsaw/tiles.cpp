@@ -66,10 +66,10 @@ Object& PlaceTile(Object& parent, const Cut& cut, int tile, const Artwork& pictu
 
 Model TrayModel(const Artwork& picture, Color color) {
   const Vec2 size = picture.Size();
-  const Artwork pale = Artwork(picture).Rectangle(size / 2.0f, size, Hex(0xE3C69A).WithAlpha(0.78f));
+  const Artwork pale = Artwork(picture).Rectangle(size / 2.0f, size, Hex(0xA9794C, 0.88f));
   const Vec2 outer = kPictureSize + 0.17f;
   return Model(Finishes::kWood)
-      .Add(Box({0, -0.04f, 0}, {outer.x + 0.24f, 0.06f, outer.y + 0.24f}, Darker(color, 0.12f), 0.03f))
+      .Add(Box({0, -0.04f, 0}, {outer.x, 0.06f, outer.y}, Darker(color, 0.12f), 0.03f))
       .Add(Piping(outer, 0.02f, 0.085f, color, 0.12f), Finishes::kPlastic)
       .Add(Box({0, -0.02f, 0}, {kPictureSize.x, 0.04f, kPictureSize.y}, kWhite, 0.005f),
            Stretched(pale, Mapping::Top), Finishes::kFloor);

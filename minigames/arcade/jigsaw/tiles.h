@@ -13,7 +13,9 @@ struct Cut {
   int rows;
 
   int Count() const { return columns * rows; }
+
   Vec2 TileSize() const { return kPictureSize / Vec2(columns, rows); }
+
   /// From the middle of the picture, with y up.
   Vec2 CenterOf(int tile) const;
   /// Round the tile's own centre.

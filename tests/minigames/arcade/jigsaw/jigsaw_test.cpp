@@ -14,7 +14,8 @@ TEST_F(JigsawTest, ATileLocksOnlyCloseToItsOwnSlotAndThenStays) {
   const Vec3 own = puzzle.puzzlePieceHolders[1]->Position();
   ASSERT_EQ(puzzle.puzzlePieceHolders[1]->name, piece.name);
 
-  for (const Vec3 miss : {puzzle.puzzlePieceHolders[0]->Position(), own + kRight * 0.3f, home + kBack * 0.5f}) {
+  for (const Vec3 miss :
+       {puzzle.puzzlePieceHolders[0]->Position(), own + kRight * 0.3f, home + kBack * 0.5f}) {
     Drag(OnScreen(piece), OnScreen(miss));
     EXPECT_THAT(piece.Position(), IsNear(home));
   }
