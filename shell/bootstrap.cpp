@@ -1,5 +1,6 @@
 #include "shell/bootstrap.h"
 
+#include <atomic>
 #include <ranges>
 
 #include "engine/core/application.h"
@@ -7,6 +8,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/render/gpu.h"
+#include "engine/scene/resources.h"
 #include "engine/tween/tweens.h"
 #include "kit/analytics/wexa_analytics.h"
 #include "kit/device/internet_connection_utils.h"
@@ -31,6 +33,7 @@ constexpr char kFirstSession[] = "FirstSession";
 constexpr char kDefaultLevelOrder[] =
     "[1,13,3,0,7,9,18,8,15,4,12,17,16,23,6,27,5,2,11,15,14,22,10,19,20,21,30,24,25,26,29,31]";
 constexpr int kStrandHairShaderLevel = 45;
+constexpr float kStrandHairLowestFps = 22.5f;
 
 Routine CopyRemoteValues() {
   const bool connected = co_await InternetConnectionUtils::CheckConnectivity();
@@ -122,6 +125,7 @@ Routine Bootstrap::HandOverConsent() {
 Routine Bootstrap::ChangeSceneWhenReady() {
   co_await Wait(kShortestSplash);
   co_await WaitUntil([this] { return _isReady; });
+  _isCompleted = true;
   _tweener.Kill();
   loadingImage->fillAmount = 1;
 
@@ -134,6 +138,43 @@ Routine Bootstrap::ChangeSceneWhenReady() {
   if (!IsFirstSession()) co_return;
   Settings::SetString(kFirstSession, "False");
   WexaAnalytics::Instance().LogAbGroup();
+}
+
+Routine Bootstrap::ValidateTressoraPlugin() {
+  std::atomic<bool> refused = false;
+  const LogListener listener([&refused](LogSeverity, const std::string& line) {
+    if (line.find("The number of vertex shader storage blocks") != line.npos &&
+        line.find("is greater than the maximum number allowed") != line.npos) {
+      refused = true;
+    }
+  });
+  if (const auto* validator = Resources<ObjectTemplate>::Load("TressoraValidator")) Instantiate(*validator);
+  co_await WaitUntil([&refused] { return refused.load(); });
+  GameMaster::Flags().TressoraPluginSupported = false;
+  LogWarning("Device doesn't support Tressora!");
+}
+
+void Bootstrap::ValidateTressoraPluginByFPS() {
+  if (Time::RealNow() <= 0) return;
+  const float average = static_cast<float>(Time::FrameCount()) / Time::RealNow();
+  LogInfo("Average FPS: {}", average);
+  if (average >= kStrandHairLowestFps) return;
+  LogWarning("Average FPS is too low for Tressora, switching to fallback scenes.");
+  GameMaster::Flags().TressoraPluginSupported = false;
+}
+
+void Bootstrap::FetchComplete(Firebase::FetchOutcome outcome) {
+  if (_isCompleted) return;
+  if (outcome == Firebase::FetchOutcome::Completed) LogInfo("Completed");
+  const Firebase::FetchInfo fetch = Firebase::Instance().LastFetch();
+  switch (fetch.status) {
+    case Firebase::FetchStatus::Pending: LogInfo("Pending"); break;
+    case Firebase::FetchStatus::Failure: LogInfo("{}", fetch.throttled ? "Throttled" : "Error"); break;
+    case Firebase::FetchStatus::Success:
+      LogInfo("Success");
+      ServiceLocator::Get<IRemoteConfigService>().Fetch();
+  }
+  _isReady = true;
 }
 
 }  // namespace Hometide

@@ -5,6 +5,7 @@
 #include "engine/canvas/picture.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "platform/firebase.h"
 
 namespace Hometide {
 
@@ -20,6 +21,15 @@ public:
 
   static bool IsFirstSession();
 
+  // Checks that the start-up flow does not run by itself.
+
+  /// Gives up strand hair if the graphics driver complains of its storage blocks while this scene lasts.
+  Routine ValidateTressoraPlugin();
+  /// Gives up strand hair if the run so far has been too slow for it.
+  static void ValidateTressoraPluginByFPS();
+  /// Reports a remote-config fetch and ends the wait for it.
+  void FetchComplete(Firebase::FetchOutcome outcome);
+
 protected:
   void OnCreate() override;
   void OnEnable() override;
@@ -34,6 +44,7 @@ private:
 
   Tween _tweener;
   bool _isReady = false;
+  bool _isCompleted = false;
 };
 
 }  // namespace Hometide

@@ -8,6 +8,36 @@ namespace Hometide {
 using namespace Art;
 using namespace Art::Ui;
 
+namespace {
+
+constexpr float kDescriptionSize = 54;
+constexpr float kDescriptionLineSpacing = 1.4f;
+
+Label& AddDescription(Object& parent, std::string name, Spot spot) {
+  Label& label = AddText(parent, std::move(name), "", spot, kDescriptionSize);
+  label.style.lineSpacing = kDescriptionLineSpacing;
+  return label;
+}
+
+HindiBlockController::Block AddHindiBlock(Object& parent, std::string name, Spot beforeName, Spot companyName,
+                                          Spot afterName) {
+  Object& block = AddRect(parent, std::move(name));
+  return {block, AddDescription(block, "BeforeName", beforeName), AddDescription(block, "Name", companyName),
+          AddDescription(block, "AfterName", afterName)};
+}
+
+HindiBlockController& AddHindiDescription(Object& card) {
+  Object& hindi = AddRect(card, "Hindi");
+  auto& blocks = hindi.Add<HindiBlockController>();
+  blocks.shortCompanyNameBlock = AddHindiBlock(hindi, "ShortName", {{-150, 190}, {520, 80}},
+                                               {{265, 190}, {290, 80}}, {{0, 35}, {800, 240}});
+  blocks.longCompanyNameBlock =
+      AddHindiBlock(hindi, "LongName", {{0, 228}, {800, 80}}, {{0, 152}, {800, 80}}, {{0, -3}, {800, 240}});
+  return blocks;
+}
+
+}  // namespace
+
 void BuildConsentWindow(Object& window) {
   constexpr int kAboveTheHub = 60;
   window.name = "GDPRWindow";
@@ -18,8 +48,8 @@ void BuildConsentWindow(Object& window) {
 
   auto& controller = window.Add<GDPRWindowController>();
   controller.headerText = AddTitle(card, "Header", "", {{0, 365}, {800, 120}}, Darker(kViolet, 0.35f));
-  controller.gdprText = AddText(card, "Description", "", {{0, 75}, {800, 420}}, 54);
-  controller.gdprText->style.lineSpacing = 1.4f;
+  controller.gdprText = AddDescription(card, "Description", {{0, 75}, {800, 420}});
+  controller.hindiBlockController = AddHindiDescription(card);
 
   const auto labelOf = [](const Handle<Button>& button) { return button->object().GetInChildren<Label>(); };
   controller.termsButton = AddButton(card, "Terms", "Terms", {{-218, -240}, {420, 140}}, kBlue);

@@ -1,5 +1,6 @@
 #include "screens/consent/gdpr_window_controller.h"
 
+#include "engine/scene/object.h"
 #include "platform/device.h"
 #include "platform/services.h"
 #include "screens/consent/unicode_to_kruti.h"
@@ -14,8 +15,11 @@ UserConsentSettings UserConsentSettings::Load() {
 void GDPRWindowController::Initialize(const UserConsentLanguage& language,
                                       const UserConsentSettings& settings) {
   const bool toKruti = language.IsHindi() && hindiFontIsKruti;
+  const auto encoded = [&](const std::string& text) {
+    return toKruti ? UnicodeToKruti::Convert(text) : text;
+  };
   const auto show = [&](Label& label, const std::string& text) {
-    label.text = toKruti ? UnicodeToKruti::Convert(text) : text;
+    label.text = encoded(text);
     label.style.displayOrder = language.GoesOverflow();
     label.wrap = !language.GoesOverflow();
   };
@@ -24,6 +28,14 @@ void GDPRWindowController::Initialize(const UserConsentLanguage& language,
   show(*privacyText, language.Privacy());
   show(*acceptText, language.Accept());
   show(*gdprText, language.Description(settings.companyName));
+
+  gdprText->object().SetActive(!language.IsHindi());
+  hindiBlockController->object().SetActive(language.IsHindi());
+  if (language.IsHindi()) {
+    const auto [beforeName, afterName] = language.DescriptionAroundCompany();
+    hindiBlockController->SetDescription(encoded(beforeName), encoded(afterName));
+    hindiBlockController->SetCompanyName(settings.companyName);
+  }
 
   termsButton->onClick += [link = settings.termsLink] { Device::Instance().OpenUrl(link); };
   privacyButton->onClick += [link = settings.privacyLink] { Device::Instance().OpenUrl(link); };

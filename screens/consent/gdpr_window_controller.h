@@ -5,6 +5,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
+#include "screens/consent/hindi_block_controller.h"
 #include "screens/consent/user_consent_language.h"
 
 namespace Hometide {
@@ -23,6 +24,7 @@ class GDPRWindowController : public Component {
 public:
   Handle<Label> headerText, gdprText, termsText, privacyText, acceptText;
   Handle<Button> acceptButton, termsButton, privacyButton;
+  Handle<HindiBlockController> hindiBlockController;
   /// Whether the template's Hindi font is in the legacy Kruti encoding, and not in Unicode.
   bool hindiFontIsKruti = false;
 

@@ -59,6 +59,13 @@ std::string UserConsentLanguage::Description(const std::string& companyName) con
   return IsArabic() ? ArabicLines(text, DecodeUtf8(companyName)) : Trimmed(text);
 }
 
+std::pair<std::string, std::string> UserConsentLanguage::DescriptionAroundCompany() const {
+  const size_t name = GDPRDescription.find(kPlaceholderCompany);
+  if (name == std::string::npos) return {"", Trimmed(GDPRDescription)};
+  return {Trimmed(GDPRDescription.substr(0, name)),
+          Trimmed(GDPRDescription.substr(name + kPlaceholderCompany.size()))};
+}
+
 std::string UserConsentLanguage::Accept() const { return Trimmed(Prepared(GDPRAcceptButton)); }
 
 std::string UserConsentLanguage::Prepared(const std::string& text) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Hometide {
 
@@ -34,6 +35,8 @@ struct UserConsentLanguage {
   std::string Header() const { return Prepared(GDPRHeader); }
 
   std::string Description(const std::string& companyName) const;
+  /// What stands before the company's name, and what stands after it.
+  std::pair<std::string, std::string> DescriptionAroundCompany() const;
   std::string Accept() const;
 
   std::string Terms() const { return ButtonText(GDPRTermsButton); }

@@ -34,6 +34,23 @@ std::string Lowered(std::string text) {
   return text;
 }
 
+/// Such as "en-US", or empty if the device does not tell.
+std::string DeviceLocale() {
+  std::string locale;
+  try {
+    locale = AndroidBridge::Instance().DefaultLocale();
+  } catch (const std::exception& error) {
+    LogError("[Corvane User Consent Manager] Error! \n {}", error.what());
+  }
+  std::ranges::replace(locale, '_', '-');
+  if (locale.empty()) {
+    LogInfo("[Corvane User Consent Manager] locale null");
+  } else {
+    LogInfo("[Corvane User Consent Manager] Android lang: {}", locale);
+  }
+  return locale;
+}
+
 const UserConsentLanguage* Find(const std::string& iso) {
   for (const auto& record : Localizations()) {
     if (Lowered(record.languageIso) == iso) return &record;
@@ -53,8 +70,7 @@ UserConsentLocalization::UserConsentLocalization() : _currentLanguage(GetLanguag
 }
 
 std::string UserConsentLocalization::GetLanguageIso() {
-  std::string iso = Lowered(AndroidBridge::Instance().DefaultLocale());
-  std::ranges::replace(iso, '_', '-');
+  std::string iso = Lowered(DeviceLocale());
   iso = iso.substr(0, iso.find('-', iso.find('-') + 1));
   // Android keeps Hebrew's old code, and so do the records.
   if (iso == "he" || iso.starts_with("he-")) iso.replace(0, 2, "iw");

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/scene/component.h"
@@ -35,6 +36,23 @@ public:
   void LevelFailedEvent(const Progression&) {}
 
   void LevelCompletedEvent(const Progression&) {}
+
+  // The same by name, such as "level_03" and "checkpoint_01".
+
+  void LevelStartedEvent(std::string_view progression01, std::string_view progression02 = "") {}
+
+  void LevelFailedEvent(std::string_view progression01, std::string_view progression02 = "") {}
+
+  void LevelCompletedEvent(std::string_view progression01, std::string_view progression02 = "") {}
+
+  void LevelFailedEventWithScore(std::string_view progression01, int score) {}
+
+  void LevelFailedEventWithScore(std::string_view progression01, std::string_view progression02, int score) {}
+
+  void LevelCompletedEventWithScore(std::string_view progression01, int score) {}
+
+  void LevelCompletedEventWithScore(std::string_view progression01, std::string_view progression02,
+                                    int score) {}
 
   void TransactionEvent(const std::string& eventName, int level, int64_t transactionAmount,
                         int64_t finalCurrency, const std::string& unlockedItemID) {}
