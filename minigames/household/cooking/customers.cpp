@@ -23,8 +23,9 @@ void AIBehaviour::OnFrame() {
   auto& character = object().Require<CharacterMoveController>();
   if (!DestinationService || !character.FollowAgent()) return;
   character.Face(DestinationService->object().Position() - object().Position());
-  if (!std::exchange(_hasService, true))
-    DestinationService->WishFoodContainer->SetActive(!DestinationService->IsServed());
+  if (std::exchange(_hasService, true)) return;
+  DestinationService->WishFoodContainer->SetActive(!DestinationService->IsServed());
+  TakeableServiceEvent(*this);
 }
 
 void AIManager::Watch(Service& table) {

@@ -7,7 +7,8 @@ namespace Hometide::Cooking {
 /// A customer: walks to a table, and shows the wish on arriving.
 class AIBehaviour : public Component {
 public:
-  Handle<Service> DestinationService;  ///< Empty while idle.
+  Handle<Service> DestinationService;       ///< Empty while idle.
+  Slot<AIBehaviour&> TakeableServiceEvent;  ///< On arriving.
 
   void GoDestination(Service& table);
 

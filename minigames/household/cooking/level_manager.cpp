@@ -6,6 +6,10 @@
 
 namespace Hometide::Cooking {
 
+void LevelManager::NextLevel() { MiniGame::ShowLevelCompleted(); }
+
+void LevelManager::Restart() { MiniGame::ShowLevelFailed(); }
+
 Routine LevelManager::PlaceOrders() {
   co_await Wait(1);
   for (const Order& order : std::views::reverse(orders)) {
@@ -22,7 +26,7 @@ Routine LevelManager::SeeToOrder(Order order) {
   order.table->CleanPlane();
   if (++_ordersCleared < orders.size()) co_return;
   co_await Wait(0.5f);
-  MiniGame::ShowLevelCompleted();
+  NextLevel();
 }
 
 }  // namespace Hometide::Cooking

@@ -17,6 +17,10 @@ public:
 
   std::vector<Order> orders;  ///< Placed from the last to the first.
 
+  void NextLevel();
+  /// Gives the level up. No rule calls for that: customers wait without limit.
+  void Restart();
+
 protected:
   void OnFirstFrame() override { StartRoutine(PlaceOrders()); }
 

@@ -11,9 +11,21 @@ namespace {
 
 constexpr Color kCrust = Hex(0xEDA955);
 constexpr Color kMeat = Hex(0x9A5036);
+constexpr float kIconDiagonal = 0.62f;
 
 ObjectTemplate Showing(Model (*model)()) {
   return [model](Object& object) { SetModel(object, model().WithDetail(0.45f)); };
+}
+
+Food Dish(const std::string& name, Model (*model)()) {
+  const auto icon = [model](Object& object) {
+    const Model dish = model().WithDetail(0.45f);
+    const Vec3 size = dish.Bounds().Size();
+    const float scale = kIconDiagonal / Length(Vec2(size.x, size.y));
+    Object& tilted = object.AddChild("Tilt").SetLocalEuler({-22, 0, 0});  // to show what is in a cup
+    Place(tilted, "Dish", dish, -dish.Bounds().Center() * scale, kZero, scale);
+  };
+  return {name, Showing(model), icon};
 }
 
 Model Leaves(float y) { return Extrude({0, y, 0}, StarOutline(.08f), .025f, kGreen).Turned(kFaceUp); }
@@ -96,12 +108,12 @@ const std::vector<FoodRecipe>& Menu() {
   using enum RecipeType;
   static const Ingredient bun{"Bun", 0, None, Showing(Bun)};
   static const std::vector<FoodRecipe> menu{
-      {{"Coffee", Showing(Coffee)}, {{"Beans", 2, CoffeeMachine, Showing(Beans)}}},
-      {{"Fries", Showing(Fries)}, {{"Potato", 3, DeepFryer, Showing(Potato)}}},
-      {{"Smoothie", Showing(Smoothie)}, {{"Strawberry", 2, Blender, Showing(Strawberry)}}},
-      {{"Soup", Showing(Soup)}, {{"Tomato", 3, Furnace, Showing(Tomato)}}},
-      {{"Burger", Showing(Burger)}, {{"Patty", 3, Furnace, Showing(Patty)}, bun}},
-      {{"HotDog", Showing(HotDog)}, {{"Sausage", 2.5f, Furnace, Showing(Sausage)}, bun}},
+      {Dish("Coffee", Coffee), {{"Beans", 2, CoffeeMachine, Showing(Beans)}}},
+      {Dish("Fries", Fries), {{"Potato", 3, DeepFryer, Showing(Potato)}}},
+      {Dish("Smoothie", Smoothie), {{"Strawberry", 2, Blender, Showing(Strawberry)}}},
+      {Dish("Soup", Soup), {{"Tomato", 3, Furnace, Showing(Tomato)}}},
+      {Dish("Burger", Burger), {{"Patty", 3, Furnace, Showing(Patty)}, bun}},
+      {Dish("HotDog", HotDog), {{"Sausage", 2.5f, Furnace, Showing(Sausage)}, bun}},
   };
   return menu;
 }

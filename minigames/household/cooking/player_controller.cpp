@@ -1,5 +1,7 @@
 #include "minigames/household/cooking/player_controller.h"
 
+#include <ranges>
+
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -39,6 +41,24 @@ void PlayerController::Extecute(const Object& station) {
     }
   }
   if (machine) UseMachine(*machine);
+}
+
+std::pair<std::optional<Ingredient>, Food> PlayerController::AvailableIngredient(
+    const std::vector<Ingredient>& ingredients) const {
+  for (const FoodRecipe& recipe : std::views::reverse(GameManager::Instance->FoodRecipes)) {
+    const auto used =
+        std::ranges::find_first_of(ingredients, recipe.Ingredients, {}, &Ingredient::Name, &Ingredient::Name);
+    if (used != ingredients.end()) return {*used, recipe.food};
+  }
+  return {};
+}
+
+void PlayerController::MakeFood(const Ingredient& ingredient, const Food& food) {
+  const auto held = std::ranges::find(_ownedIngredient, ingredient.Name, &Ingredient::Name);
+  if (held != _ownedIngredient.end()) _ownedIngredient.erase(held);
+  _ownedFoods.push_back(food);
+  ShowInHand(food.FoodModel);
+  LogInfo("Maked : {}", food.Name);
 }
 
 void PlayerController::UseMachine(CraftMachine& machine) {

@@ -21,6 +21,11 @@ public:
   void OnPointerDown(const PointerEvent& event);
   /// What the cook does on arriving at an object.
   void Extecute(const Object& station);
+  /// The last recipe that uses any of these: the first that it uses, and its dish. Empty if none does.
+  std::pair<std::optional<Ingredient>, Food> AvailableIngredient(
+      const std::vector<Ingredient>& ingredients) const;
+  /// Swaps a held ingredient for a dish, whatever the recipes say.
+  void MakeFood(const Ingredient& ingredient, const Food& food);
 
 protected:
   void OnFrame() override;

@@ -39,10 +39,26 @@ Model CafeTable(Color cloth) {
       .WithDetail(0.5f);
 }
 
+Model WallDecor(Color accent) {
+  Model decor;
+  decor.Add(Props::Clock(accent), kUp * 1.65f, kZero, 1.4f).Add(Props::Bunting(4.4f, .22f), kUp * 2.25f);
+  for (const float x : {-1.2f, 1.2f}) {
+    decor.Add(Props::Window({.95f, 1}, accent), {x, 1.2f, 0})
+        .Add(Props::Shelf(1.1f), {x, 2.45f, 0})
+        .Add(Props::Teapot(accent), {x * .8f, 2.45f, -.12f}, kZero, 1.5f)
+        .Add(Props::Cactus(), {x * 1.25f, 2.45f, -.12f}, kZero, 1.6f);
+  }
+  return decor.Add(Props::PictureFrame("🌻", .55f), kUp * 2.65f).WithDetail(0.4f);
+}
+
 Model Bubble() {
-  return Model(Ellipsoid({0, .16f, .2f}, {.27f, .27f, .04f}, kWhite), Finishes::kUnlit)
-      .Add(Ellipsoid({0, .16f, .22f}, {.295f, .295f, .04f}, kViolet))
-      .Add(Sphere({-.26f, .42f, .2f}, .045f, kWhite));
+  Model bubble(Finishes::kUnlit);
+  for (const auto& [center, radius] : {std::pair{Vec3(0, 0, .28f), .32f}, {Vec3(-.3f, -.3f, .28f), .05f}}) {
+    const float rim = radius + .022f;
+    bubble.Add(Ellipsoid(center, {radius, radius, .03f}, kWhite))
+        .Add(Ellipsoid(center + kForward * .04f, {rim, rim, .03f}, kViolet));
+  }
+  return bubble;
 }
 
 Model Tray() { return Cylinder(kDown * .012f, .2f, .025f, kSteel); }

@@ -13,6 +13,8 @@ Art::Model Stand(Color color, const std::string& emoji);
 Art::Model Crate();
 Art::Model Bin();
 Art::Model CafeTable(Color cloth);
+/// Windows, a clock, bunting and shelves, for a wall at z 0.
+Art::Model WallDecor(Color accent);
 /// What a customer's wish floats in front of.
 Art::Model Bubble();
 Art::Model Tray();

@@ -21,6 +21,7 @@ struct Ingredient {
 struct Food {
   std::string Name;
   ObjectTemplate FoodModel;
+  ObjectTemplate FoodIcon;  ///< The dish, centred and sized for a wish bubble.
 };
 
 struct FoodRecipe {

@@ -27,6 +27,7 @@ constexpr View kView{.lookAt = {0, 0.4f, 0.62f}, .width = 3.55f, .pitch = 42};
 constexpr float kMachineRow = -1.5f;  // The z of each row.
 constexpr float kTableRow = 1.5f;
 constexpr float kWall = 2.95f;
+constexpr Vec3 kWishPlace{0.2f, 2.18f, 0.45f};  // From the table: above the tallest customer.
 constexpr Vec3 kCratePlaces[] = {
     {-1.32f, 0, -0.45f}, {1.32f, 0, -0.45f}, {-1.38f, 0, 0.35f}, {1.38f, 0, 0.35f}};
 
@@ -91,11 +92,9 @@ public:
     table.ServicePosition = position + kForward * 0.72f;
     table.SpawnPoint = {number == 0 ? -2.9f : 2.9f, 0, kWall - 0.3f};
     table.foodPositionContainer = object.AddChild("Dish", kUp * (kTableHeight + 0.03f));
-    table.WishFoodContainer =
-        Place(object, "Wish", Bubble(), {0.27f, 0.8f, -0.05f}, {25, 0, 0}, 1.12f).SetActive(false);
-    table.IsCorretFoodEvent += [](Service& served, bool right) {
-      if (right) PlayEffect(Effect::Hearts, served.foodPositionContainer->Position(), 0.7f);
-    };
+    table.WishFoodContainer = Place(object, "Wish", Bubble(), kWishPlace, {32, 0, 0}).SetActive(false);
+    table.PutFoodEvent +=
+        [](Service& served) { PlayEffect(Effect::Hearts, served.foodPositionContainer->Position(), 0.7f); };
     return table;
   }
 
@@ -162,7 +161,7 @@ void BuildScene(int levelIndex) {
         RoomShell(Tiled(Stripes(theme.wall, Lighter(theme.wall)), 0.5f),
                   Tiled(Checks(kCream, Lighter(theme.wall)), 0.9f)),
         kForward * (kWall - kWallZ));
-  Place("Bunting", Props::Bunting(4.2f, 0.25f).WithDetail(0.5f), {0, 1.6f, kWall});
+  Place("Decor", WallDecor(theme.accent), kForward * kWall);
 
   Cafe cafe;
   Equip(cafe, level, theme.furniture);

@@ -4,7 +4,7 @@ namespace Hometide::Cooking {
 
 void Service::SetFood(const Food& food) {
   _wishFood = food;
-  _wishModel = Instantiate(food.FoodModel, WishFoodContainer.Get());
+  _wishModel = Instantiate(food.FoodIcon, WishFoodContainer.Get());
   GoServiceEvent(*this);
 }
 
@@ -18,6 +18,7 @@ bool Service::IsCorrectFood(const Food& food) {
 void Service::PutFood(const Food& food) {
   _food = Instantiate(food.FoodModel, foodPositionContainer.Get());
   WishFoodContainer->SetActive(false);
+  PutFoodEvent(*this);
 }
 
 void Service::CleanPlane() {

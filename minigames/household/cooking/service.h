@@ -14,6 +14,7 @@ public:
   Vec3 ServicePosition{0};  ///< Where the customer stands.
 
   Slot<Service&, bool> IsCorretFoodEvent;
+  Slot<Service&> PutFoodEvent;
   Slot<Service&> GoServiceEvent;
   Slot<Service&> CleanPlaneEvent;
 

@@ -17,6 +17,8 @@ public:
   Handle<ParticleSystem> meetParticle;
 
   void PlayCapAnimation() { object().Require<Animator>().Play(kCapAnimation); }
+
+  void PlayMeetParticle() { meetParticle->Play(); }
 };
 
 }  // namespace Hometide::SocksMatching

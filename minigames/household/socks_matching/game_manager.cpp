@@ -56,7 +56,7 @@ Routine GameManager::OnItemsMatchRoutine() {
   UIManager::instance->AddProgress();
   co_await meeting;
 
-  basket->meetParticle->Play();
+  basket->PlayMeetParticle();
   basket->PlayCapAnimation();
   for (const auto& item : pair) item->MoveDownAndDestroy(basket->basketBottom->Position());
   ResetPlacedItems();
