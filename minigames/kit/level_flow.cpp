@@ -1,5 +1,6 @@
 #include "minigames/kit/level_flow.h"
 
+#include "engine/core/log.h"
 #include "shell/game_master.h"
 #include "template/tessary.h"
 #include "template/ui/ui_module.h"
@@ -9,7 +10,13 @@ namespace Hometide::MiniGame {
 int ChooseLevelIndex(size_t levelCount) {
   if (levelCount == 0) throw std::logic_error("The game has no levels.");
   const int index = GameMaster::GetActiveLevel();
-  return index >= 0 && static_cast<size_t>(index) < levelCount ? index : 0;
+  if (index < 0) return 0;
+  if (static_cast<size_t>(index) < levelCount) return index;
+
+  const GameType game = GameMaster::GetActiveGame();
+  if (const int registered = LevelRegistry().at(game).LevelCount(); index < registered)
+    LogError("The level list of {} holds {} of its {} levels.", NameOf(game), levelCount, registered);
+  return 0;
 }
 
 void ShowLevelCompleted() { Tessary::UI().Show(UIElementType::LevelCompletedMenu); }

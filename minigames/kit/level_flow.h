@@ -7,7 +7,7 @@
 namespace Hometide::MiniGame {
 
 /// The index of the active level in a list of `levelCount`, or 0 if it lies outside. Ask once for each scene:
-/// the shell forgets a forced index. An empty list throws.
+/// the shell forgets a forced index. An empty list throws; one that lacks a registered level logs an error.
 int ChooseLevelIndex(size_t levelCount);
 
 template <class Level>

@@ -220,10 +220,13 @@ TEST_F(ShellTest, DeveloperOptionsJumpToALevelAndHideTheUi) {
 }
 
 TEST_F(ShellTest, ALevelIndexOutsideTheListMeansTheFirstLevel) {
-  for (const int forced : {-5, 3}) {
+  for (const int forced : {-5, 99}) {
     GameMaster::SetForceLevelIndex(forced);
     EXPECT_EQ(MiniGame::ChooseLevelIndex(3), 0);
   }
+  GameMaster::SetForceLevelIndex(3);
+  EXPECT_EQ(MiniGame::ChooseLevelIndex(3), 0);
+  ExpectError("holds 3 of its");
   EXPECT_THROW(MiniGame::ChooseLevelIndex(0), std::logic_error);
 }
 

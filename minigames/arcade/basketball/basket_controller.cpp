@@ -38,6 +38,8 @@ void BasketController::OnFirstFrame() {
   for (const auto& ball : basketballs)
     cloth->sphereColliders.emplace_back(ball->object().Require<SphereCollider>());
   _floorBall = static_cast<int>(basketballs.size());
+  const int needed = std::max(UIManager::Instance->BallsCount(), UIManager::Instance->SuccessCount());
+  if (_floorBall < needed) LogError("The list of basketballs holds {} of the {} needed.", _floorBall, needed);
   PrepareBall();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/haptics.h"
 #include "minigames/kit/level_flow.h"
+#include "minigames/kit/tag_check.h"
 
 namespace Hometide::ToiletPaperBowling {
 
@@ -14,6 +15,11 @@ void GameManager::Roll() {
   tryIcons.UIIconRemove();
   ball->Release(force);
   Haptics::Play(Haptic::MediumImpact);
+}
+
+void GameManager::OnFirstFrame() {
+  if (pins.empty()) LogError("The bowling level's list of pins is empty.");
+  MiniGame::ReportTaggedWithout<Pins>("Pin", "Pins");
 }
 
 void GameManager::OnFrame() {

@@ -31,6 +31,7 @@ public:
   void BeginCountDown() { _timeToCount = kCountDown; }
 
 protected:
+  void OnFirstFrame() override;
   void OnFrame() override;
 
 private:

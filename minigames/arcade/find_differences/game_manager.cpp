@@ -16,6 +16,7 @@ void GameManager::OnDisable() {
 
 void GameManager::OnFirstFrame() {
   FindScore = static_cast<int>(selectableObjects.size());
+  if (FindScore == 0) LogError("The level's list of differences is empty.");
   _crossSignPool.emplace(
       kPooledCrosses, [this] { return &Instantiate(crossTemplate, canvasUI.Get()).Require<CrossSignAnim>(); },
       [](CrossSignAnim& cross) { cross.object().SetActive(false); },

@@ -5,10 +5,12 @@
 #include "engine/scene/find.h"
 #include "minigames/arcade/track_puzzle/item.h"
 #include "minigames/kit/level_flow.h"
+#include "minigames/kit/tag_check.h"
 
 namespace Hometide::TrackPuzzle {
 
 void GameManager::OnFirstFrame() {
+  MiniGame::ReportTaggedWithout<Item>(pieceTag, "Item");
   for (const auto& item : FindAll<Item>()) {
     _itemCount += item->isPlaced ? 0 : 1;
     item->onPlaced.Add(this, &GameManager::OnObjectPlaced);

@@ -29,5 +29,16 @@ TEST_F(BowlingTest, RollsThatReachNothingTimeOutAndALatePinCannotUndoTheLoss) {
   EXPECT_EQ(decisions, 1);
 }
 
+TEST_F(BowlingTest, AFaultyLevelIsReportedOnItsFirstFrame) {
+  StartLevel("ToiletPaperBowling", 0);
+  NewObject("Stray Roll").SetTag("Pin");
+  GameManager::Instance->DestroyComponent();
+  RunSeconds(0.1f);
+  NewObject("GameManager").Add<GameManager>();
+  RunSeconds(0.1f);
+  ExpectError("list of pins is empty");
+  ExpectError("Stray Roll is tagged \"Pin\" but has no Pins");
+}
+
 }  // namespace
 }  // namespace Hometide::ToiletPaperBowling
