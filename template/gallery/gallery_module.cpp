@@ -4,6 +4,16 @@
 
 namespace Hometide {
 
+GalleryConfiguration GalleryConfiguration::CreateFrom(const std::vector<std::string>& levelIDs,
+                                                      const std::vector<Sprite>& levelIcons) {
+  GalleryConfiguration configuration;
+  for (int index = 0; index < std::ssize(levelIDs); ++index) {
+    configuration.Levels.push_back(
+        {levelIDs[index], index < std::ssize(levelIcons) ? levelIcons[index] : Sprite(), index});
+  }
+  return configuration;
+}
+
 void GalleryModule::SetConfiguration(GalleryConfiguration* configuration) {
   if (!configuration || configuration->Levels.empty() || configuration == _configuration) return;
   _configuration = configuration;
@@ -61,7 +71,7 @@ int GalleryModule::DrawReplayLevel() const {
 void GalleryModule::StoreActiveLevel(int index) {
   _saveData.activeLevelIndex = index;
   _saveData.activeLevelID = Levels()[index].ID;
-  StoreSaveData(_saveData);
+  SaveSettings();
 }
 
 void GalleryModule::SubmitScore(const std::string& levelID, int score) {
@@ -73,7 +83,7 @@ void GalleryModule::SubmitScore(const std::string& levelID, int score) {
     return;
   }
   _saveData.highscores[place] = score;
-  StoreSaveData(_saveData);
+  SaveSettings();
 }
 
 int GalleryModule::GetHighscore(const std::string& levelID) const {
@@ -85,7 +95,7 @@ void GalleryModule::UnlockAllLevels() {
   _saveData.passedLevels.clear();
   for (const LevelHolder& level : Levels()) _saveData.passedLevels.push_back(level.ID);
   _saveData.highscores.assign(Levels().size(), 100);
-  StoreSaveData(_saveData);
+  SaveSettings();
 }
 
 GalleryModule::Progress GalleryModule::GetNextProgress() const {

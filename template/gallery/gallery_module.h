@@ -17,6 +17,10 @@ struct GalleryConfiguration {
   std::vector<LevelHolder> Levels;
   int CheckpointsPerLevel = 0;  ///< How many levels make a stage.
   bool HasBonusLevels = false;  ///< The last level of each stage is one.
+
+  /// A level beyond the last icon has none.
+  static GalleryConfiguration CreateFrom(const std::vector<std::string>& levelIDs,
+                                         const std::vector<Sprite>& levelIcons);
 };
 
 /// A template game's levels: their best scores, the active one, and random replay once all are passed.
@@ -72,6 +76,8 @@ public:
   int CompletedLevelCount() const;
 
   int TotalPlayedLevelCount() const { return _saveData.totalPlayedLevelCount; }
+
+  void SaveSettings() { StoreSaveData(_saveData); }
 
   void ResetSettings();
 

@@ -6,7 +6,8 @@
 
 namespace Hometide {
 
-/// The shop's menu: tabs of items to try on, to buy, or to draw by lot.
+/// The shop's menu: tabs of items to try on, to buy, or to draw by lot. It has no button to pay by
+/// watching a video, since `AdsModule` never has one to show.
 class ShopMenu : public Component {
 public:
   static constexpr int kFewestMoves = 15;  ///< Of the highlight, in a draw.

@@ -10,7 +10,7 @@ class SaveDataTest : public EngineTest {
 protected:
   template <class SaveData>
   void ExpectLoadsAndSurvivesDamage(const SaveData& expected) {
-    const std::string bytes = *ReadFile(std::filesystem::path(FIXTURES) / SaveData::kFileName);
+    const std::string bytes = ReadFile(std::filesystem::path(FIXTURES) / SaveData::kFileName).value();
     ASSERT_TRUE(WriteFile(SavePath<SaveData>(), bytes));
     SaveData data = LoadSaveData<SaveData>();
     EXPECT_EQ(data, expected);
