@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <malloc.h>
+
 #include <optional>
 
 #include "engine/core/clock.h"
@@ -52,6 +54,8 @@ void FinishLoading() {
   if (!index) return;
 
   if (state.active >= 0) PerRun<World>().DestroyScene();
+  // Otherwise each thread's heap stays as large as the largest scene ever made it.
+  malloc_trim(0);
   state.active = *index;
   PerRun<Clock>().sceneLoadedAt = PerRun<Clock>().now;
   BuildWhole(state.scenes[*index].build);
