@@ -12,8 +12,6 @@ constexpr float kUpLength = 0.001f;
 constexpr float kRestLength = 0.004f;
 constexpr float kLineWidth = 0.0006f;
 
-Quat ToQuat(Vec4 v) { return {v.w, v.x, v.y, v.z}; }
-
 /// Two crossed needles along a rotation's forward axis, so that the line shows from every side.
 void AddLine(MeshData& mesh, Vec3 from, Quat rotation, float length) {
   for (const Vec3 side : {kRight, kUp}) {
@@ -52,8 +50,8 @@ void HairSimulationDebugger::Redraw() {
     for (const StrandDTO& strand : sim->strandBuffer->GetData<StrandDTO>()) {
       const int last = strand.firstSegmentIndex + strand.nbSegments - 1;
       for (int i = strand.firstSegmentIndex; i <= last; ++i) {
-        const Quat frame = ToQuat(segments[i].frame);
-        const Quat rest = frame * ToQuat(segments[i].localRestRotation);
+        const Quat frame = FromVector4(segments[i].frame);
+        const Quat rest = frame * FromVector4(segments[i].localRestRotation);
         AddLine(frames, shading[i].pos, frame, kForwardLength);
         AddLine(frames, shading[i].pos, frame * FromToRotation(kForward, kUp), kUpLength);
         if (i < last) AddLine(restDirections, shading[i].pos, rest, kRestLength);

@@ -9,6 +9,8 @@ namespace Hometide::Tressora {
 
 inline Vec4 ToVector4(Quat q) { return {q.x, q.y, q.z, q.w}; }
 
+inline Quat FromVector4(Vec4 v) { return {v.w, v.x, v.y, v.z}; }
+
 struct StrandDTO {
   static constexpr size_t SIZE = 28;
 

@@ -20,7 +20,7 @@ void HairDressing::ComputeScaledColliders() {
 }
 
 void HairDressing::OnCreate() {
-  if (style.roots.empty()) {
+  if (style.roots.Get().empty()) {
     LogWarning(
         "HairDressing does not contain any root. Hair generation aborted. You must paint roots on the scalp "
         "using the root tool.");

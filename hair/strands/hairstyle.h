@@ -4,12 +4,13 @@
 
 #include "engine/tween/curve.h"
 #include "hair/strands/guide.h"
+#include "hair/strands/root_provider.h"
 
 namespace Hometide::Tressora {
 
 /// All that strands are generated from, in the scalp's space. The curves run over the rate along a strand.
 struct Hairstyle {
-  std::vector<Root> roots;
+  RootProvider roots;
   std::vector<Guide> guides;
   float rootRadius = 0.0025f;  ///< How far a strand may start from its root.
   float hairDensity = 1;       ///< Strands for each root.

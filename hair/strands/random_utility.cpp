@@ -3,6 +3,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include "engine/core/random.h"
+
 namespace Hometide::Tressora::RandomUtility {
 
 float Random::Float() { return std::bit_cast<float>(SetNextState() >> 9 | 0x3F800000u) - 1; }
@@ -26,6 +28,11 @@ Vec2 InsideUnitCircleUniform(Random& random) {
   // The sum of two draws, folded at 1, grows in likelihood with the radius, as the area does.
   const float sum = random.Float() + random.Float();
   return Vec2(std::cos(angle), std::sin(angle)) * (sum > 1 ? 2 - sum : sum);
+}
+
+Vec2 InsideUnitCircleUniform() {
+  Random random(Hometide::Random::Stream().Next());
+  return InsideUnitCircleUniform(random);
 }
 
 Vec3 UnitDirection(Random& random) {

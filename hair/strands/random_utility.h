@@ -35,6 +35,8 @@ private:
 };
 
 Vec2 InsideUnitCircleUniform(Random& random);
+/// Draws from the engine's generator.
+Vec2 InsideUnitCircleUniform();
 Vec3 UnitDirection(Random& random);
 
 }  // namespace Hometide::Tressora::RandomUtility

@@ -13,6 +13,8 @@ struct Root {
 
   int zone = A;
   Vec3 localPos{0};
+
+  bool operator==(const Root&) const = default;
 };
 
 }  // namespace Hometide::Tressora

@@ -28,7 +28,7 @@ void AssignGuideZones(Hairstyle& style) {
   for (Guide& guide : style.guides) {
     if (guide.SegmentCount() < 2) throw std::invalid_argument("A guide needs at least two points.");
     const auto distance = [&](const Root& root) { return Distance(root.localPos, guide.Start()); };
-    guide.zone = std::ranges::min_element(style.roots, {}, distance)->zone;
+    guide.zone = std::ranges::min_element(style.roots.Get(), {}, distance)->zone;
   }
 }
 
@@ -144,9 +144,10 @@ private:
 GeneratedHair GenerateStrands(Hairstyle style, const Mat4& scalpTransform, Quat scalpRotation) {
   AssignGuideZones(style);
   RandomStream random(style.randomSeed);
-  random.Shuffle(style.roots);
+  std::vector<Root> roots(style.roots.Get().begin(), style.roots.Get().end());
+  random.Shuffle(roots);
 
-  const int count = static_cast<int>(style.hairDensity * static_cast<float>(style.roots.size()));
+  const int count = static_cast<int>(style.hairDensity * static_cast<float>(roots.size()));
   const size_t slots = style.maxSegmentCount > 0
                            ? style.maxSegmentCount
                            : std::ranges::max_element(style.guides, {}, &Guide::SegmentCount)->SegmentCount();
@@ -154,7 +155,7 @@ GeneratedHair GenerateStrands(Hairstyle style, const Mat4& scalpTransform, Quat 
   GeneratedHair hair;
   hair.segments.resize(std::max(count, 0) * slots);
   for (int i = 0; i < count; ++i) {
-    const Root& root = style.roots[i % style.roots.size()];
+    const Root& root = roots[i % roots.size()];
     hair.strands.push_back(
         job.Execute(i, root, random.Next(), std::span(hair.segments).subspan(i * slots, slots)));
   }

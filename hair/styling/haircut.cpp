@@ -131,7 +131,7 @@ Tressora::Hairstyle StyleOf(const Haircut& cut, int points) {
   const Quat toStyle = Euler(0, cut.seamAngle, 0);
   Tressora::Hairstyle style;
   for (const Vec3 root : RootDirections(kStrandCount)) {
-    style.roots.push_back({ZoneOf(root, cut), toStyle * OverSkull(root, 0)});
+    style.roots.Add({ZoneOf(root, cut), toStyle * OverSkull(root, 0)});
   }
   for (const Lock& lock : LocksOf(cut, kGuideCount, points)) {
     Tressora::Guide& guide = style.guides.emplace_back();

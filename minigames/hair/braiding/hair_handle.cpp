@@ -132,6 +132,15 @@ void HairHandle::LayOutThree() {
   Game().handlesCooldownTime = Time::Now() + kSnapSeconds;
 }
 
+int HairHandle::FindClosestParticleIndexTo(Vec3 position) const {
+  const std::vector<RopeParticle>& particles = GetRope().Particles();
+  const auto distance = [position](const RopeParticle& particle) {
+    return Distance(particle.position, position);
+  };
+  return static_cast<int>(std::ranges::min_element(particles.begin(), particles.end() - 1, {}, distance) -
+                          particles.begin());
+}
+
 void HairHandle::EnableBowtie() {
   const Vec3 toCamera = -Camera::Main()->object().Forward();
   const float turn = SignedAngle(WithY(bowtie->Forward(), 0), WithY(toCamera, 0), kUp);

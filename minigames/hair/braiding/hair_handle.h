@@ -23,6 +23,9 @@ public:
   HairHandle& PointerPressed();
   void OnMoveableAreaChanged(float xRange, float yLevel);
   void EnableBowtie();
+  /// The particle of the strand nearest to a point of the world, leaving out the last, which the handle
+  /// carries.
+  int FindClosestParticleIndexTo(Vec3 position) const;
 
 protected:
   void OnFirstFrame() override { StartRoutine(StartUp()); }

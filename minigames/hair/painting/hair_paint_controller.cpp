@@ -51,7 +51,7 @@ void HairPaintController::OnFrame() {
     hud->BeginWait();
   } else if (_isButtonDown && Input::Held()) {
     MoveAim();
-    if (hud->AdvanceWait()) Spray();
+    Aim(hud->AdvanceWait());
   } else if (_isButtonDown) {
     MouseUp();
   }
@@ -66,13 +66,14 @@ void HairPaintController::MoveAim() {
   tool->object().SetLocalEuler({0, -kCanTurn * within.x, 0});
 }
 
-void HairPaintController::Spray() {
-  tool->Start();
+void HairPaintController::Aim(bool canPaint) {
+  if (canPaint) tool->Start();
   const std::optional<RaycastHit> hit = Physics::Raycast({target->Position(), kForward});
   if (!hit) return;
+  tool->Buzz();
+  if (!canPaint) return;
   hair->Paint(painter, hit->point);
   if (hit->point.y > kCrownY) salon->TintScalp(painter.color, 5 * Time::Delta());
-  tool->Buzz();
   UpdateProgress();
 }
 

@@ -46,7 +46,8 @@ private:
 
   void OnActiveColorChanged(int index);
   void MoveAim();
-  void Spray();
+  /// Hair under the aim is felt at once, and sprayed when the wait is over.
+  void Aim(bool canPaint);
   void UpdateProgress();
   void MouseUp();
   Routine LevelCompleted();

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/haptics.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/scenes.h"
 #include "minigames/hair/rope_common/crossing_score.h"
 #include "minigames/hair/rope_common/nearest_to_pointer.h"
 #include "minigames/kit/level_flow.h"
@@ -33,13 +34,17 @@ bool CablesIntersect(const CableHandle& cable, const CableHandle& other) {
 
 void GameManager::OnCreate() {
   SingletonBehaviour::OnCreate();
+  if (cablePositions) cablePositions->Validate();
   if (socket->slots.size() >= 6) handlesXRange *= 1.25f;
   Camera::Main()->object().SetPose(cameraLookAtTable.pose->Position(), cameraLookAtTable.pose->Rotation());
   Camera::Main()->fieldOfView = cameraLookAtTable.fieldOfView;
 }
 
+void GameManager::Restart() { Scenes::Load(Scenes::ActiveIndex()); }
+
 void GameManager::OnFirstFrame() {
   Tessary::UI().FadeOut(0);
+  mommyHands->object().SetActive(showHands);
   StartRoutine(KeepScore());
   StartRoutine(Run());
 }

@@ -22,6 +22,7 @@ public:
     float fieldOfView = 60;
   };
 
+  bool showHands = true;
   float swipeInputHoldTime = 0.5f;       ///< Seconds after which a press is a drag.
   float cablesShuffleSpeed = 2500;       ///< Degrees a second.
   int cablesShuffleAmount2Cables = 100;  ///< Fixed steps that the whirl lasts.
@@ -61,6 +62,8 @@ public:
   int CalculateScore() const;
   bool AnyCablesIntersect() const;
   bool IsWinScenario() const;
+  /// Loads the scene afresh.
+  static void Restart();
 
 protected:
   void OnCreate() override;

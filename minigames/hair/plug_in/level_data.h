@@ -15,6 +15,10 @@ struct LevelData {
 
   std::vector<CablePositionHolder> cablePositions;
 
+  /// Records the cables as they lie now.
+  void ReadFrom(const std::vector<Handle<CableHandle>>& handles);
+  /// Throws `std::invalid_argument` if a cable has too few positions.
+  void Validate() const;
   void ApplyTo(const std::vector<Handle<CableHandle>>& handles) const;
 };
 

@@ -93,7 +93,7 @@ TEST(StrandGenerator, RefusesOneSlotAndSurvivesCoincidentPoints) {
               ThrowsMessage<std::invalid_argument>(HasSubstr("Abnormal segment count 1 in strand 0")));
 
   style.maxSegmentCount = 4;
-  style.guides = {HangingGuide(style.roots[0].localPos, 4, 0)};
+  style.guides = {HangingGuide(style.roots.Get()[0].localPos, 4, 0)};
   EXPECT_EQ(GenerateStrands(style).segments[0].length, 0);
 }
 

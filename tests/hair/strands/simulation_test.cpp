@@ -141,7 +141,7 @@ TEST_F(StrandHair, ShadesTheHairBehindIt) {
   const auto redWith = [&](float secondTuftX) {
     Restart();
     Hairstyle style = Tuft(30);
-    style.roots.push_back({Root::A, {secondTuftX, 0, -0.25f}});
+    style.roots.Add({Root::A, {secondTuftX, 0, -0.25f}});
     Object& scalp = Grow(style, kUp * 0.2f).object();
     scalp.Require<HairRenderer>().distanceForMaxDetail = 5;
     scalp.Add<HairSelfShadowCaster>(NewObject("Light", kZero, {0, 90, 0}).Add<Light>()).focusDistance = 0.6f;

@@ -67,7 +67,7 @@ protected:
   }
 };
 
-TEST(Haircut, GrowsTwoThousandStrands) { EXPECT_GE(Hair::StyleOf({}, 16).roots.size(), 2000u); }
+TEST(Haircut, GrowsTwoThousandStrands) { EXPECT_GE(Hair::StyleOf({}, 16).roots.Get().size(), 2000u); }
 
 TEST(StrandCut, KeepsWhatIsAboveTheBladesAndAlwaysTheRoot) {
   std::vector<SegmentDTO> strand(6);

@@ -83,6 +83,12 @@ TEST_F(PlugInTest, LeavingMidWhirlRestoresTheFixedStep) {
   EXPECT_EQ(Time::FixedDelta(), Time::kDefaultFixedDelta);
 }
 
+TEST(PlugInLevels, ASetTangleWithTooShortACableIsNamed) {
+  const LevelData layout{{{.positions = {kZero, kDown}}, {.positions = {kZero}}}};
+  EXPECT_THAT([&] { layout.Validate(); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("Cable 1")));
+}
+
 TEST(PlugInLevels, AStripWithNoSlotToSpareIsNamed) {
   Level level = Levels().back();
   level.slots = 4;
