@@ -61,6 +61,16 @@ TEST_F(RoutineTest, AThrowEndsOnlyTheRoutineThatThrew) {
   ExpectError("empty handle");
 }
 
+// Each hand-over between tasks must be a tail call, which instrumented builds have been known to lose.
+TEST_F(RoutineTest, AMillionTasksThatNeverWaitDoNotFillTheStack) {
+  const auto one = []() -> Task<int> { co_return 1; };
+  int sum = 0;
+  NewObject("Counter").Add<Component>().StartRoutine([&]() -> Routine {
+    for (int i = 0; i < 1'000'000; ++i) sum += co_await one();
+  });
+  EXPECT_EQ(sum, 1'000'000);
+}
+
 TEST_F(RoutineTest, ASlotMayChangeWhileItRuns) {
   Slot<int> slot;
   std::string calls;
