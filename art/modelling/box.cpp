@@ -30,7 +30,8 @@ public:
     const int rows = 2 * perQuarter;
     Geometry geometry;
     for (int row = 0; row < rows; ++row) {
-      const float pitch = glm::radians(90 * (row / perQuarter - 1 + float(row % perQuarter) / steps));
+      const int half = row / perQuarter;
+      const float pitch = glm::radians(90 * (half - 1 + float(row % perQuarter) / steps));
       const float level = row == 0 || row == rows - 1 ? 0 : std::cos(pitch);
       for (int column = 0; column < columns; ++column) {
         const int quarter = column / perQuarter % 4;

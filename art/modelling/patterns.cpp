@@ -8,8 +8,8 @@ namespace Hometide::Art {
 namespace {
 
 constexpr int kTile = 256;  // pixels
-constexpr float kHalf = kTile / 2;
-constexpr float kQuarter = kTile / 4;
+constexpr float kHalf = kTile / 2.0f;
+constexpr float kQuarter = kTile / 4.0f;
 
 }  // namespace
 

@@ -23,6 +23,7 @@ struct Variant {
 };
 
 const Material& ShadowMaterial(const Material& material) {
+  // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): materials outlive the frame.
   if (material.movesVertices || material.HasKeyword("ALPHA_CLIP")) return material;
   static const Material oneSided("shadow_caster");
   static const Material twoSided = [] {

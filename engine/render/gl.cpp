@@ -75,6 +75,8 @@ void Gl::AdoptCurrentContext() {
     // system every time would cost more than the drawing.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // With that, a heap for each thread would keep its own megabytes.
+    mallopt(M_ARENA_MAX, 2);
   }
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);

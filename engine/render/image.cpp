@@ -13,6 +13,7 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kAlphaChannel = 3;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far cheaper than lround.
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
 
 Pixel Over(Pixel top, Pixel bottom) {

@@ -147,7 +147,7 @@ void WexaGameConfig::FindMe() {
     try {
       UserCountryCode = (co_await _grpcClient->FindMe()).country();
       Log::Debug("FindMe", "Set user country to {}", UserCountryCode);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
       // The country stays unknown; nothing depends on it.
     }
   });

@@ -25,7 +25,9 @@ void GameManager::OnFirstFrame() {
 void GameManager::OnFrame() {
   if (_isGameOver) return;
   if (AreAllPinsDown()) return Decide(true);
-  if (!_isMoving || (_timeToCount -= Time::Delta()) > 0) return;
+  if (!_isMoving) return;
+  _timeToCount -= Time::Delta();
+  if (_timeToCount > 0) return;
   _isMoving = false;
   ball->ResetBall();
   if (_amountOfTries >= MaxAmountOfTries) Decide(false);
