@@ -70,6 +70,8 @@ GLuint Link(const std::string& name, std::initializer_list<GLuint> stages) {
     glDeleteShader(stage);
   }
   glLinkProgram(program);
+  // Only now does the driver let go of the stages, a megabyte or so for each program.
+  for (const GLuint stage : stages) glDetachShader(program, stage);
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked) return program;

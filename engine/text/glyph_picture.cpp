@@ -128,13 +128,14 @@ Vec4 GlyphPicture::Sample(Vec2 point) const {
                   glm::mix(Texel(bitmap, x, y + 1), Texel(bitmap, x + 1, y + 1), blend.x), blend.y);
 }
 
-const GlyphPicture& PictureOf(Glyph glyph) {
+const GlyphPicture& PictureOf(Glyph glyph, EmojiStore* store) {
   static std::mutex mutex;
   static std::map<Glyph, GlyphPicture> pictures;
   const std::scoped_lock lock(mutex);
-  auto found = pictures.find(glyph);
-  if (found == pictures.end()) found = pictures.emplace(glyph, MakePicture(glyph)).first;
-  return found->second;
+  if (const auto found = pictures.find(glyph); found != pictures.end()) return found->second;
+  GlyphPicture picture = MakePicture(glyph);
+  if (store && picture.IsEmoji()) return store->emplace_back(std::move(picture));
+  return pictures.emplace(glyph, std::move(picture)).first->second;
 }
 
 }  // namespace Hometide

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/text/fonts.h"
 
 namespace Hometide {
@@ -19,7 +21,11 @@ struct GlyphPicture {
   Vec4 Sample(Vec2 point) const;
 };
 
-/// Made on first use and kept for good. May be called from any thread.
-const GlyphPicture& PictureOf(Glyph glyph);
+/// Holds the emoji of a text that is painted only once. They are large, and the game has hundreds.
+using EmojiStore = std::deque<GlyphPicture>;
+
+/// Made on first use and kept for good, except that a new emoji goes into `store` if there is one. May be
+/// called from any thread.
+const GlyphPicture& PictureOf(Glyph glyph, EmojiStore* store = nullptr);
 
 }  // namespace Hometide

@@ -45,7 +45,8 @@ void PaintMark(Image& image, const TextMark& mark, Vec2 corner) {
 
 Image PaintOnClear(const TextLayout& layout, const TextStyle& style, Vec2 size) {
   Image image(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
-  for (const TextMark& mark : MarksOf(layout, style)) PaintMark(image, mark, (size - layout.size) / 2.0f);
+  EmojiStore emoji;
+  for (const TextMark& mark : MarksOf(layout, style, &emoji)) PaintMark(image, mark, (size - layout.size) / 2.0f);
   image.BleedEdges();
   return image;
 }
@@ -62,7 +63,8 @@ void PaintText(Image& image, std::string_view text, const TextStyle& style, Rect
   const Vec2 room = area.Size();
   const TextLayout layout = LayOutText(text, style, {.size = room, .minScale = kSmallestScale});
   const Vec2 corner = area.min + (room - layout.size) * Vec2(layout.alignment, 0.5f);
-  for (const TextMark& mark : MarksOf(layout, style)) PaintMark(image, mark, corner);
+  EmojiStore emoji;
+  for (const TextMark& mark : MarksOf(layout, style, &emoji)) PaintMark(image, mark, corner);
 }
 
 Image RenderEmoji(std::string_view emoji, int size) {

@@ -29,7 +29,7 @@ TextMark Underline(const PlacedGlyph& placed, Color color) {
 
 }  // namespace
 
-std::vector<TextMark> MarksOf(const TextLayout& layout, const TextStyle& style) {
+std::vector<TextMark> MarksOf(const TextLayout& layout, const TextStyle& style, EmojiStore* store) {
   std::vector<TextMark> shadows;
   std::vector<TextMark> outlines;
   std::vector<TextMark> fills;
@@ -38,7 +38,7 @@ std::vector<TextMark> MarksOf(const TextLayout& layout, const TextStyle& style) 
     const Color color = tags.color.value_or(style.color);
     if (tags.underline && placed.cell.Width() > 0) fills.push_back(Underline(placed, color));
 
-    const GlyphPicture& picture = PictureOf(placed.glyph);
+    const GlyphPicture& picture = PictureOf(placed.glyph, store);
     if (picture.bitmap.bytes.empty()) continue;
     TextMark mark = {.picture = &picture,
                      .area = picture.bounds,

@@ -26,6 +26,6 @@ struct TextMark {
 };
 
 /// What to paint for a text, back to front. The canvas and `RenderText` both paint from this.
-std::vector<TextMark> MarksOf(const TextLayout& layout, const TextStyle& style);
+std::vector<TextMark> MarksOf(const TextLayout& layout, const TextStyle& style, EmojiStore* store = nullptr);
 
 }  // namespace Hometide
