@@ -46,7 +46,8 @@ void PaintMark(Image& image, const TextMark& mark, Vec2 corner) {
 Image PaintOnClear(const TextLayout& layout, const TextStyle& style, Vec2 size) {
   Image image(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
   EmojiStore emoji;
-  for (const TextMark& mark : MarksOf(layout, style, &emoji)) PaintMark(image, mark, (size - layout.size) / 2.0f);
+  for (const TextMark& mark : MarksOf(layout, style, &emoji))
+    PaintMark(image, mark, (size - layout.size) / 2.0f);
   image.BleedEdges();
   return image;
 }
