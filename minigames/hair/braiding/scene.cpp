@@ -224,7 +224,10 @@ void BuildScene() {
 
   Camera& camera = AddStage(kView);
 
-  Place("Room", DressingCorner(level.room), {0, kFloorY, kWall - kWallZ * kScale}, kZero, kScale);
+  const Object& room =
+      Place("Room", DressingCorner(level.room), {0, kFloorY, kWall - kWallZ * kScale}, kZero, kScale);
+  // The room has its shade baked in; the shadow map is spent on the braid.
+  for (const auto& part : room.GetAllInChildren<Renderer>()) part->castShadows = part->receiveShadows = false;
 
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.stretchMultiplier = 0.3f;
