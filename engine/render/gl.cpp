@@ -74,7 +74,10 @@ void Gl::AdoptCurrentContext() {
     // The software renderer allocates and frees megabytes for each draw; handing them back to the
     // system every time would cost more than the drawing.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // Blocks of a megabyte or more are mapped on their own and unmapped when freed. With a higher
+    // threshold the holes that they leave in the heap grew by 40 MB over 200 levels; mapping them
+    // costs the frames no measurable time.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // With that, a heap for each thread would keep its own megabytes.
     mallopt(M_ARENA_MAX, 2);
   }
