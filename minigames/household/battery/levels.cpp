@@ -12,40 +12,41 @@ constexpr Color kLight = Hex(0xFFF27A);
 constexpr Color kScreenOn = Hex(0xB9F7C4);
 
 Level Torch() {
-  Level torch{.table = TableKind::Desk,
-              .bay = {0, -0.04f},
+  // It lies on its side, with its head to the right.
+  Level torch{.corner = Corner::Workshop,
+              .bay = {-0.06f, 0.06f},
               .batteries = 2,
               .hasFlatBatteries = false,
-              .lid = kYellow};
-  torch.casing = Slab({0, -0.02f}, {0.38f, 0.54f}, 0.1f, kRed);
-  // The head is cocked toward the viewer, to show its lens.
-  constexpr Vec3 kNeck{0, 0.22f, -0.11f};
-  constexpr Vec3 kBulb{0, 0.34f, -0.2f};
-  constexpr Vec3 kCocked{-40, 0, 0};
-  const Shape reflector = Lathe({{0.11f, -0.02f},
-                                 {0.19f, 0.03f},
-                                 {0.21f, 0.14f, kNavy},
-                                 {0.225f, 0.14f},
-                                 {0.225f, 0.2f},
-                                 {0.185f, 0.2f, kSteel},
-                                 {0.12f, 0.15f},
-                                 {0, 0.15f}},
-                                kYellow, 0.012f);
-  torch.trim.Add(Model(reflector).Add(Sphere({0, 0.16f, 0}, 0.055f, kCream)).WithDetail(2), kNeck, kCocked)
-      .Add(Box({0, -0.22f, kFace}, {0.13f, 0.06f, 0.05f}, kCream, 0.024f))
-      .Add(Torus({0.22f, -0.25f, -0.03f}, 0.06f, 0.016f, kInk).Turned(kFaceUp));
-  torch.working.Add(Model(Ellipsoid({0, 0.19f, 0}, {0.19f, 0.04f, 0.19f}, kLight), Finishes::kEmissive),
-                    kNeck, kCocked);
+              .lid = kBlue};
+  torch.casing = Slab({-0.14f, 0.06f}, {0.6f, 0.34f}, 0.15f, kYellow);
+  constexpr Vec3 kNeck{0.13f, 0.06f, -0.135f};
+  constexpr float kFlat = 0.56f;  ///< The head is squat, so that it lies as low as the handle.
+  const Shape head = Lathe({{0.15f, -0.03f},
+                            {0.17f, 0.06f},
+                            {0.235f, 0.2f, kNavy},
+                            {0.25f, 0.2f},
+                            {0.25f, 0.25f},
+                            {0.205f, 0.25f, kCream},
+                            {0.2f, 0.24f},
+                            {0, 0.24f}},
+                           kBlue, 0.014f);
+  const Model turned = Model(head).Turned({0, 0, -90}).Scaled({1, 1, kFlat});
+  torch.trim.Add(turned.WithDetail(2), kNeck)
+      .Add(Disc({-0.33f, 0.06f}, 0.05f, kRed))
+      .Add(Disc({-0.33f, 0.06f}, 0.03f, Lighter(kRed, 0.3f), 1))
+      .Add(Torus({-0.48f, 0.06f, -0.04f}, 0.055f, 0.016f, kInk).Turned(kFaceUp));
+  torch.working.Add(Model(Ellipsoid({0.375f, 0.06f, -0.135f}, {0.02f, 0.2f, 0.2f * kFlat}, kLight),
+                          Finishes::kEmissive));
   for (int i = -2; i <= 2; ++i) {
-    const Vec3 way = Euler(0, 0, i * 34) * kUp;
-    torch.working.Add(Cone(kBulb + way * 0.25f, kBulb + way * 0.35f, 0.012f, 0.024f, kLight),
-                      Finishes::kEmissive);
+    const Vec3 way = Euler(0, 0, i * 22.0f) * kRight;
+    const Vec3 lens{0.4f, 0.06f, -0.12f};
+    torch.working.Add(Cone(lens + way * 0.05f, lens + way * 0.12f, 0.012f, 0.022f, kLight), Finishes::kEmissive);
   }
   return torch;
 }
 
 Level WalkieTalkie() {
-  Level phone{.table = TableKind::Wood, .bay = {0, -0.11f}, .batteries = 2, .lid = kOrange};
+  Level phone{.corner = Corner::Bedroom, .bay = {0, -0.11f}, .batteries = 2, .lid = kOrange};
   phone.casing = Slab({0, 0.08f}, {0.42f, 0.72f}, 0.09f, kTeal);
   phone.trim.Add(Plate({0, 0.29f}, {0.33f, 0.21f}, kCream))
       .Add(Plate({0, 0.29f}, {0.28f, 0.16f}, kSlate, 1))
@@ -61,7 +62,7 @@ Level WalkieTalkie() {
 }
 
 Level AlarmClock() {
-  Level clock{.table = TableKind::Gingham, .bay = {0, -0.19f}, .batteries = 1, .lid = kYellow};
+  Level clock{.corner = Corner::Bedside, .bay = {0, -0.19f}, .batteries = 1, .lid = kYellow};
   clock.casing = Slab({0, -0.18f}, {0.46f, 0.22f}, 0.07f, kPink);
   constexpr Vec2 kMiddle{0, 0.18f};
   clock.trim.Add(Slab(kMiddle, Vec2(0.56f), 0.28f, kPink))
@@ -84,7 +85,7 @@ Level AlarmClock() {
 }
 
 Level Radio() {
-  Level radio{.table = TableKind::Wood, .bay = {0, 0.07f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
+  Level radio{.corner = Corner::Kitchen, .bay = {0, 0.07f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
   radio.casing = Slab({0, 0.14f}, {0.88f, 0.52f}, 0.09f, kViolet);
   radio.trim
       .Add(Pipe(
@@ -106,7 +107,7 @@ Level Radio() {
 }
 
 Level ToyCar() {
-  Level car{.table = TableKind::PlayMat, .bay = {0, 0.16f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
+  Level car{.corner = Corner::Playroom, .bay = {0, 0.16f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
   const Outline side{{-0.44f, -0.04f}, {0.45f, -0.04f}, {0.45f, 0.26f}, {0.27f, 0.3f},
                      {0.17f, 0.52f},   {-0.3f, 0.52f},  {-0.37f, 0.3f}, {-0.44f, 0.28f}};
   car.casing = Extrude({0, 0, kFace / 2}, Rounded(side, 0.06f), -kFace, kRed, 0.035f);
@@ -128,7 +129,7 @@ Level ToyCar() {
 }
 
 Level Robot() {
-  Level robot{.table = TableKind::Desk, .bay = {0, 0.03f}, .batteries = 3, .hasLatch = true, .lid = kOrange};
+  Level robot{.corner = Corner::Study, .bay = {0, 0.03f}, .batteries = 3, .hasLatch = true, .lid = kOrange};
   robot.casing = Slab({0, 0.03f}, {0.44f, 0.44f}, 0.07f, kBlue);
   const Model arm = Model(Capsule({0, 0.08f, 0}, {0, -0.06f, 0}, 0.036f, kSteel))
                         .Add(Sphere({0, 0.09f, 0}, 0.056f, kOrange))
