@@ -81,13 +81,13 @@ Model Surroundings(Corner corner) {
           .Add(Wall(Tiled(Stripes(Hex(0xB9E4E0), Hex(0xCBEDEA)), 0.3f), Hex(0x8FCFC9)))
           .Add(Bench(Tiled(Planks(kPine), 0.9f)))
           .Add(CuttingMat({1.06f, 0.7f}), {0, 0, 0.08f})
-          .Add(Pegboard(), OnWall(0, 0.36f))
+          .Add(Pegboard(), OnWall(0, 0.3f))
           .Add(Standing(Props::Jar(kGold, kRed), 0.9f), {0.4f, 0, 0.52f});
     case Corner::Bedroom:
       return Model()
           .Add(Wall(Tiled(Stripes(Hex(0xFFE6A8), Hex(0xFFF1CC)), 0.3f), Hex(0xF3C87A)))
           .Add(Bench(Tiled(Planks(kOak), 0.9f)))
-          .Add(Props::Window({0.62f, 0.4f}, kPink), OnWall(0, 0.42f))
+          .Add(Props::Window({0.56f, 0.34f}, kPink), OnWall(0, 0.34f))
           .Add(Standing(Props::Teddy(), 0.6f), {-0.4f, 0, 0.5f}, {0, 20, 0})
           .Add(Standing(Props::ToyBlock(kBlue, "A")), {0.36f, 0, 0.46f}, {0, -15, 0})
           .Add(Standing(Props::ToyBlock(kPink, "B")), {0.47f, 0, 0.5f}, {0, 20, 0});
@@ -95,23 +95,23 @@ Model Surroundings(Corner corner) {
       return Model()
           .Add(Wall(Motif(Hex(0xCFC4F6), Rounded(StarOutline(0.13f), 0.02f)), Hex(0xB2A4EE)))
           .Add(Bench(Tiled(Gingham(Hex(0xB7A8F2)), 0.2f)))
-          .Add(Props::PictureFrame("🌙", 0.3f, kCream, Hex(0x5E6BB8)), OnWall(-0.28f, 0.42f))
-          .Add(Standing(Props::Lamp(kButter, 0.5f)), {0.38f, 0, 0.5f})
+          .Add(Props::PictureFrame("🌙", 0.3f, kCream, Hex(0x5E6BB8)), OnWall(-0.26f, 0.3f))
+          .Add(Standing(Props::Lamp(kButter, 0.36f)), {0.4f, 0, 0.5f})
           .Add(Standing(Props::Tumbler(kSky), 1.2f), {-0.42f, 0, 0.42f});
     case Corner::Kitchen:
       return Model()
           .Add(Wall(Tiled(Tiles(Hex(0xFFD8C4), Hex(0xFFF1E8)), 0.16f), Hex(0xF2B79C)))
           .Add(Bench(Tiled(Gingham(Hex(0xF6C05A)), 0.2f)))
-          .Add(Props::Shelf(0.7f, kCream, 0.16f), OnWall(-0.18f, 0.32f))
-          .Add(Props::Jar(kOrange, kRed).Scaled(0.9f), OnWall(-0.38f, 0.32f) + kBack * 0.08f)
-          .Add(Props::Jar(kGreen, kYellow).Scaled(0.8f), OnWall(-0.2f, 0.32f) + kBack * 0.08f)
-          .Add(Props::Mug(kBlue, kBrown), OnWall(0.02f, 0.32f) + kBack * 0.08f)
-          .Add(Props::Clock(kTeal).Scaled(0.8f), OnWall(0.38f, 0.44f));
+          .Add(Props::Shelf(0.7f, kCream, 0.16f), OnWall(-0.18f, 0.22f))
+          .Add(Props::Jar(kOrange, kRed).Scaled(0.9f), OnWall(-0.38f, 0.22f) + kBack * 0.08f)
+          .Add(Props::Jar(kGreen, kYellow).Scaled(0.8f), OnWall(-0.2f, 0.22f) + kBack * 0.08f)
+          .Add(Props::Mug(kBlue, kBrown), OnWall(0.02f, 0.22f) + kBack * 0.08f)
+          .Add(Props::Clock(kTeal).Scaled(0.8f), OnWall(0.36f, 0.3f));
     case Corner::Playroom:
       return Model()
           .Add(Wall(Motif(Hex(0xFFC9D2), HeartOutline(0.19f)), Hex(0xF7A3B3)))
           .Add(Bench(Tiled(Checks(Hex(0xD5F0FF), Hex(0xFFF3C4)), 0.3f)))
-          .Add(Props::Bunting(1.4f, 0.08f).Scaled(0.7f), OnWall(0, 0.52f))
+          .Add(Props::Bunting(1.4f, 0.08f).Scaled(0.7f), OnWall(0, 0.4f))
           .Add(Standing(Props::Teddy(kOak, kBlue), 0.55f), {-0.42f, 0, 0.56f}, {0, 25, 0})
           .Add(Standing(Props::Ball(kYellow), 0.5f), {0.46f, 0, 0.3f});
     case Corner::Study: break;
@@ -119,9 +119,9 @@ Model Surroundings(Corner corner) {
   return Model()
       .Add(Wall(Tiled(Dots(Hex(0xB0DAF8), Hex(0xC9E6FB), 0.08f), 0.4f), Hex(0x8CC4EE)))
       .Add(Bench(Tiled(Planks(kPine), 0.9f)))
-      .Add(Props::Shelf(0.42f, kCream, 0.16f), OnWall(-0.3f, 0.3f))
-      .Add(Props::Books(4, 4).Scaled(0.7f), OnWall(-0.3f, 0.3f) + kBack * 0.08f)
-      .Add(Props::PictureFrame("🚀", 0.26f), OnWall(0.32f, 0.4f))
+      .Add(Props::Shelf(0.42f, kCream, 0.16f), OnWall(-0.3f, 0.2f))
+      .Add(Props::Books(4, 4).Scaled(0.7f), OnWall(-0.3f, 0.2f) + kBack * 0.08f)
+      .Add(Props::PictureFrame("🚀", 0.26f), OnWall(0.3f, 0.3f))
       .Add(Standing(Props::Cactus(kOrange), 1.1f), {-0.43f, 0, 0.5f});
 }
 

@@ -14,33 +14,33 @@ constexpr Color kScreenOn = Hex(0xB9F7C4);
 Level Torch() {
   // It lies on its side, with its head to the right.
   Level torch{.corner = Corner::Workshop,
-              .bay = {-0.06f, 0.06f},
+              .bay = {0.04f, 0.06f},
               .batteries = 2,
               .hasFlatBatteries = false,
               .lid = kBlue};
-  torch.casing = Slab({-0.14f, 0.06f}, {0.6f, 0.34f}, 0.15f, kYellow);
-  constexpr Vec3 kNeck{0.13f, 0.06f, -0.135f};
-  constexpr float kFlat = 0.56f;  ///< The head is squat, so that it lies as low as the handle.
+  torch.casing = Slab({-0.04f, 0.06f}, {0.6f, 0.34f}, 0.15f, kYellow);
+  constexpr Vec3 kNeck{0.23f, 0.06f, -0.135f};
+  constexpr float kFlat = 0.62f;  ///< The head is squat, so that it lies as low as the handle.
   const Shape head = Lathe({{0.15f, -0.03f},
-                            {0.17f, 0.06f},
-                            {0.235f, 0.2f, kNavy},
-                            {0.25f, 0.2f},
-                            {0.25f, 0.25f},
-                            {0.205f, 0.25f, kCream},
-                            {0.2f, 0.24f},
-                            {0, 0.24f}},
+                            {0.16f, 0.04f},
+                            {0.2f, 0.12f, kNavy},
+                            {0.215f, 0.12f},
+                            {0.215f, 0.17f},
+                            {0.18f, 0.17f, kCream},
+                            {0.17f, 0.16f},
+                            {0, 0.16f}},
                            kBlue, 0.014f);
   const Model turned = Model(head).Turned({0, 0, -90}).Scaled({1, 1, kFlat});
   torch.trim.Add(turned.WithDetail(2), kNeck)
-      .Add(Disc({-0.33f, 0.06f}, 0.05f, kRed))
-      .Add(Disc({-0.33f, 0.06f}, 0.03f, Lighter(kRed, 0.3f), 1))
-      .Add(Torus({-0.48f, 0.06f, -0.04f}, 0.055f, 0.016f, kInk).Turned(kFaceUp));
-  torch.working.Add(Model(Ellipsoid({0.375f, 0.06f, -0.135f}, {0.02f, 0.2f, 0.2f * kFlat}, kLight),
+      .Add(Disc({-0.23f, 0.06f}, 0.05f, kRed))
+      .Add(Disc({-0.23f, 0.06f}, 0.03f, Lighter(kRed, 0.3f), 1))
+      .Add(Torus({-0.38f, 0.06f, -0.04f}, 0.055f, 0.016f, kInk).Turned(kFaceUp));
+  torch.working.Add(Model(Ellipsoid({0.395f, 0.06f, -0.135f}, {0.02f, 0.18f, 0.18f * kFlat}, kLight),
                           Finishes::kEmissive));
   for (int i = -2; i <= 2; ++i) {
     const Vec3 way = Euler(0, 0, i * 22.0f) * kRight;
-    const Vec3 lens{0.4f, 0.06f, -0.12f};
-    torch.working.Add(Cone(lens + way * 0.05f, lens + way * 0.12f, 0.012f, 0.022f, kLight), Finishes::kEmissive);
+    const Vec3 lens{0.42f, 0.06f, -0.12f};
+    torch.working.Add(Cone(lens + way * 0.05f, lens + way * 0.15f, 0.012f, 0.022f, kLight), Finishes::kEmissive);
   }
   return torch;
 }

@@ -23,7 +23,7 @@ constexpr float kInBayZ = -0.083f;
 constexpr float kCarryZ = -0.3f;
 constexpr Vec3 kSmallestTarget{0.14f, 0.1f, 0.02f};
 /// Over the bench, with the wall behind it at the top of the screen.
-constexpr View kView{.lookAt = {0, 0, 0.16f}, .width = 1.04f, .pitch = 50};
+constexpr View kView{.lookAt = {0, 0, 0.2f}, .width = 1.04f, .pitch = 46};
 
 /// Up, across and down again.
 Motion Carry(Vec3 from, Vec3 to, Vec3 euler = kZero) {
@@ -130,7 +130,7 @@ void BuildScene() {
   if (level.hasFlatBatteries)
     Place(device, "UsedTray", Tray(kNavy, "♻️"), {kUsedTray, 0});
   else
-    Place("Books", Props::BookStack(index).Grounded(), {kUsedTray.x - 0.03f, 0, kUsedTray.y}, {0, 70, 0});
+    Place("Toolbox", Toolbox(kRed), {kUsedTray.x, 0, kUsedTray.y}, {0, 12, 0});
   auto& listener = NewObject("ObjectListener").Add<ObjectListener>();
   Assembly(level, device, listener).Build();
 
