@@ -87,7 +87,7 @@ Model Surroundings(Corner corner) {
       return Model()
           .Add(Wall(Tiled(Stripes(Hex(0xFFE6A8), Hex(0xFFF1CC)), 0.3f), Hex(0xF3C87A)))
           .Add(Bench(Tiled(Planks(kOak), 0.9f)))
-          .Add(Props::Window({0.56f, 0.34f}, kPink), OnWall(0, 0.34f))
+          .Add(Props::Window({0.56f, 0.32f}, kPink), OnWall(0, 0.45f))
           .Add(Standing(Props::Teddy(), 0.6f), {-0.4f, 0, 0.5f}, {0, 20, 0})
           .Add(Standing(Props::ToyBlock(kBlue, "A")), {0.36f, 0, 0.46f}, {0, -15, 0})
           .Add(Standing(Props::ToyBlock(kPink, "B")), {0.47f, 0, 0.5f}, {0, 20, 0});
@@ -112,8 +112,7 @@ Model Surroundings(Corner corner) {
           .Add(Wall(Motif(Hex(0xFFC9D2), HeartOutline(0.19f)), Hex(0xF7A3B3)))
           .Add(Bench(Tiled(Checks(Hex(0xD5F0FF), Hex(0xFFF3C4)), 0.3f)))
           .Add(Props::Bunting(1.4f, 0.08f).Scaled(0.7f), OnWall(0, 0.4f))
-          .Add(Standing(Props::Teddy(kOak, kBlue), 0.55f), {-0.42f, 0, 0.56f}, {0, 25, 0})
-          .Add(Standing(Props::Ball(kYellow), 0.5f), {0.46f, 0, 0.3f});
+          .Add(Standing(Props::Teddy(kOak, kBlue), 0.55f), {-0.42f, 0, 0.56f}, {0, 25, 0});
     case Corner::Study: break;
   }
   return Model()

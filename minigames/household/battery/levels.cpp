@@ -50,9 +50,10 @@ Level WalkieTalkie() {
   phone.casing = Slab({0, 0.08f}, {0.42f, 0.72f}, 0.09f, kTeal);
   phone.trim.Add(Plate({0, 0.29f}, {0.33f, 0.21f}, kCream))
       .Add(Plate({0, 0.29f}, {0.28f, 0.16f}, kSlate, 1))
-      .Add(Cone({-0.12f, 0.43f, -0.07f}, {-0.12f, 0.58f, -0.07f}, 0.04f, 0.026f, kInk))
-      .Add(Sphere({-0.12f, 0.6f, -0.07f}, 0.04f, kOrange))
-      .Add(Cylinder({0.11f, 0.46f, -0.07f}, 0.045f, 0.07f, kYellow))
+      // Thick and raised, so that the antenna shows above the casing from where the player looks.
+      .Add(Cone({-0.1f, 0.4f, -0.1f}, {-0.1f, 0.58f, -0.1f}, 0.05f, 0.034f, kInk))
+      .Add(Sphere({-0.1f, 0.6f, -0.1f}, 0.05f, kOrange))
+      .Add(Cylinder({0.1f, 0.47f, -0.09f}, 0.05f, 0.08f, kYellow))
       .Add(Box({0.215f, 0.22f, -0.07f}, {0.05f, 0.18f, 0.07f}, kOrange));
   for (int i = 0; i < 3; ++i)
     phone.trim.Add(Disc({(i - 1) * 0.11f, 0.11f}, 0.04f, i == 0 ? kRed : i == 1 ? kYellow : kViolet, 1));
