@@ -80,9 +80,9 @@ Model Surroundings(Corner corner) {
       return Model()
           .Add(Wall(Tiled(Stripes(Hex(0xB9E4E0), Hex(0xCBEDEA)), 0.3f), Hex(0x8FCFC9)))
           .Add(Bench(Tiled(Planks(kPine), 0.9f)))
-          .Add(CuttingMat({1.06f, 0.7f}), {0, 0, 0.08f})
+          .Add(CuttingMat({0.86f, 0.86f}), {0, 0, 0.14f})
           .Add(Pegboard(), OnWall(0, 0.3f))
-          .Add(Standing(Props::Jar(kGold, kRed), 0.9f), {0.4f, 0, 0.52f});
+          .Add(Standing(Props::Jar(kGold, kRed), 0.9f), {0.4f, 0, 0.56f});
     case Corner::Bedroom:
       return Model()
           .Add(Wall(Tiled(Stripes(Hex(0xFFE6A8), Hex(0xFFF1CC)), 0.3f), Hex(0xF3C87A)))

@@ -12,35 +12,38 @@ constexpr Color kLight = Hex(0xFFF27A);
 constexpr Color kScreenOn = Hex(0xB9F7C4);
 
 Level Torch() {
-  // It lies on its side, with its head to the right.
+  // It lies with its head toward the player, who sees into the glass.
   Level torch{.corner = Corner::Workshop,
-              .bay = {0.04f, 0.06f},
+              .bay = {0, 0.22f},
               .batteries = 2,
               .hasFlatBatteries = false,
               .lid = kBlue};
-  torch.casing = Slab({-0.04f, 0.06f}, {0.6f, 0.34f}, 0.15f, kYellow);
-  constexpr Vec3 kNeck{0.23f, 0.06f, -0.135f};
-  constexpr float kFlat = 0.62f;  ///< The head is squat, so that it lies as low as the handle.
-  const Shape head = Lathe({{0.15f, -0.03f},
-                            {0.16f, 0.04f},
-                            {0.2f, 0.12f, kNavy},
-                            {0.215f, 0.12f},
-                            {0.215f, 0.17f},
-                            {0.18f, 0.17f, kCream},
-                            {0.17f, 0.16f},
+  torch.casing = Slab({0, 0.2f}, {0.38f, 0.62f}, 0.16f, kYellow);
+  constexpr Vec3 kNeck{0, -0.08f, -0.135f};
+  constexpr float kFlat = 0.62f;  ///< The head is squat, so that it lies about as low as the handle.
+  constexpr float kMouth = -0.245f;
+  const Shape head = Lathe({{0.16f, -0.03f},
+                            {0.17f, 0.04f},
+                            {0.22f, 0.12f, kNavy},
+                            {0.235f, 0.12f},
+                            {0.235f, 0.17f},
+                            {0.195f, 0.17f, kCream},
+                            {0.185f, 0.16f},
                             {0, 0.16f}},
                            kBlue, 0.014f);
-  const Model turned = Model(head).Turned({0, 0, -90}).Scaled({1, 1, kFlat});
-  torch.trim.Add(turned.WithDetail(2), kNeck)
-      .Add(Disc({-0.23f, 0.06f}, 0.05f, kRed))
-      .Add(Disc({-0.23f, 0.06f}, 0.03f, Lighter(kRed, 0.3f), 1))
-      .Add(Torus({-0.38f, 0.06f, -0.04f}, 0.055f, 0.016f, kInk).Turned(kFaceUp));
-  torch.working.Add(Model(Ellipsoid({0.395f, 0.06f, -0.135f}, {0.02f, 0.18f, 0.18f * kFlat}, kLight),
+  const Model glass = Model(head)
+                          .Add(Torus({0, 0.163f, 0}, 0.12f, 0.012f, kSteel), Finishes::kMetal)
+                          .Add(Sphere({0, 0.16f, 0}, 0.05f, Lighter(kButter, 0.3f)));
+  torch.trim.Add(glass.Turned({0, 0, 180}).Scaled({1, 1, kFlat}).WithDetail(2), kNeck)
+      .Add(Disc({0, 0.42f}, 0.045f, kRed))
+      .Add(Disc({0, 0.42f}, 0.028f, Lighter(kRed, 0.3f), 1))
+      .Add(Torus({0, 0.55f, -0.04f}, 0.055f, 0.016f, kInk).Turned(kFaceUp));
+  torch.working.Add(Model(Ellipsoid({0, kMouth, -0.135f}, {0.2f, 0.03f, 0.2f * kFlat}, kLight),
                           Finishes::kEmissive));
   for (int i = -2; i <= 2; ++i) {
-    const Vec3 way = Euler(0, 0, i * 22.0f) * kRight;
-    const Vec3 lens{0.42f, 0.06f, -0.12f};
-    torch.working.Add(Cone(lens + way * 0.05f, lens + way * 0.15f, 0.012f, 0.022f, kLight), Finishes::kEmissive);
+    const Vec3 way = Euler(0, 0, i * 24.0f) * kDown;
+    const Vec3 lens{0, kMouth, -0.2f};
+    torch.working.Add(Cone(lens + way * 0.06f, lens + way * 0.13f, 0.012f, 0.022f, kLight), Finishes::kEmissive);
   }
   return torch;
 }
