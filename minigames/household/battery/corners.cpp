@@ -49,7 +49,8 @@ Model Hammer() {
 
 Model Spanner() {
   return Model()
-      .Add(Extrude(kZero, RoundedRectOutline({0.034f, 0.22f}, 0.017f), 0.014f, kSteel, 0.005f), Finishes::kMetal)
+      .Add(Extrude(kZero, RoundedRectOutline({0.034f, 0.22f}, 0.017f), 0.014f, kSteel, 0.005f),
+           Finishes::kMetal)
       .Add(Torus({0, 0.11f, 0}, 0.026f, 0.012f, kSteel).Turned(kFaceUp), Finishes::kMetal)
       .Add(Torus({0, -0.11f, 0}, 0.022f, 0.011f, kSteel).Turned(kFaceUp), Finishes::kMetal);
 }
@@ -58,8 +59,9 @@ Model Spanner() {
 Model Pegboard() {
   const Vec2 size{1.3f, 0.5f};
   Model board;
-  board.Add(Box({0, 0, -0.012f}, {size, 0.024f}, kWhite, 0.01f),
-            Tiled(Dots(Hex(0xE7BE8A), Hex(0xB98A5E), 0.09f), 0.05f), Finishes::kWood)
+  board
+      .Add(Box({0, 0, -0.012f}, {size, 0.024f}, kWhite, 0.01f),
+           Tiled(Dots(Hex(0xE7BE8A), Hex(0xB98A5E), 0.09f), 0.05f), Finishes::kWood)
       .Add(Screwdriver(kRed), {-0.4f, 0.02f, -0.04f}, {0, 0, 8})
       .Add(Screwdriver(kBlue), {-0.3f, 0.0f, -0.04f}, {0, 0, -6})
       .Add(Hammer(), {0.32f, 0, -0.05f}, {0, 0, 12})
@@ -67,7 +69,9 @@ Model Pegboard() {
   return board;
 }
 
-Print Motif(Color wall, const Outline& motif) { return Tiled(Motifs(wall, motif, Lighter(wall, 0.3f)), 0.45f); }
+Print Motif(Color wall, const Outline& motif) {
+  return Tiled(Motifs(wall, motif, Lighter(wall, 0.3f)), 0.45f);
+}
 
 /// Stands a thing on the bench, with its soft shadow.
 Model Standing(const Model& thing, float scale = 1) { return thing.Scaled(scale).Grounded(); }

@@ -2,8 +2,8 @@
 
 #include "minigames/household/battery/levels.h"
 
-// Unlike a device, a corner is modelled in the scene's own axes: x right, y up and z away from the viewer, with
-// the bench top at y 0.
+// Unlike a device, a corner is modelled in the scene's own axes: x right, y up and z away from the viewer,
+// with the bench top at y 0.
 namespace Hometide::Battery {
 
 /// The z of the wall behind the bench.

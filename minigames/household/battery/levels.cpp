@@ -13,11 +13,8 @@ constexpr Color kScreenOn = Hex(0xB9F7C4);
 
 Level Torch() {
   // It lies with its head toward the player, who sees into the glass.
-  Level torch{.corner = Corner::Workshop,
-              .bay = {0, 0.22f},
-              .batteries = 2,
-              .hasFlatBatteries = false,
-              .lid = kBlue};
+  Level torch{
+      .corner = Corner::Workshop, .bay = {0, 0.22f}, .batteries = 2, .hasFlatBatteries = false, .lid = kBlue};
   torch.casing = Slab({0, 0.2f}, {0.38f, 0.62f}, 0.16f, kYellow);
   constexpr Vec3 kNeck{0, -0.08f, -0.135f};
   constexpr float kFlat = 0.62f;  ///< The head is squat, so that it lies about as low as the handle.
@@ -38,12 +35,13 @@ Level Torch() {
       .Add(Disc({0, 0.42f}, 0.045f, kRed))
       .Add(Disc({0, 0.42f}, 0.028f, Lighter(kRed, 0.3f), 1))
       .Add(Torus({0, 0.55f, -0.04f}, 0.055f, 0.016f, kInk).Turned(kFaceUp));
-  torch.working.Add(Model(Ellipsoid({0, kMouth, -0.135f}, {0.2f, 0.03f, 0.2f * kFlat}, kLight),
-                          Finishes::kEmissive));
+  torch.working.Add(
+      Model(Ellipsoid({0, kMouth, -0.135f}, {0.2f, 0.03f, 0.2f * kFlat}, kLight), Finishes::kEmissive));
   for (int i = -2; i <= 2; ++i) {
     const Vec3 way = Euler(0, 0, i * 24.0f) * kDown;
     const Vec3 lens{0, kMouth, -0.2f};
-    torch.working.Add(Cone(lens + way * 0.06f, lens + way * 0.13f, 0.012f, 0.022f, kLight), Finishes::kEmissive);
+    torch.working.Add(Cone(lens + way * 0.06f, lens + way * 0.13f, 0.012f, 0.022f, kLight),
+                      Finishes::kEmissive);
   }
   return torch;
 }
