@@ -38,9 +38,9 @@ Level Torch() {
   torch.working.Add(
       Model(Ellipsoid({0, kMouth, -0.135f}, {0.2f, 0.03f, 0.2f * kFlat}, kLight), Finishes::kEmissive));
   for (int i = -2; i <= 2; ++i) {
-    const Vec3 way = Euler(0, 0, i * 24.0f) * kDown;
-    const Vec3 lens{0, kMouth, -0.2f};
-    torch.working.Add(Cone(lens + way * 0.06f, lens + way * 0.13f, 0.012f, 0.022f, kLight),
+    const Vec3 way = Euler(0, 0, i * 28.0f) * kDown;
+    const Vec3 lens{0, kMouth, -0.16f};
+    torch.working.Add(Cone(lens + way * 0.08f, lens + way * 0.17f, 0.013f, 0.024f, kLight),
                       Finishes::kEmissive);
   }
   return torch;
