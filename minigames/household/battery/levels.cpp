@@ -12,46 +12,49 @@ constexpr Color kLight = Hex(0xFFF27A);
 constexpr Color kScreenOn = Hex(0xB9F7C4);
 
 Level Torch() {
-  Level torch{.table = TableKind::Desk,
-              .bay = {0, -0.04f},
-              .batteries = 2,
-              .hasFlatBatteries = false,
-              .lid = kYellow};
-  torch.casing = Slab({0, -0.02f}, {0.38f, 0.54f}, 0.1f, kRed);
-  // The head is cocked toward the viewer, to show its lens.
-  constexpr Vec3 kNeck{0, 0.22f, -0.11f};
-  constexpr Vec3 kBulb{0, 0.34f, -0.2f};
-  constexpr Vec3 kCocked{-40, 0, 0};
-  const Shape reflector = Lathe({{0.11f, -0.02f},
-                                 {0.19f, 0.03f},
-                                 {0.21f, 0.14f, kNavy},
-                                 {0.225f, 0.14f},
-                                 {0.225f, 0.2f},
-                                 {0.185f, 0.2f, kSteel},
-                                 {0.12f, 0.15f},
-                                 {0, 0.15f}},
-                                kYellow, 0.012f);
-  torch.trim.Add(Model(reflector).Add(Sphere({0, 0.16f, 0}, 0.055f, kCream)).WithDetail(2), kNeck, kCocked)
-      .Add(Box({0, -0.22f, kFace}, {0.13f, 0.06f, 0.05f}, kCream, 0.024f))
-      .Add(Torus({0.22f, -0.25f, -0.03f}, 0.06f, 0.016f, kInk).Turned(kFaceUp));
-  torch.working.Add(Model(Ellipsoid({0, 0.19f, 0}, {0.19f, 0.04f, 0.19f}, kLight), Finishes::kEmissive),
-                    kNeck, kCocked);
+  // It lies with its head toward the player, who sees into the glass.
+  Level torch{
+      .corner = Corner::Workshop, .bay = {0, 0.22f}, .batteries = 2, .hasFlatBatteries = false, .lid = kBlue};
+  torch.casing = Slab({0, 0.2f}, {0.38f, 0.62f}, 0.16f, kYellow);
+  constexpr Vec3 kNeck{0, -0.08f, -0.135f};
+  constexpr float kFlat = 0.62f;  ///< The head is squat, so that it lies about as low as the handle.
+  constexpr float kMouth = -0.245f;
+  const Shape head = Lathe({{0.16f, -0.03f},
+                            {0.17f, 0.04f},
+                            {0.22f, 0.12f, kNavy},
+                            {0.235f, 0.12f},
+                            {0.235f, 0.17f},
+                            {0.195f, 0.17f, kCream},
+                            {0.185f, 0.16f},
+                            {0, 0.16f}},
+                           kBlue, 0.014f);
+  const Model glass = Model(head)
+                          .Add(Torus({0, 0.163f, 0}, 0.12f, 0.012f, kSteel), Finishes::kMetal)
+                          .Add(Sphere({0, 0.16f, 0}, 0.05f, Lighter(kButter, 0.3f)));
+  torch.trim.Add(glass.Turned({0, 0, 180}).Scaled({1, 1, kFlat}).WithDetail(2), kNeck)
+      .Add(Disc({0, 0.42f}, 0.045f, kRed))
+      .Add(Disc({0, 0.42f}, 0.028f, Lighter(kRed, 0.3f), 1))
+      .Add(Torus({0, 0.55f, -0.04f}, 0.055f, 0.016f, kInk).Turned(kFaceUp));
+  torch.working.Add(
+      Model(Ellipsoid({0, kMouth, -0.135f}, {0.2f, 0.03f, 0.2f * kFlat}, kLight), Finishes::kEmissive));
   for (int i = -2; i <= 2; ++i) {
-    const Vec3 way = Euler(0, 0, i * 34) * kUp;
-    torch.working.Add(Cone(kBulb + way * 0.25f, kBulb + way * 0.35f, 0.012f, 0.024f, kLight),
+    const Vec3 way = Euler(0, 0, i * 28.0f) * kDown;
+    const Vec3 lens{0, kMouth, -0.16f};
+    torch.working.Add(Cone(lens + way * 0.08f, lens + way * 0.17f, 0.013f, 0.024f, kLight),
                       Finishes::kEmissive);
   }
   return torch;
 }
 
 Level WalkieTalkie() {
-  Level phone{.table = TableKind::Wood, .bay = {0, -0.11f}, .batteries = 2, .lid = kOrange};
+  Level phone{.corner = Corner::Bedroom, .bay = {0, -0.11f}, .batteries = 2, .lid = kOrange};
   phone.casing = Slab({0, 0.08f}, {0.42f, 0.72f}, 0.09f, kTeal);
   phone.trim.Add(Plate({0, 0.29f}, {0.33f, 0.21f}, kCream))
       .Add(Plate({0, 0.29f}, {0.28f, 0.16f}, kSlate, 1))
-      .Add(Cone({-0.12f, 0.43f, -0.07f}, {-0.12f, 0.58f, -0.07f}, 0.04f, 0.026f, kInk))
-      .Add(Sphere({-0.12f, 0.6f, -0.07f}, 0.04f, kOrange))
-      .Add(Cylinder({0.11f, 0.46f, -0.07f}, 0.045f, 0.07f, kYellow))
+      // Thick and raised, so that the antenna shows above the casing from where the player looks.
+      .Add(Cone({-0.1f, 0.4f, -0.1f}, {-0.1f, 0.58f, -0.1f}, 0.05f, 0.034f, kInk))
+      .Add(Sphere({-0.1f, 0.6f, -0.1f}, 0.05f, kOrange))
+      .Add(Cylinder({0.1f, 0.47f, -0.09f}, 0.05f, 0.08f, kYellow))
       .Add(Box({0.215f, 0.22f, -0.07f}, {0.05f, 0.18f, 0.07f}, kOrange));
   for (int i = 0; i < 3; ++i)
     phone.trim.Add(Disc({(i - 1) * 0.11f, 0.11f}, 0.04f, i == 0 ? kRed : i == 1 ? kYellow : kViolet, 1));
@@ -61,7 +64,7 @@ Level WalkieTalkie() {
 }
 
 Level AlarmClock() {
-  Level clock{.table = TableKind::Gingham, .bay = {0, -0.19f}, .batteries = 1, .lid = kYellow};
+  Level clock{.corner = Corner::Bedside, .bay = {0, -0.19f}, .batteries = 1, .lid = kYellow};
   clock.casing = Slab({0, -0.18f}, {0.46f, 0.22f}, 0.07f, kPink);
   constexpr Vec2 kMiddle{0, 0.18f};
   clock.trim.Add(Slab(kMiddle, Vec2(0.56f), 0.28f, kPink))
@@ -84,7 +87,7 @@ Level AlarmClock() {
 }
 
 Level Radio() {
-  Level radio{.table = TableKind::Wood, .bay = {0, 0.07f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
+  Level radio{.corner = Corner::Kitchen, .bay = {0, 0.07f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
   radio.casing = Slab({0, 0.14f}, {0.88f, 0.52f}, 0.09f, kViolet);
   radio.trim
       .Add(Pipe(
@@ -106,7 +109,7 @@ Level Radio() {
 }
 
 Level ToyCar() {
-  Level car{.table = TableKind::PlayMat, .bay = {0, 0.16f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
+  Level car{.corner = Corner::Playroom, .bay = {0, 0.16f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
   const Outline side{{-0.44f, -0.04f}, {0.45f, -0.04f}, {0.45f, 0.26f}, {0.27f, 0.3f},
                      {0.17f, 0.52f},   {-0.3f, 0.52f},  {-0.37f, 0.3f}, {-0.44f, 0.28f}};
   car.casing = Extrude({0, 0, kFace / 2}, Rounded(side, 0.06f), -kFace, kRed, 0.035f);
@@ -128,7 +131,7 @@ Level ToyCar() {
 }
 
 Level Robot() {
-  Level robot{.table = TableKind::Desk, .bay = {0, 0.03f}, .batteries = 3, .hasLatch = true, .lid = kOrange};
+  Level robot{.corner = Corner::Study, .bay = {0, 0.03f}, .batteries = 3, .hasLatch = true, .lid = kOrange};
   robot.casing = Slab({0, 0.03f}, {0.44f, 0.44f}, 0.07f, kBlue);
   const Model arm = Model(Capsule({0, 0.08f, 0}, {0, -0.06f, 0}, 0.036f, kSteel))
                         .Add(Sphere({0, 0.09f, 0}, 0.056f, kOrange))

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "art/rooms/rooms.h"
+#include "art/art.h"
 
 // A device lies on its back, and is modelled as it is seen: x right, y up the screen, and the table at z 0
 // with -z toward the viewer. The screen is about 1 wide.
@@ -17,8 +17,11 @@ struct LoosePart {
   bool afterPrevious = false;  ///< It goes on top of the part before it in the list.
 };
 
+/// Where a device is mended: each has its own wall, bench top and things around.
+enum class Corner { Workshop, Bedroom, Bedside, Kitchen, Playroom, Study };
+
 struct Level {
-  Art::TableKind table;
+  Corner corner;
   Vec2 bay;  ///< The middle of the battery compartment.
   int batteries = 1;
   bool hasFlatBatteries = true;  ///< They have to come out first.

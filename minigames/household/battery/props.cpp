@@ -97,6 +97,21 @@ Model Tray(Color color, const std::string& emoji) {
       .WithDetail(1.5f);
 }
 
+Model Toolbox(Color color) {
+  constexpr Vec3 kSize{0.3f, 0.13f, 0.17f};
+  return Model()
+      .Add(Box({0, kSize.y / 2, 0}, kSize, color, 0.03f))
+      .Add(Box({0, kSize.y - 0.035f, 0}, {kSize.x + 0.008f, 0.014f, kSize.z + 0.008f}, Darker(color, 0.15f),
+               0.007f))
+      .Add(Pipe({{-0.08f, kSize.y, 0},
+                 {-0.08f, kSize.y + 0.06f, 0},
+                 {0.08f, kSize.y + 0.06f, 0},
+                 {0.08f, kSize.y, 0}},
+                0.014f, kInk, 0.03f))
+      .Add(Box({0, kSize.y - 0.045f, -kSize.z / 2}, {0.05f, 0.04f, 0.014f}, kSteel, 0.006f), Finishes::kMetal)
+      .Grounded();
+}
+
 Artwork Dial() {
   Artwork dial(256, 256);
   for (int hour = 1; hour <= 12; ++hour) {

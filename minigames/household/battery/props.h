@@ -27,6 +27,9 @@ Art::Model Cell(bool charged);
 /// Holds three batteries.
 Art::Model Tray(Color color, const std::string& emoji);
 
+/// Stands upright, in the scene's axes rather than a device's.
+Art::Model Toolbox(Color color);
+
 Art::Artwork Dial();
 Art::Model Bell();
 Art::Model Speaker();

@@ -4,7 +4,7 @@
 #include "art/props/props.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
-#include "minigames/household/battery/levels.h"
+#include "minigames/household/battery/corners.h"
 #include "minigames/household/battery/object_listener.h"
 #include "minigames/household/battery/props.h"
 #include "minigames/kit/scene_settings.h"
@@ -22,6 +22,8 @@ constexpr float kInTrayZ = -0.016f - kCellRadius;
 constexpr float kInBayZ = -0.083f;
 constexpr float kCarryZ = -0.3f;
 constexpr Vec3 kSmallestTarget{0.14f, 0.1f, 0.02f};
+/// Over the bench, with the wall behind it at the top of the screen.
+constexpr View kView{.lookAt = {0, 0, 0.2f}, .width = 1.04f, .pitch = 46};
 
 /// Up, across and down again.
 Motion Carry(Vec3 from, Vec3 to, Vec3 euler = kZero) {
@@ -119,8 +121,8 @@ void BuildScene() {
   NewObject("LevelManager").Add<LevelManager>();
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level level = Levels()[index]();
-  AddStage({.lookAt = {0, 0.05f, 0.03f}, .width = 1.04f, .pitch = 72});
-  Place("Table", TableTop(level.table, index, {0.9f, 1.58f}));
+  AddStage(kView);
+  Place("Corner", Surroundings(level.corner));
 
   Object& device =
       Place("Device", WithBay(level.casing, level.bay, level.batteries).Add(level.trim), kZero, kFaceUp);
@@ -128,7 +130,7 @@ void BuildScene() {
   if (level.hasFlatBatteries)
     Place(device, "UsedTray", Tray(kNavy, "♻️"), {kUsedTray, 0});
   else
-    Place("Books", Props::BookStack(index).Grounded(), {kUsedTray.x - 0.03f, 0, kUsedTray.y}, {0, 70, 0});
+    Place("Toolbox", Toolbox(kRed), {kUsedTray.x, 0, kUsedTray.y}, {0, 12, 0});
   auto& listener = NewObject("ObjectListener").Add<ObjectListener>();
   Assembly(level, device, listener).Build();
 
