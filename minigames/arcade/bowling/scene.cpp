@@ -76,10 +76,12 @@ void BuildRoom(const Level& level) {
       Place("Teddy", Props::Teddy(kOak, theme.accent).Grounded(), {-1.2f, kFloorY + 0.4f * kHome, 6.25f},
             {0, 10, 0}, kHome);
       stand("Plant", Props::Plant(theme.accent), 2.45f);
+      // Big play blocks beside her, two of them stacked so that they show above the bolster.
       for (int i = 0; i < 3; ++i) {
+        constexpr float kBlock = 0.1f * kHome * 1.8f;
         Place("Block", Props::ToyBlock(ToyColor(level.theme + i), std::string(1, "ABC"[i])).Grounded(),
-              {-0.15f + 0.26f * i, kFloorY + (i == 2 ? 0.1f * kHome : 0), 5.6f + 0.1f * (i % 2)},
-              {0, 12.0f - 20 * i, 0}, kHome);
+              {i == 2 ? -0.38f : 0.12f + 0.04f * i, kFloorY + (i == 1 ? kBlock : 0), 5.7f},
+              {0, 14.0f - 18 * i, 0}, kHome * 1.8f);
       }
       break;
   }
