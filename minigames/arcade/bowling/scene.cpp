@@ -147,27 +147,28 @@ protected:
   void OnCreate() override {
     _game->onDecided.Add(this, [this](bool won) {
       _decided = true;
+      _calmDown.Stop();
       _girl->Play(won ? Pose::SitClap : Pose::Sit).SetMood(won ? Mood::Smile : Mood::Upset);
     });
   }
 
   void OnFrame() override {
-    if (_decided) return;
-    const auto standing =
-        std::ranges::count_if(_game->pins, [](const Handle<Pins>& pin) { return pin->isStanding; });
+    if (_decided || !_game) return;  // A test may take the manager away.
+    const int standing = static_cast<int>(
+        std::ranges::count_if(_game->pins, [](const Handle<Pins>& pin) { return pin->isStanding; }));
     if (_standing >= 0 && standing < _standing) {
       _girl->Play(Pose::SitClap).SetMood(Mood::Surprised);
-      _clapping = kClapSeconds;
+      _calmDown.Stop();
+      _calmDown = After(kClapSeconds, [this] { _girl->Play(Pose::Sit).SetMood(Mood::Neutral); });
     }
-    _standing = static_cast<int>(standing);
-    if (_clapping > 0 && (_clapping -= Time::Delta()) <= 0) _girl->Play(Pose::Sit).SetMood(Mood::Neutral);
+    _standing = standing;
   }
 
 private:
   Handle<Person> _girl;
   Handle<GameManager> _game;
+  RoutineId _calmDown;
   int _standing = -1;
-  float _clapping = 0;
   bool _decided = false;
 };
 
