@@ -50,7 +50,7 @@ const std::vector<Level>& Levels() {
         {-.24f, 0, 1.65f},
         {.36f, 0, 1.65f},
         {.06f, 0, 2.2f}}},
-      {Setting::Hallway,
+      {Setting::LivingRoom,
        4,
        Hex(0xFFD9C7),
        kRed,

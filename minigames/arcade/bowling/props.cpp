@@ -47,8 +47,8 @@ constexpr float kArrows = 1.1f;
 
 /// The aiming arrows of a bowling lane: a flat V that points to the pins. The far end is at the top.
 void AddArrows(Artwork& weave, Vec2 middle, Color color) {
-  for (const float x : {-.8f, -.4f, 0.0f, .4f, .8f}) {
-    weave.Fill(Rounded(PolygonOutline(3, 17), 4), middle + Vec2(x, kArrows + std::abs(x) * .5f) * kPixels,
+  for (const float x : {-.64f, -.32f, 0.0f, .32f, .64f}) {
+    weave.Fill(Rounded(PolygonOutline(3, 17), 4), middle + Vec2(x, kArrows + std::abs(x) * .6f) * kPixels,
                color);
   }
 }
@@ -61,7 +61,7 @@ Artwork RunnerWeave(Color ground, Color trim, Vec2 size) {
                       .Rectangle(middle, pixels - 34.0f, ground, 8);
   // Rows of small diamonds down both sides, as a woven runner has.
   for (float y = 60; y < pixels.y - 50; y += 46) {
-    for (const float x : {40.0f, pixels.x - 40}) weave.Fill(Rounded(PolygonOutline(4, 11), 2), {x, y}, trim);
+    for (const float x : {30.0f, pixels.x - 30}) weave.Fill(Rounded(PolygonOutline(4, 11), 2), {x, y}, trim);
   }
   AddArrows(weave, middle, trim);
   // The line to bowl from, just before the ball.

@@ -52,7 +52,7 @@ void BuildRoom(const Level& level) {
             RoomShell(Tiled(Stripes(theme.wall, Lighter(theme.wall, 0.2f)), 0.36f),
                       Tiled(Planks(theme.floor), 1.7f)),
             room, kZero, kHome);
-      Place("Door", Props::Door(Lighter(theme.furniture, 0.3f)), {-1.25f, kFloorY, kBackWall}, kZero, kHome);
+      Place("Door", Props::Door(Lighter(theme.furniture, 0.3f)), {-1.55f, kFloorY, kBackWall}, kZero, kHome);
       stand("Plant", Props::Plant(theme.accent), 2.45f);
       stand("Dresser", Props::Dresser({0.5f, 0.45f, 0.3f}, theme.furniture), 0.5f);
       break;
@@ -64,6 +64,17 @@ void BuildRoom(const Level& level) {
       stand("Bath", Props::Bathtub(theme.furniture), -1.35f);
       stand("Toilet", Props::Toilet(theme.accent), 2.5f);
       Place("Duck", Props::Duck().Grounded(), {-2.05f, kFloorY, 4.8f}, {0, -40, 0}, kHome * 1.3f);
+      break;
+    case Setting::LivingRoom:
+      Place("Room",
+            RoomShell(Tiled(Motifs(theme.wall, HeartOutline(0.19f), Lighter(theme.wall, 0.26f)), 0.5f),
+                      Tiled(Planks(theme.floor), 1.7f)),
+            room, kZero, kHome);
+      stand("Bookcase", Props::Bookcase({0.75f, 1.32f, 0.32f}, 3, kCream, theme.furniture), -1.3f);
+      Place("Books", Props::Books(6, level.theme), {-1.36f, kFloorY + 0.06f * kHome, kBackWall - 0.4f}, kZero,
+            kHome * 1.2f);
+      stand("Lamp", Props::Lamp(kButter, 1.5f), 2.4f);
+      Place("Rings", Props::StackingRings().Grounded(), {0.25f, kFloorY, 5.7f}, {0, 20, 0}, kHome * 1.6f);
       break;
     case Setting::Playroom:
       Place(
