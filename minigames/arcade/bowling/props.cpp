@@ -95,13 +95,10 @@ Model LaneRug(RugWeave weave, Color ground, Color trim, Vec2 size) {
 }
 
 Model TowelRoll(Color color, float radius, float length) {
-  // A rolled towel: a soft body, a paler edge where it was rolled, and a spiral at each end.
-  Model towel = Model(Capsule({0, 0, -length / 2 + radius}, {0, 0, length / 2 - radius}, radius, color),
-                      Finishes::kCloth)
-                    .Add(Capsule({radius * .62f, radius * .62f, -length / 2 + radius * 1.1f},
-                                 {radius * .62f, radius * .62f, length / 2 - radius * 1.1f}, radius * .14f,
-                                 Lighter(color, .55f)),
-                         Finishes::kCloth);
+  // A rolled bath towel, woven with a pale stripe down its length.
+  Model towel = Model().Add(
+      Capsule({0, 0, -length / 2 + radius}, {0, 0, length / 2 - radius}, radius, kWhite),
+      Tiled(Stripes(color, Lighter(color, .6f), .22f), radius * 2.4f, Mapping::Top), Finishes::kCloth);
   return towel.Shadow({0, -radius, 0}, {radius * 1.5f, length / 2 + radius * .3f}, .8f);
 }
 
