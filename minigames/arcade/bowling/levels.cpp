@@ -35,7 +35,7 @@ const std::vector<Level>& Levels() {
         {.59f, 0, 1.4f},
         {1.09f, 0, 1.4f},
         {.84f, 1, 1.4f}}},
-      {Setting::Bathroom,
+      {Setting::Washroom,
        3,
        Hex(0xDCD3FA),
        kViolet,

@@ -7,7 +7,7 @@
 namespace Hometide::ToiletPaperBowling {
 
 /// Where in the home the lane is laid out.
-enum class Setting { Hallway, Bathroom, Playroom, LivingRoom };
+enum class Setting { Hallway, Bathroom, Washroom, Playroom, LivingRoom };
 
 struct Level {
   Setting setting;

@@ -42,10 +42,13 @@ constexpr float kSeatHeight = 0.18f * kHome;
 void BuildRoom(const Level& level) {
   const Theme& theme = RoomTheme(level.theme);
   const Vec3 room{0, kFloorY - 0.04f, kBackWall - Art::kWallZ * kHome};
+  // Stands a prop with its back to the wall, and returns the middle of its top.
   const auto stand = [](const char* name, const Model& prop, float x) {
-    return &Place(name, prop.Grounded(), {x, kFloorY, kBackWall - 0.05f - prop.Bounds().max.z * kHome}, kZero,
-                  kHome);
+    const Vec3 at{x, kFloorY, kBackWall - 0.05f - prop.Bounds().max.z * kHome};
+    Place(name, prop.Grounded(), at, kZero, kHome);
+    return at + kUp * (prop.Bounds().max.y * kHome);
   };
+
   switch (level.setting) {
     case Setting::Hallway:
       Place("Room",
@@ -57,14 +60,24 @@ void BuildRoom(const Level& level) {
       stand("Dresser", Props::Dresser({0.5f, 0.45f, 0.3f}, theme.furniture), 0.5f);
       break;
     case Setting::Bathroom:
+    case Setting::Washroom: {
       Place("Room",
             RoomShell(Tiled(Tiles(theme.wall, kWhite), 0.44f),
                       Tiled(Checks(kWhite, Lighter(theme.furniture, 0.45f)), 0.9f)),
             room, kZero, kHome);
-      stand("Bath", Props::Bathtub(theme.furniture), -1.35f);
       stand("Toilet", Props::Toilet(theme.accent), 2.5f);
-      Place("Duck", Props::Duck().Grounded(), {-2.05f, kFloorY, 4.8f}, {0, -40, 0}, kHome * 1.3f);
+      if (level.setting == Setting::Bathroom) {
+        const Vec3 bath = stand("Bath", Props::Bathtub(theme.furniture), -1.35f);
+        Place("Duck", Props::Duck(), bath + Vec3(0.9f, -0.07f * kHome, -0.25f), {0, -20, 0}, kHome * 1.9f);
+        break;
+      }
+      const Vec3 top = stand("Counter", Props::Counter({1.1f, 0.72f, 0.5f}, theme.furniture, kWhite), -1.25f);
+      Place("Basin", Props::Basin().Grounded(), top, kZero, kHome);
+      Place("Toothbrushes", Props::Toothbrushes(theme.accent).Grounded(), top + Vec3(0.8f, 0, 0), kZero,
+            kHome * 1.25f);
+      Place("Bottle", Props::Bottle(kGreen).Grounded(), top + Vec3(-0.8f, 0, 0.05f), kZero, kHome);
       break;
+    }
     case Setting::LivingRoom:
       Place("Room",
             RoomShell(Tiled(Motifs(theme.wall, HeartOutline(0.19f), Lighter(theme.wall, 0.26f)), 0.5f),
@@ -102,7 +115,8 @@ void BuildAlley(const Level& level) {
   constexpr float kTowel = 0.17f;
   const Theme& theme = RoomTheme(level.theme);
   BuildRoom(level);
-  const RugWeave weave = level.setting == Setting::Bathroom ? RugWeave::BathMat : RugWeave::Runner;
+  const bool wet = level.setting == Setting::Bathroom || level.setting == Setting::Washroom;
+  const RugWeave weave = wet ? RugWeave::BathMat : RugWeave::Runner;
   // A little below the floor that the rolls stand on, so that their shadows lie on it.
   Place("Rug", LaneRug(weave, level.rug, level.trim, kRugSize),
         {kLane.x, kFloorY - 0.012f, kRugNear + kRugSize.y / 2});
