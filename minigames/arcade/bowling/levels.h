@@ -6,8 +6,14 @@
 
 namespace Hometide::ToiletPaperBowling {
 
+/// Where in the home the lane is laid out.
+enum class Setting { Hallway, Bathroom, Washroom, Playroom, LivingRoom };
+
 struct Level {
-  Color rug;
+  Setting setting;
+  int theme;   ///< of the room's colours
+  Color rug;   ///< the lane's ground
+  Color trim;  ///< its border and arrows
   Color ball;
   Color wrapper;  ///< The band round each roll.
   /// Across the lane, how many rolls up, and along the lane.

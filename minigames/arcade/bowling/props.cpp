@@ -39,24 +39,100 @@ Model BowlingBall(Color color) {
                {0, 180, 0});
 }
 
-Model Lane(Color color, Vec2 size) {
-  constexpr float kPixels = 80;  // To a unit.
-  const Vec2 middle = size * kPixels / 2.0f;
-  Artwork weave = Artwork(static_cast<int>(size.x * kPixels), static_cast<int>(size.y * kPixels), kCream)
-                      .Rectangle(middle, (size - .24f) * kPixels, color, 16);
-  for (const float x : {-1.0f, 0.0f, 1.0f}) {
-    weave.Rectangle(middle + Vec2(x * kPixels, 0), Vec2(.42f, size.y - .6f) * kPixels, Lighter(color, .3f),
-                    16);
-    weave.Fill(Rounded(PolygonOutline(3, 22), 5), middle + Vec2(x, .9f + .35f * std::abs(x)) * kPixels,
-               Darker(color, .22f));
+namespace {
+
+constexpr float kPixels = 80;  // of a rug's picture, to a unit
+/// Where the aiming arrows lie, before the middle of the rug.
+constexpr float kArrows = 1.1f;
+
+/// The aiming arrows of a bowling lane: a flat V that points to the pins. The far end is at the top.
+void AddArrows(Artwork& weave, Vec2 middle, Color color) {
+  for (const float x : {-.64f, -.32f, 0.0f, .32f, .64f}) {
+    weave.Fill(Rounded(PolygonOutline(3, 17), 4), middle + Vec2(x, kArrows + std::abs(x) * .6f) * kPixels,
+               color);
   }
-  return Model().Add(Box(kDown * .02f, {size.x, .04f, size.y}, kWhite, .015f), Stretched(weave, Mapping::Top),
-                     Finishes::kFloor);
+}
+
+Artwork RunnerWeave(Color ground, Color trim, Vec2 size) {
+  const Vec2 pixels = size * kPixels;
+  const Vec2 middle = pixels / 2.0f;
+  Artwork weave = Artwork(static_cast<int>(pixels.x), static_cast<int>(pixels.y), trim)
+                      .Rectangle(middle, pixels - 18.0f, Lighter(ground, .5f), 10)
+                      .Rectangle(middle, pixels - 34.0f, ground, 8);
+  // Rows of small diamonds down both sides, as a woven runner has.
+  for (float y = 60; y < pixels.y - 50; y += 46) {
+    for (const float x : {30.0f, pixels.x - 30}) weave.Fill(Rounded(PolygonOutline(4, 11), 2), {x, y}, trim);
+  }
+  AddArrows(weave, middle, trim);
+  // The line to bowl from, just before the ball.
+  return weave.Rectangle({middle.x, pixels.y - 66}, {pixels.x - 80, 7}, trim, 3);
+}
+
+Artwork BathMatWeave(Color ground, Color trim, Vec2 size) {
+  const Vec2 pixels = size * kPixels;
+  const Vec2 middle = pixels / 2.0f;
+  Artwork weave = Artwork(static_cast<int>(pixels.x), static_cast<int>(pixels.y))
+                      .Rectangle(middle, pixels, trim, 40)
+                      .Rectangle(middle, pixels - 26.0f, ground, 30);
+  for (int row = 0; row * 40 + 56 < pixels.y - 40; ++row) {
+    for (float x = row % 2 == 0 ? 40.0f : 60.0f; x < pixels.x - 30; x += 40) {
+      weave.Circle({x, 56 + row * 40.0f}, 7, Lighter(ground, .5f));
+    }
+  }
+  AddArrows(weave, middle, trim);
+  return weave;
+}
+
+}  // namespace
+
+Model LaneRug(RugWeave weave, Color ground, Color trim, Vec2 size) {
+  constexpr float kThick = .04f;
+  const bool mat = weave == RugWeave::BathMat;
+  return Model().Add(
+      Box(kDown * (kThick / 2), {size.x, kThick, size.y}, kWhite, mat ? .03f : .012f),
+      Stretched(mat ? BathMatWeave(ground, trim, size) : RunnerWeave(ground, trim, size), Mapping::Top),
+      Finishes::kFloor);
 }
 
 Model TowelRoll(Color color, float radius, float length) {
-  return Model().Add(Cylinder(kZero, radius, length, kWhite, radius * .7f).Turned({90, 0, 0}),
-                     Tiled(Bands(color, kWhite, .3f), .55f, Mapping::Around), Finishes::kCloth);
+  // A rolled bath towel, woven with a pale stripe down its length.
+  Model towel = Model().Add(
+      Capsule({0, 0, -length / 2 + radius}, {0, 0, length / 2 - radius}, radius, kWhite),
+      Tiled(Stripes(color, Lighter(color, .6f), .22f), radius * 2.4f, Mapping::Top), Finishes::kCloth);
+  return towel.Shadow({0, -radius, 0}, {radius * 1.5f, length / 2 + radius * .3f}, .8f);
+}
+
+Model Bolster(Color color, Color band, float radius, float length) {
+  const float end = length / 2 - radius;
+  Model bolster = Model(Capsule({-end, 0, 0}, {end, 0, 0}, radius, color), Finishes::kCloth);
+  for (const float side : {-1.0f, 1.0f}) {
+    bolster
+        .Add(Cylinder({side * (end - radius * .2f), 0, 0}, radius * 1.04f, radius * .5f, band, radius * .2f)
+                 .Turned({0, 0, 90}),
+             Finishes::kCloth)
+        .Add(Sphere({side * (end + radius * .96f), 0, 0}, radius * .18f, band), Finishes::kCloth);
+  }
+  // Buttons pull the cover in, so that it reads as a cushion.
+  for (int i = -2; i <= 2; ++i) {
+    const Vec3 at{i * end * .4f, radius * .3f, -radius * .92f};
+    bolster.Add(Ellipsoid(at, {radius * .11f, radius * .11f, radius * .06f}, band), Finishes::kCloth);
+  }
+  return bolster.Shadow({0, -radius, 0}, {length / 2 + radius * .2f, radius * 1.5f});
+}
+
+Model Pouf(Color color, float radius, float height) {
+  const Shape seat = Lathe({{radius * .8f, 0},
+                            {radius, height * .2f},
+                            {radius * 1.02f, height * .55f},
+                            {radius * .9f, height},
+                            {0, height}},
+                           color, height * .18f);
+  return Model(seat, Finishes::kCloth)
+      .Add(Ellipsoid({0, height - .005f, 0}, {radius * .14f, radius * .06f, radius * .14f},
+                     Lighter(color, .5f)),
+           Finishes::kCloth)
+      .Add(Torus({0, height * .5f, 0}, radius * 1.0f, height * .06f, Lighter(color, .45f)), Finishes::kCloth)
+      .Grounded();
 }
 
 }  // namespace Hometide::ToiletPaperBowling

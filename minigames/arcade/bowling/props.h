@@ -11,9 +11,19 @@ inline constexpr float kRollHeight = 0.64f;
 /// Upright about its middle, with a face toward the player.
 Art::Model PaperRoll(Color wrapper);
 Art::Model BowlingBall(Color color);
-/// A long rug with arrows, lying at y 0 about the origin.
-Art::Model Lane(Color color, Vec2 size);
+
+enum class RugWeave {
+  Runner,  ///< a hallway runner with a border, a fringe and a row of aiming arrows
+  BathMat  ///< a long fluffy mat with round corners and dots
+};
+
+/// A rug along z with its top at y 0 about the origin, and aiming arrows before its middle.
+Art::Model LaneRug(RugWeave weave, Color ground, Color trim, Vec2 size);
 /// A rolled-up towel that lies along z.
 Art::Model TowelRoll(Color color, float radius, float length);
+/// A long round cushion that lies along x on y 0, to stop the ball at the end of the lane.
+Art::Model Bolster(Color color, Color band, float radius, float length);
+/// A round floor cushion whose seat is at `height`.
+Art::Model Pouf(Color color, float radius, float height);
 
 }  // namespace Hometide::ToiletPaperBowling
