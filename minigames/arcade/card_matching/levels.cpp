@@ -1,18 +1,36 @@
 #include "minigames/arcade/card_matching/levels.h"
 
-#include "art/palette.h"
+#include "art/props/props.h"
 
 namespace Hometide::CardMatching {
 
 const std::vector<Level>& Levels() {
   using namespace Art;
+  using enum Pattern;
+  // clang-format off
   static const std::vector<Level> levels{
-      {0, kViolet, kMint, {"🐶", "🐱", "🐰", "🐸"}, {2, 2}},
-      {1, kTeal, kButter, {"🍓", "🍌", "🍇", "🍉"}, {3, 3}},
-      {2, kBlue, kPeach, {"🐠", "🐙", "🐳", "🦀"}, {3, 2, 3}},
-      {3, kRed, kSky, {"🚂", "🚀", "🚜", "🚁"}, {4, 4, 4}},
-      {4, kPink, kSage, {"🍩", "🧁", "🍦", "🍭"}, {4, 4, 4, 4}},
+      {0, {kViolet, Stars, "🐾"},
+       {{{"🐶", kYellow}, {"🐱", kBlue}, {"🐰", kPink}, {"🐸", kGreen}}},
+       {2, 2}, kMint, Art::Gingham(kPink),
+       Props::Teddy().Scaled(0.75f), Props::Mug(kYellow, kCream), Props::PictureFrame("🌈", 0.3f, kPink, kSky)},
+      {1, {kRed, Gingham, "🍒"},
+       {{{"🍓", kTeal}, {"🍌", kViolet}, {"🍇", kYellow}, {"🍉", kOrange}}},
+       {3, 3}, kSage, Planks(kPine),
+       Props::FruitBowl(kTeal), Props::Tumbler(kOrange), Props::Clock(kTeal)},
+      {2, {kBlue, Waves, "🐚"},
+       {{{"🐠", kPink}, {"🐙", kTeal}, {"🐳", kYellow}, {"🦀", kViolet}}},
+       {3, 2, 3}, kPeach, Dots(kSky, kWhite),
+       Props::Duck(), Props::Bottle(kTeal), Props::PictureFrame("⛵", 0.3f, kBlue, kSky)},
+      {3, {kNavy, Stripes, "⭐"},
+       {{{"🚂", kYellow}, {"🚀", kTeal}, {"🚜", kPink}, {"🚁", kOrange}}},
+       {4, 4, 4}, kSky, Checks(kCream, kSage),
+       Props::Rocket(kRed), Props::ToyBlock(kYellow, "B"), Props::Clock(kNavy)},
+      {4, {kPink, Hearts, "🎀"},
+       {{{"🍩", kBlue}, {"🧁", kYellow}, {"🍦", kGreen}, {"🍭", kViolet}}},
+       {4, 4, 4, 4}, kLilac, Art::Gingham(kViolet),
+       Props::Teapot(kPink), Props::Jar(kYellow, kPink), Props::PictureFrame("🎂", 0.3f, kViolet, kButter)},
   };
+  // clang-format on
   return levels;
 }
 
