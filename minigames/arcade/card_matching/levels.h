@@ -20,7 +20,7 @@ struct Level {
   Art::Artwork cloth;  ///< the table cloth's repeating pattern
   Art::Model left;     ///< things on the table beside the girl, only there to be nice
   Art::Model right;
-  Art::Model wall;  ///< hung behind her
+  Art::Model wall;  ///< hung on the wall behind her, on the right
 };
 
 const std::vector<Level>& Levels();

@@ -64,7 +64,7 @@ std::string AllOver(const CardBack& back) {
     case Pattern::Stripes:
       art += fmt::format("<g transform='rotate(35 128 162)'>");
       for (int i = -6; i < 10; ++i)
-        art += fmt::format("<rect x='{}' y='-120' width='17' height='560' fill='{}'/>", i * 34, SvgColor(kYellow));
+        art += fmt::format("<rect x='{}' y='-120' width='17' height='560' fill='{}'/>", i * 34, light);
       art += "</g>";
       break;
     case Pattern::Hearts:
@@ -139,21 +139,20 @@ Model CardModel(const CardBack& back, const CardFace& face, int type) {
 }
 
 Model PlayMat(Vec2 size, Color color) {
-  constexpr float kPixelsPerUnit = 80;
+  constexpr float kPixelsPerUnit = 64;
   constexpr float kHem = 0.24f;  // the cream border's width
   const auto pad = [&](float margin, float top, Color shade) {
     return Extrude({0, top - 0.05f, 0}, RoundedRectOutline(size - margin * 2, 0.4f - margin / 2), 0.1f, shade)
         .Turned(kFaceUp);
   };
   const Vec2 pixels = (size - kHem * 2) * kPixelsPerUnit;
-  const Artwork stitches = Artwork(static_cast<int>(pixels.x), static_cast<int>(pixels.y))
-                               .Svg(fmt::format("<rect x='10' y='10' width='{}' height='{}' rx='16' fill='none' "
-                                                "stroke='{}' stroke-width='4' stroke-dasharray='12 9'/>",
-                                                pixels.x - 20, pixels.y - 20, SvgColor(kWhite)));
+  const Artwork felt = Artwork(static_cast<int>(pixels.x), static_cast<int>(pixels.y), color)
+                           .Svg(fmt::format("<rect x='9' y='9' width='{}' height='{}' rx='13' fill='none' "
+                                            "stroke='{}' stroke-width='3.5' stroke-dasharray='10 7'/>",
+                                            pixels.x - 18, pixels.y - 18, SvgColor(kWhite)));
   return Model(Finishes::kFloor)
       .Add(pad(0, 0.01f, kCream))
-      .Add(pad(kHem, 0.02f, color))
-      .Card(stitches, kUp * 0.024f, size.x - kHem * 2, kFaceUp);
+      .Add(pad(kHem, 0.02f, kWhite), Stretched(felt, Mapping::Front), Finishes::kFloor);
 }
 
 }  // namespace Hometide::CardMatching

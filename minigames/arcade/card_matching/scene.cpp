@@ -30,7 +30,7 @@ constexpr Vec2 kCell{1.1f, 1.34f};  // for a card of scale 1
 constexpr float kLargestCard = 1.75f;
 constexpr float kMatMargin = 0.42f;
 constexpr Vec3 kGirl{0, -kTableHeight * kUnitsPerMetre, 4.1f};
-constexpr Vec3 kPairPoint{0, 2.2f, -0.4f};
+constexpr Vec3 kPairPoint{0, 1.3f, -0.5f};
 constexpr View kView{.lookAt = {0, 0, 2.05f}, .width = 5.7f, .pitch = 47};
 
 /// How the level's rows are laid out: the scale of a card and the size that the cards cover.
@@ -80,13 +80,13 @@ void BuildRoom(const Level& level) {
   constexpr float kProps = kUnitsPerMetre * 1.2f;  // a little larger than life
   Place("Room", EmptyRoom(level.room), kGirl + Vec3(0, 0, kWallZ - kGirl.z - Art::kWallZ * kUnitsPerMetre),
         kZero, kUnitsPerMetre);
-  Place("Wall", level.wall, {-2.1f, 1.5f, kWallZ}, kZero, kUnitsPerMetre);
+  Place("Wall", level.wall, {2.2f, 1.35f, kWallZ}, kZero, kUnitsPerMetre);
 
   Place("Table", Model().Add(Box({0, -0.2f, -1.2f}, {9, 0.4f, 9.8f}, kWhite, 0.15f),
                              Tiled(level.cloth, 0.9f, Mapping::Top), Finishes::kFloor));
   Place("Mat", PlayMat(Layout(level).Covered() + kMatMargin * 2, level.mat));
-  Place("Left", level.left.Grounded(), {-2.25f, 0, 3.25f}, {0, 25, 0}, kProps);
-  Place("Right", level.right.Grounded(), {2.25f, 0, 3.3f}, {0, -20, 0}, kProps);
+  Place("Left", level.left.Grounded(), {-2.1f, 0, 3.25f}, {0, 25, 0}, kProps);
+  Place("Right", level.right.Grounded(), {2.1f, 0, 3.3f}, {0, -20, 0}, kProps);
 }
 
 /// The girl across the table. She follows each card that is turned, cheers at a pair, is taken aback by a
