@@ -24,9 +24,10 @@ std::string PathOf(const Outline& outline, Vec2 center) {
 
 /// SVG elements kept inside the print's rounded corners.
 std::string Clipped(const std::string& id, const std::string& elements) {
-  return fmt::format("<clipPath id='{0}'><rect width='{1}' height='{2}' rx='{3}'/></clipPath>"
-                     "<g clip-path='url(#{0})'>{4}</g>",
-                     id, kPrint.x, kPrint.y, kPrintRound, elements);
+  return fmt::format(
+      "<clipPath id='{0}'><rect width='{1}' height='{2}' rx='{3}'/></clipPath>"
+      "<g clip-path='url(#{0})'>{4}</g>",
+      id, kPrint.x, kPrint.y, kPrintRound, elements);
 }
 
 std::string AllOver(const CardBack& back) {
@@ -56,9 +57,10 @@ std::string AllOver(const CardBack& back) {
     }
     case Pattern::Waves:
       for (int row = 0; row < 9; ++row) {
-        art += fmt::format("<path d='M-20 {0}q16-14 32 0t32 0 32 0 32 0 32 0 32 0 32 0 32 0 32 0 32 0' "
-                           "fill='none' stroke='{1}' stroke-width='7'/>",
-                           row * 38 + 12, row % 2 ? light : SvgColor(Lighter(back.color, 0.55f)));
+        art += fmt::format(
+            "<path d='M-20 {0}q16-14 32 0t32 0 32 0 32 0 32 0 32 0 32 0 32 0 32 0 32 0' "
+            "fill='none' stroke='{1}' stroke-width='7'/>",
+            row * 38 + 12, row % 2 ? light : SvgColor(Lighter(back.color, 0.55f)));
       }
       break;
     case Pattern::Stripes:
@@ -77,12 +79,14 @@ std::string AllOver(const CardBack& back) {
       break;
   }
   // A hem inside the edge, as on a printed playing card.
-  art += fmt::format("<rect x='14' y='14' width='{}' height='{}' rx='14' fill='none' stroke='{}' "
-                     "stroke-width='8'/>",
-                     kPrint.x - 28, kPrint.y - 28, SvgColor(kWhite));
-  art += fmt::format("<rect x='24' y='24' width='{}' height='{}' rx='8' fill='none' stroke='{}' "
-                     "stroke-width='3'/>",
-                     kPrint.x - 48, kPrint.y - 48, deep);
+  art += fmt::format(
+      "<rect x='14' y='14' width='{}' height='{}' rx='14' fill='none' stroke='{}' "
+      "stroke-width='8'/>",
+      kPrint.x - 28, kPrint.y - 28, SvgColor(kWhite));
+  art += fmt::format(
+      "<rect x='24' y='24' width='{}' height='{}' rx='8' fill='none' stroke='{}' "
+      "stroke-width='3'/>",
+      kPrint.x - 48, kPrint.y - 48, deep);
   return Clipped("back", art);
 }
 

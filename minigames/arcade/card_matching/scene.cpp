@@ -29,7 +29,7 @@ constexpr Vec2 kCardArea{4.5f, 5.6f};
 constexpr Vec2 kCell{1.1f, 1.34f};  // for a card of scale 1
 constexpr float kLargestCard = 1.75f;
 constexpr float kMatMargin = 0.42f;
-constexpr Vec3 kGirl{0, -kTableHeight * kUnitsPerMetre, 4.1f};
+constexpr Vec3 kGirl{0, -kTableHeight* kUnitsPerMetre, 4.1f};
 constexpr Vec3 kPairPoint{0, 1.3f, -0.5f};
 constexpr View kView{.lookAt = {0, 0, 2.05f}, .width = 5.7f, .pitch = 47};
 
