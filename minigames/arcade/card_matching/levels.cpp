@@ -4,6 +4,19 @@
 
 namespace Hometide::CardMatching {
 
+namespace {
+
+Art::Model CookiePlate() {
+  using namespace Art;
+  return Model()
+      .Add(Props::Plate(kPink))
+      .Add(Props::Cookie(), {-0.042f, 0.014f, 0.012f})
+      .Add(Props::Cookie(), {0.04f, 0.014f, -0.018f}, {0, 40, 0})
+      .Add(Props::Cookie(), {0.004f, 0.032f, 0.03f}, {14, 70, -10});
+}
+
+}  // namespace
+
 const std::vector<Level>& Levels() {
   using namespace Art;
   using enum Pattern;
@@ -28,7 +41,7 @@ const std::vector<Level>& Levels() {
       {4, {kPink, Hearts, "🎀"},
        {{{"🍩", kBlue}, {"🧁", kYellow}, {"🍦", kGreen}, {"🍭", kViolet}}},
        {4, 4, 4, 4}, kLilac, Art::Gingham(kViolet),
-       Props::Teapot(kPink), Props::Jar(kYellow, kPink), Props::PictureFrame("🎂", 0.26f, kViolet, kButter)},
+       Props::Teapot(kPink), CookiePlate(), Props::PictureFrame("🎂", 0.26f, kViolet, kButter)},
   };
   // clang-format on
   return levels;

@@ -73,7 +73,8 @@ std::string AllOver(const CardBack& back) {
       for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 5; ++column) {
           const Vec2 at{column * 60 + (row % 2) * 30 + 8, row * 52 + 10};
-          art += fmt::format("<path d='{}' fill='{}'/>", PathOf(HeartOutline(30), at), light);
+          art += fmt::format("<path d='{}' fill='{}' fill-opacity='.5'/>", PathOf(HeartOutline(34), at),
+                             SvgColor(kWhite));
         }
       }
       break;

@@ -85,8 +85,8 @@ void BuildRoom(const Level& level) {
   Place("Table", Model().Add(Box({0, -0.2f, -1.2f}, {9, 0.4f, 9.8f}, kWhite, 0.15f),
                              Tiled(level.cloth, 0.9f, Mapping::Top), Finishes::kFloor));
   Place("Mat", PlayMat(Layout(level).Covered() + kMatMargin * 2, level.mat));
-  Place("Left", level.left.Grounded(), {-2.1f, 0, 3.25f}, {0, 25, 0}, kProps);
-  Place("Right", level.right.Grounded(), {2.1f, 0, 3.3f}, {0, -20, 0}, kProps);
+  Place("Left", level.left.Grounded(), {-2.1f, 0, 3.6f}, {0, 25, 0}, kProps);
+  Place("Right", level.right.Grounded(), {2.1f, 0, 3.65f}, {0, -20, 0}, kProps);
 }
 
 /// The girl across the table. She follows each card that is turned, cheers at a pair, is taken aback by a
