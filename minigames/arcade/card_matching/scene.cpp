@@ -24,12 +24,13 @@ namespace {
 // The table's top is at y 0, and the cards lie about the origin.
 constexpr float kUnitsPerMetre = 5;
 constexpr float kTableHeight = 0.56f;  // m
-constexpr float kWallZ = 5.5f;
+constexpr float kBackWallZ = 5.5f;     // just behind the girl, so that her room shows round her head
 constexpr Vec2 kCardArea{4.5f, 5.6f};
 constexpr Vec2 kCell{1.1f, 1.34f};  // for a card of scale 1
 constexpr float kLargestCard = 1.75f;
 constexpr float kMatMargin = 0.42f;
-constexpr Vec3 kGirl{0, -kTableHeight* kUnitsPerMetre, 4.1f};
+constexpr float kFloor = -kTableHeight * kUnitsPerMetre;
+constexpr Vec3 kGirl{0, kFloor, 4.1f};
 constexpr Vec3 kPairPoint{0, 1.3f, -0.5f};
 constexpr View kView{.lookAt = {0, 0, 2.05f}, .width = 5.7f, .pitch = 47};
 
@@ -78,9 +79,9 @@ void Deal(Object& cards, const Level& level) {
 
 void BuildRoom(const Level& level) {
   constexpr float kProps = kUnitsPerMetre * 1.2f;  // a little larger than life
-  Place("Room", EmptyRoom(level.room), kGirl + Vec3(0, 0, kWallZ - kGirl.z - Art::kWallZ * kUnitsPerMetre),
-        kZero, kUnitsPerMetre);
-  Place("Wall", level.wall, {2.2f, 1.35f, kWallZ}, kZero, kUnitsPerMetre);
+  Place("Room", EmptyRoom(level.room), {0, kFloor, kBackWallZ - kWallZ * kUnitsPerMetre}, kZero,
+        kUnitsPerMetre);
+  Place("Wall", level.wall, {2.2f, 1.35f, kBackWallZ}, kZero, kUnitsPerMetre);
 
   Place("Table", Model().Add(Box({0, -0.2f, -1.2f}, {9, 0.4f, 9.8f}, kWhite, 0.15f),
                              Tiled(level.cloth, 0.9f, Mapping::Top), Finishes::kFloor));
