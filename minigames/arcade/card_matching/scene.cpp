@@ -6,6 +6,7 @@
 #include "art/family/person.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "minigames/arcade/card_matching/card_controller.h"
 #include "minigames/arcade/card_matching/event_manager.h"
@@ -20,13 +21,35 @@ using namespace Art;
 
 namespace {
 
-// The table's top is at y 0.
+// The table's top is at y 0, and the cards lie about the origin.
 constexpr float kUnitsPerMetre = 5;
 constexpr float kTableHeight = 0.56f;  // m
-constexpr Vec2 kCardArea{4.6f, 5.5f};
-constexpr Vec2 kCell{1.13f, 1.38f};  // for a card of scale 1
-constexpr float kLargestCard = 1.6f;
-constexpr View kView{.lookAt = {0, 0, 2.05f}, .width = 5.85f, .pitch = 47};
+constexpr float kBackWallZ = 5.5f;     // just behind the girl, so that her room shows round her head
+constexpr Vec2 kCardArea{4.5f, 5.6f};
+constexpr Vec2 kCell{1.1f, 1.34f};  // for a card of scale 1
+constexpr float kLargestCard = 1.75f;
+constexpr float kMatMargin = 0.42f;
+constexpr float kFloor = -kTableHeight * kUnitsPerMetre;
+constexpr Vec3 kGirl{0, kFloor, 4.1f};
+constexpr Vec3 kPairPoint{0, 1.3f, -0.5f};
+constexpr View kView{.lookAt = {0, 0, 2.05f}, .width = 5.7f, .pitch = 47};
+
+/// How the level's rows are laid out: the scale of a card and the size that the cards cover.
+struct Layout {
+  Vec2 grid;
+  float scale;
+
+  explicit Layout(const Level& level)
+      : grid(std::ranges::max(level.rows), level.rows.size()),
+        scale(std::min({kCardArea.x / (grid.x * kCell.x), kCardArea.y / (grid.y * kCell.y), kLargestCard})) {}
+
+  Vec2 Covered() const { return grid * kCell * scale; }
+
+  Vec3 At(const Level& level, int row, int column) const {
+    const Vec2 at = (Vec2(column, row) - Vec2(level.rows[row] - 1, grid.y - 1) / 2.0f) * kCell * scale;
+    return {at.x, kCardSize.y * scale / 2 + 0.02f, at.y};
+  }
+};
 
 /// Pairs of each type in turn, shuffled.
 std::vector<CardTypes> Deck(const Level& level) {
@@ -38,21 +61,15 @@ std::vector<CardTypes> Deck(const Level& level) {
 }
 
 void Deal(Object& cards, const Level& level) {
-  constexpr Color kGrounds[kCardTypeCount] = {kYellow, kBlue, kGreen, kPink};
   cards.name = "Cards";
   std::vector<CardTypes> deck = Deck(level);
-  const Vec2 grid(std::ranges::max(level.rows), level.rows.size());
-  const Vec2 fit = kCardArea / (grid * kCell);
-  const float scale = std::min({fit.x, fit.y, kLargestCard});
-
+  const Layout layout(level);
   RandomStream untidy;
   for (int row = 0; row < std::ssize(level.rows); ++row) {
     for (int column = 0; column < level.rows[row]; ++column) {
-      const Vec2 at = (Vec2(column, row) - Vec2(level.rows[row] - 1, grid.y - 1) / 2.0f) * kCell * scale;
       const int type = static_cast<int>(deck.back());
-      Object& card =
-          Place(cards, "Card", CardModel(level.back, level.faces[type], Lighter(kGrounds[type], 0.2f)),
-                {at.x, kCardSize.y * scale / 2 + 0.02f, at.y}, {0, untidy.Range(-3.0f, 3.0f), 0}, scale);
+      Object& card = Place(cards, "Card", CardModel(level.back, level.faces[type], type),
+                           layout.At(level, row, column), {0, untidy.Range(-3.0f, 3.0f), 0}, layout.scale);
       card.Add<BoxCollider>(kCardSize * 1.06f);
       card.Add<Card>(deck.back());
       deck.pop_back();
@@ -61,38 +78,90 @@ void Deal(Object& cards, const Level& level) {
 }
 
 void BuildRoom(const Level& level) {
-  const Theme& theme = RoomTheme(level.room);
-  Object& room =
-      Place("Room", EmptyRoom(level.room), {0, -kTableHeight * kUnitsPerMetre, 0}, kZero, kUnitsPerMetre);
-  Place(room, "Rug", Props::Rug({2.2f, 2}, theme.wall), {0, 0, 0.9f});
-  Place(room, "Teddy", Props::Teddy().Grounded().WithDetail(0.6f), {-0.56f, 0.012f, 1.55f}, {0, -25, 0});
-  Place(room, "Rings", Props::StackingRings().Grounded().WithDetail(0.6f), {0.58f, 0.012f, 1.6f});
+  constexpr float kProps = kUnitsPerMetre * 1.2f;  // a little larger than life
+  Place("Room", EmptyRoom(level.room), {0, kFloor, kBackWallZ - kWallZ * kUnitsPerMetre}, kZero,
+        kUnitsPerMetre);
+  Place("Wall", level.wall, {2.2f, 1.35f, kBackWallZ}, kZero, kUnitsPerMetre);
 
-  Place("Table",
-        Model().Add(Box({0, -0.2f, -1.2f}, {9, 0.4f, 9.8f}, kWhite, 0.15f),
-                    Tiled(Gingham(Lighter(theme.accent, 0.5f)), 0.9f, Mapping::Top), Finishes::kFloor));
-  const auto felt = [](float margin, float top, Color color) {
-    return Extrude({0, top - 0.05f, 0}, RoundedRectOutline(kCardArea + margin, 0.3f + margin / 2), 0.1f,
-                   color)
-        .Turned(kFaceUp);
-  };
-  Place("Mat", Model(Finishes::kFloor).Add(felt(0.45f, 0.01f, kCream)).Add(felt(0.25f, 0.02f, level.mat)));
-  Place("Mug", Props::Mug(level.back).Grounded(), {2.2f, 0, 3.3f}, kZero, kUnitsPerMetre * 1.2f);
-  Place("Apple", Props::Apple().Grounded(), {-2.2f, 0, 3.3f}, kZero, kUnitsPerMetre * 1.2f);
+  Place("Table", Model().Add(Box({0, -0.2f, -1.2f}, {9, 0.4f, 9.8f}, kWhite, 0.15f),
+                             Tiled(level.cloth, 0.9f, Mapping::Top), Finishes::kFloor));
+  Place("Mat", PlayMat(Layout(level).Covered() + kMatMargin * 2, level.mat));
+  Place("Left", level.left.Grounded(), {-2.1f, 0, 3.6f}, {0, 25, 0}, kProps);
+  Place("Right", level.right.Grounded(), {2.1f, 0, 3.65f}, {0, -20, 0}, kProps);
 }
 
-/// She watches from across the table.
-void AddGirl(const Level& level, GameManager& game, EventManager& events) {
-  Person& girl = AddPerson({.outfit = level.room}, {0, -kTableHeight * kUnitsPerMetre, 4.1f}, kFacingCamera);
-  girl.object().SetLocalScale(kUnitsPerMetre).RotateAround({0, 0, 4.1f}, kRight, 12);
-  girl.LookAt(kView.Position() + kDown * 6.0f);
-  for (const Side side : {Side::Left, Side::Right}) girl.Reach(side, Vec3(-0.6f * SignOf(side), 0.16f, 3.3f));
+/// The girl across the table. She follows each card that is turned, cheers at a pair, is taken aback by a
+/// mismatch, and cheers on at the end.
+class Onlooker : public Component {
+public:
+  static constexpr float kCheerSeconds = 0.9f;
+  static constexpr float kSettleSeconds = 0.3f;
 
-  events.onCardSelected.Add(&girl, [&girl](Card&) { girl.SetMood(Mood::Neutral); });
-  events.onItemsMatched.Add(&girl, [&girl] { girl.SetMood(Mood::Smile); });
-  game.onWrongMatch.Add(&girl, [&girl] { girl.SetMood(Mood::Surprised); });
-  events.onLevelCompleted.Add(&girl,
-                              [&girl] { girl.Release(Side::Left).Release(Side::Right).Play(Pose::Cheer); });
+  void Watch(Card& card) {
+    if (_won) return;
+    _girl->LookAt(card.object(), 0.5f).SetMood(Mood::Neutral);
+  }
+
+  void OnPair() {
+    if (_won) return;
+    _reaction.Stop();
+    _reaction = StartRoutine(Cheer());
+  }
+
+  void OnMismatch() {
+    if (_won) return;
+    _girl->SetMood(Mood::Surprised);
+    _reaction.Stop();
+    _reaction = After(1, [this] { _girl->SetMood(Mood::Neutral).LookAt(Player()); });
+  }
+
+  void OnWon() {
+    _won = true;
+    _reaction.Stop();
+    _girl->Release(Side::Left).Release(Side::Right).Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(Player());
+  }
+
+protected:
+  void OnCreate() override {
+    _girl = object().Require<Person>();
+    PutHandsDown(1);
+    _girl->LookAt(Player());
+  }
+
+private:
+  static Vec3 Player() { return kView.Position() + kDown * 6.0f; }
+
+  void PutHandsDown(float weight) {
+    for (const Side side : {Side::Left, Side::Right})
+      _girl->Reach(side, Vec3(-0.6f * SignOf(side), 0.16f, 3.3f), weight);
+  }
+
+  Routine Cheer() {
+    _girl->Release(Side::Left).Release(Side::Right).Play(Pose::Cheer, 0.15f).SetMood(Mood::Smile);
+    _girl->LookAt(kPairPoint);
+    co_await Wait(kCheerSeconds);
+    _girl->Play(Pose::Idle, kSettleSeconds).LookAt(Player());
+    for (float weight = 0; weight < 1; weight += Time::Delta() / kSettleSeconds) {
+      PutHandsDown(weight);
+      co_await NextFrame();
+    }
+    PutHandsDown(1);
+    _girl->SetMood(Mood::Neutral);
+  }
+
+  Handle<Person> _girl;
+  RoutineId _reaction;
+  bool _won = false;
+};
+
+void AddGirl(const Level& level, GameManager& game, EventManager& events) {
+  Person& girl = AddPerson({.outfit = level.room}, kGirl, kFacingCamera);
+  girl.object().SetLocalScale(kUnitsPerMetre).RotateAround({0, 0, kGirl.z}, kRight, 12);
+  auto& onlooker = girl.object().Add<Onlooker>();
+  events.onCardSelected.Add(&onlooker, &Onlooker::Watch);
+  events.onItemsMatched.Add(&onlooker, &Onlooker::OnPair);
+  game.onWrongMatch.Add(&onlooker, &Onlooker::OnMismatch);
+  events.onLevelCompleted.Add(&onlooker, &Onlooker::OnWon);
 }
 
 }  // namespace
@@ -108,7 +177,7 @@ void BuildScene() {
   BuildRoom(level);
 
   auto& game = NewObject("GameManager").Add<GameManager>();
-  game.centerPoint = {0, 1.8f, -1.4f};
+  game.centerPoint = kPairPoint;
   game.starConfetti = AddEffect(game.object(), Effect::Stars, game.centerPoint, 2.2f);
   NewObject("CardController").Add<CardController>();
   AddGirl(level, game, NewObject("EventManager").Add<EventManager>());

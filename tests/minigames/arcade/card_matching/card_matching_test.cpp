@@ -1,5 +1,7 @@
 #include "minigames/arcade/card_matching/card_controller.h"
 #include "minigames/arcade/card_matching/game_manager.h"
+#include "minigames/arcade/card_matching/levels.h"
+#include "minigames/arcade/card_matching/props.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::CardMatching {
@@ -38,6 +40,29 @@ TEST_F(CardMatchingTest, NeitherThePreviewNorOneCardTwiceNorAMismatchMakesAPair)
   EXPECT_THAT(first.object().Up(), IsNear(kUp));
   EXPECT_EQ(CardController::instance->itemCount, 3);
 }
+
+class CardLayoutTest : public CardMatchingTest, public testing::WithParamInterface<int> {};
+
+// Each card is a fair target: a tenth of the screen wide or more, wholly on the screen and below its top bar.
+TEST_P(CardLayoutTest, EveryCardIsLargeAndInTheOpen) {
+  StartLevel("CardMatching", GetParam());
+  ASSERT_TRUE(RunUntil([] { return GameManager::instance->canPlay; }, 4));
+  const Vec2 low = ScreenShare(0, 0.02f), high = ScreenShare(1, 0.86f);
+  for (const auto& card : FindAll<Card>()) {
+    const Object& object = card->object();
+    const auto corner = [&](float x, float z) {
+      return OnScreen(object.TransformPoint(Vec3(x * kCardSize.x, 0, z * kCardSize.z) / 2.0f));
+    };
+    for (const Vec2 point : {corner(-1, -1), corner(1, -1), corner(-1, 1), corner(1, 1)}) {
+      EXPECT_TRUE(point.x > low.x && point.y > low.y && point.x < high.x && point.y < high.y)
+          << testing::PrintToString(object.Position()) << " shows at " << testing::PrintToString(point);
+    }
+    EXPECT_GT(corner(1, 1).x - corner(-1, 1).x, ScreenShare(0.1f, 0).x)
+        << testing::PrintToString(object.Position());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CardLayoutTest, testing::Range(0, static_cast<int>(Levels().size())));
 
 }  // namespace
 }  // namespace Hometide::CardMatching
