@@ -13,7 +13,8 @@ struct WaitForClipAnimation : JobOn<AudioSource> {
   float secondsLeft = 0;
 
   bool Execute(float deltaTime) {
-    if ((secondsLeft -= deltaTime) > 0) return true;
+    secondsLeft -= deltaTime;
+    if (secondsLeft > 0) return true;
     Tessary::Audio().Pool(target);
     return false;
   }

@@ -149,7 +149,8 @@ Item ShopModule::GetRandomUnlockItem(const TabHolder& tab) const {
   float draw =
       Random::Range(0.0f, std::transform_reduce(locked.begin(), locked.end(), 0.0f, std::plus(), weight));
   for (const Item item : locked) {
-    if ((draw -= weight(item)) <= 0) return item;
+    draw -= weight(item);
+    if (draw <= 0) return item;
   }
   return locked.empty() ? nullptr : locked.back();
 }

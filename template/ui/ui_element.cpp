@@ -13,7 +13,8 @@ struct ObjectSetActiveDelayedJob : JobOn<Object> {
   float secondsLeft = 0;
 
   bool Execute(float deltaTime) {
-    if ((secondsLeft -= deltaTime) > 0) return true;
+    secondsLeft -= deltaTime;
+    if (secondsLeft > 0) return true;
     target->SetActive(shouldActivate);
     return false;
   }

@@ -17,7 +17,8 @@ struct UIElementSetVisibilityJob {
   float autoHideInSeconds = 0;
 
   bool Execute(float deltaTime) {
-    if ((secondsLeft -= deltaTime) > 0) return true;
+    secondsLeft -= deltaTime;
+    if (secondsLeft > 0) return true;
     shouldShow ? ui->Show(type, duration, 0, autoHideInSeconds) : ui->Hide(type, duration);
     return false;
   }

@@ -14,7 +14,8 @@ struct FollowTransformJob : JobOn<Object> {
   float secondsLeft = 0;
 
   bool Execute(float deltaTime) {
-    if ((secondsLeft -= deltaTime) <= 0) return false;
+    secondsLeft -= deltaTime;
+    if (secondsLeft <= 0) return false;
     target->SetPose(leader->TransformPoint(positionOffset), leader->Rotation());
     return true;
   }

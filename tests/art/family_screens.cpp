@@ -18,8 +18,8 @@ struct Sheet {
   }
 
   Vec3 CellCenter(int index) const {
-    return {(index % columns - (columns - 1) / 2.0f) * cell.x, ((rows - 1) / 2.0f - index / columns) * cell.y,
-            0};
+    const int row = index / columns, column = index % columns;
+    return {(column - (columns - 1) / 2.0f) * cell.x, ((rows - 1) / 2.0f - row) * cell.y, 0};
   }
 
   Person& Add(const Look& look, float turn = 0) {

@@ -27,7 +27,8 @@ Model Showcase() {
       ToyBlock(), StackingRings(), Hairbrush(), HairDryer(),  Toilet(), Chair(), Table(),  Mailbox()};
   Model showcase = BareTableTop(TableKind::Gingham, 1);
   for (size_t i = 0; i < props.size(); ++i) {
-    const Vec3 place((i % 4 - 1.5f) * 0.24f, 0, (2.4f - i / 4) * 0.42f);
+    const size_t row = i / 4, column = i % 4;
+    const Vec3 place((column - 1.5f) * 0.24f, 0, (2.4f - row) * 0.42f);
     showcase.Add(props[i].FittedTo(0.2f).WithDetail(4).Grounded(), place);
   }
   return showcase;
@@ -73,8 +74,10 @@ Model CloseUp() {
 void ShowEffects() {
   AddStage({.lookAt = {0, 4, 0}, .width = 6});
   Place("Room", EmptyRoom(), {0, -2, 0}, kZero, 2);
-  for (int i = 0; i <= int(Effect::Bubbles); ++i)
-    PlayEffect(Effect(i), {(i % 3 - 1) * 2, 6 - i / 3 * 2.7f, 0});
+  for (int i = 0; i <= int(Effect::Bubbles); ++i) {
+    const int row = i / 3, column = i % 3;
+    PlayEffect(Effect(i), {(column - 1) * 2, 6 - row * 2.7f, 0});
+  }
 }
 
 const Playtest::ScreenList kScreens{

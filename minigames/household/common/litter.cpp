@@ -121,9 +121,11 @@ Model Calculator() {
   Model calculator(Extrude(kZero, RoundedRectOutline({0.7f, 1}, 0.1f), 0.16f, kViolet, 0.04f));
   calculator.Card(Artwork(160, 64).Rectangle({80, 32}, {160, 64}, kSage, 12).Text("1234", {90, 32}, 48, kInk),
                   {0, 0.3f, -0.083f}, 0.54f);
-  for (int i = 0; i < 9; ++i)
-    calculator.Add(Box({(i % 3 - 1) * 0.19f, 0.04f - i / 3 * 0.18f, -0.08f}, {0.15f, 0.14f, 0.06f},
+  for (int i = 0; i < 9; ++i) {
+    const int row = i / 3, column = i % 3;
+    calculator.Add(Box({(column - 1) * 0.19f, 0.04f - row * 0.18f, -0.08f}, {0.15f, 0.14f, 0.06f},
                        i == 8 ? kOrange : kCream));
+  }
   return calculator;
 }
 

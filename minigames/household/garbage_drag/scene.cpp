@@ -64,8 +64,8 @@ void BuildLevel(Object& root, const Level& level) {
 
   auto& throwBackPositions = GameManager::instance->throwBackPositions;
   for (int i = 0; i < static_cast<int>(level.litter.size()); ++i) {
-    const Vec2 spot((i % level.columns - (level.columns - 1) / 2.0f) * kCell.x,
-                    kFirstRowZ - i / level.columns * kCell.y);
+    const int row = i / level.columns, column = i % level.columns;
+    const Vec2 spot((column - (level.columns - 1) / 2.0f) * kCell.x, kFirstRowZ - row * kCell.y);
     AddGarbage(root, level.litter[i], spot, i * 37 % 70 - 35.0f);
     throwBackPositions.emplace_back(spot.x * 0.8f, 1.7f, spot.y);
   }

@@ -21,8 +21,9 @@ Level PictureWall() {
       .Add(Props::Bunting(2.4f, 0.22f), {0, 2.85f, kWallZ});
   const char* pictures[] = {"🐶", "🌻", "🐱", "⛵", "🌈", "🦋"};
   for (int i = 0; i < 6; ++i) {
+    const int row = i / 3, column = i % 3;
     level.things.push_back({Props::PictureFrame(pictures[i], 0.44f, ToyColor(i), kCream),
-                            {(i % 3 - 1) * 0.57f, 2.14f - i / 3 * 0.6f, kWallZ}});
+                            {(column - 1) * 0.57f, 2.14f - row * 0.6f, kWallZ}});
   }
   level.things[0].disorder = Tilted(-19);
   level.things[4].disorder = Tilted(24);
