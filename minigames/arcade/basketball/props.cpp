@@ -1,5 +1,8 @@
 #include "minigames/arcade/basketball/props.h"
 
+#include "art/props/props.h"
+#include "minigames/arcade/court/props.h"
+
 namespace Hometide::Basketballv2 {
 
 using namespace Art;
@@ -31,10 +34,58 @@ Model Balloon(Color color, Vec3 middle) {
 
 Model AimRing() {
   return Model(Finishes::kEmissive)
-      .Add(Torus(kZero, 0.24f, 0.045f, kPink).Turned({0, 0, 90}))
-      .Add(Sphere(kZero, 0.08f, kPink));
+      .Add(Torus(kZero, 0.36f, 0.075f, kPink).Turned({0, 0, 90}))
+      .Add(Torus(kZero, 0.2f, 0.045f, kWhite).Turned({0, 0, 90}))
+      .Add(Sphere(kZero, 0.1f, kPink));
 }
 
+Model ArcMarker() { return Model(Sphere(kZero, 0.85f, kPink), Finishes::kEmissive).WithDetail(0.4f); }
+
 Model AimShadow() { return Model().Shadow(kZero, {0.25f, 0.25f}).Turned({0, 0, 90}); }
+
+Model GlassBackboard(Color color) {
+  const Vec3 center = Court::kBoardCenter;
+  const Vec2 half = Vec2(Court::kBoardSize) / 2.0f - 0.1f;
+  const auto loop = [&](Vec2 size, float z) {
+    return std::vector<Vec3>{{0, -size.y, z},     {-size.x, -size.y, z}, {-size.x, size.y, z},
+                             {size.x, size.y, z}, {size.x, -size.y, z},  {0, -size.y, z}};
+  };
+  std::vector<Vec3> rim = loop(half, 0);
+  for (Vec3& point : rim) point += center;
+  // The box over the ring, as far above it as the painted one of the solid board.
+  const Vec3 box{0, 0.41f, center.z};
+  std::vector<Vec3> square = loop({0.42f, 0.33f}, 0);
+  for (Vec3& point : square) point += box;
+  return Model()
+      .Add(Pipe(rim, 0.1f, color, 0.36f))
+      .Add(Box(center, {half.x * 2, half.y * 2, 0.05f}, Hex(0xE4F6FF), 0.02f), Finishes::kGlass)
+      .Add(Pipe(square, 0.045f, kWhite, 0.08f))
+      .WithDetail(1.3f);
+}
+
+std::vector<Toy> LawnToys(int variant) {
+  switch (variant % 5) {
+    case 0:
+      return {{Props::Teddy(kOak, kBlue).Grounded(), {-0.5f, 0, -1.8f}, 215, 3, {0.42f, 0.9f}},
+              {Props::Ball(kRed).Grounded(), {0.6f, 0, -1.5f}, 0, 2.2f, {0.26f, 0.52f}}};
+    case 1:
+      return {{Props::StackingRings().Grounded(), {-0.5f, 0, -1.8f}, 0, 3, {0.36f, 0.72f}},
+              {Props::ToyBlock(kYellow, "A").Grounded(), {0.35f, 0, -1.9f}, 200, 3.4f, {0.2f, 0.34f}},
+              {Props::ToyBlock(kPink, "B").Grounded(), {0.75f, 0, -1.4f}, 165, 3.4f, {0.2f, 0.34f}}};
+    case 2: {
+      const Shape pool = Vessel({{0.62f, 0}, {0.66f, 0.16f}, {0.62f, 0.26f}}, 0.1f, kBlue, kSky);
+      const Model water = Model(Cylinder({0, 0.15f, 0}, 0.56f, 0.02f, Hex(0x9FE3F5)), Finishes::kGlass);
+      return {{Model(pool).Add(water).Grounded(), {0, 0, -1.9f}, 0, 1.2f, {0.8f, 0.32f}},
+              {Props::Duck(), {0.05f, 0.19f, -1.9f}, 200, 2.6f, {}}};
+    }
+    case 3:
+      return {{Props::Rug({1.5f, 1}, kPink), {0, 0.01f, -1.8f}, 40, 1.2f, {}},
+              {Props::FruitBowl(kCream).Grounded(), {-0.35f, 0.02f, -1.8f}, 0, 2, {0.3f, 0.3f}},
+              {Props::Teapot(kViolet).Grounded(), {0.4f, 0.02f, -1.7f}, 220, 2, {0.3f, 0.55f}}};
+    default:
+      return {{Props::Rocket(kNavy).Grounded(), {-0.5f, 0, -1.8f}, 30, 2.8f, {0.3f, 0.9f}},
+              {Props::Ball(kYellow).Grounded(), {0.6f, 0, -1.5f}, 0, 2.2f, {0.26f, 0.52f}}};
+  }
+}
 
 }  // namespace Hometide::Basketballv2
