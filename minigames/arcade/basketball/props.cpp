@@ -58,7 +58,7 @@ Model GlassBackboard(Color color) {
   for (Vec3& point : square) point += box;
   return Model()
       .Add(Pipe(rim, 0.1f, color, 0.36f))
-      .Add(Box(center, {half.x * 2, half.y * 2, 0.05f}, Hex(0xE4F6FF), 0.02f), Finishes::kGlass)
+      .Add(Box(center, {half.x * 2, half.y * 2, 0.05f}, Lerp(kWhite, color, 0.25f), 0.02f), Finishes::kGlass)
       .Add(Pipe(square, 0.045f, kWhite, 0.08f))
       .WithDetail(1.3f);
 }
@@ -79,7 +79,7 @@ std::vector<Toy> LawnToys(int variant) {
               {Props::Duck(), {0.05f, 0.19f, -1.9f}, 200, 2.6f, {}}};
     }
     case 3:
-      return {{Props::Rug({1.5f, 1}, kPink), {0, 0.01f, -1.8f}, 40, 1.2f, {}},
+      return {{Props::Rug({1.5f, 1}, kButter), {0, 0.01f, -1.8f}, 40, 1.2f, {}},
               {Props::FruitBowl(kCream).Grounded(), {-0.35f, 0.02f, -1.8f}, 0, 2, {0.3f, 0.3f}},
               {Props::Teapot(kViolet).Grounded(), {0.4f, 0.02f, -1.7f}, 220, 2, {0.3f, 0.55f}}};
     default:

@@ -31,7 +31,7 @@ constexpr Vec2 kAimPerScreenWidth{7.5f, 7};
 
 void BuildGarden(const Level& level) {
   Object& view = NewObject("Backdrop", kZero, {0, kView.yaw, 0});
-  Place(view, "Garden", Garden(level.garden), {0.4f, 0, 2.6f}, kZero, Court::kScale);
+  Place(view, "Garden", Garden(level.garden), {1.6f, 0, 2.6f}, kZero, Court::kScale);
   Place(view, "Cloud", Props::Cloud().WithDetail(0.6f), {2.6f, 7.4f, 12}, kZero, 1.3f);
   Place("Court", CourtFloor(level.hoopColor, level.hoop.x));
   for (const Toy& toy : LawnToys(level.garden)) {
@@ -142,7 +142,7 @@ void BuildScene() {
 
   auto& watched = NewObject("WatchedBall", kHand).Add<BallFollower>();
   watched.balls = game.basketballs;
-  Person& girl = Court::AddPlayer({.outfit = level.garden}, {-1.1f, 0, 1.6f}, 165);
+  Person& girl = Court::AddPlayer({.outfit = level.garden}, {-1.9f, 0, 1.4f}, 165);
   auto& spectator = girl.LookAt(watched.object()).object().Add<Arcade::Spectator>();
   WireHoop(hoop).onScored.Add(&spectator, [&spectator, ring] {
     PlayEffect(Effect::Stars, ring, 1.6f);

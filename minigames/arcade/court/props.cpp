@@ -38,9 +38,9 @@ Model Backboard(Color color) {
 }
 
 Model HoopStand(Color color, float height) {
-  // The post stands behind the board and reaches it below its marks, which face whoever throws.
+  // The post stands behind the board and holds it from below, clear of the board's face.
   const float z = kBoardCenter.z + 0.42f;
-  const float bracket = kBoardCenter.y - kBoardSize.y / 2 + 0.3f;
+  const float bracket = kBoardCenter.y - kBoardSize.y / 2 - 0.12f;
   return Model(Pipe({{0, -height, z}, {0, bracket, z}, {0, bracket, kBoardCenter.z + 0.05f}}, 0.12f, kCream,
                     0.2f))
       .Add(Cylinder({0, 1.2f - height, z}, 0.2f, 1.9f, color))
