@@ -92,7 +92,7 @@ void AddBalls(BasketController& game, const Level& level) {
 
 void AddFather(BasketController& game, const Level& level) {
   Person& father = Court::AddPlayer({.who = Who::Father, .outfit = level.garden}, kFather, 90);
-  father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -5));
+  father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -1));
   father.GetAnimator()
       .AddState(ClipOf(Who::Father, Pose::Throw, "Shoot"))
       .AddTransition("Shoot", NameOf(Pose::Aim));
