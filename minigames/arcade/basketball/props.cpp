@@ -29,6 +29,7 @@ Model Balloon(Color color, Vec3 middle) {
       .Add(Cone(knot + kUp * 0.04f, knot + kDown * 0.03f, 0.03f, 0.06f, color))
       .Add(Tube({knot, knot * 0.65f + kRight * 0.05f, knot * 0.3f + kLeft * 0.04f, kZero}, 0.013f, kWhite))
       .Add(Box(kUp * 0.12f, Vec3(0.26f), color))
+      .Shadow({0, 0.01f, 0}, {0.24f, 0.24f})
       .WithDetail(0.7f);
 }
 
