@@ -25,7 +25,7 @@ namespace {
 constexpr Vec3 kFather{-2.7f, 0, 0};
 constexpr Vec3 kHand{-1.85f, 2.3f, 0};
 /// From beside the hoop, so that the father's face shows as he throws.
-constexpr View kView{.lookAt = {0.4f, 3.9f, 0}, .width = 5.3f, .pitch = 14, .yaw = -45};
+constexpr View kView{.lookAt = {0.65f, 4.0f, 0}, .width = 4.9f, .pitch = 14, .yaw = -52};
 /// How far a drag as long as the screen is wide moves the aim, at 60 frames a second.
 constexpr Vec2 kAimPerScreenWidth{7.5f, 7};
 
