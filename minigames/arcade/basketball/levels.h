@@ -3,17 +3,19 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/render_settings.h"
 
 namespace Hometide::Basketballv2 {
 
 struct Level {
-  int garden = 0;  ///< The variant of the garden and of the outfits.
+  int garden = 0;  ///< The variant of the garden, of the toys on its lawn and of the outfits.
   Color hoopColor;
   Color ballColor;
   Vec2 hoop;  ///< The middle of the ring. It must lie above the hand, by less than 1.9.
   int balls = 0;
   int baskets = 0;
   std::vector<Vec2> balloons = {};  ///< In the way of the throw.
+  Skybox sky = {};
 };
 
 const std::vector<Level>& Levels();

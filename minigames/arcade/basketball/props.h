@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "art/art.h"
 
 namespace Hometide::Basketballv2 {
@@ -11,6 +13,22 @@ Art::Model CourtFloor(Color color, float hoopX);
 /// Its origin is the weight that it is tied to, and `middle` is where it floats.
 Art::Model Balloon(Color color, Vec3 middle);
 Art::Model AimRing();
+/// Lit, to show the way of the throw.
+Art::Model ArcMarker();
 Art::Model AimShadow();
+/// Clear, in a frame, so that the ring shows through it from behind.
+Art::Model GlassBackboard(Color color);
+
+/// A toy that lies about on the court, and the upright cylinder that stops a ball rolling through it.
+struct Toy {
+  Art::Model model;
+  Vec3 position;
+  float yaw = 0;
+  float scale = 1;
+  Vec2 collider{0};  ///< Radius and height; none if 0.
+};
+
+/// A few toys at the front of the court.
+std::vector<Toy> LawnToys(int variant);
 
 }  // namespace Hometide::Basketballv2

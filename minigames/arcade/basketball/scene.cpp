@@ -6,6 +6,7 @@
 #include "art/ui/ui.h"
 #include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
+#include "minigames/arcade/basketball/ball_follower.h"
 #include "minigames/arcade/basketball/ball_trigger.h"
 #include "minigames/arcade/basketball/basket_controller.h"
 #include "minigames/arcade/basketball/hoop_controller.h"
@@ -23,15 +24,21 @@ namespace {
 
 constexpr Vec3 kFather{-2.7f, 0, 0};
 constexpr Vec3 kHand{-1.85f, 2.3f, 0};
-constexpr View kView{.lookAt = {0, 4.3f, 0}, .width = 6.9f, .pitch = 11, .yaw = 22};
+/// From beside the hoop, so that the father's face shows as he throws.
+constexpr View kView{.lookAt = {0.65f, 4.0f, 0}, .width = 4.9f, .pitch = 14, .yaw = -52};
 /// How far a drag as long as the screen is wide moves the aim, at 60 frames a second.
 constexpr Vec2 kAimPerScreenWidth{7.5f, 7};
 
 void BuildGarden(const Level& level) {
   Object& view = NewObject("Backdrop", kZero, {0, kView.yaw, 0});
-  Place(view, "Garden", Garden(level.garden), {2.6f, 0, 2.2f}, kZero, Court::kScale);
-  Place(view, "Cloud", Props::Cloud().WithDetail(0.6f), {-3.2f, 6.3f, 12}, kZero, 1.3f);
+  Place(view, "Garden", Garden(level.garden), {1.6f, 0, 2.6f}, kZero, Court::kScale);
+  Place(view, "Cloud", Props::Cloud().WithDetail(0.6f), {2.6f, 7.4f, 12}, kZero, 1.3f);
   Place("Court", CourtFloor(level.hoopColor, level.hoop.x));
+  for (const Toy& toy : LawnToys(level.garden)) {
+    Object& object = Place("Toy", toy.model, toy.position, {0, toy.yaw, 0}, toy.scale);
+    const Vec2 size = toy.collider / toy.scale;  // a collider grows with its object
+    if (size.x > 0) object.Add<CylinderCollider>(size.x, size.y, kUp * (size.y / 2)).bounce = 0.4f;
+  }
   Court::AddFloor();
 }
 
@@ -64,9 +71,7 @@ HoopController& WireHoop(const Court::Hoop& hoop) {
 ProjectileArc& AddArc(Object& target) {
   Object& object = NewObject("Arc");
   auto& arc = object.Add<ProjectileArc>();
-  arc.sphereTemplate = [](Object& marker) {
-    SetModel(marker, Model(Sphere(kZero, 0.6f, kPink), Finishes::kEmissive).WithDetail(0.4f));
-  };
+  arc.sphereTemplate = [](Object& marker) { SetModel(marker, ArcMarker()); };
   arc.sphereParent = object.AddChild("Markers").SetActive(false);
   arc.shadowProjector = Place("AimShadow", AimShadow()).SetActive(false);
   arc.projectorDistance = 0.25f;
@@ -87,7 +92,7 @@ void AddBalls(BasketController& game, const Level& level) {
 
 void AddFather(BasketController& game, const Level& level) {
   Person& father = Court::AddPlayer({.who = Who::Father, .outfit = level.garden}, kFather, 90);
-  father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -5));
+  father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -1));
   father.GetAnimator()
       .AddState(ClipOf(Who::Father, Pose::Throw, "Shoot"))
       .AddTransition("Shoot", NameOf(Pose::Aim));
@@ -113,14 +118,14 @@ void BuildScene() {
   Arcade::LevelManager& levelManager = Arcade::AddLevelKit();
   InputManager::AddToScene();
   const Level& level = MiniGame::ChooseLevel(Levels());
-  AddStage(kView);
+  AddStage(kView, level.sky);
   BuildGarden(level);
   AddBalloons(level);
   Object& canvas = Ui::AddCanvas("Counters");
   canvas.Add<Arcade::UIManager>().AddIcons(canvas, Ui::Emoji("🏀"), level.balls, level.baskets);
 
   const Vec3 ring{level.hoop, 0};
-  const Court::Hoop hoop = Court::AddHoop(ring, 90, level.hoopColor);
+  const Court::Hoop hoop = Court::AddHoop(ring, 90, level.hoopColor, GlassBackboard(level.hoopColor));
   Place(hoop.root, "Stand", Court::HoopStand(level.hoopColor, ring.y));
 
   auto& game = NewObject("BasketController").Add<BasketController>();
@@ -135,8 +140,10 @@ void BuildScene() {
   AddFather(game, level);
   levelManager.onDecided.Add(&game, [&game](bool) { DropHeldBall(*game.ballPosition); });
 
-  Person& girl = Court::AddPlayer({.outfit = level.garden}, {0.05f, 0, 2.3f}, kFacingCamera + 35);
-  auto& spectator = girl.LookAt(kHand + Vec3(0, 1, -4)).object().Add<Arcade::Spectator>();
+  auto& watched = NewObject("WatchedBall", kHand).Add<BallFollower>();
+  watched.balls = game.basketballs;
+  Person& girl = Court::AddPlayer({.outfit = level.garden}, {-1.9f, 0, 1.4f}, 165);
+  auto& spectator = girl.LookAt(watched.object()).object().Add<Arcade::Spectator>();
   WireHoop(hoop).onScored.Add(&spectator, [&spectator, ring] {
     PlayEffect(Effect::Stars, ring, 1.6f);
     spectator.React(true);

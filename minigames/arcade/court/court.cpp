@@ -49,7 +49,11 @@ void AddFunnel(Object& hoop) {
 }  // namespace
 
 Hoop AddHoop(Vec3 position, float yaw, Color color) {
-  Object& root = Place("Hoop", Backboard(color), position, {0, yaw, 0});
+  return AddHoop(position, yaw, color, Backboard(color));
+}
+
+Hoop AddHoop(Vec3 position, float yaw, Color color, const Model& board) {
+  Object& root = Place("Hoop", board, position, {0, yaw, 0});
   root.AddChild("Board", kBoardCenter).Add<BoxCollider>(kBoardSize).bounce = 0.5f;
   AddFunnel(root);
   Object& trigger = root.AddChild("ScoreTrigger", kDown * 0.4f);

@@ -18,6 +18,8 @@ struct Hoop {
 };
 
 Hoop AddHoop(Vec3 position, float yaw, Color color);
+/// The same with a backboard of another look, which must fill the same box.
+Hoop AddHoop(Vec3 position, float yaw, Color color, const Art::Model& board);
 /// A solid ground at y 0.
 void AddFloor();
 /// Kinematic until it is thrown. Its child "Trail" has a `TrailRenderer`.

@@ -38,12 +38,15 @@ Model Backboard(Color color) {
 }
 
 Model HoopStand(Color color, float height) {
-  const float z = kBoardCenter.z + 0.4f;
-  return Model(Pipe({{0, -height, z}, {0, 0.6f, z}, {0, 0.6f, kBoardCenter.z + 0.12f}}, 0.11f, kCream, 0.25f))
-      .Add(Cylinder({0, 1.2f - height, z}, 0.19f, 1.9f, color))
-      .Add(Cylinder({0, 2.0f - height, z}, 0.2f, 0.16f, kWhite))
-      .Add(Lathe({{0.62f, 0}, {0.62f, 0.22f}, {0.2f, 0.42f}}, Darker(color)).Moved({0, -height, z}))
-      .Shadow({0, 0.03f - height, z}, {0.85f, 0.85f});
+  // The post stands behind the board and holds it from below, clear of the board's face.
+  const float z = kBoardCenter.z + 0.42f;
+  const float bracket = kBoardCenter.y - kBoardSize.y / 2 - 0.12f;
+  return Model(Pipe({{0, -height, z}, {0, bracket, z}, {0, bracket, kBoardCenter.z + 0.05f}}, 0.12f, kCream,
+                    0.2f))
+      .Add(Cylinder({0, 1.2f - height, z}, 0.2f, 1.9f, color))
+      .Add(Cylinder({0, 2.0f - height, z}, 0.21f, 0.16f, kWhite))
+      .Add(Lathe({{0.66f, 0}, {0.66f, 0.24f}, {0.22f, 0.46f}}, Darker(color)).Moved({0, -height, z}))
+      .Shadow({0, 0.03f - height, z}, {0.9f, 0.9f});
 }
 
 }  // namespace Hometide::Court
