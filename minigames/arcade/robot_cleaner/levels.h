@@ -12,6 +12,8 @@ inline constexpr Vec2i kRobotStart{3, 0};
 
 enum class Furniture { Armchair, Plant, ToyBox, Sofa, Bed, CoffeeTable, DiningTable, Piano };
 
+enum class FloorKind { Planks, Tiles, Carpet, PlayMat, Parquet };
+
 struct Piece {
   Furniture kind;
   Footprint cells;
@@ -20,6 +22,8 @@ struct Piece {
 
 struct Level {
   int room = 0;
+  FloorKind floor = FloorKind::Planks;
+  Color floorColor;
   std::vector<Piece> pieces;
 };
 

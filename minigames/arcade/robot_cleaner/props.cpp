@@ -18,10 +18,17 @@ Model Fitted(const Model& model, Vec2 size, float height) {
 }
 
 Model CoffeeTable(Vec2 size, Color color) {
-  return Model()
-      .Add(Props::Table({size.x, 0.45f, size.y}, color))
-      .Add(Props::FruitBowl(kCream), {-0.4f, 0.45f, 0}, kZero, 2.1f)
-      .Add(Props::Mug(kWhite), {0.42f, 0.45f, 0}, kZero, 2.8f);
+  // A low table with a thick, round top, so that it reads as a table and not as a rug from above.
+  Model table;
+  table.Add(Box({0, 0.4f, 0}, {size.x, 0.12f, size.y}, color, 0.06f))
+      .Add(Box({0, 0.47f, 0}, {size.x - 0.16f, 0.03f, size.y - 0.16f}, Lighter(color, 0.35f), 0.015f));
+  for (const float x : {-1.0f, 1.0f}) {
+    for (const float z : {-1.0f, 1.0f})
+      table.Add(Cylinder({x * (size.x / 2 - 0.12f), 0.18f, z * (size.y / 2 - 0.12f)}, 0.055f, 0.36f, kCream));
+  }
+  const float along = size.x / 2 - 0.45f;
+  return table.Add(Props::FruitBowl(kCream), {-along, 0.49f, 0}, kZero, 2.1f)
+      .Add(Props::Mug(kWhite), {along, 0.49f, 0}, kZero, 2.8f);
 }
 
 Model DiningTable(Vec2 size, Color color) {
@@ -82,62 +89,143 @@ Model FurnitureModel(const Piece& piece) {
   const Model model = size.y > size.x
                           ? Lengthwise(piece.kind, {size.y, size.x}, piece.color).Turned({0, -90, 0})
                           : Lengthwise(piece.kind, size, piece.color);
-  return model.WithDetail(0.55f);
+  return model.WithDetail(0.55f).Grounded();
 }
 
 Model Robot() {
+  // A round vacuum seen from above: a white dome on a dark skirt, a red bumper round its front, a face on its
+  // screen, and two sweeping brushes that stick out ahead of it (+z is forward).
   const Artwork face = Artwork(128, 128)
                            .Circle({64, 64}, 62, kInk)
-                           .Svg(
-                               "<path d='M42 42v18M86 42v18' stroke='#7DF9FF' stroke-width='18'/>"
-                               "<path d='M46 86q18 18 36 0' fill='none' stroke='#7DF9FF' stroke-width='9'/>");
+                           .Circle({64, 64}, 55, Lighter(kInk, 0.12f))
+                           .Svg("<ellipse cx='44' cy='54' rx='11' ry='15' fill='#7DF9FF'/>"
+                                "<ellipse cx='84' cy='54' rx='11' ry='15' fill='#7DF9FF'/>"
+                                "<circle cx='48' cy='48' r='4' fill='#fff'/><circle cx='88' cy='48' r='4' fill='#fff'/>"
+                                "<path d='M46 82q18 16 36 0' fill='none' stroke='#7DF9FF' stroke-width='9'/>");
   Model robot;
-  robot.Add(Cylinder({0, 0.17f, 0}, 0.42f, 0.28f, kWhite, 0.1f))
-      .Add(Torus({0, 0.13f, 0}, 0.41f, 0.065f, kRed))
-      .Card(face, {0, 0.315f, -0.02f}, 0.56f, kFaceUp)
-      .AddPair(Sphere({0.24f, 0.32f, 0.26f}, 0.07f, kYellow));
-  for (const float angle : {15.0f, 45.0f, 75.0f}) {
-    const Vec3 hub{0.27f, 0.04f, 0.27f};
-    robot.AddPair(Capsule(hub, hub + AngleAxis(angle, kUp) * kForward * 0.24f, 0.018f, kViolet));
+  const Shape bumper = Torus({0, 0.1f, 0}, 0.43f, 0.06f, kRed).Intersect(Box({0, 0.1f, 0.3f}, {1.2f, 0.3f, 0.6f}, kRed));
+  robot.Add(Lathe({{0.4f, 0}, {0.45f, 0.05f}, {0.45f, 0.13f, kWhite}, {0.42f, 0.24f}, {0.3f, 0.32f}, {0, 0.35f}},
+                  kSlate, 0.05f))
+      .Add(bumper)
+      .Add(Torus({0, 0.3f, -0.01f}, 0.29f, 0.018f, kSky))
+      .Add(Cylinder({0, 0.33f, -0.02f}, 0.26f, 0.05f, kInk, 0.02f))
+      .Card(face, {0, 0.357f, -0.02f}, 0.48f, kFaceUp)
+      .Add(Sphere({0, 0.29f, 0.33f}, 0.045f, kGreen), Finishes::kEmissive);
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 hub{side * 0.32f, 0.04f, 0.3f};
+    robot.Add(Cylinder(hub, 0.065f, 0.04f, kYellow));
+    for (const float angle : {0.0f, 120.0f, 240.0f}) {
+      const Vec3 tip = hub + AngleAxis(angle + side * 30, kUp) * kForward * 0.22f;
+      robot.Add(Capsule(hub, tip, 0.028f, kYellow));
+    }
   }
-  return robot;
+  return robot.Grounded();
 }
 
 Model Dock() {
-  return Model(Cylinder({0, 0.015f, 0}, 0.56f, 0.03f, kGreen), Finishes::kEmissive)
-      .Add(Box({0, 0.28f, 0.6f}, {0.8f, 0.56f, 0.24f}, kWhite, 0.1f))
-      .Add(Torus({0, 0.03f, 0}, 0.55f, 0.035f, kWhite))
-      .Card(EmojiArt("⚡"), {0, 0.035f, 0}, 0.6f, kFaceUp)
-      .Add(Capsule({-0.18f, 0.54f, 0.58f}, {0.18f, 0.54f, 0.58f}, 0.05f, kGreen), Finishes::kEmissive);
+  // A charging base against the wall, with a glowing pad that reaches toward the floor's opening.
+  const Artwork pad = Artwork(256, 256)
+                          .Rectangle({128, 128}, {250, 250}, Lighter(kGreen, 0.55f), 60)
+                          .Rectangle({128, 128}, {212, 212}, Lighter(kGreen, 0.2f), 46)
+                          .Emoji("⚡", {128, 128}, 130);
+  Model dock;
+  dock.Card(pad, {0, 0.02f, -0.15f}, 1.0f, kFaceUp)
+      .Add(Box({0, 0.05f, 0.5f}, {1.0f, 0.1f, 0.5f}, kSlate, 0.05f))
+      .Add(Box({0, 0.5f, 0.6f}, {0.84f, 1.0f, 0.32f}, kWhite, 0.2f))
+      .Add(Box({0, 0.5f, 0.44f}, {0.6f, 0.62f, 0.04f}, Lighter(kGreen, 0.5f), 0.08f), Finishes::kEmissive)
+      .Sticker(EmojiArt("⚡"), {0, 0.5f, 0.42f}, 0.46f)
+      .Add(Capsule({-0.2f, 0.92f, 0.44f}, {0.2f, 0.92f, 0.44f}, 0.04f, kGreen), Finishes::kEmissive)
+      .AddPair(Box({0.25f, 0.13f, 0.3f}, {0.1f, 0.05f, 0.14f}, kGold, 0.02f), Finishes::kMetal);
+  return dock.Grounded();
+}
+
+Model Goal() {
+  const Artwork ring = Artwork(256, 256)
+                           .Circle({128, 128}, 122, Lighter(kGreen, 0.3f).WithAlpha(0.55f))
+                           .Svg("<circle cx='128' cy='128' r='104' fill='none' stroke='#ffffff' stroke-width='14' "
+                                "stroke-dasharray='30 22'/>"
+                                "<path d='M88 120 L128 80 L168 120' fill='none' stroke='#ffffff' stroke-width='18' "
+                                "stroke-linecap='round' stroke-linejoin='round'/>"
+                                "<path d='M88 170 L128 130 L168 170' fill='none' stroke='#ffffff' stroke-width='18' "
+                                "stroke-linecap='round' stroke-linejoin='round'/>");
+  return Model(Finishes::kEmissive).Card(ring, kUp * 0.035f, 0.92f, kFaceUp);
 }
 
 Model Crumbs(int seed) {
   RandomStream random(seed + 1);
-  Artwork crumbs(128, 128);
-  for (int i = 0; i < 9; ++i)
-    crumbs.Circle(Vec2(64) + random.InsideUnitCircle() * 54.0f, random.Range(3.0f, 8.0f),
-                  i % 3 ? kOak : kBrown);
-  return Model().Card(crumbs, kUp * 0.045f, 0.75f, kFaceUp);
+  Artwork dust(160, 160);
+  // A grey fluff of dust with crumbs and a bit of fluff round it.
+  for (int i = 0; i < 7; ++i)
+    dust.Circle(Vec2(80) + random.InsideUnitCircle() * 26.0f, random.Range(16.0f, 26.0f),
+                Hex(0x9C8F9A).WithAlpha(0.75f));
+  for (int i = 0; i < 5; ++i)
+    dust.Circle(Vec2(74) + random.InsideUnitCircle() * 22.0f, random.Range(5.0f, 10.0f), Hex(0xB8ADB6));
+  for (int i = 0; i < 10; ++i)
+    dust.Circle(Vec2(80) + random.InsideUnitCircle() * 72.0f, random.Range(4.0f, 9.0f), i % 3 ? kOak : kBrown);
+  return Model().Card(dust, kUp * 0.045f, 0.78f, kFaceUp);
 }
 
-Model GridFloor(Color tile, Color kerb) {
-  constexpr float kCell = 96;  // pixels
-  const Vec2 size(kGrid);
-  Artwork tiles(kGrid.x * kCell, kGrid.y * kCell, kWhite);
-  for (int x = 0; x < kGrid.x; ++x) {
-    for (int z = 0; z < kGrid.y; ++z) {
-      const Vec2 middle = (Vec2(x, z) + 0.5f) * kCell;
-      tiles.Rectangle(middle, Vec2(kCell - 5), Lighter(tile, (x + z) % 2 ? 0.45f : 0.7f), 12);
-      if (x == kRobotStart.x)
-        tiles.Line({middle + Vec2(-20, 10), middle + Vec2(0, -10), middle + Vec2(20, 10)}, 11,
-                   Darker(kerb, 0.1f));
+namespace {
+
+constexpr float kCell = 96;  // pixels of the floor's picture
+
+/// A picture of the floor with its top row at the far end, so the cell (x, z) is drawn about this point.
+Vec2 CellMiddle(int x, int z) { return Vec2(x + 0.5f, kGrid.y - z - 0.5f) * kCell; }
+
+void DrawCell(Artwork& floor, FloorKind kind, Color color, int x, int z) {
+  const Vec2 middle = CellMiddle(x, z);
+  const bool odd = (x + z) % 2 != 0;
+  switch (kind) {
+    case FloorKind::Planks: {
+      floor.Rectangle(middle, Vec2(kCell - 6), Lighter(color, odd ? 0.1f : 0), 8);
+      for (const float dx : {-kCell / 6, kCell / 6})
+        floor.Line({middle + Vec2(dx, -kCell / 2 + 8), middle + Vec2(dx, kCell / 2 - 8)}, 2.5f,
+                   Darker(color, 0.12f).WithAlpha(0.6f));
+      break;
     }
+    case FloorKind::Tiles:
+      floor.Rectangle(middle, Vec2(kCell - 7), odd ? Lighter(color, 0.1f) : kCream, 14);
+      break;
+    case FloorKind::Carpet:
+      floor.Rectangle(middle, Vec2(kCell - 12), Lighter(color, odd ? 0.12f : 0.04f), 18);
+      floor.Svg(fmt::format("<rect x='{}' y='{}' width='{}' height='{}' rx='16' fill='none' stroke='#ffffff' "
+                            "stroke-opacity='0.8' stroke-width='3' stroke-dasharray='9 7'/>",
+                            middle.x - kCell / 2 + 9, middle.y - kCell / 2 + 9, kCell - 18, kCell - 18));
+      break;
+    case FloorKind::PlayMat: {
+      const Color shades[] = {Hex(0xFFD1DC), Hex(0xC9EFD0), Hex(0xFFE7A6), Hex(0xCFE6FF)};
+      floor.Rectangle(middle, Vec2(kCell - 4), shades[(x + 2 * z) % 4], 10);
+      break;
+    }
+    case FloorKind::Parquet:
+      for (int board = 0; board < 3; ++board) {
+        const float offset = (board - 1) * kCell / 3;
+        const Vec2 along = odd ? Vec2(offset, 0) : Vec2(0, offset);
+        const Vec2 size = odd ? Vec2(kCell / 3 - 3, kCell - 4) : Vec2(kCell - 4, kCell / 3 - 3);
+        floor.Rectangle(middle + along, size, Lighter(color, board * 0.06f), 5);
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+Model GridFloor(FloorKind kind, Color color, Color kerb) {
+  const Vec2 size(kGrid);
+  Artwork floor(kGrid.x * kCell, kGrid.y * kCell, Darker(color, 0.16f));
+  for (int x = 0; x < kGrid.x; ++x) {
+    for (int z = 0; z < kGrid.y; ++z) DrawCell(floor, kind, color, x, z);
+  }
+  // The robot's lane, up to its dock.
+  for (int z = kRobotStart.y + 1; z < kGrid.y - 1; ++z) {
+    const Vec2 middle = CellMiddle(kRobotStart.x, z);
+    floor.Line({middle + Vec2(-18, 9), middle + Vec2(0, -9), middle + Vec2(18, 9)}, 9, kWhite.WithAlpha(0.85f));
   }
   constexpr float kOut = 0.12f;
   const float door = kRobotStart.x;
   return Model()
       .Add(Box({size.x / 2, 0, size.y / 2}, {size.x + 0.1f, 0.04f, size.y + 0.1f}, kWhite, 0),
-           Stretched(tiles, Mapping::Top), Finishes::kFloor)
+           Stretched(floor, Mapping::Top), Finishes::kFloor)
       .Add(Model(Pipe({{door - kOut, 0.1f, size.y + kOut},
                        {-kOut, 0.1f, size.y + kOut},
                        {-kOut, 0.1f, -kOut},

@@ -10,8 +10,10 @@ namespace Hometide::RoboCleaner {
 Art::Model FurnitureModel(const Piece& piece);
 Art::Model Robot();
 Art::Model Dock();
+/// Marks the cell where the robot is home, about its middle.
+Art::Model Goal();
 Art::Model Crumbs(int seed);
-/// The tiles of the grid, from its corner, in a kerb that opens beyond the robot's column.
-Art::Model GridFloor(Color tile, Color kerb);
+/// The floor of the grid, from its corner, in a kerb that opens beyond the robot's column.
+Art::Model GridFloor(FloorKind kind, Color color, Color kerb);
 
 }  // namespace Hometide::RoboCleaner

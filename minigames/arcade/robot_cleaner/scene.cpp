@@ -28,7 +28,8 @@ void BuildRoom(const Level& level) {
   const Theme& theme = RoomTheme(level.room);
   Object& room = NewObject("Room", kUp * kFloorY);
   Place(room, "Shell", EmptyRoom(level.room), {2.5f, 0, kWall - kWallZ * kRoomScale}, kZero, kRoomScale);
-  Place(room, "Grid", GridFloor(theme.wall, theme.furniture));
+  Place(room, "Grid", GridFloor(level.floor, level.floorColor, theme.furniture));
+  Place(room, "Goal", Goal(), Vec3(kRobotStart.x + 0.5f, 0, kGrid.y - 0.5f));
   Place(room, "Window", Props::Window({1.1f, 0.9f}, theme.accent).WithDetail(0.6f), {2.6f, 2.1f, kWall},
         kZero, kRoomScale);
   Place(room, "Dresser", Props::Dresser({0.8f, 0.7f, 0.4f}, theme.furniture).WithDetail(0.6f),
