@@ -63,6 +63,42 @@ Model ToyBox(Vec2 size, Color color) {
       .Add(Props::Duck(), {0.12f, 0.28f, -0.14f}, kZero, 3.2f);
 }
 
+Model Desk(Vec2 size, Color color) {
+  Model desk = Props::Table({size.x, 0.6f, size.y}, color, kCream);
+  const Artwork paper = Artwork(160, 112, kWhite)
+                            .Svg("<path d='M24 34h112M24 58h90M24 82h100' stroke='#9BB8E8' stroke-width='8'/>");
+  return desk.Add(Props::Books(4, 2), {-size.x / 2 + 0.3f, 0.6f, 0.05f}, {0, 90, 0}, 1.3f)
+      .Card(paper, {0.05f, 0.605f, -0.05f}, 0.5f, {90, 0, -8})
+      .Add(Props::Pencil(kYellow), {0.12f, 0.62f, -0.06f}, {0, 60, 0}, 2.0f)
+      .Add(Props::Cactus(kPink), {size.x / 2 - 0.25f, 0.6f, 0.15f}, kZero, 1.6f);
+}
+
+Model Counter(Vec2 size, Color color) {
+  // Kitchen units: a hob with a pot, and on a long run a sink as well.
+  Model counter = Props::Counter({size.x, 0.8f, size.y}, color, kCream);
+  const float hob = size.x > 2.5f ? size.x / 2 - 0.5f : 0.35f;
+  counter.Add(Box({hob, 0.8f, 0}, {0.64f, 0.03f, 0.6f}, kInk, 0.02f));
+  for (const Vec2 ring : {Vec2(-0.15f, -0.14f), Vec2(0.15f, 0.14f), Vec2(-0.15f, 0.14f), Vec2(0.15f, -0.14f)})
+    counter.Add(Torus({hob + ring.x, 0.82f, ring.y}, 0.09f, 0.012f, kRed));
+  counter.Add(Props::CookingPot(kRed), {hob - 0.15f, 0.82f, -0.14f}, {0, 30, 0}, 1.3f);
+  if (size.x > 2.5f) {
+    counter.Add(Box({-0.2f, 0.8f, 0}, {0.7f, 0.03f, 0.56f}, kSteel, 0.02f), Finishes::kMetal)
+        .Add(Box({-0.2f, 0.81f, 0}, {0.56f, 0.03f, 0.42f}, Hex(0x9FD8F2), 0.08f), Finishes::kChina)
+        .Add(Props::Faucet(), {-0.2f, 0.8f, 0.27f}, kZero, 1.4f);
+  }
+  const float board = size.x > 2.5f ? 0.55f - size.x / 2 : -0.4f;
+  return counter.Add(Box({board, 0.82f, 0}, {0.5f, 0.04f, 0.38f}, kPine, 0.02f), Finishes::kWood)
+      .Add(Props::Apple(), {board - 0.1f, 0.84f, 0.05f}, kZero, 2.0f)
+      .Add(Props::Banana(), {board + 0.1f, 0.84f, -0.04f}, {0, 30, 0}, 1.5f);
+}
+
+Model Teddy(Vec2 size, Color color) {
+  // A big bear on a floor cushion.
+  return Model(Cylinder({0, 0.07f, 0}, size.x / 2, 0.14f, color, 0.06f), Finishes::kCloth)
+      .Add(Cylinder({0, 0.15f, 0}, size.x / 2 - 0.06f, 0.04f, Lighter(color, 0.35f), 0.02f), Finishes::kCloth)
+      .Add(Props::Teddy(kOak, color), {0, 0.15f, 0}, kZero, 2.1f);
+}
+
 /// With its long side along x.
 Model Lengthwise(Furniture kind, Vec2 size, Color color) {
   switch (kind) {
@@ -78,6 +114,9 @@ Model Lengthwise(Furniture kind, Vec2 size, Color color) {
     case Furniture::CoffeeTable: return CoffeeTable(size, color);
     case Furniture::DiningTable: return DiningTable(size, color);
     case Furniture::Piano: return Piano(size, color);
+    case Furniture::Desk: return Desk(size, color);
+    case Furniture::Counter: return Counter(size, color);
+    case Furniture::Teddy: return Teddy(size, color);
   }
   return Model();
 }
@@ -157,9 +196,9 @@ Model Crumbs(int seed) {
   // A grey fluff of dust with crumbs and a bit of fluff round it.
   for (int i = 0; i < 7; ++i)
     dust.Circle(Vec2(80) + random.InsideUnitCircle() * 26.0f, random.Range(16.0f, 26.0f),
-                Hex(0x9C8F9A).WithAlpha(0.75f));
+                Hex(0xB59A85).WithAlpha(0.8f));
   for (int i = 0; i < 5; ++i)
-    dust.Circle(Vec2(74) + random.InsideUnitCircle() * 22.0f, random.Range(5.0f, 10.0f), Hex(0xB8ADB6));
+    dust.Circle(Vec2(74) + random.InsideUnitCircle() * 22.0f, random.Range(5.0f, 10.0f), Hex(0xD2C0B0));
   for (int i = 0; i < 10; ++i)
     dust.Circle(Vec2(80) + random.InsideUnitCircle() * 72.0f, random.Range(4.0f, 9.0f), i % 3 ? kOak : kBrown);
   return Model().Card(dust, kUp * 0.045f, 0.78f, kFaceUp);

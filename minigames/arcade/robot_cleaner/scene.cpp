@@ -20,9 +20,49 @@ namespace {
 constexpr float kFloorY = GridModel::kColliderHeight - 0.55f;
 constexpr float kRoomScale = 1.6f;
 constexpr float kWall = 8.3f;
-constexpr Vec3 kDockCorner{kRobotStart.x, 0, 6.9f};
+constexpr Vec3 kDockCorner{kRobotStart.x, 0, 6.45f};
 
 Vec3 MiddleOf(Vec2i size) { return {size.x / 2.0f, kFloorY, size.y / 2.0f}; }
+
+/// What stands along the wall, which says which room this is.
+void DressWall(Object& room, const Level& level) {
+  const Theme& theme = RoomTheme(level.room);
+  const auto place = [&](const char* name, const Model& model, Vec3 at, float scale = kRoomScale) {
+    Place(room, name, model.WithDetail(0.6f), at, kZero, scale);
+  };
+  place("Window", Props::Window({1.1f, 0.9f}, theme.accent), {2.6f, 2.1f, kWall});
+  switch (level.kind) {
+    case RoomKind::Bedroom:
+      place("Dresser", Props::Dresser({0.8f, 0.7f, 0.4f}, theme.furniture), {0.2f, 0, kWall - 0.35f});
+      place("Lamp", Props::Lamp(kButter, 1.2f).Grounded(), {5.1f, 0, kWall - 0.5f});
+      break;
+    case RoomKind::Kitchen:
+      place("Fridge", Props::Fridge(kCream).Grounded(), {0.1f, 0, kWall - 0.45f});
+      place("Cupboard", Props::WallCupboard({0.9f, 0.5f, 0.3f}, theme.furniture), {4.9f, 2.7f, kWall});
+      place("Stove", Props::Stove(kCream).Grounded(), {4.9f, 0, kWall - 0.45f});
+      break;
+    case RoomKind::LivingRoom:
+      place("Bookcase", Props::Bookcase({0.8f, 1.3f, 0.32f}, 3, kCream, theme.furniture).Grounded(),
+            {0.1f, 0, kWall - 0.3f});
+      place("Books", Props::Books(5, 3), {0.1f, 0.05f * kRoomScale, kWall - 0.3f});
+      place("Picture", Props::PictureFrame("🌻", 0.5f, kPine, kButter), {4.8f, 2.2f, kWall});
+      place("Lamp", Props::Lamp(kButter, 1.2f).Grounded(), {5.2f, 0, kWall - 0.5f});
+      break;
+    case RoomKind::Playroom:
+      place("Bunting", Props::Bunting(3.2f, 0.25f), {2.6f, 3.3f, kWall});
+      place("Shelf", Props::Bookcase({0.8f, 0.75f, 0.32f}, 2, kWhite, theme.furniture).Grounded(),
+            {0.1f, 0, kWall - 0.3f});
+      place("Rings", Props::StackingRings(), {0.1f, 0.6f * kRoomScale + 0.05f, kWall - 0.3f});
+      place("Ball", Props::Ball(kRed).Grounded(), {5.0f, 0, kWall - 0.6f});
+      break;
+    case RoomKind::FamilyRoom:
+      place("Dresser", Props::Dresser({0.8f, 0.7f, 0.4f}, theme.furniture), {0.2f, 0, kWall - 0.35f});
+      place("Vase", Props::FlowerVase(kBlue, kPink), {0.2f, 0.7f * kRoomScale, kWall - 0.35f});
+      place("Clock", Props::Clock(theme.accent), {4.8f, 2.5f, kWall});
+      place("Plant", Props::Plant(kOrange).Grounded(), {5.1f, 0, kWall - 0.5f});
+      break;
+  }
+}
 
 void BuildRoom(const Level& level) {
   const Theme& theme = RoomTheme(level.room);
@@ -30,12 +70,7 @@ void BuildRoom(const Level& level) {
   Place(room, "Shell", EmptyRoom(level.room), {2.5f, 0, kWall - kWallZ * kRoomScale}, kZero, kRoomScale);
   Place(room, "Grid", GridFloor(level.floor, level.floorColor, theme.furniture));
   Place(room, "Goal", Goal(), Vec3(kRobotStart.x + 0.5f, 0, kGrid.y - 0.5f));
-  Place(room, "Window", Props::Window({1.1f, 0.9f}, theme.accent).WithDetail(0.6f), {2.6f, 2.1f, kWall},
-        kZero, kRoomScale);
-  Place(room, "Dresser", Props::Dresser({0.8f, 0.7f, 0.4f}, theme.furniture).WithDetail(0.6f),
-        {0.2f, 0, kWall - 0.35f}, kZero, kRoomScale);
-  Place(room, "Lamp", Props::Lamp(kButter, 1.2f).WithDetail(0.6f).Grounded(), {5.1f, 0, kWall - 0.5f}, kZero,
-        kRoomScale);
+  DressWall(room, level);
   Place("Dock", Dock(), kDockCorner + MiddleOf({1, 1}));
 }
 
