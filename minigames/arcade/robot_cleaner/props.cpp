@@ -169,11 +169,11 @@ Model Dock() {
                           .Emoji("⚡", {128, 128}, 130);
   Model dock;
   dock.Card(pad, {0, 0.02f, -0.15f}, 1.0f, kFaceUp)
-      .Add(Box({0, 0.05f, 0.5f}, {1.0f, 0.1f, 0.5f}, kSlate, 0.05f))
-      .Add(Box({0, 0.5f, 0.6f}, {0.84f, 1.0f, 0.32f}, kWhite, 0.2f))
-      .Add(Box({0, 0.5f, 0.44f}, {0.6f, 0.62f, 0.04f}, Lighter(kGreen, 0.5f), 0.08f), Finishes::kEmissive)
-      .Sticker(EmojiArt("⚡"), {0, 0.5f, 0.42f}, 0.46f)
-      .Add(Capsule({-0.2f, 0.92f, 0.44f}, {0.2f, 0.92f, 0.44f}, 0.04f, kGreen), Finishes::kEmissive)
+      .Add(Box({0, 0.05f, 0.5f}, {1.1f, 0.1f, 0.5f}, kSlate, 0.05f))
+      .Add(Box({0, 0.62f, 0.62f}, {1.0f, 1.24f, 0.34f}, kWhite, 0.24f))
+      .Add(Box({0, 0.6f, 0.45f}, {0.72f, 0.74f, 0.04f}, Lighter(kGreen, 0.5f), 0.1f), Finishes::kEmissive)
+      .Sticker(EmojiArt("⚡"), {0, 0.6f, 0.43f}, 0.56f)
+      .Add(Capsule({-0.24f, 1.12f, 0.45f}, {0.24f, 1.12f, 0.45f}, 0.045f, kGreen), Finishes::kEmissive)
       .AddPair(Box({0.25f, 0.13f, 0.3f}, {0.1f, 0.05f, 0.14f}, kGold, 0.02f), Finishes::kMetal);
   return dock.Grounded();
 }
@@ -256,9 +256,11 @@ Model GridFloor(FloorKind kind, Color color, Color kerb) {
     for (int z = 0; z < kGrid.y; ++z) DrawCell(floor, kind, color, x, z);
   }
   // The robot's lane, up to its dock.
-  for (int z = kRobotStart.y + 1; z < kGrid.y - 1; ++z) {
+  const Color lane = Lighter(kGreen, 0.25f);
+  for (int z = kRobotStart.y; z < kGrid.y - 1; ++z) {
     const Vec2 middle = CellMiddle(kRobotStart.x, z);
-    floor.Line({middle + Vec2(-18, 9), middle + Vec2(0, -9), middle + Vec2(18, 9)}, 9, kWhite.WithAlpha(0.85f));
+    floor.Line({middle + Vec2(0, kCell * 0.5f), middle + Vec2(0, -kCell * 0.5f)}, 30, lane.WithAlpha(0.35f))
+        .Line({middle + Vec2(-17, 8), middle + Vec2(0, -9), middle + Vec2(17, 8)}, 9, lane);
   }
   constexpr float kOut = 0.12f;
   const float door = kRobotStart.x;

@@ -85,14 +85,14 @@ GridModel& AddPiece(GridManager& grid, std::string name, Footprint cells, const 
   return piece;
 }
 
-GridModel& AddRobot(GridManager& grid) {
+GridModel& AddRobot(GridManager& grid, Fan& fan) {
   GridModel& robot = AddPiece(grid, "Robot", {kRobotStart}, Robot());
   robot.isRoboCleaner = true;
   ParticleSystem& bubbles = AddEffect(*robot.model, Effect::Bubbles, kUp * 0.2f);
   bubbles.effect.playOnEnable = true;
   robot.clearParticule = bubbles.object().SetActive(false);
   for (int z = kRobotStart.y + 1; z <= kGrid.y; ++z)
-    Place("Crumbs", Crumbs(z), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1})).Add<Crumb>(*robot.model);
+    Place("Crumbs", Crumbs(z), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1})).Add<Crumb>(*robot.model, fan);
   return robot;
 }
 
@@ -104,19 +104,17 @@ void BuildScene() {
   AddStage({.lookAt = {2.5f, kFloorY, 4.45f}, .width = 6.25f, .pitch = 56});
   BuildRoom(level);
 
+  Person& girl = AddPerson({.outfit = level.room}, {1.55f, kFloorY, 6.8f}, kFacingCamera - 14);
+  girl.object().SetLocalScale(2).RotateLocal({-14, 0, 0});  // She leans back to be seen.
+  Fan& fan = girl.object().Add<Fan>(girl.object().Add<Arcade::Spectator>());
+
   auto& grid = NewObject("GridManager").Add<GridManager>();
   grid.GridDimensions = kGrid;
   grid.FinalPath = {kDockCorner};
-  GridModel& robot = AddRobot(grid);
+  GridModel& robot = AddRobot(grid, fan);
   for (const Piece& piece : level.pieces)
     AddPiece(grid, fmt::format("Furniture{}", grid.gridModels.size()), piece.cells, FurnitureModel(piece));
-
-  Person& girl = AddPerson({.outfit = level.room}, {1.7f, kFloorY, 6.9f}, kFacingCamera - 12);
-  girl.object()
-      .SetLocalScale(2)
-      .RotateLocal({-14, 0, 0})
-      .Add<Arcade::Spectator>();  // She leans back to be seen.
-  girl.LookAt(robot.model->AddChild("Above", kUp * 7.0f));
+  girl.LookAt(robot.model->AddChild("Above", kUp * 5.0f));
 }
 
 }  // namespace Hometide::RoboCleaner
