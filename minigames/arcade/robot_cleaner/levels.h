@@ -10,7 +10,19 @@ namespace Hometide::RoboCleaner {
 inline constexpr Vec2i kGrid{5, 6};
 inline constexpr Vec2i kRobotStart{3, 0};
 
-enum class Furniture { Armchair, Plant, ToyBox, Sofa, Bed, CoffeeTable, DiningTable, Piano, Desk, Counter, Teddy };
+enum class Furniture {
+  Armchair,
+  Plant,
+  ToyBox,
+  Sofa,
+  Bed,
+  CoffeeTable,
+  DiningTable,
+  Piano,
+  Desk,
+  Counter,
+  Teddy
+};
 
 /// What the room is, which says what stands along its wall.
 enum class RoomKind { Bedroom, Kitchen, LivingRoom, Playroom, FamilyRoom };

@@ -65,8 +65,9 @@ Model ToyBox(Vec2 size, Color color) {
 
 Model Desk(Vec2 size, Color color) {
   Model desk = Props::Table({size.x, 0.6f, size.y}, color, kCream);
-  const Artwork paper = Artwork(160, 112, kWhite)
-                            .Svg("<path d='M24 34h112M24 58h90M24 82h100' stroke='#9BB8E8' stroke-width='8'/>");
+  const Artwork paper =
+      Artwork(160, 112, kWhite)
+          .Svg("<path d='M24 34h112M24 58h90M24 82h100' stroke='#9BB8E8' stroke-width='8'/>");
   return desk.Add(Props::Books(4, 2), {-size.x / 2 + 0.3f, 0.6f, 0.05f}, {0, 90, 0}, 1.3f)
       .Card(paper, {0.05f, 0.605f, -0.05f}, 0.5f, {90, 0, -8})
       .Add(Props::Pencil(kYellow), {0.12f, 0.62f, -0.06f}, {0, 60, 0}, 2.0f)
@@ -134,17 +135,22 @@ Model FurnitureModel(const Piece& piece) {
 Model Robot() {
   // A round vacuum seen from above: a white dome on a dark skirt, a red bumper round its front, a face on its
   // screen, and two sweeping brushes that stick out ahead of it (+z is forward).
-  const Artwork face = Artwork(128, 128)
-                           .Circle({64, 64}, 62, kInk)
-                           .Circle({64, 64}, 55, Lighter(kInk, 0.12f))
-                           .Svg("<ellipse cx='44' cy='54' rx='11' ry='15' fill='#7DF9FF'/>"
-                                "<ellipse cx='84' cy='54' rx='11' ry='15' fill='#7DF9FF'/>"
-                                "<circle cx='48' cy='48' r='4' fill='#fff'/><circle cx='88' cy='48' r='4' fill='#fff'/>"
-                                "<path d='M46 82q18 16 36 0' fill='none' stroke='#7DF9FF' stroke-width='9'/>");
+  const Artwork face =
+      Artwork(128, 128)
+          .Circle({64, 64}, 62, kInk)
+          .Circle({64, 64}, 55, Lighter(kInk, 0.12f))
+          .Svg(
+              "<ellipse cx='44' cy='54' rx='11' ry='15' fill='#7DF9FF'/>"
+              "<ellipse cx='84' cy='54' rx='11' ry='15' fill='#7DF9FF'/>"
+              "<circle cx='48' cy='48' r='4' fill='#fff'/><circle cx='88' cy='48' r='4' fill='#fff'/>"
+              "<path d='M46 82q18 16 36 0' fill='none' stroke='#7DF9FF' stroke-width='9'/>");
   Model robot;
-  const Shape bumper = Torus({0, 0.1f, 0}, 0.43f, 0.06f, kRed).Intersect(Box({0, 0.1f, 0.3f}, {1.2f, 0.3f, 0.6f}, kRed));
-  robot.Add(Lathe({{0.4f, 0}, {0.45f, 0.05f}, {0.45f, 0.13f, kWhite}, {0.42f, 0.24f}, {0.3f, 0.32f}, {0, 0.35f}},
-                  kSlate, 0.05f))
+  const Shape bumper =
+      Torus({0, 0.1f, 0}, 0.43f, 0.06f, kRed).Intersect(Box({0, 0.1f, 0.3f}, {1.2f, 0.3f, 0.6f}, kRed));
+  robot
+      .Add(Lathe(
+          {{0.4f, 0}, {0.45f, 0.05f}, {0.45f, 0.13f, kWhite}, {0.42f, 0.24f}, {0.3f, 0.32f}, {0, 0.35f}},
+          kSlate, 0.05f))
       .Add(bumper)
       .Add(Torus({0, 0.3f, -0.01f}, 0.29f, 0.018f, kSky))
       .Add(Cylinder({0, 0.33f, -0.02f}, 0.26f, 0.05f, kInk, 0.02f))
@@ -179,29 +185,39 @@ Model Dock() {
 }
 
 Model Goal() {
-  const Artwork ring = Artwork(256, 256)
-                           .Circle({128, 128}, 122, Lighter(kGreen, 0.3f).WithAlpha(0.55f))
-                           .Svg("<circle cx='128' cy='128' r='104' fill='none' stroke='#ffffff' stroke-width='14' "
-                                "stroke-dasharray='30 22'/>"
-                                "<path d='M88 120 L128 80 L168 120' fill='none' stroke='#ffffff' stroke-width='18' "
-                                "stroke-linecap='round' stroke-linejoin='round'/>"
-                                "<path d='M88 170 L128 130 L168 170' fill='none' stroke='#ffffff' stroke-width='18' "
-                                "stroke-linecap='round' stroke-linejoin='round'/>");
+  const Artwork ring =
+      Artwork(256, 256)
+          .Circle({128, 128}, 122, Lighter(kGreen, 0.3f).WithAlpha(0.55f))
+          .Svg(
+              "<circle cx='128' cy='128' r='104' fill='none' stroke='#ffffff' stroke-width='14' "
+              "stroke-dasharray='30 22'/>"
+              "<path d='M88 120 L128 80 L168 120' fill='none' stroke='#ffffff' stroke-width='18' "
+              "stroke-linecap='round' stroke-linejoin='round'/>"
+              "<path d='M88 170 L128 130 L168 170' fill='none' stroke='#ffffff' stroke-width='18' "
+              "stroke-linecap='round' stroke-linejoin='round'/>");
   return Model(Finishes::kEmissive).Card(ring, kUp * 0.035f, 0.92f, kFaceUp);
 }
 
 Model Crumbs(int seed) {
+  // A fluffy grey ball of dust among cookie crumbs.
   RandomStream random(seed + 1);
-  Artwork dust(160, 160);
-  // A grey fluff of dust with crumbs and a bit of fluff round it.
-  for (int i = 0; i < 7; ++i)
-    dust.Circle(Vec2(80) + random.InsideUnitCircle() * 26.0f, random.Range(16.0f, 26.0f),
-                Hex(0xB59A85).WithAlpha(0.8f));
-  for (int i = 0; i < 5; ++i)
-    dust.Circle(Vec2(74) + random.InsideUnitCircle() * 22.0f, random.Range(5.0f, 10.0f), Hex(0xD2C0B0));
-  for (int i = 0; i < 10; ++i)
-    dust.Circle(Vec2(80) + random.InsideUnitCircle() * 72.0f, random.Range(4.0f, 9.0f), i % 3 ? kOak : kBrown);
-  return Model().Card(dust, kUp * 0.045f, 0.78f, kFaceUp);
+  Artwork crumbs(160, 160);
+  for (int i = 0; i < 12; ++i)
+    crumbs.Circle(Vec2(80) + random.InsideUnitCircle() * 70.0f, random.Range(4.0f, 9.0f),
+                  i % 3 ? kOak : kBrown);
+  const Color fluff = Hex(0xB9B0C4);
+  Shape bunny = Sphere(kZero, 0.14f, fluff);
+  for (int i = 0; i < 5; ++i) {
+    const Vec2 offset = random.InsideUnitCircle() * 0.13f;
+    bunny = bunny.Add(Sphere({offset.x, random.Range(-0.02f, 0.03f), offset.y}, random.Range(0.07f, 0.1f),
+                             i % 2 ? fluff : Lighter(fluff, 0.3f)),
+                      0.04f);
+  }
+  const Vec2 at = random.InsideUnitCircle() * 0.12f;
+  return Model()
+      .Card(crumbs, kUp * 0.045f, 0.8f, kFaceUp)
+      .Add(Model(bunny.Scaled(Vec3(1, 0.7f, 1)), Finishes::kCloth).Grounded().WithDetail(0.4f),
+           {at.x, 0.1f, at.y});
 }
 
 namespace {
@@ -227,9 +243,10 @@ void DrawCell(Artwork& floor, FloorKind kind, Color color, int x, int z) {
       break;
     case FloorKind::Carpet:
       floor.Rectangle(middle, Vec2(kCell - 12), Lighter(color, odd ? 0.12f : 0.04f), 18);
-      floor.Svg(fmt::format("<rect x='{}' y='{}' width='{}' height='{}' rx='16' fill='none' stroke='#ffffff' "
-                            "stroke-opacity='0.8' stroke-width='3' stroke-dasharray='9 7'/>",
-                            middle.x - kCell / 2 + 9, middle.y - kCell / 2 + 9, kCell - 18, kCell - 18));
+      floor.Svg(
+          fmt::format("<rect x='{}' y='{}' width='{}' height='{}' rx='16' fill='none' stroke='#ffffff' "
+                      "stroke-opacity='0.8' stroke-width='3' stroke-dasharray='9 7'/>",
+                      middle.x - kCell / 2 + 9, middle.y - kCell / 2 + 9, kCell - 18, kCell - 18));
       break;
     case FloorKind::PlayMat: {
       const Color shades[] = {Hex(0xFFD1DC), Hex(0xC9EFD0), Hex(0xFFE7A6), Hex(0xCFE6FF)};

@@ -91,7 +91,7 @@ GridModel& AddRobot(GridManager& grid, Fan& fan) {
   ParticleSystem& bubbles = AddEffect(*robot.model, Effect::Bubbles, kUp * 0.2f);
   bubbles.effect.playOnEnable = true;
   robot.clearParticule = bubbles.object().SetActive(false);
-  for (int z = kRobotStart.y + 1; z <= kGrid.y; ++z)
+  for (int z = kRobotStart.y + 1; z < kGrid.y; ++z)
     Place("Crumbs", Crumbs(z), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1})).Add<Crumb>(*robot.model, fan);
   return robot;
 }
