@@ -58,7 +58,7 @@ const std::vector<Level>& Levels() {
       {4,
        FamilyRoom,
        Parquet,
-       Hex(0xEFCB98),
+       Hex(0xF4DCC0),
        {{DiningTable, {{3, 2}, {2, 2}}, kGreen},
         {Bed, {{1, 4}, {2, 2}}, kViolet},
         {Sofa, {{1, 1}, {3, 1}}, kPink},

@@ -214,10 +214,11 @@ Model Crumbs(int seed) {
                       0.04f);
   }
   const Vec2 at = random.InsideUnitCircle() * 0.12f;
+  crumbs.Circle(Vec2(80) + Vec2(at.x, -at.y) * 200.0f, 30, kInk.WithAlpha(0.12f))
+      .Circle(Vec2(80) + Vec2(at.x, -at.y) * 200.0f, 22, kInk.WithAlpha(0.12f));
   return Model()
       .Card(crumbs, kUp * 0.045f, 0.8f, kFaceUp)
-      .Add(Model(bunny.Scaled(Vec3(1, 0.7f, 1)), Finishes::kCloth).Grounded().WithDetail(0.4f),
-           {at.x, 0.1f, at.y});
+      .Add(Model(bunny.Scaled(Vec3(1, 0.7f, 1)), Finishes::kCloth).WithDetail(0.4f), {at.x, 0.1f, at.y});
 }
 
 namespace {
@@ -258,8 +259,13 @@ void DrawCell(Artwork& floor, FloorKind kind, Color color, int x, int z) {
         const float offset = (board - 1) * kCell / 3;
         const Vec2 along = odd ? Vec2(offset, 0) : Vec2(0, offset);
         const Vec2 size = odd ? Vec2(kCell / 3 - 3, kCell - 4) : Vec2(kCell - 4, kCell / 3 - 3);
-        floor.Rectangle(middle + along, size, Lighter(color, board * 0.06f), 5);
+        floor.Rectangle(middle + along, size, Lighter(color, board * 0.07f), 5);
       }
+      floor.Svg(
+          fmt::format("<rect x='{}' y='{}' width='{}' height='{}' rx='6' fill='none' stroke='{}' "
+                      "stroke-width='4'/>",
+                      middle.x - kCell / 2 + 2, middle.y - kCell / 2 + 2, kCell - 4, kCell - 4,
+                      SvgColor(Darker(color, 0.25f))));
       break;
   }
 }
@@ -268,7 +274,7 @@ void DrawCell(Artwork& floor, FloorKind kind, Color color, int x, int z) {
 
 Model GridFloor(FloorKind kind, Color color, Color kerb) {
   const Vec2 size(kGrid);
-  Artwork floor(kGrid.x * kCell, kGrid.y * kCell, Darker(color, 0.16f));
+  Artwork floor(kGrid.x * kCell, kGrid.y * kCell, Darker(color, 0.22f));
   for (int x = 0; x < kGrid.x; ++x) {
     for (int z = 0; z < kGrid.y; ++z) DrawCell(floor, kind, color, x, z);
   }

@@ -45,6 +45,8 @@ void DressWall(Object& room, const Level& level) {
       place("Bookcase", Props::Bookcase({0.8f, 1.3f, 0.32f}, 3, kCream, theme.furniture).Grounded(),
             {0.1f, 0, kWall - 0.3f});
       place("Books", Props::Books(5, 3), {0.1f, 0.05f * kRoomScale, kWall - 0.3f});
+      place("MoreBooks", Props::Books(4, 1), {0.02f, 0.46f * kRoomScale, kWall - 0.3f});
+      place("Cactus", Props::Cactus(kPink), {0.2f, 0.87f * kRoomScale, kWall - 0.3f});
       place("Picture", Props::PictureFrame("🌻", 0.5f, kPine, kButter), {4.8f, 2.2f, kWall});
       place("Lamp", Props::Lamp(kButter, 1.2f).Grounded(), {5.2f, 0, kWall - 0.5f});
       break;
@@ -58,7 +60,7 @@ void DressWall(Object& room, const Level& level) {
     case RoomKind::FamilyRoom:
       place("Dresser", Props::Dresser({0.8f, 0.7f, 0.4f}, theme.furniture), {0.2f, 0, kWall - 0.35f});
       place("Vase", Props::FlowerVase(kBlue, kPink), {0.2f, 0.7f * kRoomScale, kWall - 0.35f});
-      place("Clock", Props::Clock(theme.accent), {4.8f, 2.5f, kWall});
+      place("Clock", Props::Clock(theme.accent), {4.6f, 2.1f, kWall});
       place("Plant", Props::Plant(kOrange).Grounded(), {5.1f, 0, kWall - 0.5f});
       break;
   }
