@@ -106,7 +106,7 @@ void BuildScene() {
   AddStage({.lookAt = {2.5f, kFloorY, 4.45f}, .width = 6.25f, .pitch = 56});
   BuildRoom(level);
 
-  Person& girl = AddPerson({.outfit = level.room}, {1.55f, kFloorY, 6.8f}, kFacingCamera - 14);
+  Person& girl = AddPerson({.outfit = level.room}, {1.5f, kFloorY, 6.6f}, kFacingCamera - 16);
   girl.object().SetLocalScale(2).RotateLocal({-14, 0, 0});  // She leans back to be seen.
   Fan& fan = girl.object().Add<Fan>(girl.object().Add<Arcade::Spectator>());
 
