@@ -20,7 +20,7 @@ const std::vector<Level>& Levels() {
         {Teddy, {{0, 4}}, kYellow},
         {Sofa, {{0, 2}, {2, 1}}, kOrange},
         {ToyBox, {{4, 2}}, kBlue},
-        {Plant, {{0, 0}}, kPink},
+        {Plant, {{4, 0}}, kPink},
         {Armchair, {{1, 5}}, kTeal}}},
       {1,
        Kitchen,
