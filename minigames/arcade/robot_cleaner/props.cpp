@@ -184,6 +184,16 @@ Model Dock() {
   return dock.Grounded();
 }
 
+Model Remote() {
+  // A toy's remote, with an aerial, so it does not read as a phone.
+  Model remote(Box({0, 0, 0.03f}, {0.075f, 0.04f, 0.19f}, kBlue, 0.018f));
+  remote.Add(Cylinder({0, 0.02f, 0.08f}, 0.022f, 0.016f, kRed))
+      .AddPair(Cylinder({0.018f, 0.02f, 0.03f}, 0.011f, 0.014f, kYellow))
+      .Add(Capsule({0.025f, 0.005f, 0.12f}, {0.025f, 0.02f, 0.26f}, 0.006f, kSlate))
+      .Add(Sphere({0.025f, 0.02f, 0.265f}, 0.014f, kRed));
+  return remote;
+}
+
 Model Goal() {
   const Artwork ring =
       Artwork(256, 256)

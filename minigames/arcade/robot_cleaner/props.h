@@ -10,6 +10,8 @@ namespace Hometide::RoboCleaner {
 Art::Model FurnitureModel(const Piece& piece);
 Art::Model Robot();
 Art::Model Dock();
+/// The robot's remote control, in a hand: its length runs along z.
+Art::Model Remote();
 /// Marks the cell where the robot is home, about its middle.
 Art::Model Goal();
 Art::Model Crumbs(int seed);

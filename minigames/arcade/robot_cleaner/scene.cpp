@@ -109,6 +109,13 @@ void BuildScene() {
   Person& girl = AddPerson({.outfit = level.room}, {1.5f, kFloorY, 6.6f}, kFacingCamera - 16);
   girl.object().SetLocalScale(2).RotateLocal({-14, 0, 0});  // She leans back to be seen.
   Fan& fan = girl.object().Add<Fan>(girl.object().Add<Arcade::Spectator>());
+  // She holds the robot's remote out in front of her.
+  const Physique& body = girl.Measurements();
+  girl.SetHand(Side::Left, HandPose::Grip, 0)
+      .Reach(Side::Left,
+             girl.object().TransformPoint({-0.08f, body.shoulderY - 0.12f, body.ArmReach() * 0.75f}), 1,
+             HandRotation(Side::Left, Normalized(Vec3(0.2f, -1, -0.3f)), Normalized(Vec3(-1, 0, -0.2f))));
+  Place(girl.Grip(Side::Left), "Remote", Remote(), kZero, {0, 180, 0});
 
   auto& grid = NewObject("GridManager").Add<GridManager>();
   grid.GridDimensions = kGrid;
