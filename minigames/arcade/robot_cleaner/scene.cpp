@@ -73,7 +73,7 @@ void BuildRoom(const Level& level) {
   Place(room, "Grid", GridFloor(level.floor, level.floorColor, theme.furniture));
   Place(room, "Goal", Goal(), Vec3(kRobotStart.x + 0.5f, 0, kGrid.y - 0.5f));
   DressWall(room, level);
-  Place("Dock", Dock(), kDockCorner + MiddleOf({1, 1}));
+  Place("Dock", Dock(), kDockCorner + MiddleOf({1, 1}), kZero, 1.2f);
 }
 
 GridModel& AddPiece(GridManager& grid, std::string name, Footprint cells, const Model& model) {
@@ -90,9 +90,10 @@ GridModel& AddPiece(GridManager& grid, std::string name, Footprint cells, const 
 GridModel& AddRobot(GridManager& grid, Fan& fan) {
   GridModel& robot = AddPiece(grid, "Robot", {kRobotStart}, Robot());
   robot.isRoboCleaner = true;
-  ParticleSystem& bubbles = AddEffect(*robot.model, Effect::Bubbles, kUp * 0.2f);
-  bubbles.effect.playOnEnable = true;
-  robot.clearParticule = bubbles.object().SetActive(false);
+  // A clean floor shines behind it.
+  ParticleSystem& glitter = AddEffect(*robot.model, Effect::Glitter, kUp * 0.3f);
+  glitter.effect.playOnEnable = true;
+  robot.clearParticule = glitter.object().SetActive(false);
   for (int z = kRobotStart.y + 1; z < kGrid.y; ++z)
     Place("Crumbs", Crumbs(z), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1})).Add<Crumb>(*robot.model, fan);
   return robot;
