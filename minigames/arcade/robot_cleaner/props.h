@@ -14,6 +14,7 @@ Art::Model Dock();
 Art::Model Remote();
 /// Marks the cell where the robot is home, about its middle.
 Art::Model Goal();
+/// One of a few heaps of dust, by its number.
 Art::Model Crumbs(int seed);
 /// The floor of the grid, from its corner, in a kerb that opens beyond the robot's column.
 Art::Model GridFloor(FloorKind kind, Color color, Color kerb);

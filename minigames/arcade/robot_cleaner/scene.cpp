@@ -95,7 +95,8 @@ GridModel& AddRobot(GridManager& grid, Fan& fan) {
   glitter.effect.playOnEnable = true;
   robot.clearParticule = glitter.object().SetActive(false);
   for (int z = kRobotStart.y + 1; z < kGrid.y; ++z)
-    Place("Crumbs", Crumbs(z), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1})).Add<Crumb>(*robot.model, fan);
+    Place("Crumbs", Crumbs(z % 2), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1}), {0, z * 75.0f, 0})
+        .Add<Crumb>(*robot.model, fan);
   return robot;
 }
 
