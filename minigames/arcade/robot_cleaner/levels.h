@@ -10,7 +10,24 @@ namespace Hometide::RoboCleaner {
 inline constexpr Vec2i kGrid{5, 6};
 inline constexpr Vec2i kRobotStart{3, 0};
 
-enum class Furniture { Armchair, Plant, ToyBox, Sofa, Bed, CoffeeTable, DiningTable, Piano };
+enum class Furniture {
+  Armchair,
+  Plant,
+  ToyBox,
+  Sofa,
+  Bed,
+  CoffeeTable,
+  DiningTable,
+  Piano,
+  Desk,
+  Counter,
+  Teddy
+};
+
+/// What the room is, which says what stands along its wall.
+enum class RoomKind { Bedroom, Kitchen, LivingRoom, Playroom, FamilyRoom };
+
+enum class FloorKind { Planks, Tiles, Carpet, PlayMat, Parquet };
 
 struct Piece {
   Furniture kind;
@@ -19,7 +36,10 @@ struct Piece {
 };
 
 struct Level {
-  int room = 0;
+  int room = 0;  ///< its colours
+  RoomKind kind = RoomKind::Bedroom;
+  FloorKind floor = FloorKind::Planks;
+  Color floorColor;
   std::vector<Piece> pieces;
 };
 

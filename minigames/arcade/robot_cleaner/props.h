@@ -10,8 +10,13 @@ namespace Hometide::RoboCleaner {
 Art::Model FurnitureModel(const Piece& piece);
 Art::Model Robot();
 Art::Model Dock();
+/// The robot's remote control, in a hand: its length runs along z.
+Art::Model Remote();
+/// Marks the cell where the robot is home, about its middle.
+Art::Model Goal();
+/// One of a few heaps of dust, by its number.
 Art::Model Crumbs(int seed);
-/// The tiles of the grid, from its corner, in a kerb that opens beyond the robot's column.
-Art::Model GridFloor(Color tile, Color kerb);
+/// The floor of the grid, from its corner, in a kerb that opens beyond the robot's column.
+Art::Model GridFloor(FloorKind kind, Color color, Color kerb);
 
 }  // namespace Hometide::RoboCleaner

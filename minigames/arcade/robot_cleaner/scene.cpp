@@ -20,22 +20,60 @@ namespace {
 constexpr float kFloorY = GridModel::kColliderHeight - 0.55f;
 constexpr float kRoomScale = 1.6f;
 constexpr float kWall = 8.3f;
-constexpr Vec3 kDockCorner{kRobotStart.x, 0, 6.9f};
+constexpr Vec3 kDockCorner{kRobotStart.x, 0, 6.45f};
 
 Vec3 MiddleOf(Vec2i size) { return {size.x / 2.0f, kFloorY, size.y / 2.0f}; }
+
+/// What stands along the wall, which says which room this is.
+void DressWall(Object& room, const Level& level) {
+  const Theme& theme = RoomTheme(level.room);
+  const auto place = [&](const char* name, const Model& model, Vec3 at, float scale = kRoomScale) {
+    Place(room, name, model.WithDetail(0.6f), at, kZero, scale);
+  };
+  place("Window", Props::Window({1.1f, 0.9f}, theme.accent), {2.6f, 2.1f, kWall});
+  switch (level.kind) {
+    case RoomKind::Bedroom:
+      place("Dresser", Props::Dresser({0.8f, 0.7f, 0.4f}, theme.furniture), {0.2f, 0, kWall - 0.35f});
+      place("Lamp", Props::Lamp(kButter, 1.2f).Grounded(), {5.1f, 0, kWall - 0.5f});
+      break;
+    case RoomKind::Kitchen:
+      place("Fridge", Props::Fridge(kCream).Grounded(), {0.1f, 0, kWall - 0.45f});
+      place("Cupboard", Props::WallCupboard({0.9f, 0.5f, 0.3f}, theme.furniture), {4.9f, 2.7f, kWall});
+      place("Stove", Props::Stove(kCream).Grounded(), {4.9f, 0, kWall - 0.45f});
+      break;
+    case RoomKind::LivingRoom:
+      place("Bookcase", Props::Bookcase({0.8f, 1.3f, 0.32f}, 3, kCream, theme.furniture).Grounded(),
+            {0.1f, 0, kWall - 0.3f});
+      place("Books", Props::Books(5, 3), {0.1f, 0.05f * kRoomScale, kWall - 0.3f});
+      place("MoreBooks", Props::Books(4, 1), {0.02f, 0.46f * kRoomScale, kWall - 0.3f});
+      place("Cactus", Props::Cactus(kPink), {0.2f, 0.87f * kRoomScale, kWall - 0.3f});
+      place("Picture", Props::PictureFrame("🌻", 0.5f, kPine, kButter), {4.8f, 2.2f, kWall});
+      place("Lamp", Props::Lamp(kButter, 1.2f).Grounded(), {5.2f, 0, kWall - 0.5f});
+      break;
+    case RoomKind::Playroom:
+      place("Bunting", Props::Bunting(3.2f, 0.25f), {2.6f, 3.3f, kWall});
+      place("Shelf", Props::Bookcase({0.8f, 0.75f, 0.32f}, 2, kWhite, theme.furniture).Grounded(),
+            {0.1f, 0, kWall - 0.3f});
+      place("Rings", Props::StackingRings(), {0.1f, 0.6f * kRoomScale + 0.05f, kWall - 0.3f});
+      place("Ball", Props::Ball(kRed).Grounded(), {5.0f, 0, kWall - 0.6f});
+      break;
+    case RoomKind::FamilyRoom:
+      place("Dresser", Props::Dresser({0.8f, 0.7f, 0.4f}, theme.furniture), {0.2f, 0, kWall - 0.35f});
+      place("Vase", Props::FlowerVase(kBlue, kPink), {0.2f, 0.7f * kRoomScale, kWall - 0.35f});
+      place("Clock", Props::Clock(theme.accent), {4.6f, 2.1f, kWall});
+      place("Plant", Props::Plant(kOrange).Grounded(), {5.1f, 0, kWall - 0.5f});
+      break;
+  }
+}
 
 void BuildRoom(const Level& level) {
   const Theme& theme = RoomTheme(level.room);
   Object& room = NewObject("Room", kUp * kFloorY);
   Place(room, "Shell", EmptyRoom(level.room), {2.5f, 0, kWall - kWallZ * kRoomScale}, kZero, kRoomScale);
-  Place(room, "Grid", GridFloor(theme.wall, theme.furniture));
-  Place(room, "Window", Props::Window({1.1f, 0.9f}, theme.accent).WithDetail(0.6f), {2.6f, 2.1f, kWall},
-        kZero, kRoomScale);
-  Place(room, "Dresser", Props::Dresser({0.8f, 0.7f, 0.4f}, theme.furniture).WithDetail(0.6f),
-        {0.2f, 0, kWall - 0.35f}, kZero, kRoomScale);
-  Place(room, "Lamp", Props::Lamp(kButter, 1.2f).WithDetail(0.6f).Grounded(), {5.1f, 0, kWall - 0.5f}, kZero,
-        kRoomScale);
-  Place("Dock", Dock(), kDockCorner + MiddleOf({1, 1}));
+  Place(room, "Grid", GridFloor(level.floor, level.floorColor, theme.furniture));
+  Place(room, "Goal", Goal(), Vec3(kRobotStart.x + 0.5f, 0, kGrid.y - 0.5f));
+  DressWall(room, level);
+  Place("Dock", Dock(), kDockCorner + MiddleOf({1, 1}), kZero, 1.2f);
 }
 
 GridModel& AddPiece(GridManager& grid, std::string name, Footprint cells, const Model& model) {
@@ -49,14 +87,16 @@ GridModel& AddPiece(GridManager& grid, std::string name, Footprint cells, const 
   return piece;
 }
 
-GridModel& AddRobot(GridManager& grid) {
+GridModel& AddRobot(GridManager& grid, Fan& fan) {
   GridModel& robot = AddPiece(grid, "Robot", {kRobotStart}, Robot());
   robot.isRoboCleaner = true;
-  ParticleSystem& bubbles = AddEffect(*robot.model, Effect::Bubbles, kUp * 0.2f);
-  bubbles.effect.playOnEnable = true;
-  robot.clearParticule = bubbles.object().SetActive(false);
-  for (int z = kRobotStart.y + 1; z <= kGrid.y; ++z)
-    Place("Crumbs", Crumbs(z), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1})).Add<Crumb>(*robot.model);
+  // A clean floor shines behind it.
+  ParticleSystem& glitter = AddEffect(*robot.model, Effect::Glitter, kUp * 0.3f);
+  glitter.effect.playOnEnable = true;
+  robot.clearParticule = glitter.object().SetActive(false);
+  for (int z = kRobotStart.y + 1; z < kGrid.y; ++z)
+    Place("Crumbs", Crumbs(z % 2), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1}), {0, z * 75.0f, 0})
+        .Add<Crumb>(*robot.model, fan);
   return robot;
 }
 
@@ -68,19 +108,24 @@ void BuildScene() {
   AddStage({.lookAt = {2.5f, kFloorY, 4.45f}, .width = 6.25f, .pitch = 56});
   BuildRoom(level);
 
+  Person& girl = AddPerson({.outfit = level.room}, {1.5f, kFloorY, 6.6f}, kFacingCamera - 16);
+  girl.object().SetLocalScale(2).RotateLocal({-14, 0, 0});  // She leans back to be seen.
+  Fan& fan = girl.object().Add<Fan>(girl.object().Add<Arcade::Spectator>());
+  // She holds the robot's remote out in front of her.
+  const Physique& body = girl.Measurements();
+  girl.SetHand(Side::Left, HandPose::Grip, 0)
+      .Reach(Side::Left,
+             girl.object().TransformPoint({-0.08f, body.shoulderY - 0.12f, body.ArmReach() * 0.75f}), 1,
+             HandRotation(Side::Left, Normalized(Vec3(0.2f, -1, -0.3f)), Normalized(Vec3(-1, 0, -0.2f))));
+  Place(girl.Grip(Side::Left), "Remote", Remote(), kZero, {0, 180, 0});
+
   auto& grid = NewObject("GridManager").Add<GridManager>();
   grid.GridDimensions = kGrid;
   grid.FinalPath = {kDockCorner};
-  GridModel& robot = AddRobot(grid);
+  GridModel& robot = AddRobot(grid, fan);
   for (const Piece& piece : level.pieces)
     AddPiece(grid, fmt::format("Furniture{}", grid.gridModels.size()), piece.cells, FurnitureModel(piece));
-
-  Person& girl = AddPerson({.outfit = level.room}, {1.7f, kFloorY, 6.9f}, kFacingCamera - 12);
-  girl.object()
-      .SetLocalScale(2)
-      .RotateLocal({-14, 0, 0})
-      .Add<Arcade::Spectator>();  // She leans back to be seen.
-  girl.LookAt(robot.model->AddChild("Above", kUp * 7.0f));
+  girl.LookAt(robot.model->AddChild("Above", kUp * 5.0f));
 }
 
 }  // namespace Hometide::RoboCleaner
