@@ -31,39 +31,67 @@ constexpr Vec3 kCupOnOpenDoor{0, 0.14f, -0.45f};
 
 /// By `CameraType`.
 constexpr View kViews[] = {{.lookAt = {-0.26f, 0.68f, -0.3f}, .width = 1.7f, .pitch = 26},
-                           {.lookAt = {0, 0.9f, 0.02f}, .width = 1.0f, .pitch = 62},
+                           {.lookAt = {0, 0.86f, -0.06f}, .width = 0.92f, .pitch = 54},
                            {.lookAt = {0, 0.6f, 0.1f}, .width = 0.95f, .pitch = 12},
                            {.lookAt = {0, 1.05f, 0.36f}, .width = 1.02f, .pitch = 38}};
 
-/// Where the `index`th of `count` dishes stands on the mat.
-Vec3 PlaceOnMat(int index, int count) {
-  const int columns = count <= 4 ? 2 : count <= 6 ? 3 : 4;
-  const int rows = (count + columns - 1) / columns;
-  const int row = index / columns;
-  const int inRow = std::min(columns, count - row * columns);
-  const Vec2 cell = Vec2(index % columns, row) - Vec2(inRow - 1, rows - 1) / 2.0f;
-  const Vec2 offset = cell * Vec2(columns == 4 ? 0.218f : 0.28f, rows == 3 ? 0.225f : 0.28f);
-  return kMatCenter + Vec3(offset.x, 0.004f, offset.y);
+constexpr Vec2 kMatSize{0.88f, 0.78f};
+constexpr float kGap = 0.015f;
+/// The least width of a dish on screen and to the touch: a knife is easy to miss.
+constexpr Vec3 kLeastSize{0.1f, 0.06f, 0.1f};
+
+Vec3 Footprint(DishType type) { return glm::max(DishModel(type).Bounds().Size(), kLeastSize); }
+
+/// Where the dishes wait on the mat: in rows from the back, each row as full as the mat is wide, in the
+/// level's order.
+std::vector<Vec3> LayOnMat(const std::vector<DishType>& dishes) {
+  struct Row {
+    std::vector<int> dishes;
+    float width = 0;
+    float depth = 0;
+  };
+  std::vector<Row> rows(1);
+  for (int i = 0; i < static_cast<int>(dishes.size()); ++i) {
+    const Vec3 size = Footprint(dishes[i]);
+    if (!rows.back().dishes.empty() && rows.back().width + kGap + size.x > kMatSize.x - 2 * kGap) rows.emplace_back();
+    Row& row = rows.back();
+    row.width += (row.dishes.empty() ? 0 : kGap) + size.x;
+    row.depth = std::max(row.depth, size.z);
+    row.dishes.push_back(i);
+  }
+  float depth = -kGap;
+  for (const Row& row : rows) depth += row.depth + kGap;
+  std::vector<Vec3> positions(dishes.size());
+  float z = depth / 2;
+  for (const Row& row : rows) {
+    float x = -row.width / 2;
+    for (const int i : row.dishes) {
+      const Vec3 middle = DishModel(dishes[i]).Bounds().Center();
+      const float width = Footprint(dishes[i]).x;
+      positions[i] = kMatCenter + Vec3(x + width / 2 - middle.x, 0.004f, z - row.depth / 2 - middle.z);
+      x += width + kGap;
+    }
+    z -= row.depth + kGap;
+  }
+  return positions;
 }
 
 void BuildDirtyDishes(Object& dishes, const Level& level) {
   dishes.name = "DirtyDishes";
   const MaterialRef dirt = Material::Create("dishwasher_dirt");
   dirt->SetFinish(Finishes::kPlastic);
-  const int count = static_cast<int>(level.dishes.size());
-  for (int i = 0; i < count; ++i) {
+  const std::vector<Vec3> positions = LayOnMat(level.dishes);
+  for (int i = 0; i < static_cast<int>(level.dishes.size()); ++i) {
     const DishType type = level.dishes[i];
     const Model model = DishModel(type);
-    Object& object =
-        Place(dishes, fmt::format("{}_{}", NameOf(type), i), model, PlaceOnMat(i, count)).SetTag("Dish");
-    object.Add<BoxCollider>(glm::max(model.Bounds().Size(), Vec3(0.16f, 0.06f, 0.16f)),
-                            model.Bounds().Center());
+    Object& object = Place(dishes, fmt::format("{}_{}", NameOf(type), i), model, positions[i]).SetTag("Dish");
+    object.Add<BoxCollider>(Footprint(type), model.Bounds().Center());
     object.Add<RigidBody>().isKinematic = true;
     auto& dish = object.Add<Dish>();
     dish.dishType = type;
     dish.finalRotation = SeatedRotation(type);
     dish.stains = object.AddChild("Stains");
-    dish.stains->Add<MeshRenderer>(ToMesh(Stains(type, level.mess)), dirt).castShadows = false;
+    dish.stains->Add<MeshRenderer>(ToMesh(Stains(type, level.meal)), dirt).castShadows = false;
   }
   dishes.Add<DishController>().dirtMaterial = dirt;
 }
@@ -85,7 +113,7 @@ void BuildKitchen(const Level& level) {
   for (const auto& part : window.GetAllInChildren<Renderer>()) part->castShadows = false;
   Place("Clock", Props::Clock(theme.accent), {-0.82f, 1.62f, kWall});
   Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.8f, kCounterTop, 0.5f});
-  Place("Mat", Mat(level.mat, {0.92f, 0.72f}), kMatCenter);
+  Place("Mat", Mat(level.mat, kMatSize), kMatCenter);
 }
 
 void AddCameras() {
@@ -140,8 +168,8 @@ DetergentBox& AddDetergent() {
 
 CleanDishHolder AddCleanDishes(const Level& level) {
   Object& clean = NewObject("CleanDishes").SetActive(false);
-  const int count = static_cast<int>(level.dishes.size());
-  for (int i = 0; i < count; ++i) Place(clean, "Dish", DishModel(level.dishes[i]), PlaceOnMat(i, count));
+  const std::vector<Vec3> positions = LayOnMat(level.dishes);
+  for (size_t i = 0; i < positions.size(); ++i) Place(clean, "Dish", DishModel(level.dishes[i]), positions[i]);
   Object& smoke = NewObject("Smoke", kMatCenter + kUp * 0.08f).SetActive(false);
   for (const float x : {-0.22f, 0.22f}) {
     AddEffect(smoke, Effect::Puff, {x, 0, 0}, 0.4f).effect.playOnEnable = true;
