@@ -24,12 +24,13 @@ constexpr float kRaisedBasket = 0.74f;
 
 /// Where the origin of the `index`th dish of a kind goes in the basket. They fill it from the back.
 Vec3 SlotPosition(DishType type, int index) {
-  const float height = DishModel(type).Bounds().Size().y;
+  // Upside down, a cup's middle is as high above its rim as it was above its foot.
+  const float middle = MiddleHeight(type);
   switch (KindOf(type)) {
-    case DishKind::Plate: return {kPlateX, 0.118f, kRowZ[index]};
-    case DishKind::Glass: return {kCupX, height + 0.008f, kRowZ[index]};
-    case DishKind::Pot: return kPotPlace + Vec3(0, height + 0.008f, 0);
-    default: return kTray + Vec3((static_cast<float>(index) - 1.5f) * 0.0725f, 0.035f, 0);
+    case DishKind::Plate: return {kPlateX, 0.12f, kRowZ[index]};
+    case DishKind::Glass: return {kCupX, middle + 0.008f, kRowZ[index]};
+    case DishKind::Pot: return kPotPlace + Vec3(0, middle + 0.008f, 0);
+    default: return kTray + Vec3((static_cast<float>(index) - 1.5f) * 0.0725f, 0.035f + middle, 0);
   }
 }
 
@@ -45,7 +46,7 @@ void AddSlots(Object& basket, const Level& level) {
     auto& place = slot.Add<DishPlace>();
     place.dishType = type;
     place.marker = slot.AddChild("Marker");
-    place.marker->Add<MeshRenderer>(ToMesh(DishModel(type)), ghost);
+    place.marker->Add<MeshRenderer>(ToMesh(HeldDish(type)), ghost);
   }
 }
 

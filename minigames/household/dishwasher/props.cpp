@@ -155,7 +155,8 @@ DishKind KindOf(DishType type) {
 
 Model DishModel(DishType type) {
   using enum DishType;
-  constexpr float kCutlery = 1.4f;
+  // Plump, so that they are easy to see and to take.
+  constexpr Vec3 kCutlery{1.75f, 1.5f, 1.4f};
   switch (type) {
     case Fork01: return Props::Fork(kPink).Scaled(kCutlery).WithDetail(.6f);
     case Fork02: return Props::Fork(kTeal).Scaled(kCutlery).WithDetail(.6f);
@@ -183,7 +184,10 @@ Model DishModel(DishType type) {
   }
 }
 
-Model Stains(DishType type, Meal meal) {
+namespace {
+
+/// Where the stains lie on a dish that stands on the table.
+Model Food(DishType type, Meal meal) {
   const Vec3 size = DishModel(type).Bounds().Size();
   const Color drink = Drink(meal);
   switch (KindOf(type)) {
@@ -211,6 +215,14 @@ Model Stains(DishType type, Meal meal) {
   }
   return dregs.WithDetail(.4f);
 }
+
+}  // namespace
+
+float MiddleHeight(DishType type) { return DishModel(type).Bounds().Center().y; }
+
+Model HeldDish(DishType type) { return DishModel(type).Moved({0, -MiddleHeight(type), 0}); }
+
+Model Stains(DishType type, Meal meal) { return Food(type, meal).Moved({0, -MiddleHeight(type), 0}); }
 
 Model Cabinet(Color color) {
   return Model(Finishes::kPlastic)
@@ -286,7 +298,7 @@ Model Basket(Color color) {
 
 Model CutleryTray(Color color) {
   const Color wall = Lighter(color, .25f);
-  Model tray(Box({0, .02f, 0}, {.29f, .022f, .31f}, Lighter(color, .85f), .01f));
+  Model tray(Box({0, .02f, 0}, {.29f, .022f, .31f}, Lighter(color, .85f), .01f), Finishes::kFloor);
   for (const float x : {-.145f, .145f}) tray.Add(Box({x, .04f, 0}, {.016f, .05f, .31f}, wall, .007f));
   for (const float z : {-.155f, .155f}) tray.Add(Box({0, .04f, z}, {.29f, .05f, .016f}, wall, .007f));
   for (const float x : {-.0725f, 0.0f, .0725f}) tray.Add(Box({x, .036f, 0}, {.008f, .03f, .3f}, wall, .004f));

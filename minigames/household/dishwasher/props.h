@@ -15,7 +15,7 @@ inline constexpr Vec3 kBasketSize{0.76f, 0.12f, 0.62f};
 inline constexpr int kPlaces = 4;
 inline constexpr float kRowStep = 0.15f;
 inline constexpr float kRowZ[kPlaces] = {0.225f, 0.075f, -0.075f, -0.225f};  ///< From the back.
-inline constexpr float kPlateX = -0.245f;
+inline constexpr float kPlateX = -0.235f;
 inline constexpr float kCupX = -0.01f;
 inline constexpr float kPlateLean = -58;  ///< Degrees about x, from lying flat.
 inline constexpr Vec3 kTray{0.225f, 0, -0.145f};
@@ -27,7 +27,12 @@ DishKind KindOf(DishType type);
 
 /// A dish as it stands on a table, with its origin under its middle.
 Art::Model DishModel(DishType type);
-/// What is left of the meal on such a dish.
+/// How high above the table the middle of such a dish is. A dish turns about its middle when it is picked
+/// up, so that it does not dip into the table.
+float MiddleHeight(DishType type);
+/// The same dish with its origin at its middle.
+Art::Model HeldDish(DishType type);
+/// What is left of the meal on such a dish, with its origin at the dish's middle.
 Art::Model Stains(DishType type, Meal meal);
 
 Art::Model Cabinet(Color color);

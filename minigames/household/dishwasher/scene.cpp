@@ -18,6 +18,7 @@
 #include "minigames/household/dishwasher/game_manager.h"
 #include "minigames/household/dishwasher/machine.h"
 #include "minigames/household/dishwasher/props.h"
+#include "minigames/household/dishwasher/resting_shadow.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::Dishwasher {
@@ -42,49 +43,97 @@ constexpr Vec3 kLeastSize{0.1f, 0.06f, 0.1f};
 
 Vec3 Footprint(DishType type) { return glm::max(DishModel(type).Bounds().Size(), kLeastSize); }
 
-/// Where the dishes wait on the mat: in rows from the back, each row as full as the mat is wide, in the
-/// level's order.
-std::vector<Vec3> LayOnMat(const std::vector<DishType>& dishes) {
-  struct Row {
-    std::vector<int> dishes;
-    float width = 0;
-    float depth = 0;
+/// Where the dishes wait, and the mat under them.
+struct MatLayout {
+  std::vector<Vec3> positions;
+  Vec2 size;
+  Vec3 center;
+};
+
+/// The dishes lie in rows from the back, in the level's order, in as few rows as the mat's width allows and
+/// with the rows as even as that order allows. Few dishes lie further apart, on a smaller mat.
+MatLayout LayOnMat(const std::vector<DishType>& dishes) {
+  constexpr float kMargin = 0.035f;
+  constexpr float kWidest = 0.07f;  // Gaps between dishes, at most.
+  const float usable = kMatSize.x - 2 * kMargin;
+  const int count = static_cast<int>(dishes.size());
+  const auto width = [&](int from, int to) {
+    float sum = kGap * static_cast<float>(to - from - 1);
+    for (int i = from; i < to; ++i) sum += Footprint(dishes[i]).x;
+    return sum;
   };
-  std::vector<Row> rows(1);
-  for (int i = 0; i < static_cast<int>(dishes.size()); ++i) {
-    const Vec3 size = Footprint(dishes[i]);
-    if (!rows.back().dishes.empty() && rows.back().width + kGap + size.x > kMatSize.x - 2 * kGap) rows.emplace_back();
-    Row& row = rows.back();
-    row.width += (row.dishes.empty() ? 0 : kGap) + size.x;
-    row.depth = std::max(row.depth, size.z);
-    row.dishes.push_back(i);
+  int rows = 1;
+  for (int from = 0, i = 1; i <= count; ++i) {
+    if (width(from, i) <= usable) continue;
+    ++rows;
+    from = i - 1;
   }
-  float depth = -kGap;
-  for (const Row& row : rows) depth += row.depth + kGap;
-  std::vector<Vec3> positions(dishes.size());
-  float z = depth / 2;
-  for (const Row& row : rows) {
-    float x = -row.width / 2;
-    for (const int i : row.dishes) {
-      const Vec3 middle = DishModel(dishes[i]).Bounds().Center();
-      const float width = Footprint(dishes[i]).x;
-      positions[i] = kMatCenter + Vec3(x + width / 2 - middle.x, 0.004f, z - row.depth / 2 - middle.z);
-      x += width + kGap;
+  // The first dish of every row but the first, chosen so that the widest row is as narrow as can be.
+  std::vector<int> starts;
+  float best = kInfinity;
+  std::vector<int> trial{0};
+  const std::function<void(int)> split = [&](int from) {
+    if (static_cast<int>(trial.size()) == rows) {
+      trial.push_back(count);
+      float widest = 0;
+      for (int r = 0; r < rows; ++r) widest = std::max(widest, width(trial[r], trial[r + 1]));
+      if (widest < best) best = widest, starts = trial;
+      trial.pop_back();
+      return;
     }
-    z -= row.depth + kGap;
+    for (int next = from + 1; next < count; ++next) {
+      trial.push_back(next);
+      split(next);
+      trial.pop_back();
+    }
+  };
+  split(0);
+
+  std::vector<float> depths(rows, 0);
+  std::vector<float> gaps(rows, 0);
+  float widest = 0;
+  float depth = 0;
+  for (int r = 0; r < rows; ++r) {
+    const int n = starts[r + 1] - starts[r];
+    const float tight = width(starts[r], starts[r + 1]);
+    gaps[r] = n < 2 ? 0 : std::clamp(kGap + (usable - tight) / static_cast<float>(n - 1), kGap, kWidest);
+    widest = std::max(widest, tight + (gaps[r] - kGap) * static_cast<float>(n - 1));
+    for (int i = starts[r]; i < starts[r + 1]; ++i) depths[r] = std::max(depths[r], Footprint(dishes[i]).z);
+    depth += depths[r];
   }
-  return positions;
+  const float rowGap =
+      rows < 2 ? 0 : std::clamp((kMatSize.y - 2 * kMargin - depth) / static_cast<float>(rows - 1), kGap, kWidest);
+  depth += rowGap * static_cast<float>(rows - 1);
+
+  MatLayout layout;
+  layout.size = glm::min(Vec2(widest, depth) + 2 * kMargin + 0.04f, kMatSize);
+  // Its front edge stays where the counter begins.
+  layout.center = kMatCenter + Vec3(0, 0, (layout.size.y - kMatSize.y) / 2);
+  layout.positions.resize(dishes.size());
+  float z = depth / 2;
+  for (int r = 0; r < rows; ++r) {
+    float x = -(width(starts[r], starts[r + 1]) + (gaps[r] - kGap) * static_cast<float>(starts[r + 1] - starts[r] - 1)) / 2;
+    for (int i = starts[r]; i < starts[r + 1]; ++i) {
+      const Vec3 middle = DishModel(dishes[i]).Bounds().Center();
+      const float across = Footprint(dishes[i]).x;
+      layout.positions[i] = layout.center + Vec3(x + across / 2 - middle.x, 0.004f, z - depths[r] / 2 - middle.z);
+      x += across + gaps[r];
+    }
+    z -= depths[r] + rowGap;
+  }
+  return layout;
 }
 
 void BuildDirtyDishes(Object& dishes, const Level& level) {
   dishes.name = "DirtyDishes";
   const MaterialRef dirt = Material::Create("dishwasher_dirt");
   dirt->SetFinish(Finishes::kPlastic);
-  const std::vector<Vec3> positions = LayOnMat(level.dishes);
+  const std::vector<Vec3> positions = LayOnMat(level.dishes).positions;
   for (int i = 0; i < static_cast<int>(level.dishes.size()); ++i) {
     const DishType type = level.dishes[i];
-    const Model model = DishModel(type);
-    Object& object = Place(dishes, fmt::format("{}_{}", NameOf(type), i), model, positions[i]).SetTag("Dish");
+    const Model model = HeldDish(type);
+    const Vec3 middle = positions[i] + kUp * MiddleHeight(type);
+    Object& object = Place(dishes, fmt::format("{}_{}", NameOf(type), i), model, middle).SetTag("Dish");
     object.Add<BoxCollider>(Footprint(type), model.Bounds().Center());
     object.Add<RigidBody>().isKinematic = true;
     auto& dish = object.Add<Dish>();
@@ -92,6 +141,11 @@ void BuildDirtyDishes(Object& dishes, const Level& level) {
     dish.finalRotation = SeatedRotation(type);
     dish.stains = object.AddChild("Stains");
     dish.stains->Add<MeshRenderer>(ToMesh(Stains(type, level.meal)), dirt).castShadows = false;
+    const Vec3 size = model.Bounds().Size();
+    Place(dishes, "Shadow", Model().Shadow(WithY(model.Bounds().Center(), model.Bounds().min.y), Vec2(size.x, size.z) * 0.58f, 0.8f),
+          middle)
+        .Add<RestingShadow>()
+        .dish = object;
   }
   dishes.Add<DishController>().dirtMaterial = dirt;
 }
@@ -113,7 +167,8 @@ void BuildKitchen(const Level& level) {
   for (const auto& part : window.GetAllInChildren<Renderer>()) part->castShadows = false;
   Place("Clock", Props::Clock(theme.accent), {-0.82f, 1.62f, kWall});
   Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.8f, kCounterTop, 0.5f});
-  Place("Mat", Mat(level.mat, kMatSize), kMatCenter);
+  const MatLayout layout = LayOnMat(level.dishes);
+  Place("Mat", Mat(level.mat, layout.size), layout.center);
 }
 
 void AddCameras() {
@@ -168,8 +223,9 @@ DetergentBox& AddDetergent() {
 
 CleanDishHolder AddCleanDishes(const Level& level) {
   Object& clean = NewObject("CleanDishes").SetActive(false);
-  const std::vector<Vec3> positions = LayOnMat(level.dishes);
-  for (size_t i = 0; i < positions.size(); ++i) Place(clean, "Dish", DishModel(level.dishes[i]), positions[i]);
+  const std::vector<Vec3> positions = LayOnMat(level.dishes).positions;
+  for (size_t i = 0; i < positions.size(); ++i)
+    Place(clean, "Dish", DishModel(level.dishes[i]).Grounded(), positions[i]);
   Object& smoke = NewObject("Smoke", kMatCenter + kUp * 0.08f).SetActive(false);
   for (const float x : {-0.22f, 0.22f}) {
     AddEffect(smoke, Effect::Puff, {x, 0, 0}, 0.4f).effect.playOnEnable = true;
@@ -197,9 +253,12 @@ void BuildScene() {
   game.detergentBox = AddDetergent();
   game.cleanDishHolder = AddCleanDishes(level);
 
-  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.78f, 0, -0.5f}, 155);
-  girl.LookAt(kCupOnOpenDoor + Vec3(0, 0.5f, -0.5f));
-  NewObject("EventManager").Add<EventManager>().onDetergentProcessEnded.Add(&girl, [&girl] {
+  // She watches the basket while it is loaded, then the soap, and cheers when the machine starts.
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.74f, 0, -0.52f}, 150);
+  girl.LookAt(Vec3(0, 0.8f, -0.42f)).SetMood(Mood::Smile);
+  auto& events = NewObject("EventManager").Add<EventManager>();
+  events.onDetergentProcessStarted.Add(&girl, [&girl, &game] { girl.LookAt(game.detergentBox->object()); });
+  events.onDetergentProcessEnded.Add(&girl, [&girl] {
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead();
   });
 }
