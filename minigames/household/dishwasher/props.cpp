@@ -275,7 +275,7 @@ Model Basket(Color color) {
   for (int row = 0; row <= kPlaces; ++row) {
     const float z = row < kPlaces ? kRowZ[row] + kRowStep / 2 : kRowZ[kPlaces - 1] - kRowStep / 2;
     for (const float x : {-.34f, -.25f, -.16f}) {
-      basket.Add(Capsule({x, 0, z}, Vec3(x, 0, z) + tine, .0075f, Lighter(color, .25f)));
+      basket.Add(Capsule({x, 0, z}, Vec3(x, 0, z) + tine * .75f, .0075f, Lighter(color, .25f)));
     }
   }
   basket.Add(Rod({kPlateX - .12f, .01f, -half.z}, {kPlateX - .12f, .01f, half.z}, .008f, color))
