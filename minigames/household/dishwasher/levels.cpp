@@ -7,7 +7,7 @@ const std::vector<Level>& Levels() {
   // A basket has room for four plates or lids, four cups, four pieces of cutlery and one pot. The dishes
   // wait in rows from the back, each row as full as the mat is wide.
   static const std::vector<Level> levels{
-      {0, Hex(0xFF8FAB), Hex(0xFFE49A), Meal::Breakfast, {Plate01, Glass01, Plate01, Glass01}},
+      {0, Hex(0xFF8FAB), Hex(0xFFE49A), Meal::Breakfast, {Plate01, Glass01, Glass01, Plate01}},
       {1, Hex(0x6CC6F5), Hex(0xFFD3DE), Meal::Cake, {Glass02, Plate02, Spoon01, Plate02, Glass03, Glass02}},
       {2,
        Hex(0xFFCB52),

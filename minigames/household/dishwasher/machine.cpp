@@ -27,7 +27,7 @@ Vec3 SlotPosition(DishType type, int index) {
   // Upside down, a cup's middle is as high above its rim as it was above its foot.
   const float middle = MiddleHeight(type);
   switch (KindOf(type)) {
-    case DishKind::Plate: return {kPlateX, 0.12f, kRowZ[index]};
+    case DishKind::Plate: return {kPlateX, 0.13f, kRowZ[index]};
     case DishKind::Glass: return {kCupX, middle + 0.008f, kRowZ[index]};
     case DishKind::Pot: return kPotPlace + Vec3(0, middle + 0.008f, 0);
     default: return kTray + Vec3((static_cast<float>(index) - 1.5f) * 0.0725f, 0.035f + middle, 0);

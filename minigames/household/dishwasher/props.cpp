@@ -88,13 +88,14 @@ Model Leftovers(Meal meal, float size) {
   const auto at = [s](float x, float z, float r) { return Vec3(x, z, r) * s; };
   Model food(Finishes::kFood);
   switch (meal) {
-    case Meal::Breakfast:  // Egg yolk, toast crusts and crumbs.
-      food.Add(Smear({at(0, 0, .024f), at(.018f, -.012f, .016f), at(-.016f, .014f, .014f)}, Hex(0xFFB42E)))
-          .Add(Box(at(-.03f, -.028f, 0), Vec3(.04f, .012f, .012f) * s, Hex(0xC77B36), .005f * s)
-                   .Turned({0, 30, 0}))
-          .Add(Box(at(.034f, .024f, 0), Vec3(.032f, .011f, .011f) * s, Hex(0xD98C42), .005f * s)
-                   .Turned({0, -50, 0}))
-          .Add(Bits({at(.01f, .034f, .005f), at(-.038f, .01f, .004f), at(.03f, -.03f, .005f)}, Hex(0xE8B070)));
+    case Meal::Breakfast:  // Egg yolk, the crust of a slice of toast, and crumbs.
+      food.Add(Smear({at(.004f, .004f, .022f), at(.02f, -.01f, .014f), at(-.012f, .016f, .012f)}, Hex(0xFFB42E)))
+          .Add(Tube({at(-.046f, .016f, 0), at(-.04f, -.026f, 0), at(-.006f, -.042f, 0), at(.03f, -.036f, 0)},
+                    .0075f * s, Hex(0xC77B36))
+                   .Moved({0, .007f * s, 0}))
+          .Add(Bits({at(.01f, .036f, .005f), at(-.024f, .024f, .004f), at(.036f, -.004f, .0045f),
+                     at(.028f, .03f, .004f)},
+                    Hex(0xE8B070)));
       break;
     case Meal::Cake:  // Chocolate icing, crumbs and half a strawberry.
       food.Add(Smear({at(0, 0, .022f), at(.022f, .01f, .014f), at(-.02f, -.012f, .015f)}, Hex(0x6E3A22)))
@@ -280,13 +281,14 @@ Model Basket(Color color) {
   }
   basket.Add(Rod({kPlateX - .12f, .01f, -half.z}, {kPlateX - .12f, .01f, half.z}, .008f, color))
       .Add(Rod({kPlateX + .12f, .01f, -half.z}, {kPlateX + .12f, .01f, half.z}, .008f, color));
-  // A peg under each cup, and a ring round it.
+  // A peg under each cup, and a ring round it; and a ring for the pot. Fine, so that they stay round.
+  Model rings(Finishes::kPlastic);
   for (const float z : kRowZ) {
-    basket.Add(Cone({kCupX, 0, z}, {kCupX, .05f, z}, .012f, .007f, Lighter(color, .25f)))
+    rings.Add(Cone({kCupX, 0, z}, {kCupX, .05f, z}, .012f, .007f, Lighter(color, .25f)))
         .Add(Torus({kCupX, .006f, z}, .058f, .0055f, Lighter(color, .25f)));
   }
-  // A ring for the pot.
-  basket.Add(Torus(kPotPlace + Vec3(0, .006f, 0), .1f, .006f, Lighter(color, .25f)));
+  rings.Add(Torus(kPotPlace + Vec3(0, .006f, 0), .1f, .006f, Lighter(color, .25f)));
+  basket.Add(rings.WithDetail(3));
 
   // A pale floor, against which the dishes and their ghosts stand out.
   basket.Add(

@@ -17,7 +17,7 @@ inline constexpr float kRowStep = 0.15f;
 inline constexpr float kRowZ[kPlaces] = {0.225f, 0.075f, -0.075f, -0.225f};  ///< From the back.
 inline constexpr float kPlateX = -0.235f;
 inline constexpr float kCupX = -0.01f;
-inline constexpr float kPlateLean = -58;  ///< Degrees about x, from lying flat.
+inline constexpr float kPlateLean = -68;  ///< Degrees about x, from lying flat.
 inline constexpr Vec3 kTray{0.225f, 0, -0.145f};
 inline constexpr Vec3 kPotPlace{0.225f, 0, 0.16f};
 

@@ -31,7 +31,7 @@ constexpr Vec3 kMatCenter{0, kCounterTop + 0.004f, 0.33f};
 constexpr Vec3 kCupOnOpenDoor{0, 0.14f, -0.45f};
 
 /// By `CameraType`.
-constexpr View kViews[] = {{.lookAt = {-0.24f, 0.6f, -0.32f}, .width = 1.62f, .pitch = 24},
+constexpr View kViews[] = {{.lookAt = {-0.3f, 0.6f, -0.32f}, .width = 1.66f, .pitch = 24},
                            {.lookAt = {0, 0.86f, -0.06f}, .width = 0.92f, .pitch = 54},
                            {.lookAt = {0, 0.6f, 0.1f}, .width = 0.95f, .pitch = 12},
                            {.lookAt = {0, 1.05f, 0.36f}, .width = 1.02f, .pitch = 38}};
@@ -254,7 +254,7 @@ void BuildScene() {
   game.cleanDishHolder = AddCleanDishes(level);
 
   // She watches the basket while it is loaded, then the soap, and cheers when the machine starts.
-  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.68f, 0, -0.3f}, 150);
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.8f, 0, -0.3f}, 150);
   girl.LookAt(Vec3(0, 0.8f, -0.42f)).SetMood(Mood::Smile);
   auto& events = NewObject("EventManager").Add<EventManager>();
   events.onDetergentProcessStarted.Add(&girl, [&girl, &game] { girl.LookAt(game.detergentBox->object()); });
