@@ -154,15 +154,17 @@ DishKind KindOf(DishType type) {
   return NameOf(type).starts_with('P') ? DishKind::Plate : DishKind::Cutlery;
 }
 
-Model DishModel(DishType type) {
+namespace {
+
+Model DishShape(DishType type) {
   using enum DishType;
   // Plump, so that they are easy to see and to take.
   constexpr Vec3 kCutlery{1.75f, 1.5f, 1.4f};
   switch (type) {
-    case Fork01: return Props::Fork(kPink).Scaled(kCutlery).WithDetail(.6f);
-    case Fork02: return Props::Fork(kTeal).Scaled(kCutlery).WithDetail(.6f);
-    case Spoon01: return Props::Spoon(kViolet).Scaled(kCutlery).WithDetail(.6f);
-    case Spoon02: return Props::Spoon(kOrange).Scaled(kCutlery).WithDetail(.6f);
+    case Fork01: return Props::Fork(kPink).Scaled(kCutlery);
+    case Fork02: return Props::Fork(kTeal).Scaled(kCutlery);
+    case Spoon01: return Props::Spoon(kViolet).Scaled(kCutlery);
+    case Spoon02: return Props::Spoon(kOrange).Scaled(kCutlery);
     // Mugs, a teacup, a beaker and a bowl: all go upside down in the middle of the basket.
     case Glass01:
       return Cup(kViolet, {{.046f, 0}, {.058f, .012f}, {.06f, .06f, kWhite}, {.06f, .076f, kViolet}, {.061f, .12f}},
@@ -184,6 +186,10 @@ Model DishModel(DishType type) {
     default: return Dishwasher::Pot();
   }
 }
+
+}  // namespace
+
+Model DishModel(DishType type) { return DishShape(type).WithDetail(.7f); }
 
 namespace {
 
@@ -288,14 +294,14 @@ Model Basket(Color color) {
         .Add(Torus({kCupX, .006f, z}, .058f, .0055f, Lighter(color, .25f)));
   }
   rings.Add(Torus(kPotPlace + Vec3(0, .006f, 0), .1f, .006f, Lighter(color, .25f)));
-  basket.Add(rings.WithDetail(3));
+  basket.Add(rings.WithDetail(1.6f));
 
   // A pale floor, against which the dishes and their ghosts stand out.
   basket.Add(
       Box({0, -.008f, 0}, {kBasketSize.x - .02f, .012f, kBasketSize.z - .02f}, Lighter(color, .72f), .005f),
       Finishes::kFloor);
   return basket.Add(Box({0, kBasketSize.y, -half.z - .008f}, {.24f, .045f, .05f}, kWhite, .02f))
-      .WithDetail(0.8f);
+      .WithDetail(0.5f);
 }
 
 Model CutleryTray(Color color) {

@@ -167,6 +167,8 @@ void BuildKitchen(const Level& level) {
   for (const auto& part : window.GetAllInChildren<Renderer>()) part->castShadows = false;
   Place("Clock", Props::Clock(theme.accent), {-0.82f, 1.62f, kWall});
   Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.8f, kCounterTop, 0.5f});
+  // Where the girl stands, in front of the machine.
+  Place("Rug", Props::Rug({1.3f, 0.7f}, Lighter(theme.accent, 0.35f)), {-0.42f, 0.002f, -0.55f});
   const MatLayout layout = LayOnMat(level.dishes);
   Place("Mat", Mat(level.mat, layout.size), layout.center);
 }
