@@ -59,8 +59,8 @@ Model PotLid() {
 
 Model Pot() {
   return Model(Finishes::kChina)
-      .Add(Vessel({{.084f, 0}, {.1f, .016f}, {.102f, .056f, kWhite}, {.102f, .072f, kRed}, {.102f, .128f}}, .01f,
-                  kRed, kCream))
+      .Add(Vessel({{.084f, 0}, {.1f, .016f}, {.102f, .056f, kWhite}, {.102f, .072f, kRed}, {.102f, .128f}},
+                  .01f, kRed, kCream))
       .Add(Torus({0, .126f, 0}, .099f, .009f, kSteel))
       .AddPair(Tube({{.096f, .1f, -.03f}, {.12f, .104f, -.02f}, {.12f, .104f, .02f}, {.096f, .1f, .03f}},
                     .01f, kYellow));
@@ -89,7 +89,8 @@ Model Leftovers(Meal meal, float size) {
   Model food(Finishes::kFood);
   switch (meal) {
     case Meal::Breakfast:  // Egg yolk, the crust of a slice of toast, and crumbs.
-      food.Add(Smear({at(.004f, .004f, .022f), at(.02f, -.01f, .014f), at(-.012f, .016f, .012f)}, Hex(0xFFB42E)))
+      food.Add(Smear({at(.004f, .004f, .022f), at(.02f, -.01f, .014f), at(-.012f, .016f, .012f)},
+                     Hex(0xFFB42E)))
           .Add(Tube({at(-.046f, .016f, 0), at(-.04f, -.026f, 0), at(-.006f, -.042f, 0), at(.03f, -.036f, 0)},
                     .0075f * s, Hex(0xC77B36))
                    .Moved({0, .007f * s, 0}))
@@ -167,15 +168,18 @@ Model DishShape(DishType type) {
     case Spoon02: return Props::Spoon(kOrange).Scaled(kCutlery);
     // Mugs, a teacup, a beaker and a bowl: all go upside down in the middle of the basket.
     case Glass01:
-      return Cup(kViolet, {{.046f, 0}, {.058f, .012f}, {.06f, .06f, kWhite}, {.06f, .076f, kViolet}, {.061f, .12f}},
+      return Cup(kViolet,
+                 {{.046f, 0}, {.058f, .012f}, {.06f, .06f, kWhite}, {.06f, .076f, kViolet}, {.061f, .12f}},
                  .038f);
     case Glass02: return Cup(kPink, {{.036f, 0}, {.058f, .026f}, {.072f, .085f}}, .032f);
     case Glass03:
-      return Cup(kYellow, {{.042f, 0}, {.046f, .012f}, {.05f, .05f, kWhite}, {.052f, .066f, kYellow}, {.058f, .148f}},
+      return Cup(kYellow,
+                 {{.042f, 0}, {.046f, .012f}, {.05f, .05f, kWhite}, {.052f, .066f, kYellow}, {.058f, .148f}},
                  0);
     case Glass04: return Cup(kBlue, {{.04f, 0}, {.064f, .024f}, {.08f, .07f}}, 0);
     case Glass05:
-      return Cup(kGreen, {{.05f, 0}, {.058f, .012f}, {.058f, .1f, kWhite}, {.058f, .112f, kGreen}, {.057f, .124f}},
+      return Cup(kGreen,
+                 {{.05f, 0}, {.058f, .012f}, {.058f, .1f, kWhite}, {.058f, .112f, kGreen}, {.057f, .124f}},
                  .04f);
     case Plate01: return Plate(kBlue, "🌼");
     case Plate02: return Plate(kTeal, "💗");
@@ -202,7 +206,8 @@ Model Food(DishType type, Meal meal) {
       if (type == DishType::PotCap)
         return Model().Add(Leftovers(meal, .06f), {-.02f, .034f, -.05f}, {-22, 0, 0}).WithDetail(.4f);
       return Model().Add(Leftovers(meal, .1f), {-.014f, .017f, -.014f}).WithDetail(.5f);
-    case DishKind::Cutlery: return Model().Add(Leftovers(meal, .04f), {0, size.y * .8f, .09f}).WithDetail(.4f);
+    case DishKind::Cutlery:
+      return Model().Add(Leftovers(meal, .04f), {0, size.y * .8f, .09f}).WithDetail(.4f);
     case DishKind::Pot:
       return Model()
           .Add(Leftovers(meal, .12f), {0, .012f, 0})
@@ -217,8 +222,8 @@ Model Food(DishType type, Meal meal) {
   dregs.Add(Cylinder({0, .012f, 0}, bottom - .014f, .006f, drink, .003f))
       .Add(Ellipsoid({0, size.y - .003f, -radius - .002f}, {.024f, .008f, .01f}, drink));
   for (const auto& [x, length] : {std::pair(.01f, .5f), {-.016f, .32f}}) {
-    dregs.Add(Cone({x, size.y - .008f, -radius - .003f}, {x, size.y * (1 - length), -radius * .96f - .003f}, .0065f,
-                   .0095f, drink));
+    dregs.Add(Cone({x, size.y - .008f, -radius - .003f}, {x, size.y * (1 - length), -radius * .96f - .003f},
+                   .0065f, .0095f, drink));
   }
   return dregs.WithDetail(.4f);
 }

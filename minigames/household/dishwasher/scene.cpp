@@ -102,7 +102,8 @@ MatLayout LayOnMat(const std::vector<DishType>& dishes) {
     depth += depths[r];
   }
   const float rowGap =
-      rows < 2 ? 0 : std::clamp((kMatSize.y - 2 * kMargin - depth) / static_cast<float>(rows - 1), kGap, kWidest);
+      rows < 2 ? 0
+               : std::clamp((kMatSize.y - 2 * kMargin - depth) / static_cast<float>(rows - 1), kGap, kWidest);
   depth += rowGap * static_cast<float>(rows - 1);
 
   MatLayout layout;
@@ -112,11 +113,14 @@ MatLayout LayOnMat(const std::vector<DishType>& dishes) {
   layout.positions.resize(dishes.size());
   float z = depth / 2;
   for (int r = 0; r < rows; ++r) {
-    float x = -(width(starts[r], starts[r + 1]) + (gaps[r] - kGap) * static_cast<float>(starts[r + 1] - starts[r] - 1)) / 2;
+    float x = -(width(starts[r], starts[r + 1]) +
+                (gaps[r] - kGap) * static_cast<float>(starts[r + 1] - starts[r] - 1)) /
+              2;
     for (int i = starts[r]; i < starts[r + 1]; ++i) {
       const Vec3 middle = DishModel(dishes[i]).Bounds().Center();
       const float across = Footprint(dishes[i]).x;
-      layout.positions[i] = layout.center + Vec3(x + across / 2 - middle.x, 0.004f, z - depths[r] / 2 - middle.z);
+      layout.positions[i] =
+          layout.center + Vec3(x + across / 2 - middle.x, 0.004f, z - depths[r] / 2 - middle.z);
       x += across + gaps[r];
     }
     z -= depths[r] + rowGap;
@@ -142,7 +146,9 @@ void BuildDirtyDishes(Object& dishes, const Level& level) {
     dish.stains = object.AddChild("Stains");
     dish.stains->Add<MeshRenderer>(ToMesh(Stains(type, level.meal)), dirt).castShadows = false;
     const Vec3 size = model.Bounds().Size();
-    Place(dishes, "Shadow", Model().Shadow(WithY(model.Bounds().Center(), model.Bounds().min.y), Vec2(size.x, size.z) * 0.58f, 0.8f),
+    Place(dishes, "Shadow",
+          Model().Shadow(WithY(model.Bounds().Center(), model.Bounds().min.y), Vec2(size.x, size.z) * 0.58f,
+                         0.8f),
           middle)
         .Add<RestingShadow>()
         .dish = object;
@@ -260,9 +266,8 @@ void BuildScene() {
   girl.LookAt(Vec3(0, 0.8f, -0.42f)).SetMood(Mood::Smile);
   auto& events = NewObject("EventManager").Add<EventManager>();
   events.onDetergentProcessStarted.Add(&girl, [&girl, &game] { girl.LookAt(game.detergentBox->object()); });
-  events.onDetergentProcessEnded.Add(&girl, [&girl] {
-    girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead();
-  });
+  events.onDetergentProcessEnded.Add(&girl,
+                                     [&girl] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead(); });
 }
 
 }  // namespace Hometide::Dishwasher
