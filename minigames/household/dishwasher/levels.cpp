@@ -13,7 +13,7 @@ const std::vector<Level>& Levels() {
        Hex(0xFFCB52),
        Hex(0xC5EBEC),
        Meal::Soup,
-       {PotCap, Spoon02, Glass04, Plate03, Plate03, Spoon02, Pot, Glass04}},
+       {Plate03, Plate03, Glass04, Spoon02, Pot, Spoon02, PotCap, Glass04}},
       {3,
        Hex(0xA996F5),
        Hex(0xD5F0C0),

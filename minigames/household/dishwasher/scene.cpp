@@ -17,6 +17,7 @@
 #include "minigames/household/dishwasher/event_manager.h"
 #include "minigames/household/dishwasher/game_manager.h"
 #include "minigames/household/dishwasher/machine.h"
+#include "minigames/household/dishwasher/mat_layout.h"
 #include "minigames/household/dishwasher/props.h"
 #include "minigames/household/dishwasher/resting_shadow.h"
 #include "minigames/kit/scene_settings.h"
@@ -28,6 +29,7 @@ using namespace Art;
 namespace {
 
 constexpr Vec3 kMatCenter{0, kCounterTop + 0.004f, 0.33f};
+constexpr Vec3 kOnMat = kMatCenter + Vec3(0, 0.004f, 0);
 constexpr Vec3 kCupOnOpenDoor{0, 0.14f, -0.45f};
 
 /// By `CameraType`.
@@ -36,103 +38,11 @@ constexpr View kViews[] = {{.lookAt = {-0.3f, 0.6f, -0.32f}, .width = 1.66f, .pi
                            {.lookAt = {0, 0.6f, 0.1f}, .width = 0.95f, .pitch = 12},
                            {.lookAt = {0, 1.05f, 0.36f}, .width = 1.02f, .pitch = 38}};
 
-constexpr Vec2 kMatSize{0.88f, 0.78f};
-constexpr float kGap = 0.015f;
-/// The least width of a dish on screen and to the touch: a knife is easy to miss.
-constexpr Vec3 kLeastSize{0.1f, 0.06f, 0.1f};
-
-Vec3 Footprint(DishType type) { return glm::max(DishModel(type).Bounds().Size(), kLeastSize); }
-
-/// Where the dishes wait, and the mat under them.
-struct MatLayout {
-  std::vector<Vec3> positions;
-  Vec2 size;
-  Vec3 center;
-};
-
-/// The dishes lie in rows from the back, in the level's order, in as few rows as the mat's width allows and
-/// with the rows as even as that order allows. Few dishes lie further apart, on a smaller mat.
-MatLayout LayOnMat(const std::vector<DishType>& dishes) {
-  constexpr float kMargin = 0.035f;
-  constexpr float kWidest = 0.07f;  // Gaps between dishes, at most.
-  const float usable = kMatSize.x - 2 * kMargin;
-  const int count = static_cast<int>(dishes.size());
-  const auto width = [&](int from, int to) {
-    float sum = kGap * static_cast<float>(to - from - 1);
-    for (int i = from; i < to; ++i) sum += Footprint(dishes[i]).x;
-    return sum;
-  };
-  int rows = 1;
-  for (int from = 0, i = 1; i <= count; ++i) {
-    if (width(from, i) <= usable) continue;
-    ++rows;
-    from = i - 1;
-  }
-  // The first dish of every row but the first, chosen so that the widest row is as narrow as can be.
-  std::vector<int> starts;
-  float best = kInfinity;
-  std::vector<int> trial{0};
-  const std::function<void(int)> split = [&](int from) {
-    if (static_cast<int>(trial.size()) == rows) {
-      trial.push_back(count);
-      float widest = 0;
-      for (int r = 0; r < rows; ++r) widest = std::max(widest, width(trial[r], trial[r + 1]));
-      if (widest < best) best = widest, starts = trial;
-      trial.pop_back();
-      return;
-    }
-    for (int next = from + 1; next < count; ++next) {
-      trial.push_back(next);
-      split(next);
-      trial.pop_back();
-    }
-  };
-  split(0);
-
-  std::vector<float> depths(rows, 0);
-  std::vector<float> gaps(rows, 0);
-  float widest = 0;
-  float depth = 0;
-  for (int r = 0; r < rows; ++r) {
-    const int n = starts[r + 1] - starts[r];
-    const float tight = width(starts[r], starts[r + 1]);
-    gaps[r] = n < 2 ? 0 : std::clamp(kGap + (usable - tight) / static_cast<float>(n - 1), kGap, kWidest);
-    widest = std::max(widest, tight + (gaps[r] - kGap) * static_cast<float>(n - 1));
-    for (int i = starts[r]; i < starts[r + 1]; ++i) depths[r] = std::max(depths[r], Footprint(dishes[i]).z);
-    depth += depths[r];
-  }
-  const float rowGap =
-      rows < 2 ? 0
-               : std::clamp((kMatSize.y - 2 * kMargin - depth) / static_cast<float>(rows - 1), kGap, kWidest);
-  depth += rowGap * static_cast<float>(rows - 1);
-
-  MatLayout layout;
-  layout.size = glm::min(Vec2(widest, depth) + 2 * kMargin + 0.04f, kMatSize);
-  // Its front edge stays where the counter begins.
-  layout.center = kMatCenter + Vec3(0, 0, (layout.size.y - kMatSize.y) / 2);
-  layout.positions.resize(dishes.size());
-  float z = depth / 2;
-  for (int r = 0; r < rows; ++r) {
-    float x = -(width(starts[r], starts[r + 1]) +
-                (gaps[r] - kGap) * static_cast<float>(starts[r + 1] - starts[r] - 1)) /
-              2;
-    for (int i = starts[r]; i < starts[r + 1]; ++i) {
-      const Vec3 middle = DishModel(dishes[i]).Bounds().Center();
-      const float across = Footprint(dishes[i]).x;
-      layout.positions[i] =
-          layout.center + Vec3(x + across / 2 - middle.x, 0.004f, z - depths[r] / 2 - middle.z);
-      x += across + gaps[r];
-    }
-    z -= depths[r] + rowGap;
-  }
-  return layout;
-}
-
 void BuildDirtyDishes(Object& dishes, const Level& level) {
   dishes.name = "DirtyDishes";
   const MaterialRef dirt = Material::Create("dishwasher_dirt");
   dirt->SetFinish(Finishes::kPlastic);
-  const std::vector<Vec3> positions = LayOnMat(level.dishes).positions;
+  const std::vector<Vec3> positions = LayOnMat(level.dishes, kOnMat).positions;
   for (int i = 0; i < static_cast<int>(level.dishes.size()); ++i) {
     const DishType type = level.dishes[i];
     const Model model = HeldDish(type);
@@ -175,7 +85,7 @@ void BuildKitchen(const Level& level) {
   Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.8f, kCounterTop, 0.5f});
   // Where the girl stands, in front of the machine.
   Place("Rug", Props::Rug({1.3f, 0.7f}, Lighter(theme.accent, 0.35f)), {-0.42f, 0.002f, -0.55f});
-  const MatLayout layout = LayOnMat(level.dishes);
+  const MatLayout layout = LayOnMat(level.dishes, kMatCenter);
   Place("Mat", Mat(level.mat, layout.size), layout.center);
 }
 
@@ -231,7 +141,7 @@ DetergentBox& AddDetergent() {
 
 CleanDishHolder AddCleanDishes(const Level& level) {
   Object& clean = NewObject("CleanDishes").SetActive(false);
-  const std::vector<Vec3> positions = LayOnMat(level.dishes).positions;
+  const std::vector<Vec3> positions = LayOnMat(level.dishes, kOnMat).positions;
   for (size_t i = 0; i < positions.size(); ++i)
     Place(clean, "Dish", DishModel(level.dishes[i]).Grounded(), positions[i]);
   Object& smoke = NewObject("Smoke", kMatCenter + kUp * 0.08f).SetActive(false);
