@@ -6,17 +6,14 @@
 
 namespace Hometide::Dishwasher {
 
-/// What is left of the meal.
-struct Mess {
-  Color sauce;
-  Color bits;
-};
+/// What was eaten, and so is left on the dishes.
+enum class Meal { Breakfast, Cake, Soup, Berries, Spaghetti };
 
 struct Level {
   int kitchen = 0;  ///< The room's colour variant.
   Color machine;
   Color mat;  ///< The cloth that the dishes wait on.
-  Mess mess;
+  Meal meal = Meal::Breakfast;
   std::vector<DishType> dishes;  ///< In their order on the counter, from the front left.
 };
 

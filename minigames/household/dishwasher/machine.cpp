@@ -21,18 +21,16 @@ constexpr Vec3 kDoorHinge{0, 0.11f, -0.01f};
 constexpr float kBasketIn = 0.37f;  // The baskets' z.
 constexpr float kBasketOut = -0.42f;
 constexpr float kRaisedBasket = 0.74f;
-constexpr Vec3 kTray{0.215f, 0, -0.15f};
 
 /// Where the origin of the `index`th dish of a kind goes in the basket. They fill it from the back.
-Vec3 SlotPosition(DishType type, int index, int count) {
-  const float along =
-      (static_cast<float>(count - 1) / 2 - static_cast<float>(index)) * (count > 2 ? 0.14f : 0.24f);
-  const float height = DishModel(type).Bounds().Size().y;
+Vec3 SlotPosition(DishType type, int index) {
+  // Upside down, a cup's middle is as high above its rim as it was above its foot.
+  const float middle = MiddleHeight(type);
   switch (KindOf(type)) {
-    case DishKind::Plate: return {-0.25f, 0.085f, along};
-    case DishKind::Glass: return {-0.035f, height + 0.008f, along};
-    case DishKind::Pot: return {0.225f, height + 0.008f, 0.165f};
-    default: return kTray + Vec3((static_cast<float>(index) - 1.5f) * 0.065f, 0.035f, 0);
+    case DishKind::Plate: return {kPlateX, 0.13f, kRowZ[index]};
+    case DishKind::Glass: return {kCupX, middle + 0.008f, kRowZ[index]};
+    case DishKind::Pot: return kPotPlace + Vec3(0, middle + 0.008f, 0);
+    default: return kTray + Vec3((static_cast<float>(index) - 1.5f) * 0.0725f, 0.035f + middle, 0);
   }
 }
 
@@ -40,8 +38,7 @@ void AddSlots(Object& basket, const Level& level) {
   const MaterialRef ghost = Material::Toy({.rim = 0.9f, .unlit = 0.55f}, Hex(0x9BFF9B, 0.6f));
   std::map<DishKind, int> filled;
   for (const DishType type : level.dishes) {
-    const auto count = static_cast<int>(std::ranges::count(level.dishes, KindOf(type), KindOf));
-    const Vec3 position = SlotPosition(type, filled[KindOf(type)]++, count);
+    const Vec3 position = SlotPosition(type, filled[KindOf(type)]++);
     Object& slot = basket.AddChild(fmt::format("{}Place", NameOf(type)), position, SeatedRotation(type))
                        .SetLayer("DragPlace");
     // Tall enough to be found from the carrying height, and wide enough to forgive a hasty drop.
@@ -49,7 +46,7 @@ void AddSlots(Object& basket, const Level& level) {
     auto& place = slot.Add<DishPlace>();
     place.dishType = type;
     place.marker = slot.AddChild("Marker");
-    place.marker->Add<MeshRenderer>(ToMesh(DishModel(type)), ghost);
+    place.marker->Add<MeshRenderer>(ToMesh(HeldDish(type)), ghost);
   }
 }
 
@@ -127,7 +124,7 @@ void AddWash(DishWasherController& controller) {
 }  // namespace
 
 Vec3 SeatedRotation(DishType type) {
-  if (KindOf(type) == DishKind::Plate) return {-42, 0, 0};
+  if (KindOf(type) == DishKind::Plate) return {kPlateLean, 0, 0};
   return KindOf(type) == DishKind::Cutlery ? kZero : Vec3(0, 0, 180);
 }
 

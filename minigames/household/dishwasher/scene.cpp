@@ -17,7 +17,9 @@
 #include "minigames/household/dishwasher/event_manager.h"
 #include "minigames/household/dishwasher/game_manager.h"
 #include "minigames/household/dishwasher/machine.h"
+#include "minigames/household/dishwasher/mat_layout.h"
 #include "minigames/household/dishwasher/props.h"
+#include "minigames/household/dishwasher/resting_shadow.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::Dishwasher {
@@ -27,43 +29,39 @@ using namespace Art;
 namespace {
 
 constexpr Vec3 kMatCenter{0, kCounterTop + 0.004f, 0.33f};
+constexpr Vec3 kOnMat = kMatCenter + Vec3(0, 0.004f, 0);
 constexpr Vec3 kCupOnOpenDoor{0, 0.14f, -0.45f};
 
 /// By `CameraType`.
-constexpr View kViews[] = {{.lookAt = {-0.26f, 0.68f, -0.3f}, .width = 1.7f, .pitch = 26},
-                           {.lookAt = {0, 0.9f, 0.02f}, .width = 1.0f, .pitch = 62},
+constexpr View kViews[] = {{.lookAt = {-0.3f, 0.6f, -0.32f}, .width = 1.66f, .pitch = 24},
+                           {.lookAt = {0, 0.86f, -0.06f}, .width = 0.92f, .pitch = 54},
                            {.lookAt = {0, 0.6f, 0.1f}, .width = 0.95f, .pitch = 12},
                            {.lookAt = {0, 1.05f, 0.36f}, .width = 1.02f, .pitch = 38}};
-
-/// Where the `index`th of `count` dishes stands on the mat.
-Vec3 PlaceOnMat(int index, int count) {
-  const int columns = count <= 4 ? 2 : count <= 6 ? 3 : 4;
-  const int rows = (count + columns - 1) / columns;
-  const int row = index / columns;
-  const int inRow = std::min(columns, count - row * columns);
-  const Vec2 cell = Vec2(index % columns, row) - Vec2(inRow - 1, rows - 1) / 2.0f;
-  const Vec2 offset = cell * Vec2(columns == 4 ? 0.218f : 0.28f, rows == 3 ? 0.225f : 0.28f);
-  return kMatCenter + Vec3(offset.x, 0.004f, offset.y);
-}
 
 void BuildDirtyDishes(Object& dishes, const Level& level) {
   dishes.name = "DirtyDishes";
   const MaterialRef dirt = Material::Create("dishwasher_dirt");
   dirt->SetFinish(Finishes::kPlastic);
-  const int count = static_cast<int>(level.dishes.size());
-  for (int i = 0; i < count; ++i) {
+  const std::vector<Vec3> positions = LayOnMat(level.dishes, kOnMat).positions;
+  for (int i = 0; i < static_cast<int>(level.dishes.size()); ++i) {
     const DishType type = level.dishes[i];
-    const Model model = DishModel(type);
-    Object& object =
-        Place(dishes, fmt::format("{}_{}", NameOf(type), i), model, PlaceOnMat(i, count)).SetTag("Dish");
-    object.Add<BoxCollider>(glm::max(model.Bounds().Size(), Vec3(0.16f, 0.06f, 0.16f)),
-                            model.Bounds().Center());
+    const Model model = HeldDish(type);
+    const Vec3 middle = positions[i] + kUp * MiddleHeight(type);
+    Object& object = Place(dishes, fmt::format("{}_{}", NameOf(type), i), model, middle).SetTag("Dish");
+    object.Add<BoxCollider>(Footprint(type), model.Bounds().Center());
     object.Add<RigidBody>().isKinematic = true;
     auto& dish = object.Add<Dish>();
     dish.dishType = type;
     dish.finalRotation = SeatedRotation(type);
     dish.stains = object.AddChild("Stains");
-    dish.stains->Add<MeshRenderer>(ToMesh(Stains(type, level.mess)), dirt).castShadows = false;
+    dish.stains->Add<MeshRenderer>(ToMesh(Stains(type, level.meal)), dirt).castShadows = false;
+    const Vec3 size = model.Bounds().Size();
+    Place(dishes, "Shadow",
+          Model().Shadow(WithY(model.Bounds().Center(), model.Bounds().min.y), Vec2(size.x, size.z) * 0.58f,
+                         0.8f),
+          middle)
+        .Add<RestingShadow>()
+        .dish = object;
   }
   dishes.Add<DishController>().dirtMaterial = dirt;
 }
@@ -85,7 +83,10 @@ void BuildKitchen(const Level& level) {
   for (const auto& part : window.GetAllInChildren<Renderer>()) part->castShadows = false;
   Place("Clock", Props::Clock(theme.accent), {-0.82f, 1.62f, kWall});
   Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.8f, kCounterTop, 0.5f});
-  Place("Mat", Mat(level.mat, {0.92f, 0.72f}), kMatCenter);
+  // Where the girl stands, in front of the machine.
+  Place("Rug", Props::Rug({1.3f, 0.7f}, Lighter(theme.accent, 0.35f)), {-0.42f, 0.002f, -0.55f});
+  const MatLayout layout = LayOnMat(level.dishes, kMatCenter);
+  Place("Mat", Mat(level.mat, layout.size), layout.center);
 }
 
 void AddCameras() {
@@ -140,8 +141,9 @@ DetergentBox& AddDetergent() {
 
 CleanDishHolder AddCleanDishes(const Level& level) {
   Object& clean = NewObject("CleanDishes").SetActive(false);
-  const int count = static_cast<int>(level.dishes.size());
-  for (int i = 0; i < count; ++i) Place(clean, "Dish", DishModel(level.dishes[i]), PlaceOnMat(i, count));
+  const std::vector<Vec3> positions = LayOnMat(level.dishes, kOnMat).positions;
+  for (size_t i = 0; i < positions.size(); ++i)
+    Place(clean, "Dish", DishModel(level.dishes[i]).Grounded(), positions[i]);
   Object& smoke = NewObject("Smoke", kMatCenter + kUp * 0.08f).SetActive(false);
   for (const float x : {-0.22f, 0.22f}) {
     AddEffect(smoke, Effect::Puff, {x, 0, 0}, 0.4f).effect.playOnEnable = true;
@@ -169,11 +171,13 @@ void BuildScene() {
   game.detergentBox = AddDetergent();
   game.cleanDishHolder = AddCleanDishes(level);
 
-  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.78f, 0, -0.5f}, 155);
-  girl.LookAt(kCupOnOpenDoor + Vec3(0, 0.5f, -0.5f));
-  NewObject("EventManager").Add<EventManager>().onDetergentProcessEnded.Add(&girl, [&girl] {
-    girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead();
-  });
+  // She watches the basket while it is loaded, then the soap, and cheers when the machine starts.
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.8f, 0, -0.3f}, 150);
+  girl.LookAt(Vec3(0, 0.8f, -0.42f)).SetMood(Mood::Smile);
+  auto& events = NewObject("EventManager").Add<EventManager>();
+  events.onDetergentProcessStarted.Add(&girl, [&girl, &game] { girl.LookAt(game.detergentBox->object()); });
+  events.onDetergentProcessEnded.Add(&girl,
+                                     [&girl] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead(); });
 }
 
 }  // namespace Hometide::Dishwasher
