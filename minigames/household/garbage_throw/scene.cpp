@@ -22,7 +22,7 @@ using Household::kBinSize;
 namespace {
 
 constexpr float kUnitsPerMetre = 2.3f;
-constexpr Vec3 kStumpTop{0, 0.55f, -4.4f};
+constexpr Vec3 kStumpTop{0, 0.55f, -3.6f};
 constexpr float kLitterSize = 1.15f;
 constexpr float kLitterRadius = 0.2f;  // of its collider: small, so that no good throw clips a rim
 
@@ -52,15 +52,59 @@ Model Stump() {
   return stump.Grounded();
 }
 
-void BuildGarden(const Level& level) {
+/// What makes each level's corner of the garden its own.
+struct Look {
+  Color paving;  ///< Of the pad the bins stand on.
+  Color petals;
+};
+
+const Look& LookOf(const Level& level) {
+  static const Look kLooks[] = {{Hex(0xE6DDEE), kPink},
+                                {Hex(0xF2E3C8), kYellow},
+                                {Hex(0xDCEBE6), kViolet},
+                                {Hex(0xF4DCDC), kOrange},
+                                {Hex(0xE2E4F2), kRed}};
+  return kLooks[level.garden % std::size(kLooks)];
+}
+
+/// Which side of the stump a level's toys lie on.
+float ToySide(const Level& level) { return level.garden % 2 == 0 ? 1 : -1; }
+
+/// A toy left on the lawn beside the stump, only to be nice.
+void AddToys(const Level& level) {
+  const float x = ToySide(level) * 1.8f;
+  const float z = kStumpTop.z - 0.5f;
+  switch (level.garden % 5) {
+    case 0: Place("Ball", Props::Ball(kRed).Grounded(), {x, 0, z}, {0, 20, 0}, kUnitsPerMetre * 1.2f); break;
+    case 1:
+      Place("Teddy", Props::Teddy(kOak, kBlue).Grounded(), {x, 0, z}, {0, 25, 0}, kUnitsPerMetre * 1.2f);
+      break;
+    case 2: Place("Duck", Props::Duck().Grounded(), {x, 0, z}, {0, -30, 0}, kUnitsPerMetre * 1.6f); break;
+    case 3:
+      Place("Rings", Props::StackingRings().Grounded(), {x, 0, z}, {0, -20, 0}, kUnitsPerMetre * 1.3f);
+      break;
+    default:
+      Place("Rocket", Props::Rocket(kBlue).Grounded(), {x, 0, z}, {0, 30, 0}, kUnitsPerMetre * 1.2f);
+      break;
+  }
+}
+
+void BuildGarden(const Level& level, const Row& row) {
+  const Look& look = LookOf(level);
   Place("Garden", Garden(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
   Place("Stump", Stump(), WithY(kStumpTop, 0));
-  Place("Ball", Props::Ball(ToyColor(level.garden)).Grounded(), {1.55f, 0, -5.3f}, {0, 20, 0},
-        kUnitsPerMetre);
+  const float padWidth = (level.bins.size() - 1) * row.pitch + kBinSize.x + 0.7f;
+  Place("Pad",
+        Model().Add(Box({0, 0.02f, 0.05f}, {padWidth, 0.08f, kBinSize.z + 1.1f}, kWhite, 0.04f),
+                    Tiled(Bricks(look.paving, Darker(look.paving, 0.1f)), 1.2f, Mapping::Top),
+                    Finishes::kFloor),
+        {0, 0, -row.curve * 2});
+  AddToys(level);
+  const float side = -ToySide(level);
   for (const Vec3 spot :
-       {Vec3(-1.6f, 0, -4.6f), Vec3(-1.15f, 0, -5.3f), Vec3(-1.75f, 0, -5.9f), Vec3(1.6f, 0, -4)}) {
-    Place("Flower", Props::Flower(spot.x < -1.2f ? kWhite : RoomTheme(level.garden).accent).WithDetail(0.6f),
-          spot, kZero, 2);
+       {Vec3(1.0f, 0, -4.3f), Vec3(2.3f, 0, -3.0f), Vec3(2.4f, 0, -4.2f), Vec3(-0.9f, 0, -4.6f)}) {
+    Place("Flower", Props::Flower(spot.x > 2 ? kWhite : look.petals).WithDetail(0.6f),
+          spot * Vec3(side, 1, 1), kZero, 2);
   }
   NewObject("Ground").Add<BoxCollider>(Vec3(60, 1, 60), kDown * 0.5f);
 }
@@ -99,11 +143,13 @@ RigidBody& AddGarbage(Household::Litter litter, const std::vector<Handle<Recycle
 }
 
 void AddGirl(const Level& level, GarbageController& controller, LevelManager& levelManager) {
+  // Behind the bins, far enough back to be seen over their lids.
   Person& girl = AddPerson({.who = Who::Girl, .outfit = level.garden},
-                           {level.bins.size() == 3 ? -0.85f : 0, 0, 1.7f}, kFacingCamera);
+                           {level.bins.size() == 3 ? -0.85f : 0, 0, 3.1f}, kFacingCamera);
   girl.object().SetLocalScale(kUnitsPerMetre);
-  girl.LookAt(Camera::Main()->object(), 0.6f);
-  controller.onGarbageShown.Add(&girl, [&girl](Object&) { girl.Play(Pose::Idle).SetMood(Mood::Neutral); });
+  // She watches each piece from the stump into its bin.
+  controller.onGarbageShown.Add(
+      &girl, [&girl](Object& piece) { girl.Play(Pose::Idle).SetMood(Mood::Neutral).LookAt(piece, 0.8f); });
   const auto react = [&girl](bool glad) {
     girl.Play(glad ? Pose::Cheer : Pose::Sulk).SetMood(glad ? Mood::Smile : Mood::Upset);
   };
@@ -122,8 +168,8 @@ void BuildScene() {
           .Add<LevelManager>(MiniGame::ResultTiming{.afterCelebration = 1.5f, .beforeFailure = 0.5f});
   const Level& level = MiniGame::ChooseLevel(Levels());
   const Row& row = RowOf(level);
-  AddStage({.lookAt = {0, 1.2f, -0.9f}, .width = row.viewWidth, .pitch = 27, .fieldOfView = 36});
-  BuildGarden(level);
+  AddStage({.lookAt = {0, 2.1f, -1.2f}, .width = row.viewWidth, .pitch = 30, .fieldOfView = 26});
+  BuildGarden(level, row);
 
   Object& canvas = Ui::AddCanvas("Icons", 1);
   canvas.Add<UIManager>().AddIcons(canvas, Ui::Emoji("♻️"), static_cast<int>(level.litter.size()), level.goal);
