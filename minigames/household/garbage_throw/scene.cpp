@@ -22,21 +22,27 @@ using Household::kBinSize;
 namespace {
 
 constexpr float kUnitsPerMetre = 2.3f;
-constexpr Vec3 kStumpTop{0, 0.55f, -3.6f};
-constexpr float kLitterSize = 1.15f;
+constexpr float kStumpHeight = 0.55f;
+constexpr float kLitterSize = 1.35f;
 constexpr float kLitterRadius = 0.2f;  // of its collider: small, so that no good throw clips a rim
 
-/// How a number of bins stand. `cornerAngle` is about half the angle between two of them on the screen, so
-/// that a bin does not take the throws meant for the next.
+/// How a number of bins stand, and how they are framed. `cornerAngle` is about half the angle between two of
+/// them on the screen, so that a bin does not take the throws meant for the next.
 struct Row {
   float pitch;
   float curve;  ///< How much nearer a bin stands, by the square of its distance from the middle.
   float viewWidth;
   float cornerAngle;
+  float stumpZ;   ///< Nearer for fewer bins, which are seen larger, so that the stump stays on the screen.
+  float lookAtY;  ///< Keeps the girl below the top bar.
+
+  Vec3 StumpTop() const { return {0, kStumpHeight, stumpZ}; }
 };
 
 const Row& RowOf(const Level& level) {
-  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20}, {1.7f, 0.1f, 5.4f, 14}, {1.5f, 0.1f, 6.3f, 12}};
+  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f},
+                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f},
+                                  {1.5f, 0.1f, 6.3f, 12, -4.8f, 2.5f}};
   if (level.bins.size() < 2 || level.bins.size() > 4)
     throw std::invalid_argument("A garbage level needs two to four bins.");
   return kRows[level.bins.size() - 2];
@@ -44,67 +50,63 @@ const Row& RowOf(const Level& level) {
 
 Model Stump() {
   Model stump(
-      Lathe({{0.78f, 0}, {0.62f, 0.22f}, {0.6f, kStumpTop.y}, {0.53f, kStumpTop.y, kPine}, {0, kStumpTop.y}},
-            Lighter(kBrown, 0.15f), 0.05f),
+      Lathe(
+          {{0.78f, 0}, {0.62f, 0.22f}, {0.6f, kStumpHeight}, {0.53f, kStumpHeight, kPine}, {0, kStumpHeight}},
+          Lighter(kBrown, 0.15f), 0.05f),
       Finishes::kWood);
   for (const float radius : {0.2f, 0.38f})
-    stump.Add(Torus({0, kStumpTop.y - 0.004f, 0}, radius, 0.014f, kOak));
+    stump.Add(Torus({0, kStumpHeight - 0.004f, 0}, radius, 0.014f, kOak));
   return stump.Grounded();
 }
 
 /// What makes each level's corner of the garden its own.
 struct Look {
-  Color paving;  ///< Of the pad the bins stand on.
+  Color paving;  ///< Of the pad that the bins stand on, and of the stepping stones.
   Color petals;
+  Model toy;  ///< Left on the lawn, only to be nice.
 };
 
 const Look& LookOf(const Level& level) {
-  static const Look kLooks[] = {{Hex(0xE6DDEE), kPink},
-                                {Hex(0xF2E3C8), kYellow},
-                                {Hex(0xDCEBE6), kViolet},
-                                {Hex(0xF4DCDC), kOrange},
-                                {Hex(0xE2E4F2), kRed}};
+  static const Look kLooks[] = {{Hex(0xE6DDEE), kPink, Props::Ball(kRed).Scaled(1.5f)},
+                                {Hex(0xF2E3C8), kYellow, Props::Teddy(kOak, kBlue).Scaled(1.3f)},
+                                {Hex(0xDCEBE6), kViolet, Props::Duck().Scaled(2)},
+                                {Hex(0xF4DCDC), kOrange, Props::StackingRings().Scaled(1.6f)},
+                                {Hex(0xE2E4F2), kRed, Props::Rocket(kBlue).Scaled(1.4f)}};
   return kLooks[level.garden % std::size(kLooks)];
 }
 
-/// Which side of the stump a level's toys lie on.
+/// -1 when the level's toy lies left of the stump, 1 when right.
 float ToySide(const Level& level) { return level.garden % 2 == 0 ? 1 : -1; }
 
-/// A toy left on the lawn beside the stump, only to be nice.
-void AddToys(const Level& level) {
-  const float x = ToySide(level) * 1.8f;
-  const float z = kStumpTop.z - 0.5f;
-  switch (level.garden % 5) {
-    case 0: Place("Ball", Props::Ball(kRed).Grounded(), {x, 0, z}, {0, 20, 0}, kUnitsPerMetre * 1.2f); break;
-    case 1:
-      Place("Teddy", Props::Teddy(kOak, kBlue).Grounded(), {x, 0, z}, {0, 25, 0}, kUnitsPerMetre * 1.2f);
-      break;
-    case 2: Place("Duck", Props::Duck().Grounded(), {x, 0, z}, {0, -30, 0}, kUnitsPerMetre * 1.6f); break;
-    case 3:
-      Place("Rings", Props::StackingRings().Grounded(), {x, 0, z}, {0, -20, 0}, kUnitsPerMetre * 1.3f);
-      break;
-    default:
-      Place("Rocket", Props::Rocket(kBlue).Grounded(), {x, 0, z}, {0, 30, 0}, kUnitsPerMetre * 1.2f);
-      break;
+/// Flat stones across the lawn from the stump to the bins.
+Model SteppingStones(Color color, float stumpZ) {
+  Model stones(Finishes::kMatte);
+  constexpr float kPadFront = -1.4f;
+  const float step = (stumpZ + 0.9f - kPadFront) / 3;  // up to the stump's back
+  for (const Vec3 spot : {Vec3(0.2f, 0, kPadFront + step * 0.5f), Vec3(-0.2f, 0, kPadFront + step * 1.5f),
+                          Vec3(0.15f, 0, kPadFront + step * 2.5f)}) {
+    stones.Add(Cylinder(spot + kUp * 0.02f, 0.34f, 0.07f, color, 0.035f).Scaled(Vec3(1.35f, 1, 1)));
   }
+  return stones.Grounded();
 }
 
 void BuildGarden(const Level& level, const Row& row) {
   const Look& look = LookOf(level);
+  const float side = ToySide(level);
   Place("Garden", Garden(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
-  Place("Stump", Stump(), WithY(kStumpTop, 0));
+  Place("Stump", Stump(), WithY(row.StumpTop(), 0));
   const float padWidth = (level.bins.size() - 1) * row.pitch + kBinSize.x + 0.7f;
   Place("Pad",
         Model().Add(Box({0, 0.02f, 0.05f}, {padWidth, 0.08f, kBinSize.z + 1.1f}, kWhite, 0.04f),
                     Tiled(Bricks(look.paving, Darker(look.paving, 0.1f)), 1.2f, Mapping::Top),
                     Finishes::kFloor),
         {0, 0, -row.curve * 2});
-  AddToys(level);
-  const float side = -ToySide(level);
+  Place("Stones", SteppingStones(Darker(look.paving, 0.06f), row.stumpZ), {side * 0.1f, 0, 0});
+  Place("Toy", look.toy.Grounded(), {side * 1.75f, 0, row.stumpZ - 0.2f}, {0, -side * 25, 0}, kUnitsPerMetre);
   for (const Vec3 spot :
-       {Vec3(1.0f, 0, -4.3f), Vec3(2.3f, 0, -3.0f), Vec3(2.4f, 0, -4.2f), Vec3(-0.9f, 0, -4.6f)}) {
+       {Vec3(1.05f, 0, -0.5f), Vec3(2.1f, 0, 1.4f), Vec3(-2.0f, 0, 1.0f), Vec3(-1.1f, 0, -0.7f)}) {
     Place("Flower", Props::Flower(spot.x > 2 ? kWhite : look.petals).WithDetail(0.6f),
-          spot * Vec3(side, 1, 1), kZero, 2);
+          spot * Vec3(-side, 1, 1) + Vec3(0, 0, row.stumpZ), kZero, 2);
   }
   NewObject("Ground").Add<BoxCollider>(Vec3(60, 1, 60), kDown * 0.5f);
 }
@@ -124,9 +126,9 @@ RecycleBox& AddBox(GarbageType type, Vec3 position, float cornerAngle) {
   return box;
 }
 
-RigidBody& AddGarbage(Household::Litter litter, const std::vector<Handle<RecycleBox>>& boxes) {
+RigidBody& AddGarbage(Household::Litter litter, Vec3 stumpTop, const std::vector<Handle<RecycleBox>>& boxes) {
   const Model model = Household::LitterModel(litter).Scaled(kLitterSize);
-  Object& piece = NewObject("Garbage", kStumpTop - kUp * model.Bounds().min.y, {0, -14, 0}).SetActive(false);
+  Object& piece = NewObject("Garbage", stumpTop - kUp * model.Bounds().min.y, {0, -14, 0}).SetActive(false);
   // Its whole size keeps a missed piece out of the ground, but the bins meet only the small sphere.
   auto& hull = Place(piece, "Look", model).Add<BoxCollider>(model.Bounds().Size());
   for (const auto& box : boxes) {
@@ -168,7 +170,7 @@ void BuildScene() {
           .Add<LevelManager>(MiniGame::ResultTiming{.afterCelebration = 1.5f, .beforeFailure = 0.5f});
   const Level& level = MiniGame::ChooseLevel(Levels());
   const Row& row = RowOf(level);
-  AddStage({.lookAt = {0, 2.1f, -1.2f}, .width = row.viewWidth, .pitch = 30, .fieldOfView = 26});
+  AddStage({.lookAt = {0, row.lookAtY, -1.2f}, .width = row.viewWidth, .pitch = 38, .fieldOfView = 26});
   BuildGarden(level, row);
 
   Object& canvas = Ui::AddCanvas("Icons", 1);
@@ -180,7 +182,7 @@ void BuildScene() {
     controller.RecycleBoxs.emplace_back(AddBox(level.bins[i], {x, 0, -row.curve * x * x}, row.cornerAngle));
   }
   for (const auto litter : level.litter | std::views::reverse)
-    controller.launchedGarbages.emplace_back(AddGarbage(litter, controller.RecycleBoxs));
+    controller.launchedGarbages.emplace_back(AddGarbage(litter, row.StumpTop(), controller.RecycleBoxs));
   controller.onGarbageShown +=
       [](Object& piece) { TweenScale(piece.Child(0), 0.1f, 0.3f).From().SetEase(Ease::OutBack); };
   AddGirl(level, controller, levelManager);
