@@ -10,7 +10,7 @@ using namespace Art;
 
 namespace {
 
-constexpr float kLidOpen = 104;  // degrees about the hinge, from shut
+constexpr float kLidOpen = 120;  // degrees about the hinge, from shut
 
 struct BinStyle {
   const char* name;

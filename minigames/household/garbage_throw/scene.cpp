@@ -35,14 +35,15 @@ struct Row {
   float cornerAngle;
   float stumpZ;   ///< Nearer for fewer bins, which are seen larger, so that the stump stays on the screen.
   float lookAtY;  ///< Keeps the girl below the top bar.
+  float girlZ;    ///< Far enough behind the bins to be seen over their lids.
 
   Vec3 StumpTop() const { return {0, kStumpHeight, stumpZ}; }
 };
 
 const Row& RowOf(const Level& level) {
-  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f},
-                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f},
-                                  {1.5f, 0.1f, 6.3f, 12, -4.8f, 2.5f}};
+  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 3.1f},
+                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 3.1f},
+                                  {1.5f, 0.1f, 6.3f, 12, -4.2f, 2.6f, 3.45f}};
   if (level.bins.size() < 2 || level.bins.size() > 4)
     throw std::invalid_argument("A garbage level needs two to four bins.");
   return kRows[level.bins.size() - 2];
@@ -61,17 +62,24 @@ Model Stump() {
 
 /// What makes each level's corner of the garden its own.
 struct Look {
-  Color paving;  ///< Of the pad that the bins stand on, and of the stepping stones.
+  Print paving;  ///< Of the pad that the bins stand on.
+  Color stones;
   Color petals;
   Model toy;  ///< Left on the lawn, only to be nice.
 };
 
 const Look& LookOf(const Level& level) {
-  static const Look kLooks[] = {{Hex(0xE6DDEE), kPink, Props::Ball(kRed).Scaled(1.5f)},
-                                {Hex(0xF2E3C8), kYellow, Props::Teddy(kOak, kBlue).Scaled(1.3f)},
-                                {Hex(0xDCEBE6), kViolet, Props::Duck().Scaled(2)},
-                                {Hex(0xF4DCDC), kOrange, Props::StackingRings().Scaled(1.6f)},
-                                {Hex(0xE2E4F2), kRed, Props::Rocket(kBlue).Scaled(1.4f)}};
+  const auto bricks = [](Color brick) {
+    return Tiled(Bricks(brick, Darker(brick, 0.1f)), 1.2f, Mapping::Top);
+  };
+  const auto tiles = [](Color tile) { return Tiled(Tiles(tile, Darker(tile, 0.12f)), 1.1f, Mapping::Top); };
+  static const Look kLooks[] = {
+      {bricks(Hex(0xE6DDEE)), Hex(0xD9D0E2), kPink, Props::Ball(kRed).Scaled(1.5f)},
+      {Tiled(Planks(Hex(0xE8C9A0)), 1.4f, Mapping::Top), Hex(0xE6DCCB), kYellow,
+       Props::Teddy(kOak, kBlue).Scaled(1.3f)},
+      {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2)},
+      {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(1.6f)},
+      {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f)}};
   return kLooks[level.garden % std::size(kLooks)];
 }
 
@@ -97,11 +105,10 @@ void BuildGarden(const Level& level, const Row& row) {
   Place("Stump", Stump(), WithY(row.StumpTop(), 0));
   const float padWidth = (level.bins.size() - 1) * row.pitch + kBinSize.x + 0.7f;
   Place("Pad",
-        Model().Add(Box({0, 0.02f, 0.05f}, {padWidth, 0.08f, kBinSize.z + 1.1f}, kWhite, 0.04f),
-                    Tiled(Bricks(look.paving, Darker(look.paving, 0.1f)), 1.2f, Mapping::Top),
+        Model().Add(Box({0, 0.02f, 0.05f}, {padWidth, 0.08f, kBinSize.z + 1.1f}, kWhite, 0.04f), look.paving,
                     Finishes::kFloor),
         {0, 0, -row.curve * 2});
-  Place("Stones", SteppingStones(Darker(look.paving, 0.06f), row.stumpZ), {side * 0.1f, 0, 0});
+  Place("Stones", SteppingStones(look.stones, row.stumpZ), {side * 0.1f, 0, 0});
   Place("Toy", look.toy.Grounded(), {side * 1.75f, 0, row.stumpZ - 0.2f}, {0, -side * 25, 0}, kUnitsPerMetre);
   for (const Vec3 spot :
        {Vec3(1.05f, 0, -0.5f), Vec3(2.1f, 0, 1.4f), Vec3(-2.0f, 0, 1.0f), Vec3(-1.1f, 0, -0.7f)}) {
@@ -145,9 +152,8 @@ RigidBody& AddGarbage(Household::Litter litter, Vec3 stumpTop, const std::vector
 }
 
 void AddGirl(const Level& level, GarbageController& controller, LevelManager& levelManager) {
-  // Behind the bins, far enough back to be seen over their lids.
   Person& girl = AddPerson({.who = Who::Girl, .outfit = level.garden},
-                           {level.bins.size() == 3 ? -0.85f : 0, 0, 3.1f}, kFacingCamera);
+                           {level.bins.size() == 3 ? -0.85f : 0, 0, RowOf(level).girlZ}, kFacingCamera);
   girl.object().SetLocalScale(kUnitsPerMetre);
   // She watches each piece from the stump into its bin.
   controller.onGarbageShown.Add(
