@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kUnitsPerMetre = 2.3f;
 constexpr float kStumpHeight = 0.55f;
+constexpr float kStumpRadius = 0.78f;  // at its foot
 constexpr float kLitterSize = 1.35f;
 constexpr float kLitterRadius = 0.2f;  // of its collider: small, so that no good throw clips a rim
 
@@ -50,11 +51,13 @@ const Row& RowOf(const Level& level) {
 }
 
 Model Stump() {
-  Model stump(
-      Lathe(
-          {{0.78f, 0}, {0.62f, 0.22f}, {0.6f, kStumpHeight}, {0.53f, kStumpHeight, kPine}, {0, kStumpHeight}},
-          Lighter(kBrown, 0.15f), 0.05f),
-      Finishes::kWood);
+  Model stump(Lathe({{kStumpRadius, 0},
+                     {0.62f, 0.22f},
+                     {0.6f, kStumpHeight},
+                     {0.53f, kStumpHeight, kPine},
+                     {0, kStumpHeight}},
+                    Lighter(kBrown, 0.15f), 0.05f),
+              Finishes::kWood);
   for (const float radius : {0.2f, 0.38f})
     stump.Add(Torus({0, kStumpHeight - 0.004f, 0}, radius, 0.014f, kOak));
   return stump.Grounded();
@@ -78,7 +81,7 @@ const Look& LookOf(const Level& level) {
       {Tiled(Planks(Hex(0xE8C9A0)), 1.4f, Mapping::Top), Hex(0xE6DCCB), kYellow,
        Props::Teddy(kOak, kBlue).Scaled(1.3f)},
       {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2)},
-      {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(1.6f)},
+      {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(2.1f)},
       {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f)}};
   return kLooks[level.garden % std::size(kLooks)];
 }
@@ -87,13 +90,15 @@ const Look& LookOf(const Level& level) {
 float ToySide(const Level& level) { return level.garden % 2 == 0 ? 1 : -1; }
 
 /// Flat stones across the lawn from the stump to the bins.
-Model SteppingStones(Color color, float stumpZ) {
+/// Flat stones across the lawn between two depths, as many as fit.
+Model SteppingStones(Color color, float from, float to) {
+  constexpr float kStride = 0.8f;
+  const int count = std::max(1, static_cast<int>((from - to) / kStride));
+  const float step = (to - from) / count;
   Model stones(Finishes::kMatte);
-  constexpr float kPadFront = -1.4f;
-  const float step = (stumpZ + 0.9f - kPadFront) / 3;  // up to the stump's back
-  for (const Vec3 spot : {Vec3(0.2f, 0, kPadFront + step * 0.5f), Vec3(-0.2f, 0, kPadFront + step * 1.5f),
-                          Vec3(0.15f, 0, kPadFront + step * 2.5f)}) {
-    stones.Add(Cylinder(spot + kUp * 0.02f, 0.34f, 0.07f, color, 0.035f).Scaled(Vec3(1.35f, 1, 1)));
+  for (int i = 0; i < count; ++i) {
+    const Vec3 spot(i % 2 == 0 ? 0.18f : -0.18f, 0.02f, from + step * (i + 0.5f));
+    stones.Add(Cylinder(spot, 0.34f, 0.07f, color, 0.035f).Scaled(Vec3(1.35f, 1, 1)));
   }
   return stones.Grounded();
 }
@@ -104,11 +109,11 @@ void BuildGarden(const Level& level, const Row& row) {
   Place("Garden", Garden(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
   Place("Stump", Stump(), WithY(row.StumpTop(), 0));
   const float padWidth = (level.bins.size() - 1) * row.pitch + kBinSize.x + 0.7f;
-  Place("Pad",
-        Model().Add(Box({0, 0.02f, 0.05f}, {padWidth, 0.08f, kBinSize.z + 1.1f}, kWhite, 0.04f), look.paving,
-                    Finishes::kFloor),
-        {0, 0, -row.curve * 2});
-  Place("Stones", SteppingStones(look.stones, row.stumpZ), {side * 0.1f, 0, 0});
+  const Vec3 padSize(padWidth, 0.08f, kBinSize.z + 1.1f);
+  const float padZ = 0.05f - row.curve * 2;
+  Place("Pad", Model().Add(Box({0, 0.02f, padZ}, padSize, kWhite, 0.04f), look.paving, Finishes::kFloor));
+  Place("Stones", SteppingStones(look.stones, padZ - padSize.z / 2, row.stumpZ + kStumpRadius),
+        {side * 0.1f, 0, 0});
   Place("Toy", look.toy.Grounded(), {side * 1.75f, 0, row.stumpZ - 0.2f}, {0, -side * 25, 0}, kUnitsPerMetre);
   for (const Vec3 spot :
        {Vec3(1.05f, 0, -0.5f), Vec3(2.1f, 0, 1.4f), Vec3(-2.0f, 0, 1.0f), Vec3(-1.1f, 0, -0.7f)}) {
