@@ -89,11 +89,10 @@ const Look& LookOf(const Level& level) {
 /// -1 when the level's toy lies left of the stump, 1 when right.
 float ToySide(const Level& level) { return level.garden % 2 == 0 ? 1 : -1; }
 
-/// Flat stones across the lawn from the stump to the bins.
 /// Flat stones across the lawn between two depths, as many as fit.
 Model SteppingStones(Color color, float from, float to) {
   constexpr float kStride = 0.8f;
-  const int count = std::max(1, static_cast<int>((from - to) / kStride));
+  const int count = std::max(1, static_cast<int>(std::lround((from - to) / kStride)));
   const float step = (to - from) / count;
   Model stones(Finishes::kMatte);
   for (int i = 0; i < count; ++i) {
