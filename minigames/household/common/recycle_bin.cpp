@@ -10,6 +10,8 @@ using namespace Art;
 
 namespace {
 
+constexpr float kLidOpen = 120;  // degrees about the hinge, from shut
+
 struct BinStyle {
   const char* name;
   const char* emoji;
@@ -36,9 +38,26 @@ Model BinModel(const BinStyle& style) {
                             .Rectangle({128, 104}, {204, 204}, kCream, 48)
                             .Emoji(style.emoji, {128, 104}, 156)
                             .Text(style.name, {128, 250}, 56, kWhite, inside);
+  // The lid is hinged at the back and stands open, leaning back, so that its underside faces the front.
+  const Vec3 hinge{0, size.y + 0.02f, size.z / 2 + 0.02f};
+  const Shape lid = Box({0, hinge.y + 0.05f, 0.02f}, {size.x + 0.06f, 0.1f, size.z + 0.04f},
+                        Darker(style.color, 0.08f), 0.05f)
+                        .Add(Box({0, hinge.y + 0.02f, 0.06f - size.z / 2}, {size.x * 0.5f, 0.1f, 0.12f},
+                                 Darker(style.color, 0.2f), 0.05f),
+                             0.02f)
+                        .TurnedAbout(hinge, {kLidOpen, 0, 0});
+  const Artwork emblem = Artwork(256, 256).Circle({128, 128}, 118, kWhite).Emoji("♻️", {128, 128}, 190);
+  const float tilt = kLidOpen - 90;
+  const Vec3 lidFace = hinge +
+                       Vec3(0, std::cos(glm::radians(tilt)), std::sin(glm::radians(tilt))) * (size.z / 2) +
+                       Vec3(0, std::sin(glm::radians(tilt)), -std::cos(glm::radians(tilt))) * 0.02f;
   return Model(tub)
+      .Add(lid)
+      .Add(Rod({-size.x / 2 + 0.08f, hinge.y, hinge.z}, {size.x / 2 - 0.08f, hinge.y, hinge.z}, 0.06f,
+               Darker(style.color, 0.3f)))
       .AddPair(Cylinder({size.x / 2 - 0.07f, 0.19f, 0.36f}, 0.19f, 0.14f, kInk).Turned({0, 0, 90}))
       .Card(label, {0, 0.74f, 0.045f - size.z / 2}, 0.98f)
+      .Card(emblem, lidFace, 0.62f, {tilt, 0, 0})
       .Grounded();
 }
 

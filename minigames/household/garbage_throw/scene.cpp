@@ -22,45 +22,102 @@ using Household::kBinSize;
 namespace {
 
 constexpr float kUnitsPerMetre = 2.3f;
-constexpr Vec3 kStumpTop{0, 0.55f, -4.4f};
-constexpr float kLitterSize = 1.15f;
+constexpr float kStumpHeight = 0.55f;
+constexpr float kStumpRadius = 0.78f;  // at its foot
+constexpr float kLitterSize = 1.35f;
 constexpr float kLitterRadius = 0.2f;  // of its collider: small, so that no good throw clips a rim
 
-/// How a number of bins stand. `cornerAngle` is about half the angle between two of them on the screen, so
-/// that a bin does not take the throws meant for the next.
+/// How a number of bins stand, and how they are framed. `cornerAngle` is about half the angle between two of
+/// them on the screen, so that a bin does not take the throws meant for the next.
 struct Row {
   float pitch;
   float curve;  ///< How much nearer a bin stands, by the square of its distance from the middle.
   float viewWidth;
   float cornerAngle;
+  float stumpZ;   ///< Nearer for fewer bins, which are seen larger, so that the stump stays on the screen.
+  float lookAtY;  ///< Keeps the girl below the top bar.
+  float girlZ;    ///< Far enough behind the bins to be seen over their lids.
+
+  Vec3 StumpTop() const { return {0, kStumpHeight, stumpZ}; }
 };
 
 const Row& RowOf(const Level& level) {
-  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20}, {1.7f, 0.1f, 5.4f, 14}, {1.5f, 0.1f, 6.3f, 12}};
+  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 3.1f},
+                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 3.1f},
+                                  {1.5f, 0.1f, 6.3f, 12, -4.2f, 2.6f, 3.45f}};
   if (level.bins.size() < 2 || level.bins.size() > 4)
     throw std::invalid_argument("A garbage level needs two to four bins.");
   return kRows[level.bins.size() - 2];
 }
 
 Model Stump() {
-  Model stump(
-      Lathe({{0.78f, 0}, {0.62f, 0.22f}, {0.6f, kStumpTop.y}, {0.53f, kStumpTop.y, kPine}, {0, kStumpTop.y}},
-            Lighter(kBrown, 0.15f), 0.05f),
-      Finishes::kWood);
+  Model stump(Lathe({{kStumpRadius, 0},
+                     {0.62f, 0.22f},
+                     {0.6f, kStumpHeight},
+                     {0.53f, kStumpHeight, kPine},
+                     {0, kStumpHeight}},
+                    Lighter(kBrown, 0.15f), 0.05f),
+              Finishes::kWood);
   for (const float radius : {0.2f, 0.38f})
-    stump.Add(Torus({0, kStumpTop.y - 0.004f, 0}, radius, 0.014f, kOak));
+    stump.Add(Torus({0, kStumpHeight - 0.004f, 0}, radius, 0.014f, kOak));
   return stump.Grounded();
 }
 
-void BuildGarden(const Level& level) {
+/// What makes each level's corner of the garden its own.
+struct Look {
+  Print paving;  ///< Of the pad that the bins stand on.
+  Color stones;
+  Color petals;
+  Model toy;  ///< Left on the lawn, only to be nice.
+};
+
+const Look& LookOf(const Level& level) {
+  const auto bricks = [](Color brick) {
+    return Tiled(Bricks(brick, Darker(brick, 0.1f)), 1.2f, Mapping::Top);
+  };
+  const auto tiles = [](Color tile) { return Tiled(Tiles(tile, Darker(tile, 0.12f)), 1.1f, Mapping::Top); };
+  static const Look kLooks[] = {
+      {bricks(Hex(0xE6DDEE)), Hex(0xD9D0E2), kPink, Props::Ball(kRed).Scaled(1.5f)},
+      {Tiled(Planks(Hex(0xE8C9A0)), 1.4f, Mapping::Top), Hex(0xE6DCCB), kYellow,
+       Props::Teddy(kOak, kBlue).Scaled(1.3f)},
+      {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2)},
+      {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(2.1f)},
+      {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f)}};
+  return kLooks[level.garden % std::size(kLooks)];
+}
+
+/// -1 when the level's toy lies left of the stump, 1 when right.
+float ToySide(const Level& level) { return level.garden % 2 == 0 ? 1 : -1; }
+
+/// Flat stones across the lawn between two depths, as many as fit.
+Model SteppingStones(Color color, float from, float to) {
+  constexpr float kStride = 0.8f;
+  const int count = std::max(1, static_cast<int>(std::lround((from - to) / kStride)));
+  const float step = (to - from) / count;
+  Model stones(Finishes::kMatte);
+  for (int i = 0; i < count; ++i) {
+    const Vec3 spot(i % 2 == 0 ? 0.18f : -0.18f, 0.02f, from + step * (i + 0.5f));
+    stones.Add(Cylinder(spot, 0.34f, 0.07f, color, 0.035f).Scaled(Vec3(1.35f, 1, 1)));
+  }
+  return stones.Grounded();
+}
+
+void BuildGarden(const Level& level, const Row& row) {
+  const Look& look = LookOf(level);
+  const float side = ToySide(level);
   Place("Garden", Garden(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
-  Place("Stump", Stump(), WithY(kStumpTop, 0));
-  Place("Ball", Props::Ball(ToyColor(level.garden)).Grounded(), {1.55f, 0, -5.3f}, {0, 20, 0},
-        kUnitsPerMetre);
+  Place("Stump", Stump(), WithY(row.StumpTop(), 0));
+  const float padWidth = (level.bins.size() - 1) * row.pitch + kBinSize.x + 0.7f;
+  const Vec3 padSize(padWidth, 0.08f, kBinSize.z + 1.1f);
+  const float padZ = 0.05f - row.curve * 2;
+  Place("Pad", Model().Add(Box({0, 0.02f, padZ}, padSize, kWhite, 0.04f), look.paving, Finishes::kFloor));
+  Place("Stones", SteppingStones(look.stones, padZ - padSize.z / 2, row.stumpZ + kStumpRadius),
+        {side * 0.1f, 0, 0});
+  Place("Toy", look.toy.Grounded(), {side * 1.75f, 0, row.stumpZ - 0.2f}, {0, -side * 25, 0}, kUnitsPerMetre);
   for (const Vec3 spot :
-       {Vec3(-1.6f, 0, -4.6f), Vec3(-1.15f, 0, -5.3f), Vec3(-1.75f, 0, -5.9f), Vec3(1.6f, 0, -4)}) {
-    Place("Flower", Props::Flower(spot.x < -1.2f ? kWhite : RoomTheme(level.garden).accent).WithDetail(0.6f),
-          spot, kZero, 2);
+       {Vec3(1.05f, 0, -0.5f), Vec3(2.1f, 0, 1.4f), Vec3(-2.0f, 0, 1.0f), Vec3(-1.1f, 0, -0.7f)}) {
+    Place("Flower", Props::Flower(spot.x > 2 ? kWhite : look.petals).WithDetail(0.6f),
+          spot * Vec3(-side, 1, 1) + Vec3(0, 0, row.stumpZ), kZero, 2);
   }
   NewObject("Ground").Add<BoxCollider>(Vec3(60, 1, 60), kDown * 0.5f);
 }
@@ -80,9 +137,9 @@ RecycleBox& AddBox(GarbageType type, Vec3 position, float cornerAngle) {
   return box;
 }
 
-RigidBody& AddGarbage(Household::Litter litter, const std::vector<Handle<RecycleBox>>& boxes) {
+RigidBody& AddGarbage(Household::Litter litter, Vec3 stumpTop, const std::vector<Handle<RecycleBox>>& boxes) {
   const Model model = Household::LitterModel(litter).Scaled(kLitterSize);
-  Object& piece = NewObject("Garbage", kStumpTop - kUp * model.Bounds().min.y, {0, -14, 0}).SetActive(false);
+  Object& piece = NewObject("Garbage", stumpTop - kUp * model.Bounds().min.y, {0, -14, 0}).SetActive(false);
   // Its whole size keeps a missed piece out of the ground, but the bins meet only the small sphere.
   auto& hull = Place(piece, "Look", model).Add<BoxCollider>(model.Bounds().Size());
   for (const auto& box : boxes) {
@@ -100,10 +157,11 @@ RigidBody& AddGarbage(Household::Litter litter, const std::vector<Handle<Recycle
 
 void AddGirl(const Level& level, GarbageController& controller, LevelManager& levelManager) {
   Person& girl = AddPerson({.who = Who::Girl, .outfit = level.garden},
-                           {level.bins.size() == 3 ? -0.85f : 0, 0, 1.7f}, kFacingCamera);
+                           {level.bins.size() == 3 ? -0.85f : 0, 0, RowOf(level).girlZ}, kFacingCamera);
   girl.object().SetLocalScale(kUnitsPerMetre);
-  girl.LookAt(Camera::Main()->object(), 0.6f);
-  controller.onGarbageShown.Add(&girl, [&girl](Object&) { girl.Play(Pose::Idle).SetMood(Mood::Neutral); });
+  // She watches each piece from the stump into its bin.
+  controller.onGarbageShown.Add(
+      &girl, [&girl](Object& piece) { girl.Play(Pose::Idle).SetMood(Mood::Neutral).LookAt(piece, 0.8f); });
   const auto react = [&girl](bool glad) {
     girl.Play(glad ? Pose::Cheer : Pose::Sulk).SetMood(glad ? Mood::Smile : Mood::Upset);
   };
@@ -122,8 +180,8 @@ void BuildScene() {
           .Add<LevelManager>(MiniGame::ResultTiming{.afterCelebration = 1.5f, .beforeFailure = 0.5f});
   const Level& level = MiniGame::ChooseLevel(Levels());
   const Row& row = RowOf(level);
-  AddStage({.lookAt = {0, 1.2f, -0.9f}, .width = row.viewWidth, .pitch = 27, .fieldOfView = 36});
-  BuildGarden(level);
+  AddStage({.lookAt = {0, row.lookAtY, -1.2f}, .width = row.viewWidth, .pitch = 38, .fieldOfView = 26});
+  BuildGarden(level, row);
 
   Object& canvas = Ui::AddCanvas("Icons", 1);
   canvas.Add<UIManager>().AddIcons(canvas, Ui::Emoji("♻️"), static_cast<int>(level.litter.size()), level.goal);
@@ -134,7 +192,7 @@ void BuildScene() {
     controller.RecycleBoxs.emplace_back(AddBox(level.bins[i], {x, 0, -row.curve * x * x}, row.cornerAngle));
   }
   for (const auto litter : level.litter | std::views::reverse)
-    controller.launchedGarbages.emplace_back(AddGarbage(litter, controller.RecycleBoxs));
+    controller.launchedGarbages.emplace_back(AddGarbage(litter, row.StumpTop(), controller.RecycleBoxs));
   controller.onGarbageShown +=
       [](Object& piece) { TweenScale(piece.Child(0), 0.1f, 0.3f).From().SetEase(Ease::OutBack); };
   AddGirl(level, controller, levelManager);
