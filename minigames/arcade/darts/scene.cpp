@@ -20,12 +20,12 @@ namespace {
 
 constexpr int kDartCount = 5;
 constexpr Vec3 kBoardCenter{0, 1.32f, kWallZ};
-constexpr Vec3 kGirl{-0.5f, 0, 1.0f};
-constexpr Vec3 kDartInHand{0.2f, 0.98f, -0.4f};
+constexpr Vec3 kGirl{-0.44f, 0, 0.9f};
+constexpr Vec3 kDartInHand{0.2f, 1.0f, -0.4f};
 constexpr float kPitchInHand = 38;  // degrees: about that of the throw
 /// A toy dart and the hand that throws it are drawn large, near the camera; the tip and its ray stay put.
-constexpr float kDartScale = 1.5f;
-constexpr float kHandScale = 1.4f;
+constexpr float kDartScale = 1.9f;
+constexpr float kHandScale = 1.7f;
 /// The ray ends this far past the tip, which is half of what a dart flies in a step.
 constexpr float kRayLead = 0.03f;
 
@@ -73,8 +73,8 @@ void BuildRoom(const Level& level) {
     }
     case BoardKind::Planets: {
       room(Motifs(theme.wall, Rounded(StarOutline(0.13f), 0.02f), pale), 0.55f);
-      Place("Rocket", Props::Rocket(kRed).Grounded(), {0.52f, 0, 1.72f}, {0, -15, 0}, 1.8f);
-      Stand("Lamp", Props::Lamp(kYellow, 1.0f), 0.88f);
+      Place("Rocket", Props::Rocket(kTeal).Grounded(), {0.52f, 0, 1.72f}, {0, -15, 0}, 1.8f);
+      Stand("Lamp", Props::Lamp(kYellow, 1.0f), 0.74f);
       for (int i = 0; i < 3; ++i) {
         Place("Block", Props::ToyBlock(ToyColor(i + 2), std::string(1, "123"[i])).Grounded(),
               {0.02f + 0.13f * i - (i == 2 ? 0.2f : 0), i == 2 ? 0.1f : 0, 1.75f}, {0, 12.0f - 14 * i, 0});
@@ -84,7 +84,7 @@ void BuildRoom(const Level& level) {
     case BoardKind::Wheel: {
       room(Motifs(theme.wall, HeartOutline(0.19f), pale), 0.5f);
       Stand("Chair", Props::Sofa(kViolet, kYellow, 0.9f), 0.98f);
-      Stand("Lamp", Props::Lamp(kPink, 1.35f), -0.95f);
+      Place("Cushion", Props::Cushion(kPink).Grounded(), {-0.12f, 0, 1.5f}, {0, -25, 0});
       Place("Rings", Props::StackingRings().Grounded(), {0.1f, 0, 1.65f}, {0, 20, 0}, 1.4f);
       break;
     }
@@ -206,7 +206,7 @@ void BuildScene() {
   Object& quiver = NewObject("Quiver", {0, -3, 0});
   for (int i = 0; i < kDartCount; ++i) game.darts.emplace_back(AddDart(quiver, level.dart));
 
-  Person& girl = AddPerson({.outfit = level.room}, kGirl, 148);
+  Person& girl = AddPerson({.outfit = level.room}, kGirl, 162);
   girl.object().SetLocalScale(0.85f);
   girl.LookAt(*game.crosshair, 0.9f);
   auto& onlooker = girl.object().Add<Onlooker>();
