@@ -7,6 +7,7 @@
 #include "art/ui/ui.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "minigames/arcade/common/level_kit.h"
 #include "minigames/arcade/darts/arrow_animation.h"
 #include "minigames/arcade/darts/game_controller.h"
@@ -65,9 +66,9 @@ void BuildRoom(const Level& level) {
     }
     case BoardKind::Bear: {
       room(Dots(theme.wall, pale, 0.08f), 0.42f);
-      // Along the wall, its head out of sight to the right.
-      Place("Bed", Props::Bed(kYellow, kCream).Grounded(), {1.15f, 0, kWallZ - 0.47f}, {0, 90, 0});
-      Place("Teddy", Props::Teddy(kOak, kRed).Grounded(), {0.55f, 0.45f, 1.7f}, {0, -20, 0}, 0.9f);
+      // Its head against the wall, with the teddy on the pillow.
+      Place("Bed", Props::Bed(kYellow, kCream).Grounded(), {0.98f, 0, kWallZ - 0.82f});
+      Place("Teddy", Props::Teddy(kOak, kRed).Grounded(), {0.68f, 0.47f, 1.68f}, {0, -25, 0}, 0.9f);
       Place("Rug", Props::Rug({1.4f, 0.8f}, Lighter(theme.accent, 0.45f)), {-0.25f, 0, 1.2f});
       break;
     }
@@ -115,6 +116,8 @@ DartController& AddDart(Object& quiver, Color color) {
   object.Add<RigidBody>().isKinematic = true;
   auto& dart = object.Add<DartController>();
   dart.dartModel = Place(object, "Model", DartModel(color), kZero, {0, -kPitchInHand, 0}, kDartScale);
+  // Its long shadow would smudge the board's face once it sticks there.
+  for (const auto& renderer : dart.dartModel->GetAllInChildren<MeshRenderer>()) renderer->castShadows = false;
   dart.HoldPosition = dart.dartModel->AddChild("Grip", {0.05f, 0.035f, -0.13f});
   dart.rayCastPoint = object.AddChild("Ray", kForward * (kRayLead - DartController::kRayLength));
   return dart;
