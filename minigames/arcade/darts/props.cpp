@@ -138,10 +138,11 @@ Model DartModel(Color color) {
                   {0.011f, -0.13f},
                   {0.009f, -0.27f}},
                  kWhite, 0.004f));
-  for (int i = 0; i < 3; ++i)
-    dart.Add(
-        Extrude(kZero, feather, 0.007f, i == 0 ? kYellow : color, 0.003f).Turned({0, 30.0f + i * 120, 0}),
-        Finishes::kCloth);
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 turn{0, 30.0f + i * 120, 0};
+    dart.Add(Extrude(kZero, feather, 0.007f, i == 0 ? kYellow : color, 0.003f).Turned(turn), Finishes::kCloth)
+        .Add(Capsule({0.012f, -0.165f, 0}, {0.05f, -0.27f, 0}, 0.0045f, kWhite).Turned(turn));
+  }
   return dart.Turned({90, 0, 0}).WithDetail(0.9f);
 }
 

@@ -61,7 +61,7 @@ void BuildRoom(const Level& level) {
       Stand("Plant", Props::Plant(kPink), 0.72f);
       const Vec3 top = Stand("Stool", Props::Stool(kYellow, 0.36f), 0.12f);
       Place("Vase", Props::FlowerVase(kBlue, kPink).Grounded(), top, {0, -10, 0}, 1.1f);
-      Place("Watering", Props::Duck().Grounded(), {-0.25f, 0, 1.6f}, {0, 30, 0}, 1.6f);
+      Place("Duck", Props::Duck().Grounded(), {-0.25f, 0, 1.6f}, {0, 30, 0}, 1.6f);
       break;
     }
     case BoardKind::Bear: {
