@@ -9,10 +9,17 @@ using namespace Art;
 namespace {
 
 constexpr float kBumper = 0.05f;      // the tube radius of a round board's rim
-constexpr float kHangerRise = 0.16f;  // from the top of the board to its peg
+constexpr float kHangerRise = 0.13f;  // from the top of the board to its peg
 
 bool IsRound(BoardKind kind) {
   return kind == BoardKind::Target || kind == BoardKind::Planets || kind == BoardKind::Wheel;
+}
+
+/// How high it reaches above its middle.
+float BoardTop(const Level& level) {
+  float top = 0;
+  for (const Area& area : level.areas) top = std::max(top, area.center.y + area.radius);
+  return top + (IsRound(level.board) ? kBumper * 2 : 0);
 }
 
 Shape Disc(Vec2 center, float radius, float depth, Color color) {
@@ -54,12 +61,6 @@ void AddSpokes(Model& board, const Level& level) {
 }  // namespace
 
 float AreaDepth(size_t index) { return 0.05f + 0.004f * index; }
-
-float BoardTop(const Level& level) {
-  float top = 0;
-  for (const Area& area : level.areas) top = std::max(top, area.center.y + area.radius);
-  return top + (IsRound(level.board) ? kBumper * 2 : 0);
-}
 
 Model Board(const Level& level) {
   Model board;

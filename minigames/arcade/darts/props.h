@@ -9,8 +9,6 @@ namespace Hometide::Dart {
 /// How far the face of the `index`th area stands out from the back of the board.
 float AreaDepth(size_t index);
 
-/// Of its cord's peg, above the middle.
-float BoardTop(const Level& level);
 /// Hangs from a peg, with its numbers; its back is at z 0.
 Art::Model Board(const Level& level);
 /// A soft shadow that it casts on the wall behind it.

@@ -85,7 +85,7 @@ void BuildRoom(const Level& level) {
     case BoardKind::Wheel: {
       room(Motifs(theme.wall, HeartOutline(0.19f), pale), 0.5f);
       Stand("Chair", Props::Sofa(kViolet, kYellow, 0.9f), 0.98f);
-      Place("Cushion", Props::Cushion(kPink).Grounded(), {-0.12f, 0, 1.5f}, {0, -25, 0});
+      Place("Books", Props::BookStack(3).Grounded(), {-0.1f, 0, 1.5f}, {0, -20, 0}, 1.3f);
       Place("Rings", Props::StackingRings().Grounded(), {0.1f, 0, 1.65f}, {0, 20, 0}, 1.4f);
       break;
     }
