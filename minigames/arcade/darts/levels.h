@@ -21,6 +21,7 @@ enum class BoardKind { Target, Flower, Bear, Planets, Wheel };
 struct Level {
   int room = 0;
   BoardKind board;
+  Color bumper;  ///< The rim of a round board, and its peg.
   Color dart;
   float successScore;
   std::vector<Area> areas;  ///< The best comes last.

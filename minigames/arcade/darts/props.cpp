@@ -8,6 +8,20 @@ using namespace Art;
 
 namespace {
 
+constexpr float kBumper = 0.05f;      // the tube radius of a round board's rim
+constexpr float kHangerRise = 0.13f;  // from the top of the board to its peg
+
+bool IsRound(BoardKind kind) {
+  return kind == BoardKind::Target || kind == BoardKind::Planets || kind == BoardKind::Wheel;
+}
+
+/// How high it reaches above its middle.
+float BoardTop(const Level& level) {
+  float top = 0;
+  for (const Area& area : level.areas) top = std::max(top, area.center.y + area.radius);
+  return top + (IsRound(level.board) ? kBumper * 2 : 0);
+}
+
 Shape Disc(Vec2 center, float radius, float depth, Color color) {
   return Cylinder({center, -depth / 2}, radius, depth, color, 0.012f).Turned(kFaceUp);
 }
@@ -50,25 +64,23 @@ float AreaDepth(size_t index) { return 0.05f + 0.004f * index; }
 
 Model Board(const Level& level) {
   Model board;
-  const auto addFrame = [&](Color color) {
-    board.Add(Hoop({0, 0, -0.04f}, level.areas[0].radius + 0.025f, 0.042f, color));
-  };
+  if (IsRound(level.board)) {
+    // A plump soft bumper round the felt, with a stitched seam.
+    const float radius = level.areas[0].radius + kBumper * 0.75f;
+    board.Add(Hoop({0, 0, -0.045f}, radius, kBumper, level.bumper), Finishes::kCloth)
+        .Add(Hoop({0, 0, -0.045f - kBumper * 0.97f}, radius, 0.006f, Lighter(level.bumper, 0.55f)),
+             Finishes::kCloth);
+  }
   switch (level.board) {
-    case BoardKind::Target: addFrame(kCream); break;
+    case BoardKind::Target: break;
     case BoardKind::Flower:
       for (const float side : {-1.0f, 1.0f})
         board.Add(
             Ellipsoid({side * 0.4f, side * 0.26f, -0.015f}, {0.22f, 0.1f, 0.02f}, kGreen).Turned({0, 0, 32}));
       break;
     case BoardKind::Bear: AddBearFace(board); break;
-    case BoardKind::Planets:
-      addFrame(kYellow);
-      AddStars(board);
-      break;
-    case BoardKind::Wheel:
-      addFrame(kNavy);
-      AddSpokes(board, level);
-      break;
+    case BoardKind::Planets: AddStars(board); break;
+    case BoardKind::Wheel: AddSpokes(board, level); break;
   }
   for (size_t i = 0; i < level.areas.size(); ++i) {
     const Area& area = level.areas[i];
@@ -81,35 +93,68 @@ Model Board(const Level& level) {
                                       Lerp(area.color, kInk, 0.65f)),
                {area.center + area.labelOffset, -AreaDepth(i) - 0.012f}, size);
   }
+  // It hangs by a cord from a peg in the wall.
+  const float top = BoardTop(level);
+  const Vec3 peg{0, top + kHangerRise, -0.045f};
+  board.Add(Rod({0, peg.y, 0}, peg, 0.016f, kCream))
+      .Add(Sphere(peg + kBack * 0.012f, 0.028f, level.bumper))
+      .AddPair(
+          Capsule(peg + Vec3(0.01f, -0.012f, 0.012f), {top * 0.42f, top * 0.86f, -0.04f}, 0.008f, kCream),
+          Finishes::kCloth);
   return board.WithDetail(1.5f);
 }
 
+Model WallShadow(const Level& level) {
+  // Light from the upper left casts it down and to the right, soft at its edge.
+  constexpr float kSide = 1.6f;  // metres across the picture
+  constexpr float kPixels = 256 / kSide;
+  const auto toPicture = [&](Vec2 point) { return Vec2(128 + point.x * kPixels, 128 - point.y * kPixels); };
+  std::string blobs;
+  const auto circle = [&](Vec2 center, float radius) {
+    const Vec2 at = toPicture(center);
+    blobs += fmt::format("<circle cx='{:.1f}' cy='{:.1f}' r='{:.1f}'/>", at.x, at.y, radius * kPixels);
+  };
+  for (const Area& area : level.areas) circle(area.center, area.radius);
+  if (IsRound(level.board)) circle({0, 0}, level.areas[0].radius + kBumper * 1.7f);
+  if (level.board == BoardKind::Bear)
+    for (const float side : {-1.0f, 1.0f}) circle({side * 0.37f, 0.33f}, 0.2f);
+  const Artwork shadow = Artwork(256, 256).Svg(fmt::format(
+      "<filter id='b' x='-1' y='-1' width='3' height='3'><feGaussianBlur stdDeviation='7'/></filter>"
+      "<g fill='{}' opacity='.3' filter='url(#b)'>{}</g>",
+      SvgColor(Hex(0x5E3048)), blobs));
+  return Model(Finishes::kUnlit).Card(shadow, {0.05f, -0.07f, -0.002f}, kSide);
+}
+
 Model DartModel(Color color) {
-  const Outline fins = Rounded(
-      {{0, -0.15f}, {0.058f, -0.225f}, {0.05f, -0.275f}, {0, -0.25f}, {-0.05f, -0.275f}, {-0.058f, -0.225f}},
-      0.012f);
+  // Built along -y and turned at the end: a rubber sucker, a plastic shaft and three soft feathers.
+  const Outline feather = Rounded(
+      {{0.006f, -0.15f}, {0.045f, -0.19f}, {0.062f, -0.25f}, {0.05f, -0.29f}, {0.006f, -0.265f}}, 0.016f);
   Model dart;
-  dart.Add(Cone(kZero, {0, -0.05f, 0}, 0.002f, 0.006f, kSteel), Finishes::kMetal)
-      .Add(Lathe({{0.006f, -0.04f},
-                  {0.019f, -0.06f},
-                  {0.019f, -0.08f, kWhite},
-                  {0.018f, -0.095f, kGold},
-                  {0.015f, -0.135f},
-                  {0.008f, -0.15f, kWhite},
-                  {0.007f, -0.25f}},
-                 kGold));
-  for (const float turn : {45.0f, 135.0f}) dart.Add(Extrude(kZero, fins, 0.008f, color).Turned({0, turn, 0}));
-  return dart.Turned({90, 0, 0}).WithDetail(0.7f);
+  dart.Add(Lathe({{0.036f, 0.0f}, {0.033f, -0.01f}, {0.014f, -0.028f}, {0.011f, -0.04f}}, kRed, 0.006f),
+           Finishes::kMatte)
+      .Add(Lathe({{0.011f, -0.036f},
+                  {0.011f, -0.1f},
+                  {0.015f, -0.105f, color},
+                  {0.015f, -0.125f, kWhite},
+                  {0.011f, -0.13f},
+                  {0.009f, -0.27f}},
+                 kWhite, 0.004f));
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 turn{0, 30.0f + i * 120, 0};
+    dart.Add(Extrude(kZero, feather, 0.007f, i == 0 ? kYellow : color, 0.003f).Turned(turn), Finishes::kCloth)
+        .Add(Capsule({0.012f, -0.165f, 0}, {0.05f, -0.27f, 0}, 0.0045f, kWhite).Turned(turn));
+  }
+  return dart.Turned({90, 0, 0}).WithDetail(0.9f);
 }
 
 Sprite DartIcon(Color color) {
   return Ui::SvgSprite(
       fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 96 96'>"
                   "<g transform='rotate(40 48 48)' stroke-linecap='round' stroke-linejoin='round'>"
-                  "<path d='M48 -2V30' stroke='#7C86A2' stroke-width='6'/>"
+                  "<path d='M36 4H60L54 14H42Z' fill='#F0353C' stroke='#F0353C' stroke-width='6'/>"
                   "<path d='M48 50L66 74V94L48 84L30 94V74Z' fill='{0}' stroke='{0}' stroke-width='6'/>"
                   "<path d='M48 50V82' stroke='#fff' stroke-width='4'/>"
-                  "<path d='M48 24V48' stroke='#FFB92E' stroke-width='18'/></g></svg>",
+                  "<path d='M48 16V50' stroke='#FFCB52' stroke-width='14'/></g></svg>",
                   SvgColor(color)),
       {96, 96});
 }

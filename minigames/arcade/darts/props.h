@@ -9,8 +9,10 @@ namespace Hometide::Dart {
 /// How far the face of the `index`th area stands out from the back of the board.
 float AreaDepth(size_t index);
 
-/// Hangs, with its numbers.
+/// Hangs from a peg, with its numbers; its back is at z 0.
 Art::Model Board(const Level& level);
+/// A soft shadow that it casts on the wall behind it.
+Art::Model WallShadow(const Level& level);
 /// Its tip is at the origin and points along +z.
 Art::Model DartModel(Color color);
 Sprite DartIcon(Color color);

@@ -1,12 +1,14 @@
 #include "minigames/arcade/darts/scene.h"
 
 #include "art/effects.h"
+#include "art/family/person.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "art/ui/ui.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "minigames/arcade/common/level_kit.h"
-#include "minigames/arcade/common/spectator.h"
 #include "minigames/arcade/darts/arrow_animation.h"
 #include "minigames/arcade/darts/game_controller.h"
 #include "minigames/arcade/darts/props.h"
@@ -19,20 +21,76 @@ namespace {
 
 constexpr int kDartCount = 5;
 constexpr Vec3 kBoardCenter{0, 1.32f, kWallZ};
-constexpr Vec3 kDartInHand{0.04f, 1.16f, -0.35f};
+constexpr Vec3 kGirl{-0.44f, 0, 0.9f};
+constexpr Vec3 kDartInHand{0.2f, 1.0f, -0.4f};
 constexpr float kPitchInHand = 38;  // degrees: about that of the throw
+/// A toy dart and the hand that throws it are drawn large, near the camera; the tip and its ray stay put.
+constexpr float kDartScale = 1.9f;
+constexpr float kHandScale = 1.7f;
 /// The ray ends this far past the tip, which is half of what a dart flies in a step.
 constexpr float kRayLead = 0.03f;
 
+/// Stands a prop with its back to the wall, and returns the middle of its top.
+Vec3 Stand(const char* name, const Model& prop, float x, float scale = 1) {
+  const Vec3 at{x, 0, kWallZ - 0.02f - prop.Bounds().max.z * scale};
+  Place(name, prop.Grounded(), at, kZero, scale);
+  return at + kUp * (prop.Bounds().max.y * scale);
+}
+
+/// A wall and a floor in the level's colours, and a few things that make it a child's room. They keep below
+/// and beside the board, out of the darts' way.
 void BuildRoom(const Level& level) {
   const Theme& theme = RoomTheme(level.room);
-  Place("Room", EmptyRoom(level.room));
-  Place("Bunting", Props::Bunting(2, 0.2f), {0, 2.68f, kWallZ - 0.02f});
-  Place("Rug", Props::Rug({1.5f, 0.9f}, Lighter(theme.accent, 0.5f)), {-0.2f, 0, 1.3f});
-  Place("Dresser", Props::Dresser({0.7f, 0.5f, 0.35f}, theme.furniture).Grounded(), {0.5f, 0, 1.8f});
-  Place("Teddy", Props::Teddy(kOak, level.dart).WithDetail(0.7f), {0.62f, 0.5f, 1.8f}, {0, 20, 0}, 0.8f);
-  Place("Cactus", Props::Cactus(theme.accent).WithDetail(0.6f), {0.3f, 0.5f, 1.78f}, kZero, 0.8f);
-  Place("Ball", Props::Ball(theme.accent).Grounded().WithDetail(0.6f), {-0.25f, 0, 1.1f});
+  const Color pale = Lighter(theme.wall, 0.26f);
+  const auto room = [&](Artwork wallpaper, float tile) {
+    Place("Room", RoomShell(Tiled(std::move(wallpaper), tile), Tiled(Planks(theme.floor), 1.7f)));
+  };
+  switch (level.board) {
+    case BoardKind::Target: {
+      room(Stripes(theme.wall, Lighter(theme.wall, 0.17f)), 0.36f);
+      const Vec3 top =
+          Stand("Shelf", Props::Bookcase({0.7f, 0.56f, 0.3f}, 2, kCream, theme.furniture), 0.62f);
+      Place("Books", Props::Books(6, 1), {0.6f, 0.06f, top.z}, kZero, 0.9f);
+      Place("Teddy", Props::Teddy(kOak, level.bumper).Grounded(), top + Vec3(-0.12f, 0, -0.02f), {0, 15, 0},
+            0.7f);
+      Place("Ball", Props::Ball(kBlue).Grounded(), {-0.05f, 0, 1.55f}, {0, 30, 0});
+      break;
+    }
+    case BoardKind::Flower: {
+      room(Motifs(theme.wall, FlowerOutline(0.11f), pale), 0.55f);
+      Stand("Plant", Props::Plant(kPink), 0.72f);
+      const Vec3 top = Stand("Stool", Props::Stool(kYellow, 0.36f), 0.12f);
+      Place("Vase", Props::FlowerVase(kBlue, kPink).Grounded(), top, {0, -10, 0}, 1.1f);
+      Place("Duck", Props::Duck().Grounded(), {-0.25f, 0, 1.6f}, {0, 30, 0}, 1.6f);
+      break;
+    }
+    case BoardKind::Bear: {
+      room(Dots(theme.wall, pale, 0.08f), 0.42f);
+      // Its head against the wall, with the teddy on the pillow.
+      Place("Bed", Props::Bed(kYellow, kCream).Grounded(), {0.98f, 0, kWallZ - 0.82f});
+      Place("Teddy", Props::Teddy(kOak, kRed).Grounded(), {0.68f, 0.47f, 1.68f}, {0, -25, 0}, 0.9f);
+      Place("Rug", Props::Rug({1.4f, 0.8f}, Lighter(theme.accent, 0.45f)), {-0.25f, 0, 1.2f});
+      break;
+    }
+    case BoardKind::Planets: {
+      room(Motifs(theme.wall, Rounded(StarOutline(0.13f), 0.02f), pale), 0.55f);
+      Place("Rocket", Props::Rocket(kTeal).Grounded(), {0.52f, 0, 1.72f}, {0, -15, 0}, 1.8f);
+      Stand("Lamp", Props::Lamp(kYellow, 1.0f), 0.74f);
+      for (int i = 0; i < 3; ++i) {
+        Place("Block", Props::ToyBlock(ToyColor(i + 2), std::string(1, "123"[i])).Grounded(),
+              {0.02f + 0.13f * i - (i == 2 ? 0.2f : 0), i == 2 ? 0.1f : 0, 1.75f}, {0, 12.0f - 14 * i, 0});
+      }
+      break;
+    }
+    case BoardKind::Wheel: {
+      room(Motifs(theme.wall, HeartOutline(0.19f), pale), 0.5f);
+      Stand("Chair", Props::Sofa(kViolet, kYellow, 0.9f), 0.98f);
+      Place("Books", Props::BookStack(3).Grounded(), {-0.1f, 0, 1.5f}, {0, -20, 0}, 1.3f);
+      Place("Rings", Props::StackingRings().Grounded(), {0.1f, 0, 1.65f}, {0, 20, 0}, 1.4f);
+      break;
+    }
+  }
+  Place("Bunting", Props::Bunting(2.4f, 0.22f), {0, 2.95f, kWallZ - 0.02f});
 
   Object& wall = NewObject("Wall", kBoardCenter + kForward * 0.1f);
   wall.Add<BoxCollider>(Vec3(8, 8, 0.2f));
@@ -40,6 +98,7 @@ void BuildRoom(const Level& level) {
 }
 
 void BuildBoard(const Level& level) {
+  Place("Shadow", WallShadow(level), kBoardCenter);
   Object& board = Place("Board", Board(level), kBoardCenter);
   for (size_t i = 0; i < level.areas.size(); ++i) {
     const Area& area = level.areas[i];
@@ -56,7 +115,9 @@ DartController& AddDart(Object& quiver, Color color) {
   Object& object = quiver.AddChild("Dart");
   object.Add<RigidBody>().isKinematic = true;
   auto& dart = object.Add<DartController>();
-  dart.dartModel = Place(object, "Model", DartModel(color), kZero, {0, -kPitchInHand, 0});
+  dart.dartModel = Place(object, "Model", DartModel(color), kZero, {0, -kPitchInHand, 0}, kDartScale);
+  // Its long shadow would smudge the board's face once it sticks there.
+  for (const auto& renderer : dart.dartModel->GetAllInChildren<MeshRenderer>()) renderer->castShadows = false;
   dart.HoldPosition = dart.dartModel->AddChild("Grip", {0.05f, 0.035f, -0.13f});
   dart.rayCastPoint = object.AddChild("Ray", kForward * (kRayLead - DartController::kRayLength));
   return dart;
@@ -64,6 +125,7 @@ DartController& AddDart(Object& quiver, Color color) {
 
 HandIK& AddThrower(int outfit) {
   Object& thrower = NewObject("Thrower", kDartInHand);
+  thrower.SetLocalScale(kHandScale);
   auto& ik = thrower.Add<HandIK>();
   ik.hand = AddForearm(thrower, {.who = Who::Mother, .outfit = outfit}, Side::Right);
   ik.elbow = thrower.AddChild("Elbow", {0.24f, -0.6f, -0.3f});
@@ -95,12 +157,40 @@ void ShowHit(DartController& dart, float points) {
   popup.Destroy(0.8f);
 }
 
+/// Beside the board, she cheers each hit and is startled by a miss, and at the end turns to the player.
+class Onlooker : public Component {
+public:
+  void React(bool hit) {
+    if (!Arcade::LevelManager::Instance->IsContinue) return;
+    _girl->Play(hit ? Pose::Cheer : Pose::Idle, 0.1f).SetMood(hit ? Mood::Smile : Mood::Surprised);
+    _calmDown.Stop();
+    _calmDown = After(kReactionSeconds, [this] { _girl->Play(Pose::Idle, 0.3f).SetMood(Mood::Neutral); });
+  }
+
+protected:
+  void OnCreate() override {
+    _girl = object().Require<Person>();
+    Arcade::LevelManager::Instance->onDecided.Add(this, [this](bool won) {
+      _calmDown.Stop();
+      _girl->Play(won ? Pose::Cheer : Pose::Sulk)
+          .SetMood(won ? Mood::Smile : Mood::Upset)
+          .LookAt(Camera::Main()->object());
+    });
+  }
+
+private:
+  static constexpr float kReactionSeconds = 1.3f;
+
+  Handle<Person> _girl;
+  RoutineId _calmDown;
+};
+
 }  // namespace
 
 void BuildScene() {
   Arcade::AddLevelKit();
   const Level& level = MiniGame::ChooseLevel(Levels());
-  AddStage({.lookAt = {0, 1.17f, kWallZ}, .width = 1.68f, .pitch = 6, .fieldOfView = 40});
+  AddStage({.lookAt = {0, 1.2f, kWallZ}, .width = 1.8f, .pitch = 5, .fieldOfView = 28});
   BuildRoom(level);
   BuildBoard(level);
   AddCounters(level);
@@ -119,13 +209,13 @@ void BuildScene() {
   Object& quiver = NewObject("Quiver", {0, -3, 0});
   for (int i = 0; i < kDartCount; ++i) game.darts.emplace_back(AddDart(quiver, level.dart));
 
-  Person& girl = AddPerson({.outfit = level.room}, {-0.47f, 0, 1.62f}, 165);
-  girl.object().SetLocalScale(0.68f);
-  girl.LookAt(*game.crosshair, 0.3f);
-  auto& spectator = girl.object().Add<Arcade::Spectator>();
+  Person& girl = AddPerson({.outfit = level.room}, kGirl, 162);
+  girl.object().SetLocalScale(0.85f);
+  girl.LookAt(*game.crosshair, 0.9f);
+  auto& onlooker = girl.object().Add<Onlooker>();
   game.onDartCounted += ShowHit;
-  game.onDartCounted.Add(&spectator,
-                         [&spectator](DartController&, float points) { spectator.React(points > 0); });
+  game.onDartCounted.Add(&onlooker,
+                         [&onlooker](DartController&, float points) { onlooker.React(points > 0); });
 }
 
 }  // namespace Hometide::Dart
