@@ -7,8 +7,6 @@ namespace Hometide::Arcade {
 
 using namespace Art;
 
-constexpr float kReactionSeconds = 1;
-
 void Spectator::OnCreate() {
   _person = object().Require<Person>();
   LevelManager::Instance->onDecided.Add(this, &Spectator::OnDecided);
@@ -17,9 +15,12 @@ void Spectator::OnCreate() {
 void Spectator::React(bool pleased) {
   if (!LevelManager::Instance->IsContinue) return;
   _person->SetMood(pleased ? Mood::Smile : Mood::Surprised);
-  if (pleased) _person->Play(Pose::Jump, 0.05f);
+  if (pleased) _person->Play(cheer, 0.05f);
   _calmDown.Stop();
-  _calmDown = After(kReactionSeconds, [this] { _person->SetMood(Mood::Neutral); });
+  _calmDown = After(reactionSeconds, [this] {
+    _person->SetMood(Mood::Neutral);
+    if (settle) _person->Play(*settle, 0.3f);
+  });
 }
 
 void Spectator::OnDecided(bool won) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "art/family/person.h"
 
 namespace Hometide::Arcade {
@@ -8,6 +10,12 @@ namespace Hometide::Arcade {
 /// Build it after the level kit.
 class Spectator : public Component {
 public:
+  /// Played at a pleasing moment. A jump lands by itself.
+  Art::Pose cheer = Art::Pose::Jump;
+  /// Gone back to when the reaction is over, for a cheer that would go on.
+  std::optional<Art::Pose> settle;
+  float reactionSeconds = 1;
+
   void React(bool pleased);
 
 protected:

@@ -6,9 +6,9 @@
 #include "art/rooms/rooms.h"
 #include "art/ui/ui.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/arcade/common/level_kit.h"
+#include "minigames/arcade/common/spectator.h"
 #include "minigames/arcade/darts/arrow_animation.h"
 #include "minigames/arcade/darts/game_controller.h"
 #include "minigames/arcade/darts/props.h"
@@ -157,34 +157,6 @@ void ShowHit(DartController& dart, float points) {
   popup.Destroy(0.8f);
 }
 
-/// Beside the board, she cheers each hit and is startled by a miss, and at the end turns to the player.
-class Onlooker : public Component {
-public:
-  void React(bool hit) {
-    if (!Arcade::LevelManager::Instance->IsContinue) return;
-    _girl->Play(hit ? Pose::Cheer : Pose::Idle, 0.1f).SetMood(hit ? Mood::Smile : Mood::Surprised);
-    _calmDown.Stop();
-    _calmDown = After(kReactionSeconds, [this] { _girl->Play(Pose::Idle, 0.3f).SetMood(Mood::Neutral); });
-  }
-
-protected:
-  void OnCreate() override {
-    _girl = object().Require<Person>();
-    Arcade::LevelManager::Instance->onDecided.Add(this, [this](bool won) {
-      _calmDown.Stop();
-      _girl->Play(won ? Pose::Cheer : Pose::Sulk)
-          .SetMood(won ? Mood::Smile : Mood::Upset)
-          .LookAt(Camera::Main()->object());
-    });
-  }
-
-private:
-  static constexpr float kReactionSeconds = 1.3f;
-
-  Handle<Person> _girl;
-  RoutineId _calmDown;
-};
-
 }  // namespace
 
 void BuildScene() {
@@ -212,7 +184,11 @@ void BuildScene() {
   Person& girl = AddPerson({.outfit = level.room}, kGirl, 162);
   girl.object().SetLocalScale(0.85f);
   girl.LookAt(*game.crosshair, 0.9f);
-  auto& onlooker = girl.object().Add<Onlooker>();
+  // Beside the board, she cheers each hit and is startled by a miss, and at the end turns to the player.
+  auto& onlooker = girl.object().Add<Arcade::Spectator>();
+  onlooker.cheer = Pose::Cheer;
+  onlooker.settle = Pose::Idle;
+  onlooker.reactionSeconds = 1.3f;
   game.onDartCounted += ShowHit;
   game.onDartCounted.Add(&onlooker,
                          [&onlooker](DartController&, float points) { onlooker.React(points > 0); });
