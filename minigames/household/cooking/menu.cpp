@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color kCrust = Hex(0xEDA955);
 constexpr Color kMeat = Hex(0x9A5036);
-constexpr float kIconDiagonal = 0.8f;
+constexpr float kIconDiagonal = 0.64f;
 
 ObjectTemplate Showing(Model (*model)()) {
   return [model](Object& object) { SetModel(object, model().WithDetail(0.45f)); };

@@ -94,10 +94,10 @@ Model WallDecor(int level, Color accent) {
 }
 
 Model Bubble(Color rim) {
-  constexpr float kRadius = .44f;
+  constexpr float kRadius = .4f;
   Model bubble(Finishes::kUnlit);
   for (const auto& [center, radius] :
-       {std::pair{Vec3(0, 0, .3f), kRadius}, {Vec3(-.36f, -.4f, .3f), .07f}, {Vec3(-.46f, -.52f, .3f), .04f}}) {
+       {std::pair{Vec3(0, 0, .15f), kRadius}, {Vec3(-.16f, -.5f, .15f), .06f}, {Vec3(-.22f, -.6f, .15f), .035f}}) {
     const float edge = radius + .03f;
     bubble.Add(Ellipsoid(center, {radius, radius, .03f}, kWhite))
         .Add(Ellipsoid(center + kForward * .04f, {edge, edge, .03f}, rim));
@@ -165,7 +165,7 @@ Appliance ApplianceOf(RecipeType type) {
                      {-.06f, .25f, -.14f}},
                     .016f, kInk))
           .Add(Capsule({-.06f, .25f, -.14f}, {-.06f, .3f, -.32f}, .03f, kBlue));
-      for (const Vec3 potato : {Vec3(.25f, .045f, -.1f), Vec3(.26f, .045f, .08f), Vec3(.25f, .12f, -.01f)})
+      for (const Vec3 potato : {Vec3(.21f, .045f, -.1f), Vec3(.22f, .045f, .08f), Vec3(.21f, .12f, -.01f)})
         model.Add(Ellipsoid(potato, {.07f, .045f, .055f}, Hex(0xE5B96B)), Finishes::kFood);
       return {model, {-.06f, .22f, 0}};
   }

@@ -5,7 +5,7 @@
 
 namespace Hometide::Cooking {
 
-inline constexpr Vec3 kStationSize{0.7f, 0.42f, 0.56f};
+inline constexpr Vec3 kStationSize{0.64f, 0.42f, 0.56f};
 inline constexpr float kTableHeight = 0.52f;
 inline constexpr Vec3 kCrateSize{0.46f, 0.3f, 0.44f};
 

@@ -23,16 +23,16 @@ using namespace Art;
 
 namespace {
 
-constexpr View kView{.lookAt = {0, 0.7f, 1.05f}, .width = 3.1f, .pitch = 40};
-constexpr float kMachineRow = -1.02f;  // The z of each row.
-constexpr float kTableRow = 1.45f;
+constexpr View kView{.lookAt = {0, 0.6f, 1.0f}, .width = 3.2f, .pitch = 47};
+constexpr float kMachineRow = -1.0f;  // The z of each row.
+constexpr float kTableRow = 1.35f;
 constexpr float kTableGap = 1.0f;
-constexpr float kMachineGap = 0.72f;
+constexpr float kMachineGap = 0.68f;
 constexpr float kWall = 2.75f;
-constexpr float kApplianceScale = 1.25f;
-constexpr Vec3 kWishPlace{0.24f, 1.78f, 0.5f};  // From the table: beside the head of the tallest customer.
+constexpr float kApplianceScale = 1.1f;
+constexpr Vec3 kWishPlace{0, 1.7f, 0.82f};  // From the table: above the customer's head.
 constexpr Vec3 kCratePlaces[] = {
-    {-1.2f, 0, -0.3f}, {1.2f, 0, -0.3f}, {-1.2f, 0, 0.3f}, {1.2f, 0, 0.3f}};
+    {-1.22f, 0, 0.02f}, {1.22f, 0, 0.02f}, {-1.22f, 0, 0.56f}, {1.22f, 0, 0.56f}};
 constexpr float kDoorX = 1.85f;
 
 /// Lays out the stations, and remembers what the walkers must go round.
@@ -82,7 +82,7 @@ public:
     Object& body = Place(stand, "Appliance", appliance.model.WithDetail(0.6f), kUp * kStationSize.y, kZero,
                          kApplianceScale);
     machine.contents = body.AddChild("Contents", appliance.contents);
-    Object& clock = Ui::AddWorldCanvas(stand, "Clock", {0.3f, 1.15f, -0.2f}, 0.3f, {100, 100})
+    Object& clock = Ui::AddWorldCanvas(stand, "Clock", {x > 0 ? -0.24f : 0.24f, 1.12f, -0.2f}, 0.3f, {100, 100})
                         .SetLocalRotation(kView.Rotation());
     Ui::AddPicture(clock, "Face", Ui::Disc());
     machine.clock = Ui::AddPicture(clock, "Time", Ui::Disc(), {.size = {80, 80}}, kGreen);
@@ -98,12 +98,14 @@ public:
 
   Service& AddTable(int number, Color cloth) {
     const Vec3 position{static_cast<float>(number - 1) * kTableGap, 0, kTableRow};
-    Object& object = AddStation(fmt::format("Table{}", number), CafeTable(cloth), position, kBack * 0.68f);
+    // At the end tables the cook stands a little inwards, clear of the crates.
+    const Vec3 cookStandsAt{static_cast<float>(1 - number) * 0.28f, 0, -0.62f};
+    Object& object = AddStation(fmt::format("Table{}", number), CafeTable(cloth), position, cookStandsAt);
     auto& table = object.Add<Service>();
     table.ServicePosition = position + kForward * 0.72f;
     table.SpawnPoint = {number == 0 ? -kDoorX : kDoorX, 0, kWall - 0.3f};  // in a doorway
     table.foodPositionContainer = object.AddChild("Dish", kUp * (kTableHeight + 0.03f));
-    table.WishFoodContainer = Place(object, "Wish", Bubble(cloth), kWishPlace, {kView.pitch, 0, 0}).SetActive(false);
+    table.WishFoodContainer = Place(object, "Wish", Bubble(cloth), kWishPlace, {kView.pitch - 8, 0, 0}).SetActive(false);
     table.PutFoodEvent +=
         [](Service& served) { PlayEffect(Effect::Hearts, served.foodPositionContainer->Position(), 0.7f); };
     return table;
@@ -113,15 +115,17 @@ private:
   size_t _crates = 0;
 };
 
-/// A pill for each dish that takes several steps, in rows under the top bar.
+/// A pill for each dish that takes several steps, in rows along the bottom, below the result screen's buttons.
 void AddRecipeCards(const std::vector<std::string>& recipes) {
-  constexpr float kEmoji = 84;  // Canvas units, as every size here.
+  constexpr float kEmoji = 74;  // Canvas units, as every size here.
   constexpr float kRowWidth = 1010;
   constexpr float kGap = 18;
   std::vector<std::vector<std::pair<std::string, float>>> rows(1);
   float used = 0;
   for (const std::string& recipe : recipes) {
-    const auto glyphs = static_cast<float>(std::ranges::count_if(recipe, [](char c) { return (c & 0xC0) != 0x80; }));
+    // An emoji is a glyph and an '=' half of one.
+    const auto glyphs = static_cast<float>(std::ranges::count_if(recipe, [](char c) { return (c & 0xC0) == 0xC0; })) +
+                        0.5f * static_cast<float>(std::ranges::count(recipe, '='));
     const float width = glyphs * kEmoji * 0.88f + 70;
     if (used > 0 && used + kGap + width > kRowWidth) {
       rows.emplace_back();
@@ -131,17 +135,17 @@ void AddRecipeCards(const std::vector<std::string>& recipes) {
     rows.back().emplace_back(recipe, width);
   }
   Object& canvas = Ui::AddCanvas("Menu");
-  float y = -330;
+  float y = 118;
   for (const auto& row : rows) {
     float whole = -kGap;
     for (const auto& [recipe, width] : row) whole += width + kGap;
     float x = -whole / 2;
     for (const auto& [recipe, width] : row) {
-      Object& card = Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, kEmoji + 44}, Anchor::kTop});
+      Object& card = Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, kEmoji + 40}, Anchor::kBottom});
       Ui::AddText(card, "Recipes", recipe, {.size = {width, kEmoji + 10}}, kEmoji).wrap = false;
       x += width + kGap;
     }
-    y -= kEmoji + 44 + kGap;
+    y += kEmoji + 40 + kGap;
   }
 }
 
@@ -223,13 +227,18 @@ void BuildScene(int levelIndex) {
   auto& mesh =
       NewObject("NavMesh").Add<NavMesh>(Bounds{{-3.2f, -1, -2}, {3.2f, 0, kWall}}, cafe.obstacles, 0.18f);
   const Person& cook = AddCook(mesh, levelIndex);
-  for (const Look look : {Look{.who = Who::Girl, .outfit = levelIndex + 2, .hair = HairStyle::Buns},
-                          {.who = Who::Father, .outfit = levelIndex},
-                          {.who = Who::Mother, .outfit = levelIndex}}) {
+  // Children from the neighbourhood, in other clothes and hair on each level.
+  constexpr HairStyle kStyles[] = {HairStyle::Buns, HairStyle::Ponytail, HairStyle::Braids, HairStyle::Bob,
+                                   HairStyle::TopKnot, HairStyle::Long};
+  constexpr Color kHair[] = {HairColors::kHoney, HairColors::kRaven, HairColors::kGinger, HairColors::kCocoa,
+                             HairColors::kAuburn};
+  for (int i = 0; i < 3; ++i) {
+    const int pick = levelIndex + 2 * i;
+    const Look look{.outfit = levelIndex + i + 1, .hair = kStyles[pick % 6], .hairColor = kHair[(levelIndex + i) % 5]};
     Person& person = AddWalker(mesh, look, 1.5f);
     person.LookAt(cook.GetHead().object(), 0.6f);  // they watch their meal being made
     Object& customer = person.object().SetActive(false);
-    customers.AIs.emplace_back(customer.SetLocalScale(look.who == Who::Girl ? 1 : 0.85f).Add<AIBehaviour>());
+    customers.AIs.emplace_back(customer.Add<AIBehaviour>());
   }
 
   auto& manager = NewObject("LevelManager").Add<LevelManager>();
