@@ -16,7 +16,9 @@ Artwork Sign(const std::string& emoji, Color rim) {
 }
 
 /// A knob on a front that faces -z.
-Shape Knob(Vec3 center, Color color) { return Cylinder(center, .034f, .03f, color, .012f).Turned({90, 0, 0}); }
+Shape Knob(Vec3 center, Color color) {
+  return Cylinder(center, .034f, .03f, color, .012f).Turned({90, 0, 0});
+}
 
 Model Flames(float y, float radius) {
   return Model(Finishes::kEmissive)
@@ -35,24 +37,32 @@ Model Stand(Color color, const std::string& emoji) {
 
 Model Crate(const std::string& emoji, Color label) {
   const Vec3 size = kCrateSize;
-  Model crate(Box({0, size.y / 2, 0}, size - Vec3(.06f, .02f, .06f), Darker(kOak, .1f), .03f), Finishes::kWood);
+  Model crate(Box({0, size.y / 2, 0}, size - Vec3(.06f, .02f, .06f), Darker(kOak, .1f), .03f),
+              Finishes::kWood);
   const float x = size.x / 2;
   const float z = size.z / 2;
   for (const float y : {.06f, .16f, size.y - .03f}) {
-    crate.Add(Pipe({{0, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}, {-x, y, -z}, {0, y, -z}}, .035f, kPine, .04f));
+    crate.Add(
+        Pipe({{0, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}, {-x, y, -z}, {0, y, -z}}, .035f, kPine, .04f));
   }
-  return crate
-      .Add(Box({0, .16f, -z - .02f}, {.24f, .13f, .02f}, kWhite, .02f))
-      .Card(Artwork(192, 104).Rectangle({96, 52}, {188, 100}, label, 26).Rectangle({96, 52}, {172, 84}, kWhite, 20)
+  return crate.Add(Box({0, .15f, -z - .02f}, {.3f, .17f, .02f}, kWhite, .02f))
+      .Card(Artwork(192, 104)
+                .Rectangle({96, 52}, {188, 100}, label, 26)
+                .Rectangle({96, 52}, {172, 84}, kWhite, 20)
                 .Emoji(emoji, {96, 52}, 76),
-            {0, .16f, -z - .035f}, .23f)
+            {0, .15f, -z - .035f}, .29f)
       .WithDetail(0.5f);
 }
 
 Model Bin() {
+  // A pedal bin, its lid up, with a bag showing at the rim.
   return Model(Vessel({{.16f, 0}, {.2f, .42f}}, .03f, kGreen, Darker(kGreen, .5f)))
-      .Add(Torus({0, .42f, 0}, .195f, .03f, kWhite))
-      .Sticker(EmojiArt("🗑️"), {0, .22f, -.18f}, .2f)
+      .Add(Torus({0, .42f, 0}, .195f, .035f, kWhite))
+      .Add(Cylinder({0, .43f, .19f}, .2f, .03f, Lighter(kGreen, .2f), .012f)
+               .TurnedAbout({0, .43f, .2f}, {-70, 0, 0}))
+      .Add(Box({0, .03f, -.2f}, {.16f, .04f, .08f}, kSteel, .015f))
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .22f, -.19f},
+               .24f)
       .WithDetail(0.5f);
 }
 
@@ -96,8 +106,9 @@ Model WallDecor(int level, Color accent) {
 Model Bubble(Color rim) {
   constexpr float kRadius = .4f;
   Model bubble(Finishes::kUnlit);
-  for (const auto& [center, radius] :
-       {std::pair{Vec3(0, 0, .15f), kRadius}, {Vec3(-.16f, -.5f, .15f), .06f}, {Vec3(-.22f, -.6f, .15f), .035f}}) {
+  for (const auto& [center, radius] : {std::pair{Vec3(0, 0, .15f), kRadius},
+                                       {Vec3(-.16f, -.5f, .15f), .06f},
+                                       {Vec3(-.22f, -.6f, .15f), .035f}}) {
     const float edge = radius + .03f;
     bubble.Add(Ellipsoid(center, {radius, radius, .03f}, kWhite))
         .Add(Ellipsoid(center + kForward * .04f, {edge, edge, .03f}, rim));

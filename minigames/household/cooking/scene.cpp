@@ -62,7 +62,7 @@ public:
                              Vec3(0.11f, top, 0.1f), Vec3(0.01f, top + 0.06f, 0)}) {
       Instantiate(ingredient.Model, &crate)
           .SetLocalPosition(place)
-          .SetLocalEuler({0, place.x * 300 + place.z * 200, 0})
+          .SetLocalEuler({25, place.x * 300 + place.z * 200, 0})  // leaning back, to show their sides
           .SetLocalScale(1.05f);
     }
     ++_crates;
@@ -82,8 +82,9 @@ public:
     Object& body = Place(stand, "Appliance", appliance.model.WithDetail(0.6f), kUp * kStationSize.y, kZero,
                          kApplianceScale);
     machine.contents = body.AddChild("Contents", appliance.contents);
-    Object& clock = Ui::AddWorldCanvas(stand, "Clock", {x > 0 ? -0.24f : 0.24f, 1.12f, -0.2f}, 0.3f, {100, 100})
-                        .SetLocalRotation(kView.Rotation());
+    Object& clock =
+        Ui::AddWorldCanvas(stand, "Clock", {0.22f, 0.66f, -kStationSize.z / 2 - 0.02f}, 0.24f, {100, 100})
+            .SetLocalRotation(kView.Rotation());
     Ui::AddPicture(clock, "Face", Ui::Disc());
     machine.clock = Ui::AddPicture(clock, "Time", Ui::Disc(), {.size = {80, 80}}, kGreen);
     machine.clock->fill = Picture::Fill::Clockwise;
@@ -105,7 +106,8 @@ public:
     table.ServicePosition = position + kForward * 0.72f;
     table.SpawnPoint = {number == 0 ? -kDoorX : kDoorX, 0, kWall - 0.3f};  // in a doorway
     table.foodPositionContainer = object.AddChild("Dish", kUp * (kTableHeight + 0.03f));
-    table.WishFoodContainer = Place(object, "Wish", Bubble(cloth), kWishPlace, {kView.pitch - 8, 0, 0}).SetActive(false);
+    table.WishFoodContainer =
+        Place(object, "Wish", Bubble(cloth), kWishPlace, {kView.pitch - 8, 0, 0}).SetActive(false);
     table.PutFoodEvent +=
         [](Service& served) { PlayEffect(Effect::Hearts, served.foodPositionContainer->Position(), 0.7f); };
     return table;
@@ -115,7 +117,8 @@ private:
   size_t _crates = 0;
 };
 
-/// A pill for each dish that takes several steps, in rows along the bottom, below the result screen's buttons.
+/// A pill for each dish that takes several steps, in rows along the bottom, below the result screen's
+/// buttons.
 void AddRecipeCards(const std::vector<std::string>& recipes) {
   constexpr float kEmoji = 74;  // Canvas units, as every size here.
   constexpr float kRowWidth = 1010;
@@ -124,8 +127,9 @@ void AddRecipeCards(const std::vector<std::string>& recipes) {
   float used = 0;
   for (const std::string& recipe : recipes) {
     // An emoji is a glyph and an '=' half of one.
-    const auto glyphs = static_cast<float>(std::ranges::count_if(recipe, [](char c) { return (c & 0xC0) == 0xC0; })) +
-                        0.5f * static_cast<float>(std::ranges::count(recipe, '='));
+    const auto glyphs =
+        static_cast<float>(std::ranges::count_if(recipe, [](char c) { return (c & 0xC0) == 0xC0; })) +
+        0.5f * static_cast<float>(std::ranges::count(recipe, '='));
     const float width = glyphs * kEmoji * 0.88f + 70;
     if (used > 0 && used + kGap + width > kRowWidth) {
       rows.emplace_back();
@@ -141,7 +145,8 @@ void AddRecipeCards(const std::vector<std::string>& recipes) {
     for (const auto& [recipe, width] : row) whole += width + kGap;
     float x = -whole / 2;
     for (const auto& [recipe, width] : row) {
-      Object& card = Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, kEmoji + 40}, Anchor::kBottom});
+      Object& card =
+          Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, kEmoji + 40}, Anchor::kBottom});
       Ui::AddText(card, "Recipes", recipe, {.size = {width, kEmoji + 10}}, kEmoji).wrap = false;
       x += width + kGap;
     }
@@ -202,10 +207,11 @@ void BuildScene(int levelIndex) {
   const Theme& theme = RoomTheme(levelIndex);
   AddStage(kView);
   const Color pale = Lighter(theme.wall, 0.45f);
-  const Model dado = Model()
-                         .Add(Box({0, 0.5f, kWallZ - 0.01f}, {16, 1, 0.02f}, kWhite, 0),
-                              Tiled(Stripes(kCream, Lighter(theme.wall, 0.6f), 0.82f), 0.16f), Finishes::kWall)
-                         .Add(Model(Box({0, 1, kWallZ - 0.03f}, {16, 0.06f, 0.06f}, kWhite, 0.02f), Finishes::kWall));
+  const Model dado =
+      Model()
+          .Add(Box({0, 0.5f, kWallZ - 0.01f}, {16, 1, 0.02f}, kWhite, 0),
+               Tiled(Stripes(kCream, Lighter(theme.wall, 0.6f), 0.82f), 0.16f), Finishes::kWall)
+          .Add(Model(Box({0, 1, kWallZ - 0.03f}, {16, 0.06f, 0.06f}, kWhite, 0.02f), Finishes::kWall));
   Place("Room",
         RoomShell(Tiled(Stripes(pale, Lighter(pale, 0.3f), 0.5f), 0.6f),
                   Tiled(Tiles(Lighter(theme.floor, 0.55f), Lighter(theme.floor, 0.2f)), 0.8f))
@@ -214,7 +220,6 @@ void BuildScene(int levelIndex) {
   Place("Decor", WallDecor(levelIndex, theme.accent), kForward * kWall);
   for (const float x : {-kDoorX, kDoorX})
     Place("Door", Props::Door(Lighter(theme.furniture, 0.3f)), {x, 0, kWall - 0.02f});
-  Place("Plant", Props::Plant(theme.accent).Grounded(), {-1.6f, 0, -1.2f}, kZero, 1.1f);
 
   Cafe cafe;
   Equip(cafe, level, theme.furniture);
@@ -228,13 +233,14 @@ void BuildScene(int levelIndex) {
       NewObject("NavMesh").Add<NavMesh>(Bounds{{-3.2f, -1, -2}, {3.2f, 0, kWall}}, cafe.obstacles, 0.18f);
   const Person& cook = AddCook(mesh, levelIndex);
   // Children from the neighbourhood, in other clothes and hair on each level.
-  constexpr HairStyle kStyles[] = {HairStyle::Buns, HairStyle::Ponytail, HairStyle::Braids, HairStyle::Bob,
-                                   HairStyle::TopKnot, HairStyle::Long};
+  constexpr HairStyle kStyles[] = {HairStyle::Buns, HairStyle::Ponytail, HairStyle::Braids,
+                                   HairStyle::Bob,  HairStyle::TopKnot,  HairStyle::Long};
   constexpr Color kHair[] = {HairColors::kHoney, HairColors::kRaven, HairColors::kGinger, HairColors::kCocoa,
                              HairColors::kAuburn};
   for (int i = 0; i < 3; ++i) {
     const int pick = levelIndex + 2 * i;
-    const Look look{.outfit = levelIndex + i + 1, .hair = kStyles[pick % 6], .hairColor = kHair[(levelIndex + i) % 5]};
+    const Look look{
+        .outfit = levelIndex + i + 1, .hair = kStyles[pick % 6], .hairColor = kHair[(levelIndex + i) % 5]};
     Person& person = AddWalker(mesh, look, 1.5f);
     person.LookAt(cook.GetHead().object(), 0.6f);  // they watch their meal being made
     Object& customer = person.object().SetActive(false);
