@@ -55,15 +55,15 @@ Model Crate(const std::string& emoji, Color label) {
 }
 
 Model Bin() {
-  // A pedal bin, its lid up, with a bag showing at the rim.
-  return Model(Vessel({{.16f, 0}, {.2f, .42f}}, .03f, kGreen, Darker(kGreen, .5f)))
-      .Add(Torus({0, .42f, 0}, .195f, .035f, kWhite))
-      .Add(Cylinder({0, .43f, .19f}, .2f, .03f, Lighter(kGreen, .2f), .012f)
-               .TurnedAbout({0, .43f, .2f}, {-70, 0, 0}))
+  // Crumpled paper peeps over the rim.
+  Model bin(Vessel({{.16f, 0}, {.2f, .42f}}, .03f, kGreen, Darker(kGreen, .5f)));
+  bin.Add(Torus({0, .42f, 0}, .195f, .035f, kWhite))
       .Add(Box({0, .03f, -.2f}, {.16f, .04f, .08f}, kSteel, .015f))
       .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .22f, -.19f},
-               .24f)
-      .WithDetail(0.5f);
+               .24f);
+  for (const Vec3 ball : {Vec3(-.06f, .39f, .03f), Vec3(.07f, .4f, -.02f), Vec3(.01f, .43f, .08f)})
+    bin.Add(Sphere(ball, .075f, kCream), Finishes::kMatte);
+  return bin.WithDetail(0.5f);
 }
 
 Model CafeTable(Color cloth) {
