@@ -55,7 +55,11 @@ Model Tomato() {
       .Add(Leaves(.168f, .06f));
 }
 
-Model Patty() { return Model(Cylinder({0, .03f, 0}, .135f, .06f, kMeat, .025f), Finishes::kFood); }
+/// Minced, so that it reads as meat from above.
+Model Patty() {
+  return Model().Add(Cylinder({0, .03f, 0}, .135f, .06f, kWhite, .025f),
+                     Tiled(Dots(kMeat, Lighter(kMeat, .3f), .14f), .05f, Mapping::Top), Finishes::kFood);
+}
 
 Model Sausage() {
   return Tube({{-.15f, .045f, .02f}, {0, .045f, -.02f}, {.15f, .045f, .02f}}, .045f, Hex(0xD9593D));

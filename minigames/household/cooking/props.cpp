@@ -155,7 +155,7 @@ Appliance ApplianceOf(RecipeType type) {
           .Add(Capsule({0, .31f, -.1f}, {0, .3f, -.27f}, .024f, kInk))
           .Add(Knob({.15f, .4f, -.165f}, kYellow))
           .Add(Lathe({{.07f, .46f}, {.12f, .62f}}, kWhite), Finishes::kGlass)
-          .Add(Cylinder({0, .63f, 0}, .125f, .03f, kRed, .012f))
+          .Add(Torus({0, .62f, 0}, .12f, .018f, kRed))
           .Add(Vessel({{.07f, .04f}, {.09f, .15f}}, .014f, kWhite, kCream).Moved({0, 0, -.1f}))
           .Add(Torus({.095f, .1f, -.1f}, .035f, .012f, kWhite).Turned({90, 0, 0}));
       for (const Vec3 bean : {Vec3(-.04f, .5f, 0), Vec3(.04f, .5f, .02f), Vec3(0, .53f, -.03f),
