@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color kCrust = Hex(0xEDA955);
 constexpr Color kMeat = Hex(0x9A5036);
-constexpr float kIconDiagonal = 0.62f;
+constexpr float kIconDiagonal = 0.64f;
 
 ObjectTemplate Showing(Model (*model)()) {
   return [model](Object& object) { SetModel(object, model().WithDetail(0.45f)); };
@@ -28,7 +28,9 @@ Food Dish(const std::string& name, Model (*model)()) {
   return {name, Showing(model), icon};
 }
 
-Model Leaves(float y) { return Extrude({0, y, 0}, StarOutline(.08f), .025f, kGreen).Turned(kFaceUp); }
+Model Leaves(float y, float radius = .08f) {
+  return Extrude({0, y, 0}, StarOutline(radius), .025f, kGreen).Turned(kFaceUp);
+}
 
 Model Beans() {
   Model beans;
@@ -39,18 +41,25 @@ Model Beans() {
 
 Model Potato() { return Ellipsoid({0, .07f, 0}, {.12f, .075f, .085f}, kButter); }
 
+/// Pointed below, with seeds, and a small crown: not to be taken for a tomato.
 Model Strawberry() {
   return Model()
-      .Add(Lathe({{0, 0}, {.1f, .12f}, {.1f, .2f}, {0, .21f}}, kWhite, .06f),
-           Tiled(Dots(kRed, kButter, .07f), .08f, Mapping::Around))
-      .Add(Leaves(.21f));
+      .Add(Lathe({{0, 0}, {.07f, .06f}, {.115f, .17f}, {.1f, .22f}, {0, .23f}}, kWhite, .05f),
+           Tiled(Dots(Hex(0xE8254A), kButter, .09f), .07f, Mapping::Around))
+      .Add(Leaves(.225f, .065f))
+      .Add(Cylinder({0, .25f, 0}, .012f, .05f, kGreen));
 }
 
 Model Tomato() {
-  return Model(Ellipsoid({0, .09f, 0}, {.115f, .09f, .115f}, kRed), Finishes::kChina).Add(Leaves(.18f));
+  return Model(Ellipsoid({0, .085f, 0}, {.125f, .085f, .125f}, Hex(0xF04A2A)), Finishes::kChina)
+      .Add(Leaves(.168f, .06f));
 }
 
-Model Patty() { return Model(Cylinder({0, .03f, 0}, .135f, .06f, kMeat, .025f), Finishes::kFood); }
+/// Minced, so that it reads as meat from above.
+Model Patty() {
+  return Model().Add(Cylinder({0, .03f, 0}, .135f, .06f, kWhite, .025f),
+                     Tiled(Dots(kMeat, Lighter(kMeat, .3f), .14f), .05f, Mapping::Top), Finishes::kFood);
+}
 
 Model Sausage() {
   return Tube({{-.15f, .045f, .02f}, {0, .045f, -.02f}, {.15f, .045f, .02f}}, .045f, Hex(0xD9593D));

@@ -7,28 +7,63 @@ namespace Hometide::Cooking {
 
 using namespace Art;
 
+namespace {
+
+constexpr Color kBeans = Hex(0x7A4328);
+
+Artwork Sign(const std::string& emoji, Color rim) {
+  return Artwork(128, 128).Circle({64, 64}, 62, rim).Circle({64, 64}, 54, kWhite).Emoji(emoji, {64, 64}, 80);
+}
+
+/// A knob on a front that faces -z.
+Shape Knob(Vec3 center, Color color) {
+  return Cylinder(center, .034f, .03f, color, .012f).Turned({90, 0, 0});
+}
+
+Model Flames(float y, float radius) {
+  return Model(Finishes::kEmissive)
+      .Add(Extrude({0, y, 0}, FlowerOutline(radius, 9), .015f, kOrange).Turned(kFaceUp))
+      .Add(Extrude({0, y + .012f, 0}, FlowerOutline(radius * .72f, 9), .015f, kYellow).Turned(kFaceUp));
+}
+
+}  // namespace
+
 Model Stand(Color color, const std::string& emoji) {
   return Model(Box(kUp * (kStationSize.y / 2 - .02f), kStationSize - .04f, color, .04f))
       .Add(Box(kUp * (kStationSize.y - .03f), WithY(kStationSize, .06f), kCream, .025f))
-      .Card(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji(emoji, {64, 64}, 86),
-            {0, .19f, -kStationSize.z / 2 + .015f}, .3f);
+      .Add(Box({0, .02f, 0}, {kStationSize.x - .1f, .04f, kStationSize.z - .1f}, Darker(color, .25f), .015f))
+      .Card(Sign(emoji, Darker(color, .15f)), {0, .2f, -kStationSize.z / 2 + .015f}, .34f);
 }
 
-Model Crate() {
-  Model crate(Box({0, .17f, 0}, {.56f, .34f, .5f}, Darker(kOak), .03f), Finishes::kWood);
-  for (const float y : {.09f, .23f, .37f}) {
-    crate.Add(Pipe(
-        {{0, y, -.27f}, {.3f, y, -.27f}, {.3f, y, .27f}, {-.3f, y, .27f}, {-.3f, y, -.27f}, {0, y, -.27f}},
-        .045f, kPine, .05f));
+Model Crate(const std::string& emoji, Color label) {
+  const Vec3 size = kCrateSize;
+  Model crate(Box({0, size.y / 2, 0}, size - Vec3(.06f, .02f, .06f), Darker(kOak, .1f), .03f),
+              Finishes::kWood);
+  const float x = size.x / 2;
+  const float z = size.z / 2;
+  for (const float y : {.06f, .16f, size.y - .03f}) {
+    crate.Add(
+        Pipe({{0, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}, {-x, y, -z}, {0, y, -z}}, .035f, kPine, .04f));
   }
-  return crate.WithDetail(0.4f);
+  return crate.Add(Box({0, .15f, -z - .02f}, {.3f, .17f, .02f}, kWhite, .02f))
+      .Card(Artwork(192, 104)
+                .Rectangle({96, 52}, {188, 100}, label, 26)
+                .Rectangle({96, 52}, {172, 84}, kWhite, 20)
+                .Emoji(emoji, {96, 52}, 76),
+            {0, .15f, -z - .035f}, .29f)
+      .WithDetail(0.5f);
 }
 
 Model Bin() {
-  return Model(Vessel({{.17f, 0}, {.22f, .44f}}, .03f, kGreen, Darker(kGreen, .5f)))
-      .Add(Torus({0, .44f, 0}, .21f, .03f, kWhite))
-      .Sticker(EmojiArt("🗑️"), {0, .24f, -.2f}, .2f)
-      .WithDetail(0.5f);
+  // Crumpled paper peeps over the rim.
+  Model bin(Vessel({{.16f, 0}, {.2f, .42f}}, .03f, kGreen, Darker(kGreen, .5f)));
+  bin.Add(Torus({0, .42f, 0}, .195f, .035f, kWhite))
+      .Add(Box({0, .03f, -.2f}, {.16f, .04f, .08f}, kSteel, .015f))
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .22f, -.19f},
+               .24f);
+  for (const Vec3 ball : {Vec3(-.06f, .39f, .03f), Vec3(.07f, .4f, -.02f), Vec3(.01f, .43f, .08f)})
+    bin.Add(Sphere(ball, .075f, kCream), Finishes::kMatte);
+  return bin.WithDetail(0.5f);
 }
 
 Model CafeTable(Color cloth) {
@@ -36,27 +71,47 @@ Model CafeTable(Color cloth) {
       .Add(Cylinder(kUp * (kTableHeight - .05f), .42f, .1f, kWhite, .035f),
            Tiled(Gingham(cloth), .22f, Mapping::Top), Finishes::kCloth)
       .Add(Props::Plate(cloth), kUp * kTableHeight, kZero, 1.8f)
+      .Add(Props::Fork(cloth), {-.3f, kTableHeight + .005f, -.05f}, kZero, 1.2f)
+      .Add(Props::Spoon(cloth), {.3f, kTableHeight + .005f, -.05f}, kZero, 1.2f)
       .WithDetail(0.5f);
 }
 
-Model WallDecor(Color accent) {
+Model WallDecor(int level, Color accent) {
+  static const char* const kFrames[] = {"🌻", "🍰", "🌈", "🍩", "🌷"};
+  static const char* const kSpecials[] = {"🥞", "🍦", "🥐", "🧁", "🍪"};
+  const int variant = level % 5;
   Model decor;
-  decor.Add(Props::Clock(accent), kUp * 1.65f, kZero, 1.4f).Add(Props::Bunting(4.4f, .22f), kUp * 2.25f);
-  for (const float x : {-1.2f, 1.2f}) {
-    decor.Add(Props::Window({.95f, 1}, accent), {x, 1.2f, 0})
-        .Add(Props::Shelf(1.1f), {x, 2.45f, 0})
-        .Add(Props::Teapot(accent), {x * .8f, 2.45f, -.12f}, kZero, 1.5f)
-        .Add(Props::Cactus(), {x * 1.25f, 2.45f, -.12f}, kZero, 1.6f);
+  decor.Add(Props::Clock(accent), kUp * 2.3f, kZero, 1.3f).Add(Props::Bunting(4.6f, .2f), kUp * 2.85f);
+  // A chalk board with the day's treat, between the windows.
+  const Artwork board = Artwork(256, 200)
+                            .Rectangle({128, 100}, {252, 196}, kOak, 28)
+                            .Rectangle({128, 100}, {224, 168}, Hex(0x4E6B5C), 16)
+                            .Text("MENU", {128, 48}, 44, kWhite)
+                            .Emoji(kSpecials[variant], {128, 124}, 96);
+  decor.Add(Model(Box({0, 0, -.02f}, {.8f, .62f, .04f}, kWhite, .02f)).Card(board, {0, 0, -.045f}, .8f),
+            kUp * 1.62f);
+  for (const float x : {-1.25f, 1.25f}) {
+    decor.Add(Props::Window({.85f, .9f}, accent), {x, 1.65f, 0}).Add(Props::Shelf(1.0f), {x, 2.45f, 0});
+    if (variant % 2 == 0) {
+      decor.Add(Props::Teapot(accent), {x * .82f, 2.45f, -.12f}, kZero, 1.4f)
+          .Add(Props::Cactus(), {x * 1.22f, 2.45f, -.12f}, kZero, 1.5f);
+    } else {
+      decor.Add(Props::Jar(kYellow, accent), {x * .8f, 2.45f, -.1f}, kZero, 1.6f)
+          .Add(Props::FlowerVase(accent, kYellow), {x * 1.2f, 2.45f, -.12f}, kZero, 1.3f);
+    }
   }
-  return decor.Add(Props::PictureFrame("🌻", .55f), kUp * 2.65f).WithDetail(0.4f);
+  return decor.Add(Props::PictureFrame(kFrames[variant], .45f), kUp * 3.2f).WithDetail(0.4f);
 }
 
-Model Bubble() {
+Model Bubble(Color rim) {
+  constexpr float kRadius = .4f;
   Model bubble(Finishes::kUnlit);
-  for (const auto& [center, radius] : {std::pair{Vec3(0, 0, .28f), .32f}, {Vec3(-.3f, -.3f, .28f), .05f}}) {
-    const float rim = radius + .022f;
+  for (const auto& [center, radius] : {std::pair{Vec3(0, 0, .15f), kRadius},
+                                       {Vec3(-.16f, -.5f, .15f), .06f},
+                                       {Vec3(-.22f, -.6f, .15f), .035f}}) {
+    const float edge = radius + .03f;
     bubble.Add(Ellipsoid(center, {radius, radius, .03f}, kWhite))
-        .Add(Ellipsoid(center + kForward * .04f, {rim, rim, .03f}, kViolet));
+        .Add(Ellipsoid(center + kForward * .04f, {edge, edge, .03f}, rim));
   }
   return bubble;
 }
@@ -74,37 +129,56 @@ Appliance ApplianceOf(RecipeType type) {
   Model model(Finishes::kChina);
   switch (type) {
     case RecipeType::Furnace:
-      model.Add(Box({0, .025f, 0}, {.56f, .05f, .46f}, kWhite))
-          .Add(Torus({0, .055f, 0}, .19f, .025f, kOrange), Finishes::kEmissive)
-          .Add(Vessel({{.17f, .07f}, {.22f, .15f}}, .02f, kNavy, kSlate))
-          .Add(Capsule({.19f, .14f, -.08f}, {.33f, .16f, -.2f}, .028f, kRed));
-      return {model, kUp * .09f};
+      // A hob with a flame under a frying pan, and its knobs in front.
+      model.Add(Box({0, .04f, 0}, {.6f, .08f, .48f}, kWhite, .03f))
+          .Add(Box({0, .082f, .02f}, {.5f, .01f, .36f}, Hex(0x5B5470), .004f))
+          .Add(Flames(.09f, .2f))
+          .Add(Vessel({{.17f, .11f}, {.22f, .19f}}, .022f, kRed, kSlate))
+          .Add(Capsule({.2f, .17f, -.02f}, {.36f, .2f, -.2f}, .032f, kInk))
+          .Add(Knob({-.16f, .04f, -.24f}, kYellow))
+          .Add(Knob({.16f, .04f, -.24f}, kYellow));
+      return {model, kUp * .13f};
     case RecipeType::Blender:
-      model.Add(Lathe({{.19f, 0}, {.15f, .15f}}, kPink))
-          .Add(Sphere({0, .08f, -.17f}, .035f, kYellow))
-          .Add(Lathe({{.12f, .15f}, {.16f, .43f}}, kWhite), Finishes::kGlass)
-          .Add(Torus({0, .43f, 0}, .155f, .02f, kPink))
-          .Add(Torus({.18f, .3f, 0}, .075f, .022f, kPink).Turned({90, 0, 0}));
-      return {model, kUp * .16f};
-    case RecipeType::CoffeeMachine:
-      model.Add(Box({0, .2f, .13f}, {.44f, .4f, .2f}, kRed, .05f))
-          .Add(Box({0, .36f, .06f}, {.44f, .11f, .28f}, kRed, .045f))
-          .Add(Box({0, .02f, -.02f}, {.44f, .04f, .42f}, kSteel))
-          .AddPair(Sphere({.12f, .41f, .03f}, .035f, kYellow))
-          .Add(Vessel({{.1f, .04f}, {.125f, .13f}}, .015f, kWhite, kCream).Moved({0, 0, -.12f}));
-      return {model, {0, .09f, -.12f}};
+      model.Add(Lathe({{.17f, 0}, {.15f, .16f}, {.13f, .17f}}, kPink))
+          .Add(Knob({0, .08f, -.155f}, kYellow))
+          .Add(Lathe({{.1f, .16f}, {.16f, .46f}}, kWhite), Finishes::kGlass)
+          .Add(Cylinder({0, .48f, 0}, .165f, .05f, kPink, .02f))
+          .Add(Sphere({0, .52f, 0}, .04f, kPink))
+          .Add(Tube({{.15f, .42f, 0}, {.25f, .4f, 0}, {.25f, .24f, 0}, {.14f, .22f, 0}}, .025f, kPink));
+      return {model, kUp * .17f};
+    case RecipeType::CoffeeMachine: {
+      // A body with a bean hopper on top, a spout and its handle, a drip tray and the cup under it.
+      model.Add(Box({0, .22f, .12f}, {.46f, .44f, .2f}, kRed, .05f))
+          .Add(Box({0, .4f, .02f}, {.46f, .12f, .36f}, kRed, .045f))
+          .Add(Box({0, .02f, -.02f}, {.46f, .04f, .42f}, kSteel, .015f))
+          .Add(Cylinder({0, .32f, -.09f}, .06f, .06f, kSteel, .015f))
+          .Add(Capsule({0, .31f, -.1f}, {0, .3f, -.27f}, .024f, kInk))
+          .Add(Knob({.15f, .4f, -.165f}, kYellow))
+          .Add(Lathe({{.07f, .46f}, {.12f, .62f}}, kWhite), Finishes::kGlass)
+          .Add(Torus({0, .62f, 0}, .12f, .018f, kRed))
+          .Add(Vessel({{.07f, .04f}, {.09f, .15f}}, .014f, kWhite, kCream).Moved({0, 0, -.1f}))
+          .Add(Torus({.095f, .1f, -.1f}, .035f, .012f, kWhite).Turned({90, 0, 0}));
+      for (const Vec3 bean : {Vec3(-.04f, .5f, 0), Vec3(.04f, .5f, .02f), Vec3(0, .53f, -.03f),
+                              Vec3(-.05f, .55f, .03f), Vec3(.05f, .56f, -.02f)})
+        model.Add(Ellipsoid(bean, {.026f, .018f, .036f}, kBeans), Finishes::kFood);
+      return {model, {0, .09f, -.1f}};
+    }
     default:
-      model.Add(Box({0, .09f, 0}, {.52f, .18f, .42f}, kBlue, .045f))
-          .Add(Box({0, .18f, 0}, {.42f, .015f, .32f}, kGold))
-          .Add(Pipe({{0, .2f, -.16f},
-                     {.2f, .2f, -.16f},
-                     {.2f, .2f, .16f},
-                     {-.2f, .2f, .16f},
-                     {-.2f, .2f, -.16f},
-                     {0, .2f, -.16f}},
-                    .018f, kSteel))
-          .Add(Capsule({0, .21f, -.16f}, {0, .25f, -.32f}, .028f, kInk));
-      return {model, kUp * .14f};
+      // A steel fryer of golden oil with its basket, and a heap of potatoes beside it.
+      model.Add(Box({-.06f, .11f, 0}, {.46f, .22f, .42f}, kSteel, .04f), Finishes::kMetal)
+          .Add(Box({-.06f, .205f, 0}, {.38f, .02f, .34f}, kGold))
+          .Add(Box({-.06f, .06f, -.21f}, {.38f, .06f, .01f}, kBlue, .005f))
+          .Add(Pipe({{-.06f, .25f, -.14f},
+                     {.1f, .25f, -.14f},
+                     {.1f, .25f, .14f},
+                     {-.22f, .25f, .14f},
+                     {-.22f, .25f, -.14f},
+                     {-.06f, .25f, -.14f}},
+                    .016f, kInk))
+          .Add(Capsule({-.06f, .25f, -.14f}, {-.06f, .3f, -.32f}, .03f, kBlue));
+      for (const Vec3 potato : {Vec3(.21f, .045f, -.1f), Vec3(.22f, .045f, .08f), Vec3(.21f, .12f, -.01f)})
+        model.Add(Ellipsoid(potato, {.07f, .045f, .055f}, Hex(0xE5B96B)), Finishes::kFood);
+      return {model, {-.06f, .22f, 0}};
   }
 }
 

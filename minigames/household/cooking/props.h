@@ -5,18 +5,20 @@
 
 namespace Hometide::Cooking {
 
-inline constexpr Vec3 kStationSize{0.7f, 0.42f, 0.56f};
+inline constexpr Vec3 kStationSize{0.64f, 0.42f, 0.56f};
 inline constexpr float kTableHeight = 0.52f;
+inline constexpr Vec3 kCrateSize{0.46f, 0.3f, 0.44f};
 
 /// A low cupboard for a machine to stand on, with a sign of what it makes.
 Art::Model Stand(Color color, const std::string& emoji);
-Art::Model Crate();
+/// With a label of what is in it.
+Art::Model Crate(const std::string& emoji, Color label);
 Art::Model Bin();
 Art::Model CafeTable(Color cloth);
-/// Windows, a clock, bunting and shelves, for a wall at z 0.
-Art::Model WallDecor(Color accent);
+/// Windows, a menu board, a clock, bunting and shelves, for a wall at z 0; each level has its own.
+Art::Model WallDecor(int level, Color accent);
 /// What a customer's wish floats in front of.
-Art::Model Bubble();
+Art::Model Bubble(Color rim);
 Art::Model Tray();
 /// In the head's own units.
 Art::Model ChefHat();

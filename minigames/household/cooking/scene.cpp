@@ -23,39 +23,49 @@ using namespace Art;
 
 namespace {
 
-constexpr View kView{.lookAt = {0, 0.4f, 0.62f}, .width = 3.55f, .pitch = 42};
-constexpr float kMachineRow = -1.5f;  // The z of each row.
-constexpr float kTableRow = 1.5f;
-constexpr float kWall = 2.95f;
-constexpr Vec3 kWishPlace{0.2f, 2.18f, 0.45f};  // From the table: above the tallest customer.
+constexpr View kView{.lookAt = {0, 0.6f, 1.0f}, .width = 3.2f, .pitch = 47};
+constexpr float kMachineRow = -1.0f;  // The z of each row.
+constexpr float kTableRow = 1.35f;
+constexpr float kTableGap = 1.0f;
+constexpr float kMachineGap = 0.68f;
+constexpr float kWall = 2.75f;
+constexpr float kApplianceScale = 1.1f;
+constexpr Vec3 kWishPlace{0, 1.7f, 0.82f};  // From the table: above the customer's head.
 constexpr Vec3 kCratePlaces[] = {
-    {-1.32f, 0, -0.45f}, {1.32f, 0, -0.45f}, {-1.38f, 0, 0.35f}, {1.38f, 0, 0.35f}};
+    {-1.22f, 0, 0.02f}, {1.22f, 0, 0.02f}, {-1.22f, 0, 0.56f}, {1.22f, 0, 0.56f}};
+constexpr float kDoorX = 1.85f;
 
 /// Lays out the stations, and remembers what the walkers must go round.
 class Cafe {
 public:
   std::vector<Bounds> obstacles;
 
-  Object& AddStation(const std::string& name, const Model& model, Vec3 position, Vec3 cookStandsAt) {
-    Object& station = Place(name, model, position);
+  /// A tap above it counts up to `reach`: crates, whose neighbours lie close behind, have little.
+  Object& AddStation(const std::string& name, const Model& model, Vec3 position, Vec3 cookStandsAt,
+                     float reach = 0.4f) {
+    Object& station = Place(name, model.Grounded(), position);
     const Vec3 size = model.Bounds().Size();
     obstacles.push_back(Bounds::Around(position, WithY(size, 1)));
-    station.Add<BoxCollider>(size + Vec3(0.08f, 0.4f, 0.08f), kUp * (size.y / 2 + 0.2f));
+    station.Add<BoxCollider>(size + Vec3(0.08f, reach, 0.08f), kUp * ((size.y + reach) / 2));
     station.Add<TakeController>().DetectPosition = position + cookStandsAt;
     return station;
   }
 
   void AddCrate(const Ingredient& ingredient) {
-    const Vec3 position = kCratePlaces[_crates++];
-    Object& crate = AddStation(ingredient.Name, Crate(), position, kRight * -Sign(position.x) * 0.56f);
+    static constexpr Color kCrateLabels[] = {kRed, kOrange, kGreen, kBlue};
+    const Vec3 position = kCratePlaces[_crates];
+    Object& crate = AddStation(ingredient.Name, Crate(EmojiOf(ingredient.Name), kCrateLabels[_crates % 4]),
+                               position, kRight * -Sign(position.x) * 0.5f, 0.12f);
     crate.Add<IngredientContainer>().ingredient = ingredient;
-    for (const Vec3 place :
-         {Vec3(-0.13f, 0.34f, -0.1f), Vec3(0.14f, 0.34f, -0.06f), Vec3(-0.02f, 0.36f, 0.12f)}) {
+    const float top = kCrateSize.y - 0.04f;
+    for (const Vec3 place : {Vec3(-0.12f, top, -0.1f), Vec3(0.12f, top, -0.09f), Vec3(-0.1f, top, 0.1f),
+                             Vec3(0.11f, top, 0.1f), Vec3(0.01f, top + 0.06f, 0)}) {
       Instantiate(ingredient.Model, &crate)
           .SetLocalPosition(place)
-          .SetLocalEuler({0, place.x * 200, 0})
-          .SetLocalScale(0.95f);
+          .SetLocalEuler({25, place.x * 300 + place.z * 200, 0})  // leaning back, to show their sides
+          .SetLocalScale(1.05f);
     }
+    ++_crates;
   }
 
   void AddMachine(const Ingredient& ingredient, float x, Color color) {
@@ -69,10 +79,12 @@ public:
     const Appliance appliance = ApplianceOf(type);
     auto& machine = stand.Add<CraftMachine>();
     machine.crafterType = type;
-    Object& body = Place(stand, "Appliance", appliance.model.WithDetail(0.5f), kUp * kStationSize.y);
+    Object& body = Place(stand, "Appliance", appliance.model.WithDetail(0.6f), kUp * kStationSize.y, kZero,
+                         kApplianceScale);
     machine.contents = body.AddChild("Contents", appliance.contents);
-    Object& clock = Ui::AddWorldCanvas(stand, "Clock", {0.25f, 0.98f, -0.15f}, 0.28f, {100, 100})
-                        .SetLocalRotation(kView.Rotation());
+    Object& clock =
+        Ui::AddWorldCanvas(stand, "Clock", {0.22f, 0.66f, -kStationSize.z / 2 - 0.02f}, 0.24f, {100, 100})
+            .SetLocalRotation(kView.Rotation());
     Ui::AddPicture(clock, "Face", Ui::Disc());
     machine.clock = Ui::AddPicture(clock, "Time", Ui::Disc(), {.size = {80, 80}}, kGreen);
     machine.clock->fill = Picture::Fill::Clockwise;
@@ -86,13 +98,16 @@ public:
   }
 
   Service& AddTable(int number, Color cloth) {
-    const Vec3 position{static_cast<float>(number - 1) * 1.17f, 0, kTableRow};
-    Object& object = AddStation(fmt::format("Table{}", number), CafeTable(cloth), position, kBack * 0.68f);
+    const Vec3 position{static_cast<float>(number - 1) * kTableGap, 0, kTableRow};
+    // At the end tables the cook stands a little inwards, clear of the crates.
+    const Vec3 cookStandsAt{static_cast<float>(1 - number) * 0.28f, 0, -0.62f};
+    Object& object = AddStation(fmt::format("Table{}", number), CafeTable(cloth), position, cookStandsAt);
     auto& table = object.Add<Service>();
     table.ServicePosition = position + kForward * 0.72f;
-    table.SpawnPoint = {number == 0 ? -2.9f : 2.9f, 0, kWall - 0.3f};
+    table.SpawnPoint = {number == 0 ? -kDoorX : kDoorX, 0, kWall - 0.3f};  // in a doorway
     table.foodPositionContainer = object.AddChild("Dish", kUp * (kTableHeight + 0.03f));
-    table.WishFoodContainer = Place(object, "Wish", Bubble(), kWishPlace, {32, 0, 0}).SetActive(false);
+    table.WishFoodContainer =
+        Place(object, "Wish", Bubble(cloth), kWishPlace, {kView.pitch - 8, 0, 0}).SetActive(false);
     table.PutFoodEvent +=
         [](Service& served) { PlayEffect(Effect::Hearts, served.foodPositionContainer->Position(), 0.7f); };
     return table;
@@ -102,13 +117,50 @@ private:
   size_t _crates = 0;
 };
 
+/// A pill for each dish that takes several steps, in rows along the bottom, below the result screen's
+/// buttons.
+void AddRecipeCards(const std::vector<std::string>& recipes) {
+  constexpr float kEmoji = 74;  // Canvas units, as every size here.
+  constexpr float kRowWidth = 1010;
+  constexpr float kGap = 18;
+  std::vector<std::vector<std::pair<std::string, float>>> rows(1);
+  float used = 0;
+  for (const std::string& recipe : recipes) {
+    // An emoji is a glyph and an '=' half of one.
+    const auto glyphs =
+        static_cast<float>(std::ranges::count_if(recipe, [](char c) { return (c & 0xC0) == 0xC0; })) +
+        0.5f * static_cast<float>(std::ranges::count(recipe, '='));
+    const float width = glyphs * kEmoji * 0.88f + 70;
+    if (used > 0 && used + kGap + width > kRowWidth) {
+      rows.emplace_back();
+      used = 0;
+    }
+    used += (used > 0 ? kGap : 0) + width;
+    rows.back().emplace_back(recipe, width);
+  }
+  Object& canvas = Ui::AddCanvas("Menu");
+  float y = 118;
+  for (const auto& row : rows) {
+    float whole = -kGap;
+    for (const auto& [recipe, width] : row) whole += width + kGap;
+    float x = -whole / 2;
+    for (const auto& [recipe, width] : row) {
+      Object& card =
+          Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, kEmoji + 40}, Anchor::kBottom});
+      Ui::AddText(card, "Recipes", recipe, {.size = {width, kEmoji + 10}}, kEmoji).wrap = false;
+      x += width + kGap;
+    }
+    y += kEmoji + 40 + kGap;
+  }
+}
+
 /// Gives the kitchen what the orders need, and the player a card of the dishes that take several steps.
 void Equip(Cafe& cafe, const Level& level, Color color) {
   std::set<std::string> dishes;
   std::map<std::string, Ingredient> crates;
   std::map<RecipeType, Ingredient> machines;
   for (const Level::Order& order : level.orders) dishes.insert(order.dish);
-  std::string card;
+  std::vector<std::string> recipes;
   for (const std::string& dish : dishes) {
     std::string steps;
     for (const Ingredient& ingredient : RecipeOf(dish).Ingredients) {
@@ -117,17 +169,13 @@ void Equip(Cafe& cafe, const Level& level, Color color) {
       crates[ingredient.Name] = ingredient;
       steps += EmojiOf(ingredient.Name) + (ingredient.recipeType == RecipeType::Furnace ? "🔥" : "");
     }
-    if (!steps.empty()) card += fmt::format("{}{} = {}", card.empty() ? "" : "    ", steps, EmojiOf(dish));
+    if (!steps.empty()) recipes.push_back(fmt::format("{}={}", steps, EmojiOf(dish)));
   }
   for (const auto& [name, ingredient] : crates) cafe.AddCrate(ingredient);
-  float x = -0.38f * static_cast<float>(machines.size() - 1);
+  float x = -kMachineGap / 2 * static_cast<float>(machines.size() - 1);
   for (const auto& [type, ingredient] : machines)
-    cafe.AddMachine(ingredient, std::exchange(x, x + 0.76f), color);
-
-  Object& menu = Ui::AddPicture(Ui::AddCanvas("Menu"), "Card", Ui::RoundedRect(),
-                                {{0, 205}, {1000, 100}, Anchor::kBottom})
-                     .object();
-  Ui::AddText(menu, "Recipes", card, {.size = {950, 90}}, 60).wrap = false;
+    cafe.AddMachine(ingredient, std::exchange(x, x + kMachineGap), color);
+  AddRecipeCards(recipes);
 }
 
 Person& AddWalker(NavMesh& mesh, const Look& look, float speed) {
@@ -137,7 +185,7 @@ Person& AddWalker(NavMesh& mesh, const Look& look, float speed) {
   return person;
 }
 
-void AddCook(NavMesh& mesh, int outfit) {
+Person& AddCook(NavMesh& mesh, int outfit) {
   Person& girl = AddWalker(mesh, {.outfit = outfit}, 2.2f);
   girl.object().SetPosition({0.55f, 0, 0.1f});
   Place(girl.GetHead().object(), "Hat", ChefHat());
@@ -148,6 +196,7 @@ void AddCook(NavMesh& mesh, int outfit) {
     girl.Reach(Side::Left, left, carrying ? 1 : 0).Reach(Side::Right, right, carrying ? 1 : 0);
   };
   MiniGame::AddInputReceiver().OnPointerDownEvent.Add(&cook, &PlayerController::OnPointerDown);
+  return girl;
 }
 
 }  // namespace
@@ -157,15 +206,27 @@ void BuildScene(int levelIndex) {
   const Level& level = Levels().at(levelIndex);
   const Theme& theme = RoomTheme(levelIndex);
   AddStage(kView);
+  const Color pale = Lighter(theme.wall, 0.45f);
+  const Model dado =
+      Model()
+          .Add(Box({0, 0.5f, kWallZ - 0.01f}, {16, 1, 0.02f}, kWhite, 0),
+               Tiled(Stripes(kCream, Lighter(theme.wall, 0.6f), 0.82f), 0.16f), Finishes::kWall)
+          .Add(Model(Box({0, 1, kWallZ - 0.03f}, {16, 0.06f, 0.06f}, kWhite, 0.02f), Finishes::kWall));
   Place("Room",
-        RoomShell(Tiled(Stripes(theme.wall, Lighter(theme.wall)), 0.5f),
-                  Tiled(Checks(kCream, Lighter(theme.wall)), 0.9f)),
+        RoomShell(Tiled(Stripes(pale, Lighter(pale, 0.3f), 0.5f), 0.6f),
+                  Tiled(Tiles(Lighter(theme.floor, 0.55f), Lighter(theme.floor, 0.2f)), 0.8f))
+            .Add(dado),
         kForward * (kWall - kWallZ));
-  Place("Decor", WallDecor(theme.accent), kForward * kWall);
+  Place("Decor", WallDecor(levelIndex, theme.accent), kForward * kWall);
+  for (const float x : {-kDoorX, kDoorX})
+    Place("Door", Props::Door(Lighter(theme.furniture, 0.3f)), {x, 0, kWall - 0.02f});
+  // Off the customers' ways, either side of the menu board.
+  for (const float x : {-0.62f, 0.62f})
+    Place("Plant", Props::Plant(ToyColor(levelIndex + 3)).Grounded(), {x, 0, kWall - 0.22f}, kZero, 0.9f);
 
   Cafe cafe;
   Equip(cafe, level, theme.furniture);
-  cafe.AddStation("Bin", Bin(), {0, 0, -0.1f}, kLeft * 0.45f).Add<Garbage>();
+  cafe.AddStation("Bin", Bin(), {0, 0, 0.02f}, kLeft * 0.42f).Add<Garbage>();
   auto& customers = NewObject("AIManager").Add<AIManager>();
   std::vector<Handle<Service>> tables;
   for (int number = 0; number < 3; ++number)
@@ -173,12 +234,20 @@ void BuildScene(int levelIndex) {
 
   auto& mesh =
       NewObject("NavMesh").Add<NavMesh>(Bounds{{-3.2f, -1, -2}, {3.2f, 0, kWall}}, cafe.obstacles, 0.18f);
-  AddCook(mesh, levelIndex);
-  for (const Look look : {Look{.who = Who::Girl, .outfit = levelIndex + 2, .hair = HairStyle::Buns},
-                          {.who = Who::Father, .outfit = levelIndex},
-                          {.who = Who::Mother, .outfit = levelIndex}}) {
-    Object& customer = AddWalker(mesh, look, 1.5f).object().SetActive(false);
-    customers.AIs.emplace_back(customer.SetLocalScale(look.who == Who::Girl ? 1 : 0.85f).Add<AIBehaviour>());
+  const Person& cook = AddCook(mesh, levelIndex);
+  // Children from the neighbourhood, in other clothes and hair on each level.
+  constexpr HairStyle kStyles[] = {HairStyle::Buns, HairStyle::Ponytail, HairStyle::Braids,
+                                   HairStyle::Bob,  HairStyle::TopKnot,  HairStyle::Long};
+  constexpr Color kHair[] = {HairColors::kHoney, HairColors::kRaven, HairColors::kGinger, HairColors::kCocoa,
+                             HairColors::kAuburn};
+  for (int i = 0; i < 3; ++i) {
+    const int pick = levelIndex + 2 * i;
+    const Look look{
+        .outfit = levelIndex + i + 1, .hair = kStyles[pick % 6], .hairColor = kHair[(levelIndex + i) % 5]};
+    Person& person = AddWalker(mesh, look, 1.5f);
+    person.LookAt(cook.GetHead().object(), 0.6f);  // they watch their meal being made
+    Object& customer = person.object().SetActive(false);
+    customers.AIs.emplace_back(customer.Add<AIBehaviour>());
   }
 
   auto& manager = NewObject("LevelManager").Add<LevelManager>();
