@@ -85,10 +85,8 @@ Artwork Tractor(Color color) {
               Box(38, 120, 52, 50, 16, kInk));
   for (float y = 66; y < 100; y += 10) tractor.Rectangle({64, y}, {30, 4}, Darker(color, 0.3f), 2);
   tractor.Circle({78, 58}, 7, kSlate).Circle({78, 58}, 3.5f, kInk);
-  // The farmer's straw hat, with its band.
-  tractor.Svg(Inked("circle cx='64' cy='146' r='25'", kPine) +
-              fmt::format("<circle cx='64' cy='146' r='13' fill='{}' stroke='{}' stroke-width='5'/>",
-                          SvgColor(Lighter(kPine, 0.3f)), SvgColor(kRed)));
+  // The farmer's straw hat, seen from above the seat.
+  tractor.Emoji("👒", {64, 144}, 54);
   DrawHeadlamps(tractor, 22, 30, 7);
   return tractor;
 }
@@ -358,6 +356,51 @@ void NightLamps(Artwork& road) {
   }
 }
 
+/// Flat things on the surface, which the cars drive over: each place marks its road its own way.
+void RoadDetails(Artwork& road, LandName land, Color surface) {
+  switch (land) {
+    case LandName::Meadow:
+      // A zebra crossing between the cottages, and two drain covers.
+      for (float x = kMiddle - kHalfRoad + 26; x < kMiddle + kHalfRoad - 20; x += 34)
+        road.Rectangle({x, 590}, {20, 74}, Lighter(surface, 0.8f), 5);
+      for (const Vec2 cover : {Vec2(150, 250), Vec2(424, 860)})
+        road.Circle(cover, 17, Darker(surface, 0.18f)).Circle(cover, 11, Darker(surface, 0.08f));
+      break;
+    case LandName::Beach:
+      // Sand blown in from the beach, in thin ripples along the kerbs.
+      for (const Vec2 drift : {Vec2(128, 200), Vec2(448, 430), Vec2(128, 760), Vec2(448, 1010)})
+        for (const float y : {-24.0f, 0.0f, 24.0f})
+          road.Rectangle(drift + Vec2(0, y), {22 - std::abs(y) / 3, 8}, Color{1.0f, 0.89f, 0.65f, 0.8f}, 4);
+      break;
+    case LandName::Snow:
+      // Patches of ice, each with a glint, and snow flecks.
+      for (const Vec2 ice : {Vec2(200, 180), Vec2(380, 520), Vec2(160, 820), Vec2(330, 1060)}) {
+        road.Fill(EllipseOutline({34, 20}), ice, Color{0.9f, 0.96f, 1.0f, 0.55f});
+        road.Line({ice + Vec2(-14, 4), ice + Vec2(8, -8)}, 4, kWhite);
+      }
+      for (int i = 0; i < 40; ++i) {
+        const Vec2 at(kMiddle - kHalfRoad + 20 + std::fmod(static_cast<float>(i) * 97.3f, 2 * kHalfRoad - 40),
+                      static_cast<float>(i) * 28.8f + 14);
+        road.Circle(at, 3.5f, Color{1, 1, 1, 0.7f});
+      }
+      break;
+    case LandName::Candy:
+      // Sprinkles all over the chocolate.
+      for (int i = 0; i < 60; ++i) {
+        const Vec2 at(kMiddle - kHalfRoad + 20 + std::fmod(static_cast<float>(i) * 61.7f, 2 * kHalfRoad - 40),
+                      static_cast<float>(i) * 19.2f + 10);
+        road.Rectangle(at, {12, 5}, ToyColor(i), 2.5f);
+      }
+      break;
+    case LandName::Night:
+      // Studs that shine between the dashes, and the lamps' warm pools of light.
+      for (float y = 72; y < kTileLength; y += 96)
+        for (const float line : {-kLane, 0.0f, kLane}) road.Circle({kMiddle + line, y}, 4, Hex(0xFFE38A));
+      NightLamps(road);
+      break;
+  }
+}
+
 struct RoadPaint {
   Color kerb, otherKerb, line;
 };
@@ -443,7 +486,7 @@ Artwork Road(LandName land, Color surface) {
   }
   for (const float side : {-1.0f, 1.0f})
     road.Rectangle({kMiddle + side * (kHalfRoad - 22), kTileLength / 2}, {5, kTileLength}, paint.line);
-  if (land == LandName::Night) NightLamps(road);
+  RoadDetails(road, land, surface);
   return road;
 }
 

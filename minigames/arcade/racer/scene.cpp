@@ -16,6 +16,7 @@ using namespace Art;
 namespace {
 
 constexpr float kCarWidth = 0.84f;
+constexpr float kRacerWidth = 0.86f;  // As wide as the lanes allow, beside the traffic.
 constexpr Vec2 kCarCollider{0.5f, 0.95f};
 
 void BuildVehicle(Object& van, const Vehicle& vehicle) {
@@ -29,6 +30,12 @@ void BuildVehicle(Object& van, const Vehicle& vehicle) {
 void BuildFinishLine(Object& line) {
   line.name = "FinishLine";
   Object& picture = AddSprite(line, "Picture", Chequers(12), 0.62f, kObstacleOrder, kRight * 0.4f).object();
+  // A flag at each end of the line, upright on the screen whichever way the line lies.
+  for (const float end : {-1.0f, 1.0f}) {
+    AddSprite(picture, "Flag", EmojiArt("🏁"), 0.7f, kObstacleOrder, {0, end * 1.95f, 0})
+        .object()
+        .SetLocalRotation(Euler(0, 0, 90));
+  }
   TweenLocalMoveX(picture, -0.8f, 0.25f).From();
 }
 
@@ -62,7 +69,7 @@ Car& AddCar(const Console& console, const Level& level) {
   car.gameboyLeftArrow = console.leftButton;
   car.gameboyRightArrow = console.rightButton;
   car.spriteRenderer =
-      AddSprite(object, "Picture", RacingCar(level.car, level.number), kCarWidth, kHeroOrder);
+      AddSprite(object, "Picture", RacingCar(level.car, level.number), kRacerWidth, kHeroOrder);
   car.crashedSprite = WreckedCar(level.car, level.number).ToTexture();
   car.finishLine = BuildFinishLine;
   car.explosionAnim = BuildExplosion;
