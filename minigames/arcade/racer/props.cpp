@@ -12,10 +12,13 @@ namespace {
 constexpr int kFrameWidth = 128;
 constexpr int kFrameHeight = 192;
 
-/// A soft shadow, a little down and to the right of a rounded box.
+/// A soft shadow, a little down and to the right of a rounded box, blurred so that it stays inside the frame.
 std::string ShadowOf(float x, float y, float width, float height, float round) {
-  return fmt::format("<rect x='{}' y='{}' width='{}' height='{}' rx='{}' fill='{}' opacity='.22'/>", x + 6,
-                     y + 8, width, height, round, SvgColor(kInk));
+  return fmt::format(
+      "<filter id='s' x='-.5' y='-.5' width='2' height='2'><feGaussianBlur stdDeviation='4'/>"
+      "</filter><rect x='{}' y='{}' width='{}' height='{}' rx='{}' fill='{}' opacity='.3' "
+      "filter='url(#s)'/>",
+      x + 6, y + 8, width - 8, height - 12, round, SvgColor(kInk));
 }
 
 std::string Box(float x, float y, float width, float height, float round, Color fill) {
@@ -197,11 +200,19 @@ void Bushes(Artwork& picture, float x, Color color) {
   }
 }
 
-/// A rail fence just outside a kerb.
+/// A white rail fence just outside a kerb, seen from above: a rail and square posts.
 void Fence(Artwork& picture, float x) {
-  for (const float side : {-4.0f, 4.0f})
-    picture.Rectangle({x + side, kTileLength / 2}, {4, kTileLength}, kCream);
-  for (float y = 24; y < kTileLength; y += 64) picture.Rectangle({x, y}, {14, 10}, kWhite, 4);
+  picture.Rectangle({x + 3, kTileLength / 2}, {8, kTileLength}, Color{0.23f, 0.2f, 0.31f, 0.15f})
+      .Rectangle({x, kTileLength / 2}, {8, kTileLength}, Darker(kCream, 0.15f))
+      .Rectangle({x, kTileLength / 2}, {4, kTileLength}, kWhite);
+  for (float y = 24; y < kTileLength; y += 48) picture.Svg(Box(x - 8, y - 8, 16, 16, 4, kWhite));
+}
+
+/// A cluster of little flowers.
+void Posy(Artwork& picture, Vec2 at, Color petals) {
+  for (const Vec2 offset : {Vec2(-12, 0), Vec2(10, -8), Vec2(6, 12)}) {
+    picture.Fill(FlowerOutline(9), at + offset, petals).Circle(at + offset, 3.5f, kYellow);
+  }
 }
 
 void Meadow(Artwork& road) {
@@ -211,6 +222,9 @@ void Meadow(Artwork& road) {
   Stripes(road, grass, kMiddle + kHalfRoad, kTileWidth);
   Scatter(road, 12, 78, {kWhite, kYellow}, 3);
   Scatter(road, 496, 566, {kWhite, kYellow}, 3);
+  for (const Vec2 posy : {Vec2(60, 220), Vec2(30, 420), Vec2(64, 880), Vec2(520, 300), Vec2(540, 650),
+                          Vec2(516, 800), Vec2(534, 1120)})
+    Posy(road, posy, posy.x < kMiddle ? kWhite : kPink);
   Bushes(road, 4, Hex(0x6CC454));
   Bushes(road, 572, Hex(0x6CC454));
   Fence(road, 90);
@@ -238,19 +252,19 @@ void Beach(Artwork& road) {
   const Color sea = Hex(0x6FCFEA);
   road.Rectangle({kMiddle, kTileLength / 2}, {kTileWidth, kTileLength}, sand);
   // The sea on the left, with scalloped foam along its shore and a few waves.
-  road.Rectangle({38, kTileLength / 2}, {76, kTileLength}, sea);
-  for (float y = 0; y <= kTileLength; y += 48) road.Circle({76, y}, 18, kWhite).Circle({70, y}, 17, sea);
-  for (const Vec2 wave : {Vec2(26, 90), Vec2(40, 400), Vec2(22, 700), Vec2(38, 990)})
+  road.Rectangle({46, kTileLength / 2}, {92, kTileLength}, sea);
+  for (float y = 0; y <= kTileLength; y += 48) road.Circle({92, y}, 16, kWhite).Circle({86, y}, 15, sea);
+  for (const Vec2 wave : {Vec2(44, 90), Vec2(60, 400), Vec2(40, 700), Vec2(58, 990)})
     road.Line({wave - Vec2(14, 0), wave + Vec2(-5, -6), wave + Vec2(5, 0), wave + Vec2(14, -6)}, 4,
               Lighter(sea, 0.6f));
 
   Scatter(road, 492, 570, {Darker(sand, 0.1f), kWhite}, 3);
   Bushes(road, 574, Hex(0x8ED36B));
-  Props(road, {{"⛵", {38, 230}, 58},
-               {"🐠", {36, 560}, 40},
-               {"🐚", {88, 640}, 31},
-               {"⛵", {38, 860}, 54},
-               {"🦀", {88, 1080}, 34},
+  Props(road, {{"⛵", {52, 230}, 62},
+               {"🐬", {52, 560}, 52},
+               {"🐟", {46, 680}, 30},
+               {"⛵", {52, 860}, 58},
+               {"🐠", {50, 1080}, 36},
                {"🌴", {522, 90}, 86},
                {"⛱️", {522, 290}, 84},
                {"🦀", {516, 420}, 38},
