@@ -290,7 +290,11 @@ void Snow(Artwork& road) {
   Scatter(road, 506, 568, {Hex(0xD7E6FA)}, 5);
   Bushes(road, 2, Hex(0xD3E4FA));
   Bushes(road, 574, Hex(0xD3E4FA));
-  Props(road, {{"🌲", {54, 100}, 86},
+  Props(road, {{"🌲", {38, 750}, 50},
+               {"🌲", {72, 770}, 44},
+               {"🌲", {510, 1110}, 44},
+               {"🌲", {540, 140}, 48},
+               {"🌲", {54, 100}, 86},
                {"⛄", {54, 300}, 77},
                {"🏠", {54, 470}, 86},
                {"🌲", {54, 840}, 86},
@@ -340,6 +344,14 @@ void Night(Artwork& road) {
   Scatter(road, 496, 566, {Hex(0xB9F5D8), Hex(0xFFF3A0)}, 3);
   Bushes(road, 2, Hex(0x2F7472));
   Bushes(road, 574, Hex(0x2F7472));
+  // The houses' windows are lit: a warm glow round each house.
+  for (const Vec2 house : {Vec2(54, 170), Vec2(54, 730), Vec2(522, 260), Vec2(522, 600)}) {
+    road.Svg(
+        fmt::format("<radialGradient id='g'><stop stop-color='#FFE38A' stop-opacity='.6'/><stop offset='1' "
+                    "stop-color='#FFE38A' stop-opacity='0'/></radialGradient><circle cx='{}' cy='{}' r='62' "
+                    "fill='url(#g)'/>",
+                    house.x, house.y));
+  }
   Props(road, {{"🏡", {54, 170}, 86},
                {"🌳", {54, 370}, 86},
                {"🦉", {54, 540}, 58},
