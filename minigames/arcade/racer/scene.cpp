@@ -15,12 +15,13 @@ using namespace Art;
 
 namespace {
 
-constexpr float kCarWidth = 0.8f;
+constexpr float kCarWidth = 0.84f;
+constexpr float kRacerWidth = 0.86f;  // As wide as the lanes allow, beside the traffic.
 constexpr Vec2 kCarCollider{0.5f, 0.95f};
 
-void BuildVan(Object& van, Color color, const char* load) {
+void BuildVehicle(Object& van, const Vehicle& vehicle) {
   van.name = "Van";
-  AddSprite(van, "Picture", Van(color, load), kCarWidth, kObstacleOrder);
+  AddSprite(van, "Picture", Traffic(vehicle.kind, vehicle.color, vehicle.load), kCarWidth, kObstacleOrder);
   AddTrigger(van, "obstacle", kCarCollider);
   AddTrigger(van, "obstacleCounter", {8, 0.1f}, {0, 1.05f});
 }
@@ -29,6 +30,12 @@ void BuildVan(Object& van, Color color, const char* load) {
 void BuildFinishLine(Object& line) {
   line.name = "FinishLine";
   Object& picture = AddSprite(line, "Picture", Chequers(12), 0.62f, kObstacleOrder, kRight * 0.4f).object();
+  // A flag at each end of the line, upright on the screen whichever way the line lies.
+  for (const float end : {-1.0f, 1.0f}) {
+    AddSprite(picture, "Flag", EmojiArt("🏁"), 0.7f, kObstacleOrder, {0, end * 1.95f, 0})
+        .object()
+        .SetLocalRotation(Euler(0, 0, 90));
+  }
   TweenLocalMoveX(picture, -0.8f, 0.25f).From();
 }
 
@@ -61,8 +68,9 @@ Car& AddCar(const Console& console, const Level& level) {
   car.swipeRightButton = AddArrowButton(console, "RightArrow", 1);
   car.gameboyLeftArrow = console.leftButton;
   car.gameboyRightArrow = console.rightButton;
-  car.spriteRenderer = AddSprite(object, "Picture", RacingCar(level.car), kCarWidth, kHeroOrder);
-  car.crashedSprite = WreckedCar(level.car).ToTexture();
+  car.spriteRenderer =
+      AddSprite(object, "Picture", RacingCar(level.car, level.number), kRacerWidth, kHeroOrder);
+  car.crashedSprite = WreckedCar(level.car, level.number).ToTexture();
   car.finishLine = BuildFinishLine;
   car.explosionAnim = BuildExplosion;
   return car;
@@ -85,20 +93,21 @@ void BuildScene() {
   follow.offset = 1.95f;
   car.cameraFollow = follow;
 
-  const Artwork picture = Road(LandOf(level.land), level.road);
+  const Artwork picture = Road(level.land, level.road);
   SpriteRenderer& road = AddSprite(rig, "Road", picture, kRoadTile, kSkyOrder);
   road.SetTexture(picture.ToTexture(true));
   auto& scrolling = road.object().Add<ScrollingBackground>();
-  scrolling.scrollSpeed =
-      level.speed / 200;  // Faster than the vans come down, so that they seem to drive too.
+  // Faster than the vans come down, so that they seem to drive too: a screen's length a second at the top
+  // speed.
+  scrolling.scrollSpeed = level.speed / 200 * kRoadTile / kRoadTileLength;
   car.scrollingBackground = scrolling;
 
   auto& pool = NewObject("Traffic").Add<CarObstaclePooling>();
   pool.spawnRate = 0.5f;  // Much slower, and they would appear behind the car.
   pool.gapMin = level.gapMin;
   pool.gapMax = level.gapMax;
-  for (const auto& [color, load] : {std::pair{kBlue, "🍉"}, {kYellow, "🍦"}, {kGreen, "🥕"}, {kViolet, "🎁"}})
-    pool.Templates.emplace_back([color, load](Object& van) { BuildVan(van, color, load); });
+  for (const Vehicle& vehicle : level.traffic)
+    pool.Templates.emplace_back([vehicle](Object& van) { BuildVehicle(van, vehicle); });
 }
 
 }  // namespace Hometide::Gameboy::Racer
