@@ -26,6 +26,7 @@ Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ba
                    const Court::Hoop& hoop) {
   Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0);
   person.object().LookAt(WithY(kRing, 0));
+  person.LookAt(hoop.root);
   Animator& animator = person.GetAnimator().AddState(ClipOf(look.who, Pose::Throw, "Shoot"));
   animator.AddTransition(NameOf(Pose::Aim), "Shoot", 0.05f).When("shouldShoot");
   animator.AddTransition("Shoot", NameOf(Pose::Aim));
@@ -46,8 +47,8 @@ Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ba
 }
 
 Object& AddSwipeHint(Object& canvas) {
-  Object& hand = Ui::AddTutorialHand(canvas, {0, -520});
-  TweenLocalMoveY(hand, -40, 1).SetEase(Ease::InOutCubic).SetLoops(kEndlessLoops);
+  Object& hand = Ui::AddTutorialHand(canvas, {0, -770});
+  TweenLocalMoveY(hand, 120, 1).SetRelative().SetEase(Ease::InOutCubic).SetLoops(kEndlessLoops);
   return hand;
 }
 
@@ -55,7 +56,7 @@ void CheerAtTheEnd(BasketballManager& match, Person& person) {
   match.onCompleted.Add(&person, [&person] {
     person.object().Require<Court::BallHands>().SetEnabled(false);
     person.GetAnimator().SetBool("shouldShoot", false);
-    person.Play(Pose::Cheer).SetMood(Mood::Smile);
+    person.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(Camera::Main()->object());
     TweenRotate(person.object(), LookRotation(WithY(-Camera::Main()->object().Forward(), 0)), 0.5f);
   });
 }
@@ -65,8 +66,12 @@ void CheerAtTheEnd(BasketballManager& match, Person& person) {
 void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   const Level& level = MiniGame::ChooseLevel(Levels());
-  AddStage(level.view);
+  AddStage(level.view, level.sky);
   Place("Yard", GarageYard(level), kForward * kGarageFront);
+  // What lies behind the players and before them faces the camera.
+  Object& view = NewObject("View", WithY(level.view.lookAt, 0), {0, level.view.yaw, 0});
+  Place(view, "Backdrop", Backdrop(level), kForward * 1.5f);
+  Court::PlaceToys(DriveToys(level.variant), &view);
   NewObject("Wall", kForward * (kGarageFront + 0.5f)).Add<BoxCollider>(Vec3(40, 30, 1)).bounce = 0.5f;
   Court::AddFloor();
   const Court::Hoop hoop = Court::AddHoop(kRing, 0, RoomTheme(level.variant).accent);
@@ -88,6 +93,7 @@ void BuildScene() {
 
   auto& girls = NewObject("GirlBallLauncher").SetActive(false).Add<GirlBallLauncher>();
   Person& girl = AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop);
+  girl.LookAt(fathers.ball->object());
   CheerAtTheEnd(match, girl);
   girl.object().SetActive(level.girl.has_value());
   girls.ball->object().SetTag(TagControl::GirlBall).SetActive(level.girl.has_value());
