@@ -15,10 +15,10 @@ const std::vector<Level>& Levels() {
   constexpr Skybox kGolden{.top = Hex(0x7AB2EE), .horizon = Hex(0xFFE0AE), .bottom = Hex(0xFFF0D4)};
   static const std::vector<Level> levels{
       {0, Asphalt, false, kFromRight, {-3.1f, 0, 2.95f}, {}, kMorning},
-      {1, Asphalt, true, kFromLeft, {3.1f, 0, 2.95f}, Vec3(1.5f, 0, 3.95f), kPeach},
-      {2, Stone, false, kFromRightHigh, {-3.0f, 0, 2.7f}, Vec3(-1.5f, 0, 3.9f), kMintSky},
-      {3, Asphalt, true, kFromLeft, {3.2f, 0, 2.85f}, Vec3(1.6f, 0, 3.9f), kLilacSky},
-      {4, SolidColor, false, kFromRightHigh, {-3.1f, 0, 2.6f}, Vec3(-1.6f, 0, 3.95f), kGolden},
+      {1, Asphalt, true, kFromLeft, {3.1f, 0, 2.95f}, Vec3(2.3f, 0, 4.45f), kPeach},
+      {2, Stone, false, kFromRightHigh, {-3.0f, 0, 2.7f}, Vec3(-2.3f, 0, 4.45f), kMintSky},
+      {3, Asphalt, true, kFromLeft, {3.2f, 0, 2.85f}, Vec3(2.4f, 0, 4.4f), kLilacSky},
+      {4, SolidColor, false, kFromRightHigh, {-3.1f, 0, 2.6f}, Vec3(-2.4f, 0, 4.4f), kGolden},
   };
   return levels;
 }

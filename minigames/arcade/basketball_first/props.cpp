@@ -55,7 +55,12 @@ Model Garage(const Level& level) {
       .Add(Extrude({0, 0, 1.5f}, gable, 3, kWhite, 0.06f),
            Tiled(Bands(theme.wall, Darker(theme.wall, 0.07f), 0.12f), 0.45f), Finishes::kWall)
       .Add(Model(Extrude({0, 0, 1.5f}, eaves, 3.6f, theme.accent, 0.14f)))
-      .Add(GarageDoor(theme.accent, level.garageOpen));
+      .Add(GarageDoor(theme.accent, level.garageOpen))
+      .Add(Model()
+               .AddPair(Capsule({2.82f, 0.1f, -0.12f}, {2.82f, 5.2f, -0.12f}, 0.09f, kWhite))
+               .AddPair(Box({2.62f, 3.3f, -0.08f}, {0.18f, 0.34f, 0.12f}, theme.accent, 0.06f))
+               .AddPair(Sphere({2.62f, 3.3f, -0.26f}, 0.17f, kButter), Finishes::kChina)
+               .WithDetail(0.5f));
 }
 
 }  // namespace
