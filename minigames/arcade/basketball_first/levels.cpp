@@ -5,9 +5,9 @@ namespace Hometide::Basketball {
 const std::vector<Level>& Levels() {
   using enum Ground;
   // From beside the garage, so that the faces of whoever throws show. The hoop is on the garage at x 0.
-  constexpr Art::View kFromRight{.lookAt = {-1.1f, 3.1f, 3.6f}, .width = 4.6f, .pitch = 13, .yaw = -55};
-  constexpr Art::View kFromLeft{.lookAt = {1.1f, 3.1f, 3.6f}, .width = 4.6f, .pitch = 13, .yaw = 55};
-  constexpr Art::View kFromRightHigh{.lookAt = {-1.1f, 3.0f, 3.5f}, .width = 4.8f, .pitch = 19, .yaw = -47};
+  constexpr Art::View kFromRight{.lookAt = {-1.1f, 3.45f, 3.6f}, .width = 4.6f, .pitch = 13, .yaw = -55};
+  constexpr Art::View kFromLeft{.lookAt = {1.1f, 3.45f, 3.6f}, .width = 4.6f, .pitch = 13, .yaw = 55};
+  constexpr Art::View kFromRightHigh{.lookAt = {-1.1f, 3.35f, 3.5f}, .width = 4.8f, .pitch = 19, .yaw = -47};
   constexpr Skybox kMorning{.top = Hex(0x5BB8F5), .horizon = Hex(0xC9EBFF), .bottom = Hex(0xD6F2F0)};
   constexpr Skybox kPeach{.top = Hex(0x86C4F2), .horizon = Hex(0xFFE2D2), .bottom = Hex(0xFFEDE2)};
   constexpr Skybox kMintSky{.top = Hex(0x62C6DE), .horizon = Hex(0xD4F6EA), .bottom = Hex(0xE2F7EE)};

@@ -42,7 +42,8 @@ Model GarageDoor(Color color, bool open) {
       .Add(Capsule({-0.3f, gap + 0.3f, -0.17f}, {0.3f, gap + 0.3f, -0.17f}, 0.06f, kWhite));
   if (!open) return door;
   return door
-      .Add(Model(Box({0, gap / 2, 0}, {kDoor.x, gap, 0.04f}, Lerp(kSlate, kLilac, 0.3f), 0), Finishes::kWall))
+      .Add(
+          Model(Box({0, gap / 2, 0}, {kDoor.x, gap, 0.04f}, Lerp(kLilac, kSlate, 0.35f), 0), Finishes::kWall))
       .Add(Props::Rocket().WithDetail(0.5f), {-0.5f, 0, -0.3f}, kZero, 3.4f)
       .Add(Props::ToyBlock().WithDetail(0.5f), {1.3f, 0, -0.3f}, kZero, 5);
 }
@@ -82,22 +83,22 @@ Model Backdrop(const Level& level) {
 std::vector<Court::Toy> DriveToys(int variant) {
   switch (variant % 5) {
     case 0:
-      return {{Props::Teddy(kOak, kRed).Grounded(), {-1.55f, 0, -2.1f}, 20, 3, {0.42f, 0.9f}},
-              {Props::Ball(kBlue).Grounded(), {1.5f, 0, -2.5f}, 0, 2.2f, {0.26f, 0.52f}}};
+      return {{Props::Teddy(kOak, kRed).Grounded(), {-1.55f, 0, -1.35f}, 20, 3, {0.42f, 0.9f}},
+              {Props::Ball(kBlue).Grounded(), {1.5f, 0, -1.75f}, 0, 2.2f, {0.26f, 0.52f}}};
     case 1:
-      return {{Props::StackingRings().Grounded(), {1.5f, 0, -2.3f}, 0, 3, {0.36f, 0.72f}},
-              {Props::ToyBlock(kBlue, "A").Grounded(), {-1.7f, 0, -2.5f}, -20, 3.4f, {0.2f, 0.34f}},
-              {Props::ToyBlock(kYellow, "B").Grounded(), {-1.2f, 0, -2.1f}, 15, 3.4f, {0.2f, 0.34f}}};
+      return {{Props::StackingRings().Grounded(), {1.5f, 0, -1.55f}, 0, 3, {0.36f, 0.72f}},
+              {Props::ToyBlock(kBlue, "A").Grounded(), {-1.7f, 0, -1.75f}, -20, 3.4f, {0.2f, 0.34f}},
+              {Props::ToyBlock(kYellow, "B").Grounded(), {-1.2f, 0, -1.35f}, 15, 3.4f, {0.2f, 0.34f}}};
     case 2:
-      return {{Props::Rocket(kOrange).Grounded(), {-1.6f, 0, -2.2f}, 30, 2.8f, {0.3f, 0.9f}},
-              {Props::Duck().Grounded(), {1.5f, 0, -2.5f}, -30, 3.2f, {0.25f, 0.4f}}};
+      return {{Props::Rocket(kOrange).Grounded(), {-1.6f, 0, -1.45f}, 30, 2.8f, {0.3f, 0.9f}},
+              {Props::Duck().Grounded(), {1.5f, 0, -1.75f}, -30, 3.2f, {0.25f, 0.4f}}};
     case 3:
-      return {{Props::Rug({1.3f, 0.9f}, kButter), {1.35f, 0.01f, -2.3f}, 10, 1.3f, {}},
-              {Props::Teddy(kPeach, kViolet).Grounded(), {1.05f, 0.02f, -2.2f}, -15, 3, {0.42f, 0.9f}},
-              {Props::Teapot(kPink).Grounded(), {1.75f, 0.02f, -2.4f}, -30, 2, {0.3f, 0.55f}}};
+      return {{Props::Rug({1.3f, 0.9f}, kButter), {1.35f, 0.01f, -1.55f}, 10, 1.3f, {}},
+              {Props::Teddy(kPeach, kViolet).Grounded(), {1.05f, 0.02f, -1.45f}, -15, 2.5f, {0.35f, 0.75f}},
+              {Props::Teapot(kPink).Grounded(), {1.75f, 0.02f, -1.65f}, -30, 2, {0.3f, 0.55f}}};
     default:
-      return {{Props::FruitBowl(kCream).Grounded(), {-1.55f, 0, -2.3f}, 0, 2.2f, {0.32f, 0.32f}},
-              {Props::Ball(kGreen).Grounded(), {1.55f, 0, -2.4f}, 0, 2.2f, {0.26f, 0.52f}}};
+      return {{Props::FruitBowl(kCream).Grounded(), {-1.55f, 0, -1.55f}, 0, 2.2f, {0.32f, 0.32f}},
+              {Props::Ball(kGreen).Grounded(), {1.55f, 0, -1.65f}, 0, 2.2f, {0.26f, 0.52f}}};
   }
 }
 

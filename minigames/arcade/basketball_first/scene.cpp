@@ -19,11 +19,12 @@ namespace {
 
 constexpr Vec3 kRing{0, 4.1f, 4};
 constexpr float kGarageFront = kRing.z + Court::kBoardCenter.z + Court::kBoardSize.z / 2;
-constexpr float kApex = 6.6f;  // above the ground
+constexpr float kApex = 6.6f;      // above the ground
+constexpr float kGirlApex = 5.9f;  // low enough that her ball stays under the counters
 
 /// Gives the launcher a person who faces the hoop, and a ball in their hands.
 Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ballColor,
-                   const Court::Hoop& hoop) {
+                   const Court::Hoop& hoop, float apex) {
   Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0);
   person.object().LookAt(WithY(kRing, 0));
   person.LookAt(hoop.root);
@@ -42,7 +43,7 @@ Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ba
   launcher.ball->ShowTrail(false);
   launcher.target = hoop.root;
   launcher.anim = animator;
-  launcher.h = kApex - ball.Position().y;
+  launcher.h = apex - ball.Position().y;
   return person;
 }
 
@@ -85,14 +86,15 @@ void BuildScene() {
 
   auto& fathers = NewObject("BallLauncher").SetActive(false).Add<BallLauncher>();
   CheerAtTheEnd(match, AddThrower(fathers, {.who = Who::Father, .outfit = level.variant}, level.father,
-                                  Hex(0xFF8327), hoop));
+                                  Hex(0xFF8327), hoop, kApex));
   fathers.ball->object().SetTag(TagControl::Ball);
   fathers.missedShotDistanceMultiplier = -5;  // Negative, so that a miss goes to the side of the swipe.
   fathers.swipeUp = AddSwipeHint(canvas);
   match.launcher = fathers;
 
   auto& girls = NewObject("GirlBallLauncher").SetActive(false).Add<GirlBallLauncher>();
-  Person& girl = AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop);
+  Person& girl =
+      AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop, kGirlApex);
   girl.LookAt(fathers.ball->object());
   CheerAtTheEnd(match, girl);
   girl.object().SetActive(level.girl.has_value());
