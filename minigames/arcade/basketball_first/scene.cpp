@@ -22,12 +22,11 @@ constexpr float kGarageFront = kRing.z + Court::kBoardCenter.z + Court::kBoardSi
 constexpr float kApex = 6.6f;      // above the ground
 constexpr float kGirlApex = 5.9f;  // low enough that her ball stays under the counters
 
-/// Gives the launcher a person who faces the hoop, and a ball in their hands.
+/// Gives the launcher a person who faces the hoop and watches the object, and a ball in their hands.
 Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ballColor,
-                   const Court::Hoop& hoop, float apex) {
-  Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0);
+                   const Court::Hoop& hoop, float apex, Object& watched) {
+  Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0).LookAt(watched);
   person.object().LookAt(WithY(kRing, 0));
-  person.LookAt(hoop.root);
   Animator& animator = person.GetAnimator().AddState(ClipOf(look.who, Pose::Throw, "Shoot"));
   animator.AddTransition(NameOf(Pose::Aim), "Shoot", 0.05f).When("shouldShoot");
   animator.AddTransition("Shoot", NameOf(Pose::Aim));
@@ -84,18 +83,22 @@ void BuildScene() {
   match.icons.AddIcons(canvas, Ui::Emoji("🏀"), BasketballManager::kMaxShots,
                        BasketballManager::kWinningScore);
 
+  // Both follow the father's throw, and else look at the hoop.
+  auto& watch = NewObject("WatchedBall", kRing).Add<BallWatch>();
+  watch.rest = kRing;
+
   auto& fathers = NewObject("BallLauncher").SetActive(false).Add<BallLauncher>();
   CheerAtTheEnd(match, AddThrower(fathers, {.who = Who::Father, .outfit = level.variant}, level.father,
-                                  Hex(0xFF8327), hoop, kApex));
+                                  Hex(0xFF8327), hoop, kApex, watch.object()));
+  watch.ball = fathers.ball;
   fathers.ball->object().SetTag(TagControl::Ball);
   fathers.missedShotDistanceMultiplier = -5;  // Negative, so that a miss goes to the side of the swipe.
   fathers.swipeUp = AddSwipeHint(canvas);
   match.launcher = fathers;
 
   auto& girls = NewObject("GirlBallLauncher").SetActive(false).Add<GirlBallLauncher>();
-  Person& girl =
-      AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop, kGirlApex);
-  girl.LookAt(fathers.ball->object());
+  Person& girl = AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop,
+                            kGirlApex, watch.object());
   CheerAtTheEnd(match, girl);
   girl.object().SetActive(level.girl.has_value());
   girls.ball->object().SetTag(TagControl::GirlBall).SetActive(level.girl.has_value());
