@@ -83,7 +83,7 @@ Model Backdrop(const Level& level) {
 std::vector<Court::Toy> DriveToys(int variant) {
   switch (variant % 5) {
     case 0:
-      return {{Props::Teddy(kOak, kRed).Grounded(), {-1.55f, 0, -1.35f}, 20, 3, {0.42f, 0.9f}},
+      return {{Props::Teddy(kOak, kRed).Grounded(), {-1.3f, 0, -1.75f}, 20, 2.6f, {0.36f, 0.78f}},
               {Props::Ball(kBlue).Grounded(), {1.5f, 0, -1.75f}, 0, 2.2f, {0.26f, 0.52f}}};
     case 1:
       return {{Props::StackingRings().Grounded(), {1.5f, 0, -1.55f}, 0, 3, {0.36f, 0.72f}},
