@@ -64,7 +64,7 @@ Model GlassBackboard(Color color) {
       .WithDetail(1.3f);
 }
 
-std::vector<Toy> LawnToys(int variant) {
+std::vector<Court::Toy> LawnToys(int variant) {
   switch (variant % 5) {
     case 0:
       return {{Props::Teddy(kOak, kBlue).Grounded(), {-0.2f, 0, -1.3f}, 215, 3, {0.42f, 0.9f}},

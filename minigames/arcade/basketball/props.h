@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "minigames/arcade/court/props.h"
 
 namespace Hometide::Basketballv2 {
 
@@ -19,16 +20,7 @@ Art::Model AimShadow();
 /// Clear, in a frame, so that the ring shows through it from behind.
 Art::Model GlassBackboard(Color color);
 
-/// A toy that lies about on the court, and the upright cylinder that stops a ball rolling through it.
-struct Toy {
-  Art::Model model;
-  Vec3 position;
-  float yaw = 0;
-  float scale = 1;
-  Vec2 collider{0};  ///< Radius and height; none if 0.
-};
-
 /// A few toys at the front of the court.
-std::vector<Toy> LawnToys(int variant);
+std::vector<Court::Toy> LawnToys(int variant);
 
 }  // namespace Hometide::Basketballv2

@@ -34,11 +34,7 @@ void BuildGarden(const Level& level) {
   Place(view, "Garden", Garden(level.garden), {1.6f, 0, 2.6f}, kZero, Court::kScale);
   Place(view, "Cloud", Props::Cloud().WithDetail(0.6f), {2.6f, 7.4f, 12}, kZero, 1.3f);
   Place("Court", CourtFloor(level.hoopColor, level.hoop.x));
-  for (const Toy& toy : LawnToys(level.garden)) {
-    Object& object = Place("Toy", toy.model, toy.position, {0, toy.yaw, 0}, toy.scale);
-    const Vec2 size = toy.collider / toy.scale;  // a collider grows with its object
-    if (size.x > 0) object.Add<CylinderCollider>(size.x, size.y, kUp * (size.y / 2)).bounce = 0.4f;
-  }
+  Court::PlaceToys(LawnToys(level.garden));
   Court::AddFloor();
 }
 

@@ -46,4 +46,8 @@ void BallControll::OnCollisionEnter(const Collision& collision) {
   if (collision.object.tag == Court::kFloorTag) _touchedFloor = true;
 }
 
+void BallWatch::OnFrame() {
+  object().SetPosition(ball && ball->IsFlying() ? ball->object().Position() : rest);
+}
+
 }  // namespace Hometide::Basketball

@@ -23,6 +23,9 @@ public:
 
   bool IsInHand() const { return _inHand; }
 
+  /// Thrown, and not down yet.
+  bool IsFlying() const { return !_inHand && !_touchedFloor; }
+
   void Throw(Vec3 target, float height, float gravity);
   /// Lets it roll away, never to come back.
   void Abandon();
@@ -35,6 +38,16 @@ private:
 
   bool _inHand = true;
   bool _touchedFloor = false;
+};
+
+/// Keeps its object on a ball while it flies, and else on a point of rest. People look at it.
+class BallWatch : public Component {
+public:
+  Handle<BallControll> ball;
+  Vec3 rest{0};
+
+protected:
+  void OnFrame() override;
 };
 
 }  // namespace Hometide::Basketball

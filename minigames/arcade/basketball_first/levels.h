@@ -10,12 +10,13 @@ namespace Hometide::Basketball {
 enum class Ground { Asphalt, Stone, SolidColor };
 
 struct Level {
-  int variant = 0;  ///< Of the garden, the garage and the outfits.
+  int variant = 0;  ///< Of the garden, the garage, the toys on the drive and the outfits.
   Ground ground;
   bool garageOpen;
   Art::View view;
   Vec3 father;
   std::optional<Vec3> girl = {};
+  Skybox sky = {};
 };
 
 const std::vector<Level>& Levels();

@@ -19,12 +19,13 @@ namespace {
 
 constexpr Vec3 kRing{0, 4.1f, 4};
 constexpr float kGarageFront = kRing.z + Court::kBoardCenter.z + Court::kBoardSize.z / 2;
-constexpr float kApex = 6.6f;  // above the ground
+constexpr float kApex = 6.6f;      // above the ground
+constexpr float kGirlApex = 5.9f;  // low enough that her ball stays under the counters
 
-/// Gives the launcher a person who faces the hoop, and a ball in their hands.
+/// Gives the launcher a person who faces the hoop and watches the object, and a ball in their hands.
 Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ballColor,
-                   const Court::Hoop& hoop) {
-  Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0);
+                   const Court::Hoop& hoop, float apex, Object& watched) {
+  Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0).LookAt(watched);
   person.object().LookAt(WithY(kRing, 0));
   Animator& animator = person.GetAnimator().AddState(ClipOf(look.who, Pose::Throw, "Shoot"));
   animator.AddTransition(NameOf(Pose::Aim), "Shoot", 0.05f).When("shouldShoot");
@@ -41,13 +42,13 @@ Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ba
   launcher.ball->ShowTrail(false);
   launcher.target = hoop.root;
   launcher.anim = animator;
-  launcher.h = kApex - ball.Position().y;
+  launcher.h = apex - ball.Position().y;
   return person;
 }
 
 Object& AddSwipeHint(Object& canvas) {
-  Object& hand = Ui::AddTutorialHand(canvas, {0, -520});
-  TweenLocalMoveY(hand, -40, 1).SetEase(Ease::InOutCubic).SetLoops(kEndlessLoops);
+  Object& hand = Ui::AddTutorialHand(canvas, {0, -770});
+  TweenLocalMoveY(hand, 120, 1).SetRelative().SetEase(Ease::InOutCubic).SetLoops(kEndlessLoops);
   return hand;
 }
 
@@ -55,7 +56,7 @@ void CheerAtTheEnd(BasketballManager& match, Person& person) {
   match.onCompleted.Add(&person, [&person] {
     person.object().Require<Court::BallHands>().SetEnabled(false);
     person.GetAnimator().SetBool("shouldShoot", false);
-    person.Play(Pose::Cheer).SetMood(Mood::Smile);
+    person.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(Camera::Main()->object());
     TweenRotate(person.object(), LookRotation(WithY(-Camera::Main()->object().Forward(), 0)), 0.5f);
   });
 }
@@ -65,8 +66,12 @@ void CheerAtTheEnd(BasketballManager& match, Person& person) {
 void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   const Level& level = MiniGame::ChooseLevel(Levels());
-  AddStage(level.view);
+  AddStage(level.view, level.sky);
   Place("Yard", GarageYard(level), kForward * kGarageFront);
+  // What lies behind the players and before them faces the camera.
+  Object& view = NewObject("View", WithY(level.view.lookAt, 0), {0, level.view.yaw, 0});
+  Place(view, "Backdrop", Backdrop(level), kForward * 1.5f);
+  Court::PlaceToys(DriveToys(level.variant), &view);
   NewObject("Wall", kForward * (kGarageFront + 0.5f)).Add<BoxCollider>(Vec3(40, 30, 1)).bounce = 0.5f;
   Court::AddFloor();
   const Court::Hoop hoop = Court::AddHoop(kRing, 0, RoomTheme(level.variant).accent);
@@ -78,16 +83,22 @@ void BuildScene() {
   match.icons.AddIcons(canvas, Ui::Emoji("🏀"), BasketballManager::kMaxShots,
                        BasketballManager::kWinningScore);
 
+  // Both follow the father's throw, and else look at the hoop.
+  auto& watch = NewObject("WatchedBall", kRing).Add<BallWatch>();
+  watch.rest = kRing;
+
   auto& fathers = NewObject("BallLauncher").SetActive(false).Add<BallLauncher>();
   CheerAtTheEnd(match, AddThrower(fathers, {.who = Who::Father, .outfit = level.variant}, level.father,
-                                  Hex(0xFF8327), hoop));
+                                  Hex(0xFF8327), hoop, kApex, watch.object()));
+  watch.ball = fathers.ball;
   fathers.ball->object().SetTag(TagControl::Ball);
   fathers.missedShotDistanceMultiplier = -5;  // Negative, so that a miss goes to the side of the swipe.
   fathers.swipeUp = AddSwipeHint(canvas);
   match.launcher = fathers;
 
   auto& girls = NewObject("GirlBallLauncher").SetActive(false).Add<GirlBallLauncher>();
-  Person& girl = AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop);
+  Person& girl = AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop,
+                            kGirlApex, watch.object());
   CheerAtTheEnd(match, girl);
   girl.object().SetActive(level.girl.has_value());
   girls.ball->object().SetTag(TagControl::GirlBall).SetActive(level.girl.has_value());

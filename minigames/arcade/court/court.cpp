@@ -70,6 +70,16 @@ void AddFloor() {
   NewObject("Floor", kDown).SetTag(kFloorTag).Add<BoxCollider>(Vec3(200, 2, 200)).bounce = 0.55f;
 }
 
+void PlaceToys(const std::vector<Toy>& toys, Object* parent) {
+  for (const Toy& toy : toys) {
+    const Vec3 euler{0, toy.yaw, 0};
+    Object& object = parent ? Place(*parent, "Toy", toy.model, toy.position, euler, toy.scale)
+                            : Place("Toy", toy.model, toy.position, euler, toy.scale);
+    const Vec2 size = toy.collider / toy.scale;  // a collider grows with its object
+    if (size.x > 0) object.Add<CylinderCollider>(size.x, size.y, kUp * (size.y / 2)).bounce = 0.4f;
+  }
+}
+
 RigidBody& AddBall(Object* parent, Color color, Color seams) {
   Object& ball = Place("Ball", Basketball(color, seams)).SetParent(parent, false);
   ball.Add<SphereCollider>(kBallRadius);

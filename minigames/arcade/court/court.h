@@ -22,6 +22,8 @@ Hoop AddHoop(Vec3 position, float yaw, Color color);
 Hoop AddHoop(Vec3 position, float yaw, Color color, const Art::Model& board);
 /// A solid ground at y 0.
 void AddFloor();
+/// Each toy where it lies, on the parent or else in the world.
+void PlaceToys(const std::vector<Toy>& toys, Object* parent = nullptr);
 /// Kinematic until it is thrown. Its child "Trail" has a `TrailRenderer`.
 RigidBody& AddBall(Object* parent, Color color, Color seams);
 /// One of the family at the court's scale.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "art/art.h"
 
 // The props of both basketball games. A hoop's origin is the middle of its ring, and it faces -z.
@@ -16,6 +18,16 @@ Art::Model Basketball(Color color, Color seams);
 /// With its bracket.
 Art::Model Ring();
 Art::Model Backboard(Color color);
+
+/// A toy that lies about on the court, and the upright cylinder that stops a ball rolling through it.
+struct Toy {
+  Art::Model model;
+  Vec3 position;
+  float yaw = 0;
+  float scale = 1;
+  Vec2 collider{0};  ///< Radius and height; none if 0.
+};
+
 /// Carries a hoop whose ring is `height` above the ground.
 Art::Model HoopStand(Color color, float height);
 
