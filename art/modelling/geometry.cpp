@@ -7,10 +7,14 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "art/modelling/parallel.h"
+
 namespace Hometide::Art {
 namespace {
 
 constexpr uint32_t kUnsplit = ~0u;
+constexpr size_t kEdgesPerRun = 256;  // shared between cores in runs of this many
+constexpr size_t kVerticesPerRun = 256;
 using Corners = std::array<uint32_t, 3>;
 
 /// `middles[i]` halves the edge that starts at `corners[i]`.
@@ -83,22 +87,40 @@ void Geometry::Refine(int passes, const std::function<bool(const Vertex&, const 
   std::unordered_map<uint64_t, uint32_t> middles;
   for (int pass = 0; pass < passes; ++pass) {
     const std::vector<uint32_t> welded = Weld();
+    // Judging edges and settling new vertices is most of the work, and each only reads what the pass
+    // began with: so they are done side by side, each edge as it is first met.
+    std::vector<std::pair<uint32_t, uint32_t>> unjudged;
+    std::vector<uint8_t> split;
+    for (size_t i = 0; i < indices.size(); ++i) {
+      const uint32_t a = indices[i], b = indices[NextCorner(i)];
+      if (verdicts.try_emplace(EdgeKey(welded[a], welded[b]), false).second) unjudged.emplace_back(a, b);
+    }
+    split.resize(unjudged.size());
+    ParallelFor(unjudged.size(), kEdgesPerRun, [&](size_t i) {
+      split[i] = needsSplit(vertices[unjudged[i].first], vertices[unjudged[i].second]);
+    });
+    for (size_t i = 0; i < unjudged.size(); ++i) {
+      verdicts[EdgeKey(welded[unjudged[i].first], welded[unjudged[i].second])] = split[i] != 0;
+    }
+
+    const size_t firstNew = vertices.size();
     const auto middleOf = [&](uint32_t a, uint32_t b) {
-      const auto [verdict, unjudged] = verdicts.try_emplace(EdgeKey(welded[a], welded[b]));
-      if (unjudged) verdict->second = needsSplit(vertices[a], vertices[b]);
-      if (!verdict->second) return kUnsplit;
+      if (!verdicts.at(EdgeKey(welded[a], welded[b]))) return kUnsplit;
       const auto [middle, unmade] = middles.try_emplace(EdgeKey(a, b), vertices.size());
-      if (unmade) {
-        vertices.push_back(Between(vertices[a], vertices[b], 0.5f));
-        settle(vertices.back());
-      }
+      if (unmade) vertices.push_back(Between(vertices[a], vertices[b], 0.5f));
       return middle->second;
     };
-
-    std::vector<uint32_t> refined;
+    std::vector<Corners> splits;
     for (size_t i = 0; i < indices.size(); i += 3) {
       const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-      EmitSplit({a, b, c}, {middleOf(a, b), middleOf(b, c), middleOf(c, a)}, *this, refined);
+      splits.push_back({middleOf(a, b), middleOf(b, c), middleOf(c, a)});
+    }
+    // Settled before the split, which compares lengths through them.
+    ParallelFor(vertices.size() - firstNew, kVerticesPerRun,
+                [&](size_t i) { settle(vertices[firstNew + i]); });
+    std::vector<uint32_t> refined;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      EmitSplit({indices[i], indices[i + 1], indices[i + 2]}, splits[i / 3], *this, refined);
     }
     if (refined.size() == indices.size()) return;
     indices = std::move(refined);

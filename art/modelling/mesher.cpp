@@ -6,6 +6,7 @@
 
 #include "art/modelling/bake_cache.h"
 #include "art/modelling/occlusion.h"
+#include "art/modelling/parallel.h"
 #include "art/modelling/primitive.h"
 #include "art/modelling/surface_nets.h"
 
@@ -29,6 +30,7 @@ constexpr float kOcclusionError = 0.16f;
 constexpr float kColorError = 0.035f;
 constexpr float kNormalError = 0.12f;
 constexpr int kRefinePasses = 5;
+constexpr size_t kVerticesPerRun = 256;  // shared between cores in runs of this many
 
 float Chosen(float given, float derived) { return given < 0 ? derived : given; }
 
@@ -75,7 +77,7 @@ public:
   Geometry Bake() const {
     Geometry geometry = _direct ? Tessellate() : Sample();
     if (geometry.indices.empty()) return {};
-    for (Vertex& vertex : geometry.vertices) Settle(vertex);
+    ParallelFor(geometry.vertices.size(), kVerticesPerRun, [&](size_t i) { Settle(geometry.vertices[i]); });
     geometry.Refine(
         kRefinePasses, [&](const Vertex& a, const Vertex& b) { return NeedsSplit(a, b); },
         [&](Vertex& vertex) { Settle(vertex); });

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "art/modelling/content_hash.h"
+#include "art/modelling/parallel.h"
 
 namespace Hometide::Art {
 namespace {
@@ -15,6 +16,7 @@ constexpr int kBlock = 4;         // cells along a block, the unit in which empt
 constexpr float kNearBlock = 5;   // cells from a block's middle within which the surface may touch it
 constexpr int kBorderSearch = 7;  // halvings of an edge to find where its colour changes
 constexpr int kBorderPasses = 3;
+constexpr size_t kBlocksPerRun = 64;  // shared between cores in runs of this many
 
 template <class Visit>
 void ForEachCell(Cell from, Cell to, int step, Visit visit) {
@@ -128,15 +130,23 @@ Geometry SurfaceNets(const Field& field, float cell) {
   const auto index = [&](Cell at) { return (size_t(at.z) * count.y + at.y) * count.x + at.x; };
   const auto place = [&](Vec3 at) { return region.min + at * cell; };
 
+  // Sampling the field is most of the work, and each block fills only its own cells.
+  std::vector<Cell> blocks;
+  ForEachCell(Cell(0), count, kBlock, [&](Cell block) { blocks.push_back(block); });
   std::vector<float> distances(size_t(count.x) * count.y * count.z);
-  std::vector<Cell> nearBlocks;
-  ForEachCell(Cell(0), count, kBlock, [&](Cell block) {
+  std::vector<uint8_t> isNear(blocks.size());
+  ParallelFor(blocks.size(), kBlocksPerRun, [&](size_t i) {
+    const Cell block = blocks[i];
     const float middle = field.Distance(place(Vec3(block) + kBlock / 2.0f));
     const bool near = std::abs(middle) < kNearBlock * cell;
-    if (near) nearBlocks.push_back(block);
+    isNear[i] = near;
     ForEachCell(block, block + kBlock, 1,
                 [&](Cell at) { distances[index(at)] = near ? field.Distance(place(at)) : middle; });
   });
+  std::vector<Cell> nearBlocks;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (isNear[i]) nearBlocks.push_back(blocks[i]);
+  }
 
   Geometry geometry;
   std::vector<uint32_t> vertexIn(distances.size(), ~0u);

@@ -73,12 +73,17 @@ std::vector<DrawItem> Gather(const Camera& camera) {
 /// A draw of nothing for each renderer of the scene, hidden ones too. The driver then compiles their shaders
 /// in a scene's first frame, behind the fade, and not when the confetti first flies.
 void AddWarmUps(std::vector<DrawItem>& items) {
-  static const MeshRef nothing = Mesh::Create({.vertices = {{}}, .indices = {0, 0, 0}});
+  // Instanced and plain warm-ups go through meshes of their own. A vertex array that has once fed instances
+  // makes the software driver build other vertex code for its plain draws than for an ordinary mesh's,
+  // and each such switch then costs a compile of 30 to 100 ms in both directions.
+  static const MeshRef plain = Mesh::Create({.vertices = {{}}, .indices = {0, 0, 0}});
+  static const MeshRef instanced = Mesh::Create({.vertices = {{}}, .indices = {0, 0, 0}});
   static const MeshInstance instance;
   for (const Handle<Renderer>& renderer : FindAll<Renderer>(true)) {
-    items.push_back(Describe({.mesh = nothing.get(),
+    const bool instances = renderer->DrawsInstances();
+    items.push_back(Describe({.mesh = (instances ? instanced : plain).get(),
                               .material = renderer->SharedMaterial().get(),
-                              .instances = {&instance, renderer->DrawsInstances() ? 1u : 0u}},
+                              .instances = {&instance, instances ? 1u : 0u}},
                              *renderer, 0));
   }
 }

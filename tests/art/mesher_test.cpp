@@ -1,9 +1,11 @@
 #include "art/modelling/mesher.h"
 
+#include <cstring>
 #include <fstream>
 
 #include "art/modelling/bake_cache.h"
 #include "art/modelling/field.h"
+#include "art/modelling/parallel.h"
 #include "art/modelling/patch.h"
 #include "art/palette.h"
 #include "tests/support/engine_test.h"
@@ -72,6 +74,28 @@ TEST(Mesher, NeighboursShadeOnlyWhatIsNearThem) {
     if (vertex.position.y < -0.98f) EXPECT_LT(vertex.occlusion, 0.5f);
     if (vertex.position.y > 0) EXPECT_GT(vertex.occlusion, 0.97f);
   }
+}
+
+TEST(Mesher, SharingABakeBetweenCoresChangesNoByte) {
+  // A melted, painted, carved shape beside a neighbour: sampled, split by colour, shaded and refined.
+  const Shape shape = Sphere(kZero, 1, kRed)
+                          .Add(Capsule({0, 0.8f, 0}, {0.9f, 1.4f, 0.3f}, 0.3f, kYellow), 0.1f)
+                          .Cut(Box({0, -1.2f, 0}, {3, 1, 3}, kBlue), 0.05f)
+                          .Paint(Sphere({0.6f, 0.2f, -0.7f}, 0.4f, kBlue));
+  const std::vector<Shape> neighbours{Box({0, -0.9f, 0}, {3, 0.2f, 3}, kGreen)};
+  const Detail detail{.cell = 0.014f, .longestEdge = 0.05f};
+  const MeshData shared = BakeShape(shape, neighbours, detail);
+
+  std::atomic<int>& spare = SpareHelperThreads();
+  const int helpers = spare.exchange(0);
+  const MeshData alone = BakeShape(shape, neighbours, detail);
+  spare += helpers;
+
+  ASSERT_GT(alone.vertices.size(), 5000u);  // enough for every step to be shared out
+  ASSERT_EQ(shared.vertices.size(), alone.vertices.size());
+  EXPECT_EQ(shared.indices, alone.indices);
+  EXPECT_EQ(
+      std::memcmp(shared.vertices.data(), alone.vertices.data(), alone.vertices.size() * sizeof(Vertex)), 0);
 }
 
 TEST(Mesher, NothingMakesAnEmptyMesh) {
