@@ -36,7 +36,7 @@ void BuildWall(const Level& level) {
   NewObject("Backdrop", {0, 1.5f, 0.07f}).Add<BoxCollider>(Vec3(8, 8, 0.2f));
   for (const bool second : {false, true})
     Place("Picture", Framed(level.Picture(second), theme.accent), kPictureCenters[second]);
-  Place("Bunting", Props::Bunting(1.7f, 0.12f), {0, 2.74f, -0.02f}, kZero, 0.85f);
+  Place("Bunting", Props::Bunting(1.7f, 0.12f), {0, 2.69f, -0.02f}, kZero, 0.85f);
 
   Object& shelf = Place("Shelf", Props::Shelf(1.26f), {0, 0.28f, 0});
   Place(shelf, "Books", Props::Books(5, level.room).WithDetail(0.6f), {-0.42f, 0, -0.1f}, kZero, 0.75f);

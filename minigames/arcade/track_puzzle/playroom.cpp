@@ -57,7 +57,7 @@ void AddPiece(const Piece& piece, const TrackStyle& style, int number) {
 
 GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant) {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
-  AddStage({.lookAt = {0, 0, 1.4f}, .width = 4.85f, .pitch = 52});
+  AddStage({.lookAt = {0, 0, 1.2f}, .width = 5.4f, .pitch = 52});
   InputManager::AddToScene();
 
   const Theme& theme = RoomTheme(variant);

@@ -75,14 +75,18 @@ void AddHook(Vec2 foot, Color color) {
   zone.Add<HookAlignmentZone>();
 }
 
-RigidBody& AddRing(int index) {
+/// Each level starts from another colour of the set, and leaves out its toy's own, so that no ring
+/// blends into the shell.
+RigidBody& AddRing(int index, int variant, Color shell) {
   constexpr int kSegments = 8;
   constexpr float kSegmentLength = 2 * kPi * kRingRadius / kSegments + 2 * kRingTube;
-  const Color colors[] = {kRed, kYellow, kViolet, kOrange, kPink, kGreen};
+  std::vector<Color> colors;
+  for (const Color color : {kRed, kYellow, kViolet, kOrange, kPink, kGreen, kBlue})
+    if (color != shell) colors.push_back(color);
   const int column = index % 3 - 1;
   const int layer = index / 3;
   Object& ring = Place("Ring", Ring(), {1.0f * column + 0.07f * layer, 0.65f + 0.22f * layer, 0});
-  Tint(ring, colors[(index + layer) % std::size(colors)]);
+  Tint(ring, colors[static_cast<size_t>(index + layer + 2 * variant) % colors.size()]);
   for (int i = 0; i < kSegments; ++i) {
     const Quat turn = Euler(0, 360.0f * i / kSegments, 0);
     auto& segment = ring.AddChild("Segment", turn * kRight * kRingRadius)
@@ -164,7 +168,8 @@ void BuildScene(int index) {
 
   for (const Vec2 foot : level.hooks) AddHook(foot, level.shell);
   AddForceToRings& button = AddButton(level.button);
-  for (int i = 0; i < level.ringCount; ++i) button.ringsInfluencedByPushing.emplace_back(AddRing(i));
+  for (int i = 0; i < level.ringCount; ++i)
+    button.ringsInfluencedByPushing.emplace_back(AddRing(i, index, level.shell));
 
   Object& face = Place("Face", ToyFace(false), kFacePlace);
   AddLevelManagement().onCompleted.Add(&face, [&face] { SetModel(face, ToyFace(true)); });
