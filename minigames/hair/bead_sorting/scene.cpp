@@ -80,7 +80,7 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
   zone.beadSpawnAngleMax = to - 15;
 
   Object& label =
-      Ui::AddWorldCanvas(bowl, "Percentage", middle * Vec3(1.05f, 0, 1.2f) + kUp * 0.36f, 0.46f, {230, 110});
+      Ui::AddWorldCanvas(bowl, "Percentage", middle * Vec3(0.9f, 0, 1.2f) + kUp * 0.36f, 0.46f, {230, 110});
   Object& pill =
       Ui::AddPicture(label.SetLocalRotation(kView.Rotation()), "Pill", Ui::RoundedRect(55)).object();
   zone.percentageText = Ui::AddLabel(

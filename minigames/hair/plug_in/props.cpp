@@ -59,7 +59,7 @@ Model DeskCorner(int variant) {
                        Tiled(Stripes(Lighter(theme.wall, 0.7f), Lighter(theme.wall, 0.55f)), 0.3f),
                        Finishes::kWall))
       .Add(Rug({1.25f, 0.62f}, Lighter(theme.furniture, 0.2f)), {0, -0.012f, -0.2f}, kZero, kScale)
-      .Add(Ball(theme.accent).Grounded(), {-0.85f, 0, 0.44f}, {0, 30, 0}, 1.3f)
+      .Add(Ball(theme.accent).Grounded(), {-0.76f, 0, 0.44f}, {0, 30, 0}, 1.3f)
       .Add(BookStack(variant).Grounded(), {0.8f, 0, 0.42f}, {0, 20, 0}, 1.4f)
       .Add(Bunting(3.6f, 0.25f), {0, 3.45f, kWall})
       .Add(PictureFrame("🌈", 0.4f), {-0.85f, 2.2f, kWall})

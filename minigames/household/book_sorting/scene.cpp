@@ -78,7 +78,10 @@ void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   const Level& level = MiniGame::ChooseLevel(Levels());
   level.Validate();
-  AddStage({.lookAt = kBookcasePosition + kUp * 4.05f, .width = 6, .pitch = 9});
+  // Wide enough for the eaves of the widest hutch, with a margin at each side.
+  const float hutchWidth = static_cast<float>(level.Columns()) * kSlotPitch.x + 0.88f;
+  AddStage(
+      {.lookAt = kBookcasePosition + kUp * 4.05f, .width = std::max(6.0f, hutchWidth + 0.7f), .pitch = 9});
   AddRoom(level);
 
   auto& game = NewObject("BookSortingManager").Add<BookSortingManager>(AddBookcase(level));

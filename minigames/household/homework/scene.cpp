@@ -29,8 +29,8 @@ void AddRoom(int variant, bool isMath) {
   Place("Room", EmptyRoom(variant).Scaled(0.6f), {0, -1.5f, kWall - kWallZ * 0.6f});
   Place("Desk", Desk(variant), kZero, kDeskTilt);
   Place("Chair", Props::Chair(theme.accent), kSeat - kUp * 0.38f);
-  Place("Shelf", Props::Shelf(0.5f, kCream, 0.16f), {-0.62f, 0.62f, kWall});
-  Place("Books", Props::Books(4, variant).WithDetail(0.6f), {-0.58f, 0.62f, kWall - 0.08f}, kZero, 0.85f);
+  Place("Shelf", Props::Shelf(0.36f, kCream, 0.16f), {-0.55f, 0.62f, kWall});
+  Place("Books", Props::Books(4, variant).WithDetail(0.6f), {-0.53f, 0.62f, kWall - 0.08f}, kZero, 0.85f);
   Place("Picture", Props::PictureFrame(isMath ? "🧮" : "🌍", 0.26f), {0.54f, 0.72f, kWall});
   Place("Bunting", Props::Bunting(2.4f, 0.2f), {0, 1.7f, kWall}, kZero, 0.7f);
 }

@@ -65,7 +65,7 @@ void BuildScene() {
                      Model()
                          .Add(Props::Fork(level.color), kLeft * 0.025f)
                          .Add(Props::Spoon(level.color), kRight * 0.025f)
-                         .Scaled(17));
+                         .Scaled(13));
 
   Object& box = AddBox(level, table.ContainerPosition());
   for (const Compartment& compartment : level.compartments) {

@@ -34,7 +34,7 @@ Level PictureWall() {
 Level BirthdayCake() {
   constexpr Vec3 kCake{0, 0.022f, 0.06f};
   Level level{.view = {.lookAt = {0, 0.05f, 0}, .width = 1.08f, .pitch = 56},
-              .backdrop = TableTop(TableKind::Gingham, 4, {0.9f, 1.45f})};
+              .backdrop = TableTop(TableKind::Gingham, 4, {0.9f, 1.3f})};
   level.backdrop.Add(Platter(0.43f, kTeal).Grounded(), WithY(kCake, 0));
   for (int i = 0; i < kCakeSlices; ++i)
     level.things.push_back({CakeSlice(0.33f), kCake, {}, {0, i * 360.0f / kCakeSlices, 0}});
@@ -47,7 +47,7 @@ Level BirthdayCake() {
 }
 
 Level PencilTin() {
-  Level level{.view = {.width = 1, .pitch = 70}, .backdrop = TableTop(TableKind::Wood, 1, {0.9f, 1.15f})};
+  Level level{.view = {.width = 1, .pitch = 70}, .backdrop = TableTop(TableKind::Wood, 1, {0.9f, 1.05f})};
   level.backdrop.Add(Tin({0.8f, 0.92f}, kNavy).Grounded(), {0, 0, -0.04f});
   for (int i = 0; i < 7; ++i)
     level.things.push_back({FatPencil(kRainbow[i]), {(i - 3) * 0.1f, 0.065f, 0.04f}});

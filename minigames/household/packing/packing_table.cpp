@@ -103,7 +103,7 @@ void PackingTable::AddOrnaments(const Model& left, const Model& right, const Mod
   const Vec3 spot{_grid.Size().x / 2 + 1.15f, 0, FarEdge() - 1.1f};
   Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
   Place("Ornament", right.Grounded(), spot, {0, 15, 0});
-  Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 1.3f), {0, 80, 0});
+  Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.75f), {0, 80, 0});
 }
 
 Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, Vec3 position, Vec2 size) {

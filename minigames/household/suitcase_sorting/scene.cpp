@@ -69,7 +69,7 @@ void BuildScene() {
   Packing::GameManager& game = table.AddToScene(
       level.room, Tiled(Motifs(quilt, StarOutline(0.13f), Lighter(quilt, 0.55f)), 2.4f, Mapping::Top),
       level.color);
-  table.AddOrnaments(Props::Teddy().Scaled(6), Props::Duck().Scaled(9), Props::Hairbrush(kPink).Scaled(14));
+  table.AddOrnaments(Props::Teddy().Scaled(6), Props::Duck().Scaled(9), Props::Hairbrush(kPink).Scaled(10));
 
   Suitcase& suitcase = AddSuitcase(level, table.ContainerPosition());
   AddPieces(level, table, suitcase.object());
