@@ -170,9 +170,7 @@ Model LivingRoom(int variant) {
       .Add(Rug({2.3f, 1.9f}, Lighter(theme.furniture, 0.15f)), {0, 0, -0.1f});
 }
 
-namespace {
-
-Model DressingCorner(int variant, bool withDryer) {
+Model HairCorner(int variant) {
   const Theme& theme = RoomTheme(variant);
   Model room = RoomShell(Wallpaper(variant, variant), FloorTiles(theme.furniture));
   const Vec3 table = Stand(room, Counter({1.9f, 0.68f, 0.48f}, theme.furniture, kWhite), 0);
@@ -189,16 +187,9 @@ Model DressingCorner(int variant, bool withDryer) {
   AddShelf(room, {1.02f, 1.8f}, 0.55f, {Cactus(theme.accent), Bottle(kYellow).Scaled(1.2f)});
   return room.Add(Model(Box(OnWall(-0.95f, 1.6f), {0.05f, 0.85f, 0.02f}, kWhite)))
       .Add(FlowerVase(theme.accent).Grounded(), table + Vec3(-0.75f, 0, 0), kZero, 1.15f)
-      .Add(withDryer ? HairDryer(theme.accent).Grounded() : Model(), table + Vec3(0.75f, 0, 0), kZero, 1.3f)
       .Add(Hairbrush(kYellow), table + Vec3(0.42f, 0, -0.1f), {0, -60, 0}, 1.3f)
       .Add(Bunting(3.6f, 0.32f), OnWall(0, 3))
       .Add(Rug({1.7f, 1.5f}, theme.wall), kZero);
 }
-
-}  // namespace
-
-Model HairCorner(int variant) { return DressingCorner(variant, true); }
-
-Model SalonCorner(int variant) { return DressingCorner(variant, false); }
 
 }  // namespace Hometide::Art

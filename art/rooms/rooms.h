@@ -35,8 +35,6 @@ Model Bathroom(int variant = 0);
 Model LivingRoom(int variant = 0);
 /// A mirror with lights, over a dressing table.
 Model HairCorner(int variant = 0);
-/// The same corner without the hair dryer, for a camera that would show it at the sitter's cheek.
-Model SalonCorner(int variant = 0);
 /// A lawn with a fence at z 3, trees and clouds; the stage's sky shows behind it.
 Model Garden(int variant = 0);
 /// Paving 3.2 wide that leads to a garage at z 4, between lawns.

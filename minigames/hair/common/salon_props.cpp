@@ -50,7 +50,7 @@ void PlaceSalonRoom(int variant) {
   const auto placeWall = [](const Model& wall, float yaw) {
     Place("Wall", wall.WithDetail(0.5f), Euler(0, yaw, 0) * kForward * kWallDistance, {0, yaw, 0});
   };
-  Place("Room", SalonCorner(variant).WithDetail(0.6f), {kWallZ - kWallDistance, 0, 0}, {0, 270, 0});
+  Place("Room", HairCorner(variant).WithDetail(0.6f), {kWallZ - kWallDistance, 0, 0}, {0, 270, 0});
   placeWall(WindowWall(theme), 0);
   placeWall(SofaWall(theme), 90);
   placeWall(WindowWall(theme), 180);
