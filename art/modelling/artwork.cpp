@@ -97,7 +97,8 @@ Image Artwork::RenderLayer(const Layer& layer, float scale) const {
         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {} {}' preserveAspectRatio='none' "
         "stroke-linecap='round' stroke-linejoin='round' font-family='Quicksand' font-weight='bold'>{}</svg>",
         _width, _height, layer.content);
-    return RasterizeSvg(document, Pixels(_width * scale), Pixels(_height * scale));
+    // Clear pixels add nothing where the layer is pasted, and `Render` bleeds the whole picture once.
+    return RasterizeSvg(document, Pixels(_width * scale), Pixels(_height * scale), /*bleed=*/false);
   }
   TextStyle style{.size = layer.size * scale,
                   .color = layer.color,

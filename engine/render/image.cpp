@@ -18,6 +18,7 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f
 
 Pixel Over(Pixel top, Pixel bottom) {
   if (top.a == 255 || bottom.a == 0) return top;
+  if (top.a == 0) return bottom;
   const int topWeight = top.a * 255;
   const int bottomWeight = bottom.a * (255 - top.a);
   const int total = topWeight + bottomWeight;

@@ -45,8 +45,9 @@ struct Image {
   static std::optional<Image> ReadPng(const std::filesystem::path& path);
 };
 
-/// Draws an SVG document fitted into `width` x `height` pixels, with its edges bled. Safe on any
-/// thread. Throws `std::runtime_error` for a document that does not parse.
-Image RasterizeSvg(std::string_view svg, int width, int height);
+/// Draws an SVG document fitted into `width` x `height` pixels, with its edges bled unless it is only a
+/// layer of a larger picture that bleeds them itself. Safe on any thread. Throws `std::runtime_error`
+/// for a document that does not parse.
+Image RasterizeSvg(std::string_view svg, int width, int height, bool bleed = true);
 
 }  // namespace Hometide

@@ -28,7 +28,7 @@ Pixel FromCairo(Pixel raw) {
 
 }  // namespace
 
-Image RasterizeSvg(std::string_view svg, int width, int height) {
+Image RasterizeSvg(std::string_view svg, int width, int height, bool bleed) {
   GError* error = nullptr;
   const auto document = Own<g_object_unref>(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
@@ -45,7 +45,7 @@ Image RasterizeSvg(std::string_view svg, int width, int height) {
     cairo_surface_flush(surface.get());
   }
   for (Pixel& pixel : image.pixels) pixel = FromCairo(pixel);
-  image.BleedEdges();
+  if (bleed) image.BleedEdges();
   return image;
 }
 
