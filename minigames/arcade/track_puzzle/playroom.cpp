@@ -55,8 +55,9 @@ void AddPiece(const Piece& piece, const TrackStyle& style, int number) {
 
 }  // namespace
 
-GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant) {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant,
+                           std::optional<float> shadowDistance) {
+  NewObject("Settings").Add<MiniGame::SceneSettings>(shadowDistance);
   AddStage({.lookAt = {0, 0, 1.2f}, .width = 5.4f, .pitch = 52});
   InputManager::AddToScene();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "art/modelling/model.h"
 #include "minigames/arcade/track_puzzle/circuit.h"
@@ -20,8 +21,10 @@ struct TrackStyle {
   std::function<Art::Model(int)> scenery;
 };
 
-/// Builds the board on the floor, the circuit on it, and the girl who watches.
-GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant);
+/// Builds the board on the floor, the circuit on it, and the girl who watches. The shadow distance, if
+/// given, holds while the scene runs (`SceneSettings`).
+GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant,
+                           std::optional<float> shadowDistance = {});
 /// A thing that stands on the track.
 Object& PlaceOnCircuit(Object& parent, const std::string& name, const Art::Model& model,
                        const Circuit& circuit, float place);

@@ -18,6 +18,7 @@ namespace {
 constexpr float kEnginePlace = 2.15f;  // In cells along the circuit.
 constexpr float kWagonGap = 0.7f;
 constexpr float kRunSeconds = 4.6f;
+constexpr float kShadowDistance = 10;
 
 Routine Run(Handle<ParticleSystem> smoke, Handle<Animator> barrier, Handle<Animator> train) {
   smoke->Play();
@@ -40,7 +41,8 @@ void BuildScene() {
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level& level = Levels()[index];
   const Circuit circuit(level.circuit);
-  GameManager& game = BuildPlayroom(circuit, {"Garbage", kUp, level.meadow, Rails, Countryside}, index);
+  GameManager& game =
+      BuildPlayroom(circuit, {"Garbage", kUp, level.meadow, Rails, Countryside}, index, kShadowDistance);
 
   Object& train = NewObject(level.name);
   Clip run(level.name, kRunSeconds);

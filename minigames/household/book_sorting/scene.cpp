@@ -47,8 +47,21 @@ BookPlaceHolder& AddSlot(Object& bookcase, Vec3 position, BookType type) {
   return slot.Add<BookPlaceHolder>();
 }
 
+/// What a dragged book points at between its slots: the bookcase, which is not off the shelves, behind the
+/// slots and their books.
+void AddBookcaseBack(Object& bookcase, const Level& level, const Extent& bounds) {
+  constexpr float kBehindBooks = 0.3f;
+  const Vec2 house(static_cast<float>(level.Columns()) * kSlotPitch.x + 0.28f, 3 * kSlotPitch.y);
+  bookcase.AddChild("Back", {0, kSideboardHeight + house.y / 2, kBehindBooks})
+      .Add<BoxCollider>(Vec3(house, 0.1f));
+  bookcase.AddChild("Back", {bounds.Center().x, kSideboardHeight / 2, kBehindBooks})
+      .Add<BoxCollider>(Vec3(bounds.Size().x, kSideboardHeight, 0.1f));
+}
+
 LevelStruct AddBookcase(const Level& level) {
-  Object& bookcase = Place("Bookcase", Bookcase(level), kBookcasePosition);
+  const Model model = Bookcase(level);
+  Object& bookcase = Place("Bookcase", model, kBookcasePosition);
+  AddBookcaseBack(bookcase, level, model.Bounds());
   LevelStruct built{.BookShelf = {}, .BookShelfObject = bookcase};
   for (int shelf = 0; shelf < std::ssize(level.shelves); ++shelf) {
     auto& slots = built.BookShelf.emplace_back().Slots;
@@ -75,7 +88,7 @@ void AddRoom(const Level& level) {
 }  // namespace
 
 void BuildScene() {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   const Level& level = MiniGame::ChooseLevel(Levels());
   level.Validate();
   // Wide enough for the eaves of the widest hutch, with a margin at each side.

@@ -33,7 +33,7 @@ Rect BlanketOf(const Level& level) {
 void AddBox(Object& parent, Household::GarbageType type, Vec3 position) {
   Object& bin = parent.AddChild("RecycleBox", position);
   auto& box = bin.Add<RecycleBox>();
-  box.recycleBoxType = type;
+  box.recycleBoxType = GarbageTypeOf(type);
   box.feedback = Household::BuildRecycleBin(bin, type);
   for (const float x : {-0.06f, 0.06f})
     box.fallDownPoints.push_back(position + Vec3(x, kBinSize.y + 0.15f, 0));
@@ -52,7 +52,7 @@ void AddGarbage(Object& parent, Household::Litter litter, Vec2 spot, float yaw) 
   piece.Add<BoxCollider>(size * Vec3(0.9f, 0.9f, 1));
   piece.Add<RigidBody>().angularDrag = 2;
   auto& garbage = piece.Add<Garbage>();
-  garbage.garbageType = Household::TypeOf(litter);
+  garbage.garbageType = GarbageTypeOf(Household::TypeOf(litter));
   garbage.finalRotation = {20, 0, 0};
 }
 

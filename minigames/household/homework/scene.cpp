@@ -54,7 +54,7 @@ void AddPraise(Color color) {
 }
 
 void Build(const std::vector<Level>& levels, bool isMath) {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   const Level& level = MiniGame::ChooseLevel(levels);
   AddStage({.lookAt = {0, 0.335f, 0}, .width = 1.2f, .pitch = 14});
 
