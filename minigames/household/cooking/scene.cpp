@@ -258,6 +258,11 @@ void BuildScene(int levelIndex) {
   std::vector<Handle<Service>> tables;
   for (int number = 0; number < 3; ++number)
     customers.Watch(*tables.emplace_back(cafe.AddTable(number, ToyColor(levelIndex + 2 * number))));
+  // Stools tucked in beside the tables, off the ways of the cook and of the customers, who eat standing.
+  for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+    Place("Stool", Props::Stool(ToyColor(levelIndex + 1), 0.34f).WithDetail(0.5f), {x, 0, kTableRow + 0.18f},
+          kZero, 0.9f);
+  }
 
   auto& mesh =
       NewObject("NavMesh").Add<NavMesh>(Bounds{{-3.2f, -1, -2}, {3.2f, 0, kWall}}, cafe.obstacles, 0.18f);
