@@ -95,10 +95,11 @@ void BuildYard(const Level& level) {
           {side * level.viewWidth * 0.38f, 0, blanket.min.y - 0.7f}, kZero, 2.2f);
   }
   // What the picnic left on the lawn in front of the blanket, only to be nice.
-  Place("Ball", Props::Ball(level.levelType == LevelTypes::TYPE_ONE ? kBlue : kRed).Grounded(),
+  Place("Ball",
+        Props::Ball(level.levelType == LevelTypes::TYPE_ONE ? kBlue : kRed).Grounded().WithDetail(0.5f),
         {-level.viewWidth * 0.18f, 0, blanket.min.y - 0.6f}, kZero, 2.2f);
-  Place("Teddy", Props::Teddy(kOak, kPink).Grounded(), {level.viewWidth * 0.2f, 0, blanket.min.y - 0.5f},
-        {0, 25, 0}, 2.4f);
+  Place("Teddy", Props::Teddy(kOak, kPink).Grounded().WithDetail(0.5f),
+        {level.viewWidth * 0.2f, 0, blanket.min.y - 0.5f}, {0, 25, 0}, 2.4f);
   NewObject("Ground").Add<BoxCollider>(Vec3(80, 1, 80), kUp * (kBlanketTop - 0.5f));
 }
 
