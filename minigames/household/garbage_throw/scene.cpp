@@ -38,7 +38,7 @@ struct Row {
   float cornerAngle;
   float stumpZ;     ///< Nearer for fewer bins, which are seen larger, so that the stump stays on the screen.
   float lookAtY;    ///< Keeps the girl below the top bar.
-  float girlX;      ///< Between two bins, where she is seen whole.
+  float girlX;      ///< Between two bins, where she is seen whole, on the side away from the toy.
   float girlZ;      ///< Far enough behind the bins to be seen over their lids, or level with them in a gap.
   float middleGap;  ///< Room between the middle two bins, for the girl to stand in.
 
@@ -55,7 +55,7 @@ struct Row {
 
 const Row& RowOf(const Level& level) {
   static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 0, 3.1f, 0},
-                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, -0.85f, 3.1f, 0},
+                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 0.85f, 3.1f, 0},
                                   {1.5f, 0.06f, 7.7f, 10, -4.3f, 2.5f, 0, 0.35f, 1.0f}};
   if (level.bins.size() < 2 || level.bins.size() > 4)
     throw std::invalid_argument("A garbage level needs two to four bins.");
@@ -93,8 +93,8 @@ const Look& LookOf(const Level& level) {
   static const Look kLooks[] = {
       {bricks(Hex(0xE6DDEE)), Hex(0xD9D0E2), kPink, Props::Ball(kRed).Scaled(1.5f)},
       {Tiled(Planks(Hex(0xE8C9A0)), 1.4f, Mapping::Top), Hex(0xE6DCCB), kYellow,
-       Props::Teddy(kOak, kBlue).Scaled(1.3f)},
-      {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2)},
+       Props::Teddy(kOak, kBlue).Scaled(1.3f), -0.1f},
+      {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2), 0.14f, true},
       {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(2.1f)},
       {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f), 0.1f, true}};
   return kLooks[level.garden % std::size(kLooks)];
@@ -219,8 +219,9 @@ RigidBody& AddGarbage(Household::Litter litter, Vec3 stumpTop, const std::vector
 
 void AddGirl(const Level& level, GarbageController& controller, LevelManager& levelManager) {
   const Row& row = RowOf(level);
-  Person& girl =
-      AddPerson({.who = Who::Girl, .outfit = level.garden}, {row.girlX, 0, row.girlZ}, kFacingCamera);
+  // Across the lawn from the toy.
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.garden},
+                           {-ToySide(level) * row.girlX, 0, row.girlZ}, kFacingCamera);
   girl.object().SetLocalScale(kUnitsPerMetre);
   // She watches each piece from the stump into its bin.
   controller.onGarbageShown.Add(
