@@ -91,8 +91,8 @@ Model Bin() {
   Model bin(Vessel({{.16f, 0}, {.2f, .46f}}, .03f, kGreen, Darker(kGreen, .5f)));
   Model lid(Cylinder({0, .02f, .2f}, .21f, .04f, Lighter(kGreen, .25f), .018f));
   lid.Add(Sphere({0, .045f, .36f}, .03f, kWhite))
-      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .041f, .2f}, .24f,
-               {90, 0, 0});
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .041f, .2f},
+               .24f, {90, 0, 0});
   return bin.Add(Torus({0, .46f, 0}, .195f, .03f, kWhite))
       .Add(lid, {0, .47f, -.2f}, {-24, 0, 0})
       .Add(Box({0, .03f, -.2f}, {.16f, .04f, .08f}, kSteel, .015f))
