@@ -83,7 +83,28 @@ void BuildKitchen(const Level& level) {
   // Seen from above, its shadow would lie across the dishes.
   for (const auto& part : window.GetAllInChildren<Renderer>()) part->castShadows = false;
   Place("Clock", Props::Clock(theme.accent), {-0.82f, 1.62f, kWall});
-  Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.8f, kCounterTop, 0.5f});
+  // Each kitchen has its own things on the counter and on the floor.
+  const auto [onCounter, counterScale] = [&]() -> std::pair<Model, float> {
+    switch (level.kitchen % 5) {
+      case 1: return {Props::Teapot(theme.accent), 1};
+      case 2: return {Props::Plant(theme.accent), 0.6f};
+      case 3: return {Props::FlowerVase(theme.accent, kYellow), 1};
+      case 4: return {Props::Jar(kButter, theme.accent), 1.3f};
+      default: return {Props::FruitBowl(theme.accent), 1};
+    }
+  }();
+  Place("OnCounter", onCounter.Grounded().WithDetail(0.6f), {-0.6f, kCounterTop, 0.62f}, {0, 20, 0},
+        counterScale);
+  const auto [onFloor, floorScale] = [&]() -> std::pair<Model, float> {
+    switch (level.kitchen % 5) {
+      case 1: return {Props::Stool(theme.accent, 0.3f), 0.85f};
+      case 2: return {Props::Teddy(kOak, theme.accent), 0.9f};
+      case 3: return {Props::Plant(theme.accent), 0.7f};
+      case 4: return {Props::Duck(), 2};
+      default: return {Props::Ball(theme.accent), 0.8f};
+    }
+  }();
+  Place("OnFloor", onFloor.Grounded().WithDetail(0.6f), {0.24f, 0, -1.3f}, {0, -30, 0}, floorScale);
   // Where the girl stands, in front of the machine.
   Place("Rug", Props::Rug({1.3f, 0.7f}, Lighter(theme.accent, 0.35f)), {-0.42f, 0.002f, -0.55f});
   const MatLayout layout = LayOnMat(level.dishes, kMatCenter);
