@@ -20,7 +20,7 @@ using namespace Art;
 
 namespace {
 
-constexpr Vec3 kSeat{0, 0.33f, 0.6f};
+constexpr Vec3 kSeat{0, 0.29f, 0.6f};
 constexpr float kGirlScale = 0.85f;
 constexpr float kWall = 1.25f;
 
