@@ -79,7 +79,17 @@ void AddRoom(const Level& level) {
   NewObject("Wall", {0, 5, kWall + 0.5f}).SetTag("Wall").Add<BoxCollider>(Vec3(30, 30, 1));
   Place("Rug", Props::Rug({1.9f, 1.2f}, Lighter(theme.accent, 0.5f)), {0, 0, 5}, kZero, kRoomScale);
   Place("Bunting", Props::Bunting(2.6f, 0.22f), {0, 11.2f, kWall}, kZero, kRoomScale);
-  Place("Ball", Props::Ball(theme.accent).Grounded(), {2.1f, 0.03f, 5}, kZero, 2.6f);
+  // On the floor across from the girl, something of this room's own.
+  const auto [toy, scale] = [&]() -> std::pair<Model, float> {
+    switch (level.room % 5) {
+      case 1: return {Props::Plant(theme.accent), 1.9f};
+      case 2: return {Props::BookStack(level.room), 3.6f};
+      case 3: return {Props::Teddy(kOak, theme.accent), 2.2f};
+      case 4: return {Props::Duck(), 5};
+      default: return {Props::Ball(theme.accent), 2.6f};
+    }
+  }();
+  Place("Toy", toy.Grounded().WithDetail(0.6f), {2.1f, 0.03f, 5}, {0, -20, 0}, scale);
   if (level.Columns() > 3) return;
   Place("Clock", Props::Clock(theme.accent), {2.35f, 5.9f, kWall}, kZero, 2.5f);
   Place("Picture", Props::PictureFrame("🌈", 0.34f), {-2.35f, 5.4f, kWall}, kZero, 2.6f);
