@@ -43,6 +43,12 @@ Model Bowl(const std::vector<Color>& colors) {
       .Shadow(kUp * kTableY, Vec2(kOuter * 1.15f));
 }
 
+namespace {
+
+constexpr float kMarkTile = kBeadRadius * 1.3f;  // one band, two dots, or two stripes a side
+
+}  // namespace
+
 Model BeadModel(BeadKind kind) {
   constexpr float r = kBeadRadius;
   const Shape shape = [kind] {
@@ -54,31 +60,46 @@ Model BeadModel(BeadKind kind) {
       default: return Sphere(kZero, r, kWhite);
     }
   }();
-  return Model(shape).WithDetail(0.36f);
+  // Printed with plain white, so that the mesh carries the texture coordinates of the marks.
+  return Model().Add(shape, Tiled(Artwork(4, 4, kWhite), kMarkTile, Mapping::Around)).WithDetail(0.36f);
+}
+
+std::optional<Artwork> BeadMark(int colorIndex) {
+  const Color mark = Hex(0x8C86A8);
+  switch (colorIndex % 4) {
+    case 1: return Bands(kWhite, mark, 0.34f);
+    case 2: return Dots(kWhite, mark, 0.16f);
+    case 3: return Stripes(kWhite, mark, 0.3f);
+    default: return std::nullopt;
+  }
 }
 
 Model TubeTrim() {
+  // The squeeze bulb on top says "suction" without a hose, which would run across the labels and the bar.
   return Model(Finishes::kPlastic)
       .Add(Torus(kUp * kTubeMouth, kTubeRadius, .04f, kWhite))
       .Add(Lathe({{kTubeRadius + .03f, kTubeTop - .03f},
                   {kTubeRadius + .03f, kTubeTop + .05f},
-                  {.14f, kTubeTop + .15f},
-                  {.1f, kTubeTop + .24f}},
-                 kWhite));
+                  {.14f, kTubeTop + .12f},
+                  {.11f, kTubeTop + .16f}},
+                 kWhite))
+      .Add(Lathe({{.1f, kTubeTop + .14f},
+                  {.17f, kTubeTop + .2f},
+                  {.19f, kTubeTop + .29f},
+                  {.15f, kTubeTop + .37f},
+                  {.06f, kTubeTop + .42f},
+                  {0, kTubeTop + .43f}},
+                 kWhite, .04f));
 }
 
 Model TubeBody() {
   Model body(Cylinder(kUp * (kTubeMouth + kTubeTop) / 2.0f, kTubeRadius, kTubeTop - kTubeMouth, kWhite),
              Finishes::kGlass);
-  // The hose climbs away from the viewer, so that it never hides the bowl.
-  const auto hose = [](float t) { return Vec3(1.5f * t * t, kTubeTop + .2f + 1.3f * t, 1.9f * t * t); };
-  body.Add(SweptTube([&](float t) { return Vec4(hose(t), .07f); }, kCream), Finishes::kPlastic);
-  const Model rib = Model(Torus(kZero, .068f, .02f, kSteel)).WithDetail(0.3f);
-  for (int i = 1; i < 14; ++i) {
-    const float t = std::pow(static_cast<float>(i) / 14, .75f);
-    body.Add(rib, hose(t), ToEuler(FromToRotation(kUp, hose(t + .01f) - hose(t))));
-  }
-  return body;
+  // Grip rings round the bulb's neck and a glint on its crown.
+  for (const float y : {kTubeTop + .15f, kTubeTop + .19f})
+    body.Add(Torus(kUp * y, .125f + (y - kTubeTop - .15f), .018f, kSteel), Finishes::kPlastic);
+  return body.Add(Ellipsoid({-.06f, kTubeTop + .34f, -.09f}, {.04f, .03f, .035f}, kWhite),
+                  Finishes::kPlastic);
 }
 
 Model Bracelet(const std::vector<Color>& colors, float radius) {

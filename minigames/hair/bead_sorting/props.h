@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "art/modelling/model.h"
 #include "minigames/hair/bead_sorting/levels.h"
 
@@ -23,6 +25,9 @@ Vec3 Heading(float degrees);
 Art::Model Bowl(const std::vector<Color>& colors);
 /// White, for tinting.
 Art::Model BeadModel(BeadKind kind);
+/// The pattern that beads of this colour carry under their tint, for those who do not tell colours apart;
+/// none for plain.
+std::optional<Art::Artwork> BeadMark(int colorIndex);
 /// The vacuum's parts that take the active colour, in white, and the rest of it.
 Art::Model TubeTrim();
 Art::Model TubeBody();
