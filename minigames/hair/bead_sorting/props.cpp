@@ -6,6 +6,13 @@ namespace Hometide::BeadSortingGame {
 
 using namespace Art;
 
+namespace {
+
+constexpr float kMarkTile = kBeadRadius * 1.3f;  // one band, two dots, or two stripes a side
+constexpr Color kFloorMark = Hex(0xD8D2E8);
+
+}  // namespace
+
 Vec3 Heading(float degrees) { return {std::cos(degrees * kDegToRad), 0, std::sin(degrees * kDegToRad)}; }
 
 Model Bowl(const std::vector<Color>& colors) {
@@ -32,9 +39,15 @@ Model Bowl(const std::vector<Color>& colors) {
       rim.push_back(Heading(start + Lerp(4, span - 4, share)) * (kBowlRadius + .05f) +
                     kUp * (kRimHeight - .04f));
     }
-    bowl.Add(Extrude({0, -.01f, 0}, floor, .02f, Lighter(colors[i], .62f), .002f).Turned(kFaceUp),
-             Finishes::kFloor)
-        .Add(Tube(rim, .066f, colors[i]))
+    const Shape floorShape =
+        Extrude({0, -.01f, 0}, floor, .02f, Lighter(colors[i], .62f), .002f).Turned(kFaceUp);
+    // The floor wears its beads' mark, faintly.
+    if (const auto mark = BeadMark(static_cast<int>(i), kFloorMark)) {
+      bowl.Add(floorShape, Tiled(*mark, .3f, Mapping::Front), Finishes::kFloor);
+    } else {
+      bowl.Add(floorShape, Finishes::kFloor);
+    }
+    bowl.Add(Tube(rim, .066f, colors[i]))
         .Add(Box(Heading(start) * (kBowlRadius / 2) + kUp * (kDividerHeight / 2 - .02f),
                  {kBowlRadius + .06f, kDividerHeight + .04f, kDividerWidth}, kWhite, .03f)
                  .Turned({0, -start, 0}));
@@ -42,12 +55,6 @@ Model Bowl(const std::vector<Color>& colors) {
   return bowl.Add(Capsule(kZero, kUp * (kDividerHeight - .03f), .06f, kWhite))
       .Shadow(kUp * kTableY, Vec2(kOuter * 1.15f));
 }
-
-namespace {
-
-constexpr float kMarkTile = kBeadRadius * 1.3f;  // one band, two dots, or two stripes a side
-
-}  // namespace
 
 Model BeadModel(BeadKind kind) {
   constexpr float r = kBeadRadius;
@@ -64,8 +71,7 @@ Model BeadModel(BeadKind kind) {
   return Model().Add(shape, Tiled(Artwork(4, 4, kWhite), kMarkTile, Mapping::Around)).WithDetail(0.36f);
 }
 
-std::optional<Artwork> BeadMark(int colorIndex) {
-  const Color mark = Hex(0x8C86A8);
+std::optional<Artwork> BeadMark(int colorIndex, Color mark) {
   switch (colorIndex % 4) {
     case 1: return Bands(kWhite, mark, 0.34f);
     case 2: return Dots(kWhite, mark, 0.16f);
