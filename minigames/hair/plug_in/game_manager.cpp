@@ -20,7 +20,8 @@ constexpr float kSwipeLength = 0.1f;   // likewise
 constexpr float kSlotTapDrop = 0.06f;  // units below a slot
 constexpr float kWhirlStep = 0.005f;   // s
 constexpr int kMaxWhirls = 5;
-constexpr float kGoalSeconds = 1.5f;  // how long the goal shows once the screen clears
+constexpr float kGoalSeconds = 1.5f;        // how long the goal shows once the screen clears
+constexpr float kGoalHiddenSeconds = 0.9f;  // a black as long as this hid most of the shell's showing
 
 /// Whether the ends of `other` lie on either side of the line through the ends of `cable`, in x and y.
 bool CablesIntersect(const CableHandle& cable, const CableHandle& other) {
@@ -54,7 +55,7 @@ Routine GameManager::Run() {
   co_await Tangle();
   Tessary::UI().FadeIn(0.25f);
   // The shell shows the goal as the scene opens; a long whirl hid it behind the black.
-  if (Time::SinceSceneLoad() > kGoalSeconds) StartRoutine(ShowGoalAgain());
+  if (Time::SinceSceneLoad() > kGoalHiddenSeconds) StartRoutine(ShowGoalAgain());
   co_await Wait(0.75f);
   MoveCamera(cameraGamePlay);
   co_await Wait(1);
@@ -72,6 +73,7 @@ Routine GameManager::Run() {
 }
 
 Routine GameManager::ShowGoalAgain() {
+  co_await WaitUntil([] { return !Tessary::UI().IsVisible(UIElementType::CalloutText); });
   Tessary::UI().Show(UIElementType::CalloutText);
   co_await Wait(kGoalSeconds);
   Tessary::UI().Hide(UIElementType::CalloutText);
