@@ -32,8 +32,31 @@ void BuildBathroom(const Level& level) {
   Place("Room", RoomShell(Tiled(Tiles(theme.wall, kCream), 0.26f), Tiled(Checks(kCream, theme.wall), 0.5f)),
         {0, -7.5f, kWall - kWallZ * kUnitsPerMetre}, kZero, kUnitsPerMetre);
   Object& shelf = Place("Shelf", Props::Shelf(1.3f, kCream), {0, -1.05f, kWall}, kZero, kUnitsPerMetre);
-  Place(shelf, "Toothbrushes", Props::Toothbrushes(theme.accent), {-0.31f, 0, -0.1f});
-  Place(shelf, "Soap", Props::Bottle(ToyColor(level.room + 2)), {0.31f, 0, -0.1f});
+  // Each morning's bathroom has its own things on the shelf beside the father's head.
+  constexpr Vec3 kLeft{-0.31f, 0, -0.1f}, kRight{0.31f, 0, -0.1f};
+  const Color second = ToyColor(level.room + 2);
+  switch (level.room % 5) {
+    case 0:
+      Place(shelf, "Toothbrushes", Props::Toothbrushes(theme.accent), kLeft);
+      Place(shelf, "Soap", Props::Bottle(second), kRight);
+      break;
+    case 1:
+      Place(shelf, "Duck", Props::Duck(), kLeft, {0, 200, 0}, 1.3f);
+      Place(shelf, "Plant", Props::Plant(theme.accent), kRight, kZero, 0.42f);
+      break;
+    case 2:
+      Place(shelf, "Flowers", Props::FlowerVase(theme.accent, kYellow), kLeft, kZero, 0.75f);
+      Place(shelf, "Cream", Props::Jar(kCream, second), kRight);
+      break;
+    case 3:
+      Place(shelf, "Cactus", Props::Cactus(theme.accent), kLeft);
+      Place(shelf, "Dryer", Props::HairDryer(second), kRight + Vec3(0.02f, 0, 0), {0, 180, 0}, 0.8f);
+      break;
+    default:
+      Place(shelf, "Mug", Props::Mug(theme.accent, kCream), kLeft);
+      Place(shelf, "Toothbrushes", Props::Toothbrushes(second), kRight);
+      break;
+  }
   Place("Bunting", Props::Bunting(1.5f, 0.14f), {0, 2.75f, kWall}, kZero, 2.8f);
   AddEffect(NewObject("Bubbles"), Effect::Bubbles, {1.4f, -0.2f, 1.8f}, 0.8f).effect.playOnEnable = true;
 }
