@@ -210,7 +210,7 @@ void BuildScene() {
   for (const Vec3 place : level.pins) game.pins.emplace_back(AddPin(place, level.wrapper));
   game.ball = AddBall(level.ball);
   game.force = kForward * kBallMass * kBallSpeed / Time::kDefaultFixedDelta;
-  game.tryIcons.AddIcons(Ui::AddCanvas("Tries"), Ui::Emoji("🎳"), GameManager::MaxAmountOfTries, 0);
+  game.tryIcons.AddIcons(Ui::AddCanvas("Tries"), BallIcon(level.ball), GameManager::MaxAmountOfTries, 0);
   MiniGame::AddInputReceiver().OnPointerDownEvent.Add(&game, [&game](const PointerEvent&) { game.Roll(); });
 
   Person& girl = AddPerson({.outfit = index}, kZero, kFacingCamera + 12);
