@@ -29,7 +29,16 @@ constexpr Vec3 kLookAhead{0, -0.5f, -18};
 void BuildBathroom(const Level& level) {
   constexpr float kWall = 2.6f;
   const Theme& theme = RoomTheme(level.room);
-  Place("Room", RoomShell(Tiled(Tiles(theme.wall, kCream), 0.26f), Tiled(Checks(kCream, theme.wall), 0.5f)),
+  // Tiles, then a striped paper, a starry one, a dotted one and big tiles.
+  const Color pale = Lighter(theme.wall, 0.3f);
+  const Print walls[] = {
+      Tiled(Tiles(theme.wall, kCream), 0.26f),
+      Tiled(Stripes(theme.wall, pale, 0.55f), 0.3f),
+      Tiled(Motifs(theme.wall, Rounded(StarOutline(0.13f), 0.02f), pale), 0.45f),
+      Tiled(Dots(theme.wall, pale, 0.16f), 0.32f),
+      Tiled(Tiles(theme.wall, kWhite), 0.42f),
+  };
+  Place("Room", RoomShell(walls[level.room % 5], Tiled(Checks(kCream, theme.wall), 0.5f)),
         {0, -7.5f, kWall - kWallZ * kUnitsPerMetre}, kZero, kUnitsPerMetre);
   Object& shelf = Place("Shelf", Props::Shelf(1.3f, kCream), {0, -1.05f, kWall}, kZero, kUnitsPerMetre);
   // Each morning's bathroom has its own things on the shelf beside the father's head.
