@@ -26,6 +26,9 @@ namespace {
 constexpr float kUnitsPerMetre = 4.88f;
 constexpr Vec3 kLookAhead{0, -0.5f, -18};
 
+/// The colour of the beard that is to go: paler than the style to keep.
+Color Scruffy(Color hair) { return Lerp(hair, kPine, 0.46f); }
+
 void BuildBathroom(const Level& level) {
   constexpr float kWall = 2.6f;
   const Theme& theme = RoomTheme(level.room);
@@ -50,7 +53,7 @@ void BuildBathroom(const Level& level) {
       Place(shelf, "Soap", Props::Bottle(second), kRight);
       break;
     case 1:
-      Place(shelf, "Duck", Props::Duck(), kLeft, {0, 200, 0}, 1.3f);
+      Place(shelf, "Duck", Props::Duck(), kLeft + Vec3(0.03f, 0, 0), {0, 200, 0}, 1.15f);
       Place(shelf, "Plant", Props::Plant(theme.accent), kRight, kZero, 0.42f);
       break;
     case 2:
@@ -103,9 +106,8 @@ std::vector<SurfacePoint> BeardRoots(const Head& head) {
 std::vector<Vec2> GrowBeard(Head& head, const Level& level, CorrectBeardModel& model) {
   Object& beard = head.object().AddChild("Beard");
   const MeshRef tuft = ToMesh(Tuft());
-  auto& combed = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, level.hair));
-  auto& scruffy =
-      beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Lerp(level.hair, kPine, 0.36f)));
+  auto& combed = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Darker(level.hair, 0.1f)));
+  auto& scruffy = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Scruffy(level.hair)));
   combed.castShadows = scruffy.castShadows = false;
   beard.Add<BeardBlinkController>(scruffy.SharedMaterial(), kCream);
 
@@ -146,16 +148,17 @@ RazorController& AddRig(const Level& level, LevelManager& manager) {
   blade.Add<BoxCollider>(Vec3(0.36f, 0.12f, 0.36f)).isTrigger = true;
   blade.Add<RigidBody>().isKinematic = true;
   blade.Add<HapticController>();
-  blade.Add<RazorCutter>().clippings = rig.AddChild("Clippings", kBack * 0.12f)
-                                           .Add<ParticleSystem>(ParticleEffect{.radius = 0.15f,
-                                                                               .lifetime = {0.6f, 0.9f},
-                                                                               .speed = {0.3f, 1.1f},
-                                                                               .size = {0.35f, 0.65f},
-                                                                               .spin = {-400, 400},
-                                                                               .colors = {level.hair},
-                                                                               .gravityModifier = 0.6f,
-                                                                               .sizeOverLife = {1, 1, 0},
-                                                                               .mesh = ToMesh(Tuft())});
+  blade.Add<RazorCutter>().clippings =
+      rig.AddChild("Clippings", kBack * 0.12f)
+          .Add<ParticleSystem>(ParticleEffect{.radius = 0.15f,
+                                              .lifetime = {0.6f, 0.9f},
+                                              .speed = {0.3f, 1.1f},
+                                              .size = {0.35f, 0.65f},
+                                              .spin = {-400, 400},
+                                              .colors = {Scruffy(level.hair)},
+                                              .gravityModifier = 0.6f,
+                                              .sizeOverLife = {1, 1, 0},
+                                              .mesh = ToMesh(Tuft())});
   auto& controller = rig.Add<RazorController>();
   controller.crosshairSpeed = 120;  // Keeps pace with the finger on fast screens too.
   controller.layerMask = MaskOf({"Face"});
