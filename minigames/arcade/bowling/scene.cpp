@@ -58,6 +58,8 @@ void BuildRoom(const Level& level) {
       Place("Door", Props::Door(Lighter(theme.furniture, 0.3f)), {-1.55f, kFloorY, kBackWall}, kZero, kHome);
       stand("Plant", Props::Plant(theme.accent), 2.45f);
       stand("Dresser", Props::Dresser({0.5f, 0.45f, 0.3f}, theme.furniture), 0.5f);
+      Place("Picture", Props::PictureFrame("🌈", 0.34f, kCream, Lighter(theme.accent, 0.6f)),
+            {-0.05f, kFloorY + 0.7f * kHome, kBackWall}, kZero, kHome);
       break;
     case Setting::Bathroom:
     case Setting::Washroom: {
