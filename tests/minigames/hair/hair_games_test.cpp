@@ -2,6 +2,7 @@
 #include "minigames/hair/combing/hair_combing.h"
 #include "minigames/hair/combing/test_hair_combing.h"
 #include "minigames/hair/common/dotted_line_on_spline.h"
+#include "minigames/hair/common/salon_props.h"
 #include "minigames/hair/cutting/fallback_game_manager.h"
 #include "minigames/hair/cutting/game_manager.h"
 #include "minigames/hair/cutting/strand_cut.h"
@@ -105,6 +106,38 @@ TEST_F(HairGames, FallbackCuttingLeavesNoPieceOnTheHead) {
   ASSERT_FALSE(game.hairs.empty());
   RunToolTo(*game.scissorsBezierWalker, 0);
   EXPECT_EQ(game.hairs.size(), 0u);
+}
+
+// Pieces hang from the cut, beside her back and over the stool; each must stop on what is under it.
+TEST_F(HairGames, CutPiecesComeToRestOnTheStoolOrTheFloorAndThenGo) {
+  for (const auto [game, piece] :
+       {std::pair("HairCutting", "Cut Hair"), {"HairCuttingFallback", "Hair Piece"}}) {
+    Restart();
+    auto& driver = Start<HairCuttingGame::ScissorsDriver>(game);
+    const Hair::ToolWalker& walker = *driver.scissorsBezierWalker;
+    int sunk = 0;
+    float onStool = kInfinity;  // The lowest point of what fell over the seat or her lap.
+    Press(ScreenShare(0.5f, 0.4f));
+    MoveTo(ScreenShare(0.5f - 0.3f * walker.Direction(), 0.4f));
+    ASSERT_TRUE(RunUntil([&] {
+      for (const Handle<MeshRenderer>& renderer : FindAll<MeshRenderer>()) {
+        if (renderer->object().name != piece || renderer->object().Parent()) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        const float ground = Hair::Salon::GroundBelow(bounds);
+        sunk += bounds.min.y < ground - 0.01f;
+        if (ground > 0.1f) onStool = std::min(onStool, bounds.min.y);
+      }
+      return walker.normalizedT * walker.Direction() >= (walker.IsOpposite() ? -0.4f : 0.6f);
+    }));
+    Release();
+    EXPECT_EQ(sunk, 0) << game;
+    EXPECT_LT(onStool, Hair::kSeatHeight + 0.15f) << game << ": nothing came to rest on the stool or her lap";
+    RunSeconds(3.5f);
+    const std::vector<Handle<MeshRenderer>> left = FindAll<MeshRenderer>();
+    EXPECT_FALSE(std::ranges::any_of(left, [&](const Handle<MeshRenderer>& renderer) {
+      return renderer->object().name == piece && !renderer->object().Parent();
+    })) << game;
+  }
 }
 
 TEST_F(HairGames, CombingSmoothsWhatTheCombHasPassedAndInTheEndAll) {
