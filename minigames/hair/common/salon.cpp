@@ -23,7 +23,9 @@ constexpr float kFieldOfView = 38;
 constexpr Vec3 kMirrorPosition{0.08f, 1.62f, 0.8f};
 constexpr Vec3 kEndCameraPosition{-0.1f, 1.22f, -2.6f};
 constexpr Vec3 kEndCameraTarget{0.02f, 0.95f, 0};
-constexpr Vec3 kCloseUpPosition{0, 1.1f, -1.65f};
+// Far enough to see all her hair, looking down at her lap, so that her face is at the top of the screen.
+constexpr Vec3 kCloseUpPosition{0, 1.14f, -2.55f};
+constexpr Vec3 kCloseUpTarget{0, 0.44f, 0};
 constexpr Vec3 kHeadCenter{0, kHeadY, 0};
 constexpr float kTossSwings = 3;
 constexpr float kTossSeconds = 1.8f;
@@ -116,6 +118,7 @@ void Salon::Delight() {
 void Salon::TurnRound() {
   TweenRotate(girl->object(), Vec3(0, 165, 0), 0.8f).SetEase(Ease::InOutSine);
   TweenMove(cameraTR, kCloseUpPosition, 0.8f).SetEase(Ease::InOutSine);
+  TweenRotate(cameraTR, LookRotation(kCloseUpTarget - kCloseUpPosition), 0.8f).SetEase(Ease::InOutSine);
 }
 
 Routine Salon::ShowInMirror() {

@@ -36,4 +36,16 @@ private:
   float _waitedTime = 0;
 };
 
+/// What a dip-dye shows of its goal: a dashed line round the hair where the dye is to begin, and a card with
+/// the finished look.
+class DyeGuide : public Component {
+public:
+  static DyeGuide& AddToScene(const DipDyeLevel& level);
+
+  void Hide();
+
+private:
+  Handle<Object> _line;
+};
+
 }  // namespace Hometide::HairPaintingGame
