@@ -42,7 +42,8 @@ const std::vector<FullLevel>& FullFallbackLevels() {
     all[4].paintColors = {kPink, kTeal, kViolet};
     all[2].separators = {1.0f, 0.8f};
     all[3].separators = {1.05f, 0.83f};
-    all[4].separators = {1.1f, 0.78f};
+    all[4].separators = {1.1f, 0.86f};
+    all[4].haircut.drop = 0.48f;  // The aim reaches no lower than these tips.
     return all;
   }();
   return levels;
