@@ -241,9 +241,9 @@ void BuildScene() {
   // She brings the mirror up from lower down and nearer, turned a little toward the girl.
   game.mommyHandsMirrorPosition = &NewObject("MirrorPosition", {1.9f, kFloorY - 0.8f, -2.8f}, {0, -10, 0});
   game.headLookAtPosition = &NewObject("HeadLookAt", kWallMirror);
-  game.cameraReferencePosition =
-      &NewObject("CameraReference")
-           .SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}), camera.object().Rotation());
+  game.cameraReferencePosition = &NewObject("CameraReference")
+                                      .SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}),
+                                               camera.object().Rotation() * Euler({2.5f, 0, 0}));
 
   RopeSolver& solver = AddSolver(*game.girl);
   for (size_t i = 0; i < level.strands.size(); ++i) AddStrand(level, i, *game.girl, solver);
