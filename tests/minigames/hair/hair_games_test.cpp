@@ -1,3 +1,4 @@
+#include "art/family/face_mesh.h"
 #include "engine/input/haptics.h"
 #include "minigames/hair/combing/hair_combing.h"
 #include "minigames/hair/combing/test_hair_combing.h"
@@ -5,6 +6,7 @@
 #include "minigames/hair/common/salon_props.h"
 #include "minigames/hair/cutting/fallback_game_manager.h"
 #include "minigames/hair/cutting/game_manager.h"
+#include "minigames/hair/cutting/girl_blink.h"
 #include "minigames/hair/cutting/strand_cut.h"
 #include "minigames/hair/painting/full_painting.h"
 #include "minigames/hair/painting/hair_paint_controller.h"
@@ -99,6 +101,24 @@ TEST_F(HairGames, CutHairStaysShortAndLiftingNearTheEndWins) {
 
   RunToolTo(*game.scissorsBezierWalker, 0.91f);
   EXPECT_TRUE(RunUntil([&] { return Outcome() == Result::Win; }, 3));
+}
+
+TEST_F(HairGames, TheGirlBeingCutBlinksWithinFourSecondsAndOpensHerEyesAgain) {
+  Start<HairCuttingGame::GameManager>("HairCutting");
+  SkinnedMeshRenderer& face = *FindAll<HairCuttingGame::GirlBlink>().at(0)->body;
+  float shut = 0;
+  int blinks = 0;
+  bool wasShut = false;
+  for (int frame = 0; frame < 60 * 9; ++frame) {
+    RunFrames();
+    const float weight = face.GetBlendShapeWeight(Art::kFaceBlink);
+    shut = std::max(shut, weight);
+    blinks += weight > 90 && !wasShut;
+    wasShut = weight > 90;
+  }
+  EXPECT_GT(shut, 90);
+  EXPECT_GE(blinks, 2);  // At most 4 s apart, and each takes 0.2 s at most.
+  EXPECT_LT(face.GetBlendShapeWeight(Art::kFaceBlink), 100);
 }
 
 TEST_F(HairGames, FallbackCuttingLeavesNoPieceOnTheHead) {
