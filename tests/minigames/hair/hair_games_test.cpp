@@ -7,6 +7,7 @@
 #include "minigames/hair/cutting/fallback_game_manager.h"
 #include "minigames/hair/cutting/game_manager.h"
 #include "minigames/hair/cutting/girl_blink.h"
+#include "minigames/hair/cutting/levels.h"
 #include "minigames/hair/cutting/strand_cut.h"
 #include "minigames/hair/painting/full_painting.h"
 #include "minigames/hair/painting/hair_paint_controller.h"
@@ -101,6 +102,17 @@ TEST_F(HairGames, CutHairStaysShortAndLiftingNearTheEndWins) {
 
   RunToolTo(*game.scissorsBezierWalker, 0.91f);
   EXPECT_TRUE(RunUntil([&] { return Outcome() == Result::Win; }, 3));
+}
+
+TEST_F(HairGames, ASlantedLineCutsOneSideShorterThanTheOther) {
+  auto& game = Start<HairCuttingGame::GameManager>("HairCutting", 1);
+  ASSERT_GT(HairCuttingGame::Levels()[1].line.slant, 0.05f);
+  const auto height = [](const SegmentForShading& tip) { return tip.pos.y; };
+  RunToolTo(*game.scissorsBezierWalker, 0.12f);
+  RunSeconds(1);
+  // Her left (scalp angle 90) is higher on the line than her right (270).
+  EXPECT_LT(RangeOverTips(*game.simulation, 250, 290, height).y,
+            RangeOverTips(*game.simulation, 70, 110, height).x - 0.08f);
 }
 
 TEST_F(HairGames, TheGirlBeingCutBlinksWithinFourSecondsAndOpensHerEyesAgain) {
