@@ -19,6 +19,9 @@ public:
   /// The ring stays over `aim`.
   static PaintingHud& AddToScene(const FullLevel& level, Object& aim);
 
+  /// Fills the palette with the level's colours, each pot with the mark that its band has in the picture.
+  void InitializePalette(const std::vector<Color>& colors);
+
   void BeginWait();
   /// Counts this frame toward the wait. Returns whether the wait is over.
   bool AdvanceWait();
