@@ -79,7 +79,7 @@ PaintTool& AddBrush(Object& parent, float side, float sweep) {
   PaintTool& tool = parent.AddChild("Paint Brush").Add<PaintTool>();
   Object& brush = tool.object().AddChild("Brush");
   tool.paintingPoint = (sweep > 0 ? brush : tool.object()).AddChild("Pivot", kHairSurface);
-  Object& handle = Place(brush, "Handle", BrushHandle(), kHairSurface * 0.6f, {30, 0, 55 * side});
+  Object& handle = Place(brush, "Handle", BrushHandle(), kHairSurface * 0.6f, {50, 0, 25 * side});
   tool.paint = Place(handle, "Paint", Bristles());
   tool.brushAnim = brush.Add<ClipPlayer>().AddClip(BrushClip(sweep));
   return tool;
