@@ -92,7 +92,7 @@ Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide) {
 float Salon::GroundBelow(const Bounds& box) {
   constexpr Vec2 kSeatCenter{0, -0.02f};
   constexpr float kSeatRadius = 0.21f;
-  constexpr Vec2 kLapMin{-0.15f, -0.1f};  // x and z
+  constexpr Vec2 kLapMin{-0.15f, 0.02f};  // x and z: from the front of her tummy
   constexpr Vec2 kLapMax{0.15f, 0.34f};
   constexpr float kLapHeight = 0.12f;  // Above the seat.
   const Vec2 low(box.min.x, box.min.z);
