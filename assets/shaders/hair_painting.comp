@@ -21,6 +21,7 @@ uniform int _SegmentColorsScore;  // Where the count is.
 uniform int _PaintedColorIndex;
 uniform vec4 _PaintBrushPos;     // The heights of the tool and of its painting point.
 uniform vec4 _PaintBrushParams;  // The point's scalp angle and radius.
+uniform vec4 _HairYPositions;    // x: the lowest path of the tool; y: the top of the hair.
 uniform int _MaxPaintRange;      // Segments to either side of the point.
 uniform int _SmallerPaintAtDistance;
 uniform int _UseSprayCan;

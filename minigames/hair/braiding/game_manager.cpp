@@ -154,7 +154,8 @@ Routine GameManager::PlaceBowties() {
     co_await WaitUntil(Input::Pressed);
     if (placeBowtiesWithMommysHand) {
       Tessary::UI().Hide(UIElementType::TapToDoStuffTutorial);
-      mommyHands->object().SetPosition(mommyHandsBowtiePosition->Position());
+      mommyHands->object().SetPose(mommyHandsBowtiePosition->Position(),
+                                   mommyHandsBowtiePosition->Rotation());
       co_await mommyHands->PlaceBowtie(&Instantiate(handle->bowtieTemplate), handle);
     } else {
       handle->EnableBowtie();
@@ -173,6 +174,8 @@ Routine GameManager::Finale() {
 
   girl->handleRestZone->Translate(girl->handleRestZone->Forward() * 0.25f);
   girl->StartSmiling();
+  mommyHands->object().SetPose(mommyHandsMirrorPosition->Position(), mommyHandsMirrorPosition->Rotation());
+  mirror->SetActive(true);
   mommyHands->StartRoutine(mommyHands->HoldMirror(mirror, mirrorHoldPosition));
   co_await Wait(0.35f);
 

@@ -34,7 +34,8 @@ public:
   Handle<Object> mirror;
   Handle<Object> mirrorHoldPosition;
   Handle<Object> cameraReferencePosition;
-  Handle<Object> mommyHandsBowtiePosition;
+  Handle<Object> mommyHandsBowtiePosition;  ///< Where her hands come from with a bowtie,
+  Handle<Object> mommyHandsMirrorPosition;  ///< and with the mirror.
   Handle<Object> headLookAtPosition;
   Handle<Object> referenceImage;
   Handle<Label> scoreText;

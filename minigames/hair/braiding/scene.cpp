@@ -169,7 +169,8 @@ void AddMirrors(const Level& level, GameManager& game, const Camera& camera) {
 
   Object& wall = Place("WallMirror", WallMirrorFrame(kWallRadius, theme.accent).WithDetail(2), kWallMirror);
   wall.SetRotation(MirrorRotation(kWallMirror, camera.object().Position(), kHead + Vec3(0, 0.05f, 0.35f)));
-  AddGlass(wall, kWallRadius, 6.9f, MaskOf({kFaceLayer}));
+  // It shows the braid as it grows, not a hairdo of its own.
+  AddGlass(wall, kWallRadius, 6.9f, MaskOf({kFaceLayer, kBraidLayer}));
 
   const Vec3 eye = game.cameraReferencePosition->Position();
   const Vec3 glass = kHead + Vec3(1.4f, -0.75f, 0.3f);
@@ -237,10 +238,12 @@ void BuildScene() {
   game.hairRestZone = &NewObject("HairRestZone", kForward * kRestZ);
   game.hairMovementZone = &NewObject("HairMovementZone", kForward * kMovementZ);
   game.mommyHandsBowtiePosition = &NewObject("BowtiePosition", {1.8f, kFloorY - 0.6f, -3});
+  // She brings the mirror up from lower down and nearer, turned a little toward the girl.
+  game.mommyHandsMirrorPosition = &NewObject("MirrorPosition", {1.9f, kFloorY - 0.8f, -2.8f}, {0, -10, 0});
   game.headLookAtPosition = &NewObject("HeadLookAt", kWallMirror);
-  game.cameraReferencePosition =
-      &NewObject("CameraReference")
-           .SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}), camera.object().Rotation());
+  game.cameraReferencePosition = &NewObject("CameraReference")
+                                      .SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}),
+                                               camera.object().Rotation() * Euler({2.5f, 0, 0}));
 
   RopeSolver& solver = AddSolver(*game.girl);
   for (size_t i = 0; i < level.strands.size(); ++i) AddStrand(level, i, *game.girl, solver);

@@ -2,18 +2,44 @@
 
 #include "art/family/look.h"
 #include "art/palette.h"
+#include "minigames/hair/common/tool_walker.h"
 
 namespace Hometide::HairCombingGame {
 
+Vec2 LevelData::Arc() const {
+  const float end = Hair::ToolWalker::kEndAngle;
+  // The comb trails its handle; the end it reaches last is the one near her face.
+  return startFromOppositeSide ? Vec2(360 - end, 360 - startAngle) : Vec2(startAngle, end);
+}
+
+// More and more tangled, longer hair, and a comb that sets in further round and goes slower.
 const std::vector<LevelData>& Levels() {
   using namespace Art;
   using namespace Art::HairColors;
   static const std::vector<LevelData> levels = {
-      {kAuburn, {.drop = 0.44f, .wave = 0.003f}, 0.25f, kYellow},
-      {kCocoa, {.drop = 0.36f, .taper = 0.02f, .wave = 0.002f, .flick = 0.05f}, 0.26f, kPink, true},
-      {kHoney, {.drop = 0.5f, .wave = 0.009f, .waveLength = 0.26f, .fringe = false}, 0.28f, kBlue},
-      {kGinger, {.drop = 0.46f, .taper = 0.12f, .wave = 0.003f, .flick = -0.02f}, 0.3f, kTeal, true},
-      {Hex(0x9A7BE8), {.drop = 0.52f, .wave = 0.007f, .flick = 0.03f}, 0.32f, kOrange},
+      {kAuburn, {.drop = 0.4f, .wave = 0.003f}, 0.2f, kYellow, false, 255, 0.17f},
+      {kCocoa,
+       {.drop = 0.36f, .taper = 0.02f, .wave = 0.002f, .flick = 0.05f},
+       0.26f,
+       kPink,
+       true,
+       250,
+       0.16f},
+      {kHoney,
+       {.drop = 0.5f, .wave = 0.009f, .waveLength = 0.26f, .fringe = false},
+       0.32f,
+       kBlue,
+       false,
+       260,
+       0.14f},
+      {kGinger,
+       {.drop = 0.46f, .taper = 0.12f, .wave = 0.003f, .flick = -0.02f},
+       0.36f,
+       kTeal,
+       true,
+       262,
+       0.13f},
+      {Hex(0x9A7BE8), {.drop = 0.54f, .wave = 0.007f, .flick = 0.03f}, 0.42f, kOrange, false, 265, 0.12f},
   };
   return levels;
 }

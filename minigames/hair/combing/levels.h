@@ -13,6 +13,13 @@ struct LevelData {
   float hairShuffleAmount;  ///< Each rest position is scaled by up to this much more or less.
   Color combColor;
   bool startFromOppositeSide = false;
+  /// Where the comb sets in, as a scalp angle: behind her ear, so that the comb never crosses her face. It
+  /// ends as far round on her other side.
+  float startAngle = 255;
+  float combSpeed = 0.15f;  ///< Metres a second along its path.
+
+  /// The scalp angles of the start and the end of the path; an opposite level runs it from the end.
+  Vec2 Arc() const;
 };
 
 const std::vector<LevelData>& Levels();

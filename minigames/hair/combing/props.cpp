@@ -67,7 +67,8 @@ MeshData TangledHair(const LevelData& level, const std::vector<std::string>& sha
     MeshData groomed = LockMesh(lock.points);
     if (lock.zone != Tressora::Root::C) {
       const float angle = Tressora::ScalpAngle(lock.points.back());
-      const float share = InverseLerp(ToolWalker::kEndAngle, ToolWalker::kStartAngle, angle);
+      const Vec2 arc = level.Arc();
+      const float share = InverseLerp(arc.y, arc.x, angle);
       const MeshData tangled = LockMesh(Tangled(lock.points, level.hairShuffleAmount, random));
       BlendShape& shape = groomed.blendShapes.emplace_back();
       shape.name = shapeNames[std::min(static_cast<int>(share * sectors), sectors - 1)];

@@ -23,8 +23,10 @@ template <class Driver>
 Driver& BuildCommon(int index) {
   const LevelData& level = Levels()[index];
   Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide);
-  ToolWalker& walker = ToolWalker::AddToScene("Comb", kPathHeight, 0, level.startFromOppositeSide);
+  ToolWalker& walker =
+      ToolWalker::AddToScene("Comb", kPathHeight, 0, level.startFromOppositeSide, {}, level.Arc());
   Driver& driver = NewObject("HairCombing").Add<Driver>();
+  driver.combMaxSpeed = level.combSpeed;
   driver.salon = salon;
   driver.combBezierWalker = walker;
   driver.combAnim = AddComb(walker.object(), level, kPathHeight, walker.Direction());
@@ -51,6 +53,8 @@ void BuildFallbackScene() {
   game.hair = game.salon->head->Add<SkinnedMeshRenderer>(TangledHairMesh(level, kSlots),
                                                          MeshHairMaterial(level.hairColor));
   for (int slot = 0; slot < kSlots; ++slot) game.blendShapesNormalizedT.push_back((slot + 0.5f) / kSlots);
+  // On the shorter, quicker paths a slot meets the comb only once or twice, so one stroke combs it.
+  game.blendSpeed = 100;
 }
 
 }  // namespace Hometide::HairCombingGame

@@ -31,7 +31,7 @@ void DottedLineOnSpline::GenerateMesh() {
   object().Require<MeshRenderer>().mesh = Mesh::Create(std::move(line));
 }
 
-Object& AddGuideLine(Object& parent, float y) {
+Object& AddGuideLine(Object& parent, float y, const Rise& rise) {
   constexpr float kRadius = 0.262f;
   Object& line = parent.AddChild("Dotted Line", kUp * y);
   const Art::Artwork dash = Art::Artwork(64, 28)
@@ -41,7 +41,8 @@ Object& AddGuideLine(Object& parent, float y) {
   material->cull = CullMode::Back;
   line.Add<MeshRenderer>(nullptr, material);
   auto& dashes = line.Add<DottedLineOnSpline>();
-  dashes.spline = line.Add<Spline>(ArcRoundHead(ToolWalker::kStartAngle, ToolWalker::kEndAngle, kRadius));
+  dashes.spline =
+      line.Add<Spline>(ArcRoundHead(ToolWalker::kStartAngle, ToolWalker::kEndAngle, kRadius, 0, rise));
   dashes.dashLength = 0.032f;
   dashes.spaceBetweenDashes = 0.014f;
   dashes.dashHeight = 0.007f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/spline/spline.h"
+#include "minigames/hair/common/tool_walker.h"
 
 namespace Hometide::Hair {
 
@@ -19,7 +20,7 @@ protected:
   void OnFirstFrame() override { GenerateMesh(); }
 };
 
-/// A level dashed line round the back of the hair, `y` above its parent.
-Object& AddGuideLine(Object& parent, float y = 0);
+/// A dashed line round the back of the hair, `y` above its parent: level, or rising and falling.
+Object& AddGuideLine(Object& parent, float y = 0, const Rise& rise = {});
 
 }  // namespace Hometide::Hair

@@ -18,10 +18,14 @@ namespace {
 using namespace Art;
 
 constexpr float kFieldOfView = 38;
-constexpr Vec3 kMirrorPosition{0.2f, 1.42f, 0.72f};
-constexpr Vec3 kEndCameraPosition{-0.25f, 1.35f, -2.45f};
-constexpr Vec3 kEndCameraTarget{0.07f, 1.12f, 0};
-constexpr Vec3 kCloseUpPosition{0, 1.1f, -1.65f};
+// The end view looks over her head into the mirror, which shows her face above it, in the top of the
+// screen: the middle is where the result card comes.
+constexpr Vec3 kMirrorPosition{0.08f, 1.62f, 0.8f};
+constexpr Vec3 kEndCameraPosition{-0.1f, 1.22f, -2.6f};
+constexpr Vec3 kEndCameraTarget{0.02f, 0.95f, 0};
+// Far enough to see all her hair, looking down at her lap, so that her face is at the top of the screen.
+constexpr Vec3 kCloseUpPosition{0, 1.14f, -2.55f};
+constexpr Vec3 kCloseUpTarget{0, 0.44f, 0};
 constexpr Vec3 kHeadCenter{0, kHeadY, 0};
 constexpr float kTossSwings = 3;
 constexpr float kTossSeconds = 1.8f;
@@ -85,6 +89,21 @@ Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide) {
   return salon;
 }
 
+float Salon::GroundBelow(const Bounds& box) {
+  constexpr Vec2 kSeatCenter{0, -0.02f};
+  constexpr float kSeatRadius = 0.21f;
+  constexpr Vec2 kLapMin{-0.15f, 0.02f};  // x and z: from the front of her tummy
+  constexpr Vec2 kLapMax{0.15f, 0.34f};
+  constexpr float kLapHeight = 0.12f;  // Above the seat.
+  const Vec2 low(box.min.x, box.min.z);
+  const Vec2 high(box.max.x, box.max.z);
+  if (glm::all(glm::lessThan(low, kLapMax)) && glm::all(glm::greaterThan(high, kLapMin))) {
+    return kSeatHeight + kLapHeight;
+  }
+  if (Length(glm::clamp(kSeatCenter, low, high) - kSeatCenter) < kSeatRadius) return kSeatHeight + 0.005f;
+  return 0.005f;
+}
+
 void Salon::TintScalp(Color hairColor, float share) const {
   hairPlane->SetColor(Lerp(hairPlane->GetColor(), Darker(hairColor, 0.15f), share));
 }
@@ -92,12 +111,14 @@ void Salon::TintScalp(Color hairColor, float share) const {
 void Salon::Delight() {
   girl->SetMood(Mood::Smile).Play(Pose::SitClap);
   TweenValue(this, &_toss, kTossSwings * kPi, kTossSeconds).SetEase(Ease::Linear);
-  PlayEffect(Effect::Sparkle, head->Position() + kDown * 0.1f, 0.55f);
+  // Round her shoulders, clear of her face in the mirror.
+  PlayEffect(Effect::Sparkle, head->Position() + kDown * 0.3f, 0.4f);
 }
 
 void Salon::TurnRound() {
   TweenRotate(girl->object(), Vec3(0, 165, 0), 0.8f).SetEase(Ease::InOutSine);
   TweenMove(cameraTR, kCloseUpPosition, 0.8f).SetEase(Ease::InOutSine);
+  TweenRotate(cameraTR, LookRotation(kCloseUpTarget - kCloseUpPosition), 0.8f).SetEase(Ease::InOutSine);
 }
 
 Routine Salon::ShowInMirror() {

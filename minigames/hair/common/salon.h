@@ -21,6 +21,10 @@ public:
   /// A level played from the opposite side has its mirror, end view and light on the other side too.
   static Salon& Build(int variant, Color hairColor, bool oppositeSide = false);
 
+  /// The height of the highest thing that a falling box would land on: her lap, the stool's seat or the
+  /// floor.
+  static float GroundBelow(const Bounds& box);
+
   /// Moves the scalp a share of the way to the shade that lies under hair of this colour.
   void TintScalp(Color hairColor, float share = 1) const;
   /// She smiles and tosses her hair.

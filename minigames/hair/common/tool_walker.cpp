@@ -7,27 +7,30 @@ namespace Hometide::Hair {
 namespace {
 
 constexpr float kPathRadius = 0.3f;
-constexpr int kArcs = 8;
+constexpr int kArcs = 12;
 
 }  // namespace
 
-BezierPath ArcRoundHead(float fromAngle, float toAngle, float radius, float y) {
+BezierPath ArcRoundHead(float fromAngle, float toAngle, float radius, float y, const Rise& rise) {
   const float step = (toAngle - fromAngle) / kArcs;
   // Handles of this length make a cubic all but a circle, so the camera that follows it never wobbles.
   const float handle = radius * 4 / 3 * std::tan(step * kDegToRad / 4);
+  const auto height = [&](float angle) { return y + (rise ? rise(angle) : 0); };
   std::vector<BezierPath::Knot> knots;
   for (int i = 0; i <= kArcs; ++i) {
     const float angle = fromAngle + step * i;
-    const Vec3 onward = Tressora::ScalpDirection(angle + 90) * handle;
-    knots.push_back({WithY(Tressora::ScalpDirection(angle) * radius, y), -onward, onward});
+    const float climb = (height(angle + 0.5f) - height(angle - 0.5f)) * step / 3;
+    const Vec3 onward = Tressora::ScalpDirection(angle + 90) * handle + kUp * climb;
+    knots.push_back({WithY(Tressora::ScalpDirection(angle) * radius, height(angle)), -onward, onward});
   }
   return {knots, false};
 }
 
-ToolWalker& ToolWalker::AddToScene(std::string name, float height, float lift, bool startFromOppositeSide) {
+ToolWalker& ToolWalker::AddToScene(std::string name, float height, float lift, bool startFromOppositeSide,
+                                   const Rise& rise, Vec2 arc) {
   auto& walker = NewObject(std::move(name)).Add<ToolWalker>();
   walker.spline =
-      NewObject("Path", {0, height, 0}).Add<Spline>(ArcRoundHead(kStartAngle, kEndAngle, kPathRadius, lift));
+      NewObject("Path", {0, height, 0}).Add<Spline>(ArcRoundHead(arc.x, arc.y, kPathRadius, lift, rise));
   walker._opposite = startFromOppositeSide;
   walker.normalizedT = startFromOppositeSide ? 1 : 0;
   walker.lookAhead = false;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/spline/spline_walker.h"
 
 namespace Hometide::Hair {
 
-/// Part of a level circle round the girl, from one scalp angle to another.
-BezierPath ArcRoundHead(float fromAngle, float toAngle, float radius, float y = 0);
+/// How far a path round the head rises above its level, at a scalp angle. Empty keeps it level.
+using Rise = std::function<float(float angle)>;
+
+/// Part of a circle round the girl, from one scalp angle to another: level, or rising and falling.
+BezierPath ArcRoundHead(float fromAngle, float toAngle, float radius, float y = 0, const Rise& rise = {});
 
 /// Carries a tool from one side of her face round the back of her head to the other.
 class ToolWalker : public SplineWalker {
@@ -21,7 +26,9 @@ public:
 
   /// A new object at the start of a new path, whose own object is at `height`. The walker is `lift` above
   /// that, so that a camera which follows it can be higher than the tool.
-  static ToolWalker& AddToScene(std::string name, float height, float lift, bool startFromOppositeSide);
+  /// `arc` holds the scalp angles of the two ends of the path.
+  static ToolWalker& AddToScene(std::string name, float height, float lift, bool startFromOppositeSide,
+                                const Rise& rise = {}, Vec2 arc = {kStartAngle, kEndAngle});
 
   bool IsOpposite() const { return _opposite; }
 

@@ -62,7 +62,6 @@ void GameManager::CreateCutHairAt(std::span<const SegmentDTO> removed, Vec3 xAxi
   if (glm::any(glm::isnan(removed.back().pos))) return;
   const Handle<Object> pooled = fallingHair->TakeFallen();
   Object& piece = pooled ? pooled->SetActive(true).SetPosition(kZero) : NewPiece();
-  fallingHair->Drop(piece);
 
   // The piece's own arrays are used again, so a snip soon allocates nothing for its ribbons.
   MeshData& ribbon = piece.Require<MeshRenderer>().mesh->Edit();
@@ -78,6 +77,7 @@ void GameManager::CreateCutHairAt(std::span<const SegmentDTO> removed, Vec3 xAxi
   addRow(removed.front().pos, cutHairThicknessTop);
   for (const SegmentDTO& segment : removed.subspan(1)) addRow(segment.pos, cutHairThicknessBottom);
   addRow(removed.back().pos + kDown * removed.back().length, cutHairThicknessBottom);
+  fallingHair->Drop(piece);
 }
 
 }  // namespace Hometide::HairCuttingGame

@@ -2,18 +2,36 @@
 
 #include "art/family/look.h"
 #include "art/palette.h"
+#include "engine/core/math.h"
 
 namespace Hometide::HairCuttingGame {
 
+float CutLine::RiseAt(float angle) const {
+  const float radians = angle * kDegToRad;
+  return slant * std::sin(radians) + curve * (std::cos(radians) + 1) +
+         scallop * std::cos(3 * (radians - kPi));
+}
+
+// From a straight line to a slant, a curve and a wave: each asks more of the hand that follows it.
 const std::vector<LevelData>& Levels() {
   using namespace Art;
   using namespace Art::HairColors;
   static const std::vector<LevelData> levels = {
       {kChestnut, {.drop = 0.5f, .wave = 0.004f}, 0.77f, kBlue},
-      {kGinger, {.drop = 0.52f, .wave = 0.012f, .fringe = false}, 0.74f, kTeal, true},
-      {kHoney, {.drop = 0.5f, .wave = 0.003f, .flick = 0.04f}, 0.83f, kPink},
-      {kCocoa, {.drop = 0.54f, .taper = 0.1f, .wave = 0.011f, .waveLength = 0.15f}, 0.79f, kYellow, true},
-      {Hex(0xF07FB0), {.drop = 0.55f, .wave = 0.014f, .waveLength = 0.26f, .fringe = false}, 0.86f, kViolet},
+      {kGinger, {.drop = 0.52f, .wave = 0.012f, .fringe = false}, 0.76f, kTeal, true, {.slant = 0.09f}},
+      {kHoney, {.drop = 0.55f, .wave = 0.003f, .flick = 0.04f}, 0.72f, kPink, false, {.curve = 0.075f}},
+      {kCocoa,
+       {.drop = 0.54f, .taper = 0.1f, .wave = 0.011f, .waveLength = 0.15f},
+       0.82f,
+       kYellow,
+       true,
+       {.slant = -0.04f, .curve = -0.06f}},
+      {Hex(0xF07FB0),
+       {.drop = 0.56f, .wave = 0.014f, .waveLength = 0.26f, .fringe = false},
+       0.78f,
+       kViolet,
+       false,
+       {.curve = 0.03f, .scallop = 0.04f}},
   };
   return levels;
 }

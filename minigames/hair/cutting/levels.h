@@ -7,12 +7,22 @@
 
 namespace Hometide::HairCuttingGame {
 
+/// The shape of the dashed line, in metres above its level. Scalp angle 0 is her face.
+struct CutLine {
+  float slant = 0;    ///< Higher on her left than on her right.
+  float curve = 0;    ///< Lower at the back than at the sides.
+  float scallop = 0;  ///< Three waves round the back.
+
+  float RiseAt(float angle) const;
+};
+
 struct LevelData {
   Color hairColor;
   Hair::Haircut haircut;
-  float cutHeight;  ///< Where the dashed line starts out, in metres above the floor.
+  float cutHeight;  ///< Where the dashed line starts out, in metres above the floor, at the back.
   Color scissorsColor;
   bool startFromOppositeSide = false;
+  CutLine line;
 };
 
 const std::vector<LevelData>& Levels();

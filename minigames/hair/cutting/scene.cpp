@@ -1,11 +1,13 @@
 #include "minigames/hair/cutting/scene.h"
 
+#include "art/palette.h"
 #include "engine/physics/physics.h"
 #include "minigames/hair/common/dotted_line_on_spline.h"
 #include "minigames/hair/common/mesh_hair.h"
 #include "minigames/hair/common/strand_hair.h"
 #include "minigames/hair/cutting/fallback_game_manager.h"
 #include "minigames/hair/cutting/game_manager.h"
+#include "minigames/hair/cutting/girl_blink.h"
 #include "minigames/hair/cutting/levels.h"
 #include "minigames/hair/cutting/props.h"
 #include "minigames/kit/level_flow.h"
@@ -25,8 +27,9 @@ template <class Driver>
 Driver& BuildCommon(int index, Vec3 cutZone) {
   const LevelData& level = Levels()[index];
   Salon& salon = Salon::Build(index, level.hairColor, level.startFromOppositeSide);
+  const Rise rise = [line = level.line](float angle) { return line.RiseAt(angle); };
   ToolWalker& walker =
-      ToolWalker::AddToScene("Scissors", level.cutHeight, kCameraLift, level.startFromOppositeSide);
+      ToolWalker::AddToScene("Scissors", level.cutHeight, kCameraLift, level.startFromOppositeSide, rise);
   Object& blades = walker.object().AddChild("Blades", kDown * kCameraLift);
 
   Driver& driver = NewObject("GameManager").Add<Driver>();
@@ -35,18 +38,18 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   driver.scissorsCutZone = blades.AddChild("Cut Zone", cutZone);
   driver.scissorsAnim = AddScissors(blades, level.scissorsColor);
   driver.scissorsAnim->object().SetLocalEuler({0, level.startFromOppositeSide ? 165 : 15, 0});
-  driver.guideLine = AddGuideLine(walker.spline->object());
+  driver.guideLine = AddGuideLine(walker.spline->object(), 0, rise);
   return driver;
 }
 
 /// Hangs each lock that reaches below `cutY` as a part that stays and a piece that overlaps it, whose origin
 /// is at the cut. Returns the pieces.
 std::vector<Handle<Object>> AddPrecutHair(Object& head, const LevelData& level) {
-  const float cutY = level.cutHeight - kHeadY;
   const MaterialRef material = MeshHairMaterial(level.hairColor);
   std::vector<Lock> locks = MeshLocksOf(level.haircut);
   std::vector<Handle<Object>> pieces;
   for (Lock& lock : locks) {
+    const float cutY = level.cutHeight + level.line.RiseAt(Tressora::ScalpAngle(lock.points.back())) - kHeadY;
     const auto below = std::ranges::find_if(lock.points, [=](Vec3 point) { return point.y < cutY; });
     if (below == lock.points.end()) continue;
     const Vec3 cut = Lerp(below[-1], *below, InverseLerp(below[-1].y, below->y, cutY));
@@ -68,8 +71,11 @@ void BuildScene() {
   const LevelData& level = Levels()[index];
   auto& game = BuildCommon<GameManager>(index, kDown * kStrandOvercut);
   game.simulation = AddStrandHair(*game.salon, level.haircut, level.hairColor, kPointsPerStrand);
-  game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f);
-  game.cutHairMaterial = Material::Unlit(level.hairColor, nullptr, BlendMode::Opaque);
+  game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f, &Salon::GroundBelow);
+  game.cutHairMaterial = Material::Unlit(Art::Lighter(level.hairColor, 0.2f), nullptr, BlendMode::Opaque);
+  Art::Head& head = game.salon->girl->GetHead();
+  head.blinks = false;
+  game.object().Add<GirlBlink>().body = head.Face();
   game.cutHairMaterial->cull = CullMode::Off;
 }
 
@@ -78,7 +84,7 @@ void BuildFallbackScene() {
   auto& game = BuildCommon<AndroidHairCutting::GameManager>(index, kForward * 0.09f);
   game.scissorsSpeed.y = 0;  // The pieces part at one height only.
   game.hairs = AddPrecutHair(*game.salon->head, Levels()[index]);
-  game.fallingHair = game.object().Add<FallingHair>(-1.0f, 3.0f);
+  game.fallingHair = game.object().Add<FallingHair>(-1.0f, 3.0f, &Salon::GroundBelow);
 }
 
 }  // namespace Hometide::HairCuttingGame

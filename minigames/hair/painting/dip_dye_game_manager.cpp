@@ -45,6 +45,7 @@ Routine GameManager::EndRoutine() {
   isGameOver = true;
   StopCan();
   sprayCan->object().SetActive(false);
+  guide->Hide();
   co_await salon->ShowInMirror();
 }
 

@@ -4,6 +4,7 @@
 #include "minigames/hair/common/tool_walker.h"
 #include "minigames/hair/painting/paint_tool.h"
 #include "minigames/hair/painting/paintable_texture.h"
+#include "minigames/hair/painting/painting_hud.h"
 #include "minigames/kit/singleton.h"
 
 namespace Hometide::AndroidHairDipDye {
@@ -20,6 +21,7 @@ public:
   Handle<HairPaintingGame::PaintableTexture> hair;
   Handle<Hair::ToolWalker> sprayCanBezierWalker;
   Handle<HairPaintingGame::PaintTool> sprayCan;
+  Handle<HairPaintingGame::DyeGuide> guide;
 
   bool isGameOver = false;
 

@@ -16,7 +16,7 @@ FullPainting::FullPainting(FullLevel level) : level(std::move(level)) {
 void FullPainting::OnCreate() {
   HairPainting::OnCreate();
   hud->palette->OnActiveColorChanged.Set(this, &FullPainting::OnActiveColorChanged);
-  hud->palette->Initialize(level.paintColors);
+  hud->InitializePalette(level.paintColors);
 }
 
 StrandPainter FullPainting::PrepareHair() {

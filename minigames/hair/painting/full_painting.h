@@ -19,9 +19,7 @@ public:
   Vec2 visibleHairRange{50, 310};  ///< Scalp angles.
   /// Metres for a drag across the screen, per second of a frame: at 60 frames the tool follows the finger.
   Vec2 scissorsSpeed{52, 76};
-  float scissorsMaxSpeed = 4;        ///< Metres a second.
-  Vec2 scissorsYRange{0.58f, 1.3f};  ///< The lowest and highest path.
-  float hairVeryTopY = 1.24f;        ///< From about here up the tool tints the scalp too.
+  float scissorsMaxSpeed = 4;  ///< Metres a second.
 
   Handle<SplineWalker> walker;
   Handle<PaintingHud> hud;

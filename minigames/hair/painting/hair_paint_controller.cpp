@@ -36,7 +36,7 @@ void HairPaintController::OnFirstFrame() {
     _counters.push_back({part, level.paintColors[i], pixels * finishRatio / 100});
   }
   hud->palette->OnActiveColorChanged.Set(this, &HairPaintController::OnActiveColorChanged);
-  hud->palette->Initialize(level.paintColors);
+  hud->InitializePalette(level.paintColors);
 }
 
 void HairPaintController::OnActiveColorChanged(int index) {

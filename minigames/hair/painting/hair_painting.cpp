@@ -8,7 +8,8 @@
 namespace Hometide::HairPaintingGame {
 
 void HairPainting::PaintHair() {
-  _painter->Paint({.toolY = tool->object().Position().y,
+  _painter->Paint({.hairHeights = {scissorsYRange.x, hairVeryTopY},
+                   .toolY = tool->object().Position().y,
                    .point = tool->paintingPoint->Position(),
                    .radius = scissorsRadius,
                    .color = _paintedColor,

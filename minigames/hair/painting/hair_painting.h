@@ -17,6 +17,8 @@ public:
   float paintInterval = 0.03f;            ///< Seconds.
   float scissorsRadius = 0.085f;          ///< Of the paint, in metres.
   float hairTopY = Hair::kHeadY + 0.08f;  ///< Above it the tool tilts toward the crown.
+  Vec2 scissorsYRange{0.58f, 1.3f};       ///< The lowest and highest path.
+  float hairVeryTopY = 1.24f;             ///< From about here up the tool tints the scalp too.
 
   Handle<Hair::Salon> salon;
   Handle<Tressora::HairSimulation> simulation;

@@ -18,19 +18,18 @@ void FullLevel::Validate() const {
                                           paintColors.size(), separators.size() + 1));
 }
 
+// Each level moves the line between the colours: half and half, a cap on the crown, a long top, coloured
+// tips and a long two-tone, on hair of other lengths.
 const std::vector<FullLevel>& FullLevels() {
   static const std::vector<FullLevel> levels = {
       {kChestnut, {.drop = 0.36f, .taper = 0.02f, .wave = 0.003f, .fringe = false}, {kPink, kBlue}, {0.97f}},
-      {kCocoa, {.drop = 0.42f, .wave = 0.011f, .fringe = false}, {kViolet, kTeal}, {0.92f}},
-      {kHoney, {.drop = 0.42f, .wave = 0.003f, .flick = 0.04f, .fringe = false}, {kBlue, kPink}, {1.0f}},
-      {kRaven,
-       {.drop = 0.47f, .wave = 0.012f, .waveLength = 0.26f, .fringe = false},
-       {kRed, kYellow},
-       {0.86f}},
+      {kCocoa, {.drop = 0.42f, .wave = 0.011f, .fringe = false}, {kViolet, kYellow}, {1.09f}},
+      {kHoney, {.drop = 0.5f, .wave = 0.003f, .flick = 0.04f, .fringe = false}, {kBlue, kPink}, {0.86f}},
+      {kRaven, {.drop = 0.47f, .wave = 0.012f, .waveLength = 0.26f, .fringe = false}, {kRed, kTeal}, {0.74f}},
       {kGinger,
-       {.drop = 0.48f, .wave = 0.01f, .waveLength = 0.15f, .fringe = false},
+       {.drop = 0.55f, .wave = 0.01f, .waveLength = 0.15f, .fringe = false},
        {kTeal, kViolet},
-       {0.94f}},
+       {1.0f}},
   };
   return levels;
 }
@@ -38,21 +37,26 @@ const std::vector<FullLevel>& FullLevels() {
 const std::vector<FullLevel>& FullFallbackLevels() {
   static const std::vector<FullLevel> levels = [] {
     std::vector<FullLevel> all = FullLevels();
-    all[3].paintColors = {kRed, kOrange, kYellow};
-    all[4].paintColors = {kPink, kViolet, kTeal};
-    all[3].separators = all[4].separators = {1.05f, 0.83f};
+    all[2].paintColors = {kBlue, kPink, kGreen};
+    all[3].paintColors = {kRed, kYellow, kTeal};
+    all[4].paintColors = {kPink, kTeal, kViolet};
+    all[2].separators = {1.0f, 0.8f};
+    all[3].separators = {1.05f, 0.83f};
+    all[4].separators = {1.1f, 0.86f};
+    all[4].haircut.drop = 0.48f;  // The aim reaches no lower than these tips.
     return all;
   }();
   return levels;
 }
 
+// From just the tips to half the hair, never in a shade next to the hair's own.
 const std::vector<DipDyeLevel>& DipDyeLevels() {
   static const std::vector<DipDyeLevel> levels = {
       {kHoney, {.drop = 0.48f, .wave = 0.004f}, kPink, 0.78f},
-      {kCocoa, {.drop = 0.5f, .wave = 0.012f, .fringe = false}, kTeal, 0.79f, true},
-      {kGinger, {.drop = 0.42f, .taper = 0.02f, .wave = 0.003f, .flick = 0.04f}, kYellow, 0.82f},
-      {kRaven, {.drop = 0.52f, .wave = 0.01f, .waveLength = 0.16f}, Hex(0xB57BFF), 0.8f, true},
-      {Hex(0xF590B8), {.drop = 0.52f, .wave = 0.013f, .waveLength = 0.26f, .fringe = false}, kBlue, 0.82f},
+      {kCocoa, {.drop = 0.5f, .wave = 0.012f, .fringe = false}, kTeal, 0.86f, true},
+      {kGinger, {.drop = 0.42f, .taper = 0.02f, .wave = 0.003f, .flick = 0.04f}, Hex(0xB57BFF), 0.72f},
+      {kRaven, {.drop = 0.54f, .wave = 0.01f, .waveLength = 0.16f}, kPink, 0.92f, true},
+      {Hex(0xF590B8), {.drop = 0.52f, .wave = 0.013f, .waveLength = 0.26f, .fringe = false}, kBlue, 0.84f},
   };
   return levels;
 }

@@ -42,6 +42,7 @@ Routine LowerPainting::EndRoutine() {
   isPointerDown = false;
   StopTool();
   tool->object().SetActive(false);
+  guide->Hide();
   walker->Skip(0.01f);
   PaintHair();
   co_await salon->ShowInMirror();

@@ -3,6 +3,7 @@
 #include "minigames/hair/common/tool_walker.h"
 #include "minigames/hair/painting/hair_painting.h"
 #include "minigames/hair/painting/levels.h"
+#include "minigames/hair/painting/painting_hud.h"
 
 namespace Hometide::HairPaintingGame {
 
@@ -17,6 +18,7 @@ public:
   float cameraDistance = 1.85f;
 
   Handle<Hair::ToolWalker> walker;
+  Handle<DyeGuide> guide;
 
 protected:
   StrandPainter PrepareHair() override;

@@ -11,6 +11,19 @@ namespace Hometide::HairPaintingGame {
 using namespace Art;
 using namespace Art::Ui;
 
+namespace {
+
+/// At the bottom, beside the palette if there is one, where the tool never goes.
+void AddReferenceCard(Object& canvas, const FullLevel& level, bool marked = true) {
+  const float cardX = level.paintColors.size() > 2 ? -425 : -375;
+  Object& card =
+      AddCard(canvas, "Reference", {{cardX, 300}, {205, 270}, Anchor::kBottom}).SetLocalEuler({0, 0, 5});
+  const Artwork picture = ReferencePicture(level, marked);
+  AddPicture(card, "Picture", {.texture = picture.ToTexture(), .size = picture.Size()}, {.size = {185, 222}});
+}
+
+}  // namespace
+
 PaintingHud& PaintingHud::AddToScene(const FullLevel& level, Object& aim) {
   Object& canvas = AddCanvas("Painting HUD");
   PaintingHud& hud = canvas.Add<PaintingHud>();
@@ -20,12 +33,7 @@ PaintingHud& PaintingHud::AddToScene(const FullLevel& level, Object& aim) {
   Object& area = AddSafeArea(canvas);
   hud.scoreBar = AddProgressBar(area, "Score Bar", {{0, -375}, {640, 64}, Anchor::kTop});
   hud.scoreBar->fillAmount = 0;
-  // Beside the palette, where the tool never goes.
-  const float cardX = level.paintColors.size() > 2 ? -425 : -375;
-  Object& card =
-      AddCard(canvas, "Reference", {{cardX, 300}, {205, 270}, Anchor::kBottom}).SetLocalEuler({0, 0, 5});
-  const Artwork picture = ReferencePicture(level);
-  AddPicture(card, "Picture", {.texture = picture.ToTexture(), .size = picture.Size()}, {.size = {185, 222}});
+  AddReferenceCard(canvas, level);
 
   hud._ring =
       AddPicture(canvas, "Hold Ring", Ring(0.3f), {.size = Vec2(150)}, kShade).object().SetActive(false);
@@ -35,6 +43,19 @@ PaintingHud& PaintingHud::AddToScene(const FullLevel& level, Object& aim) {
   hud._guidelines = NewObject("Guidelines");
   for (const float height : level.separators) Hair::AddGuideLine(*hud._guidelines, height);
   return hud;
+}
+
+void PaintingHud::InitializePalette(const std::vector<Color>& colors) {
+  palette->Initialize(colors);
+  for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
+    Object& pot = palette->ButtonAt(i);
+    const Vec2 size = pot.Require<RectTransform>().sizeDelta * 0.34f;
+    const std::string mark = fmt::format(
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-8 -8 116 116'><path d='{}' fill='#fff' "
+        "fill-opacity='.9' stroke='#402050' stroke-opacity='.3' stroke-width='7'/></svg>",
+        PaintMarkPath(i));
+    AddPicture(pot, "Mark", SvgSprite(mark, {116, 116}), {.size = size});
+  }
 }
 
 void PaintingHud::BeginWait() {
@@ -62,6 +83,20 @@ void PaintingHud::Hide() {
 void PaintingHud::OnLateFrame() {
   if (!_ring->IsActive()) return;
   _ring->Require<RectTransform>().SetScreenPosition(Camera::Main()->WorldToScreenPoint(_aim->Position()));
+}
+
+DyeGuide& DyeGuide::AddToScene(const DipDyeLevel& level) {
+  Object& canvas = AddCanvas("Dye Guide");
+  DyeGuide& guide = canvas.Add<DyeGuide>();
+  AddReferenceCard(canvas,
+                   {level.hairColor, level.haircut, {level.hairColor, level.dyeColor}, {level.dyeHeight}});
+  guide._line = Hair::AddGuideLine(NewObject("Dye Line"), level.dyeHeight);
+  return guide;
+}
+
+void DyeGuide::Hide() {
+  _line->SetActive(false);
+  object().SetActive(false);
 }
 
 }  // namespace Hometide::HairPaintingGame

@@ -19,6 +19,9 @@ public:
   /// The ring stays over `aim`.
   static PaintingHud& AddToScene(const FullLevel& level, Object& aim);
 
+  /// Fills the palette with the level's colours, each pot with the mark that its band has in the picture.
+  void InitializePalette(const std::vector<Color>& colors);
+
   void BeginWait();
   /// Counts this frame toward the wait. Returns whether the wait is over.
   bool AdvanceWait();
@@ -34,6 +37,18 @@ private:
   Handle<Object> _ring;
   Handle<Picture> _ringFill;
   float _waitedTime = 0;
+};
+
+/// What a dip-dye shows of its goal: a dashed line round the hair where the dye is to begin, and a card with
+/// the finished look.
+class DyeGuide : public Component {
+public:
+  static DyeGuide& AddToScene(const DipDyeLevel& level);
+
+  void Hide();
+
+private:
+  Handle<Object> _line;
 };
 
 }  // namespace Hometide::HairPaintingGame

@@ -1,5 +1,7 @@
 #include "minigames/hair/painting/props.h"
 
+#include <array>
+
 #include "art/art.h"
 #include "minigames/hair/common/salon.h"
 
@@ -77,22 +79,45 @@ PaintTool& AddBrush(Object& parent, float side, float sweep) {
   PaintTool& tool = parent.AddChild("Paint Brush").Add<PaintTool>();
   Object& brush = tool.object().AddChild("Brush");
   tool.paintingPoint = (sweep > 0 ? brush : tool.object()).AddChild("Pivot", kHairSurface);
-  Object& handle = Place(brush, "Handle", BrushHandle(), kHairSurface * 0.6f, {30, 0, 55 * side});
+  Object& handle = Place(brush, "Handle", BrushHandle(), kHairSurface * 0.6f, {50, 0, 25 * side});
   tool.paint = Place(handle, "Paint", Bristles());
   tool.brushAnim = brush.Add<ClipPlayer>().AddClip(BrushClip(sweep));
   return tool;
 }
 
-Artwork ReferencePicture(const FullLevel& level) {
+std::string PaintMarkPath(int index) {
+  static const std::array<const char*, 3> kMarks = {
+      "M50 6L62 38H96L68 58L79 92L50 71L21 92L32 58L4 38H38Z",
+      "M50 90C20 68 4 50 4 30C4 14 16 4 30 4C40 4 46 10 50 18C54 10 60 4 70 4C84 4 96 14 96 30C96 50 80 68 "
+      "50 "
+      "90Z",
+      "M50 4C50 4 84 46 84 64C84 83 69 96 50 96C31 96 16 83 16 64C16 46 50 4 50 4Z"};
+  return kMarks[index % kMarks.size()];
+}
+
+Artwork ReferencePicture(const FullLevel& level, bool marked) {
   constexpr float kTop = 16;
   constexpr float kBottom = 204;
+  constexpr float kMarkSize = 26;
   const float crown = Hair::kHeadY + 0.24f;
   const float tips = Hair::kHeadY - level.haircut.drop;
+  const auto heightOf = [&](size_t band) {
+    if (band == 0) return kTop;
+    if (band == level.paintColors.size()) return kBottom;
+    return Lerp(kTop, kBottom, InverseLerp(crown, tips, level.separators[band - 1]));
+  };
   std::string bands;
+  std::string marks;
   for (size_t i = 0; i < level.paintColors.size(); ++i) {
-    const float y = i == 0 ? 0 : Lerp(kTop, kBottom, InverseLerp(crown, tips, level.separators[i - 1]));
+    const float y = i == 0 ? 0 : heightOf(i);
     bands +=
         fmt::format("<rect y='{}' width='200' height='240' fill='{}'/>", y, SvgColor(level.paintColors[i]));
+    const float middle = (heightOf(i) + heightOf(i + 1)) / 2;
+    if (!marked || heightOf(i + 1) - heightOf(i) < kMarkSize) continue;
+    marks += fmt::format(
+        "<path transform='translate({} {}) scale({})' d='{}' fill='#fff' fill-opacity='.85' stroke='#402050' "
+        "stroke-opacity='.25' stroke-width='6'/>",
+        100 - kMarkSize / 2, middle - kMarkSize / 2, kMarkSize / 100, PaintMarkPath(static_cast<int>(i)));
   }
   return Artwork(200, 240)
       .Svg(fmt::format(
@@ -105,8 +130,8 @@ Artwork ReferencePicture(const FullLevel& level) {
           "<g clip-path='url(#hair)'>{}<path d='M94 22C50 50 60 140 56 198M98 22C78 70 86 140 85 200"
           "M102 22C122 70 114 140 115 200M106 22C150 50 140 140 144 198' fill='none' stroke='#402050' "
           "stroke-opacity='.16' stroke-width='3'/><path d='M48 66Q56 44 72 36' fill='none' stroke='#fff' "
-          "stroke-opacity='.6' stroke-width='7'/></g>",
-          bands))
+          "stroke-opacity='.6' stroke-width='7'/>{}</g>",
+          bands, marks))
       .Emoji("🌼", {152, 44}, 44);
 }
 

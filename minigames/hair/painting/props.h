@@ -12,6 +12,10 @@ PaintTool& AddSprayCan(Object& parent, float side = 1);
 PaintTool& AddBrush(Object& parent, float side = 1, float sweep = 0);
 
 /// The back of her head in the level's colours.
-Art::Artwork ReferencePicture(const FullLevel& level);
+/// The style to copy. With `marked`, each band carries the mark of its pot in the palette.
+Art::Artwork ReferencePicture(const FullLevel& level, bool marked = true);
+
+/// The outline of the mark of a paint, as an SVG path in a box of 100: a star, a heart and a drop.
+std::string PaintMarkPath(int index);
 
 }  // namespace Hometide::HairPaintingGame

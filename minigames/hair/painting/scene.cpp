@@ -63,6 +63,7 @@ void BuildLowerPainting() {
   const float toTips = level.dyeHeight - (kHeadY - level.haircut.drop);
   game.tool = GameMaster::Flags().UseSprayCanForHairPaintBottom ? AddSprayCan(carrier, side)
                                                                 : AddBrush(carrier, side, toTips);
+  game.guide = DyeGuide::AddToScene(level);
 }
 
 /// Mesh hair that rays hit and paint colours. `across` gives a point's u.
@@ -118,6 +119,7 @@ void BuildDipDyeFallbackScene() {
   game.sprayCanBezierWalker = ToolWalker::AddToScene("Spray Can", kCameraY, 0, level.startFromOppositeSide);
   game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, level.dyeHeight - radius),
                               game.sprayCanBezierWalker->Direction());
+  game.guide = DyeGuide::AddToScene(level);
 }
 
 }  // namespace Hometide::HairPaintingGame

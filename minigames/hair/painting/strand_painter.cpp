@@ -66,6 +66,7 @@ void StrandPainter::SetTarget(const Target& target) {
 }
 
 void StrandPainter::Paint(const Dab& dab) {
+  _kernels.SetVector("_HairYPositions", Vec4(dab.hairHeights, 0, 0));
   _kernels.SetVector("_PaintedColor", Vec3(dab.color.Linear()));
   _kernels.SetInt("_PaintedColorIndex", dab.colorIndex);
   _kernels.SetVector("_PaintBrushPos", Vec2(dab.toolY, dab.point.y));

@@ -15,6 +15,7 @@ public:
   };
 
   struct Dab {
+    Vec2 hairHeights;  ///< The lowest path of the tool, and the height from which it tints the scalp too.
     float toolY;
     Vec3 point;
     float radius;

@@ -1,9 +1,13 @@
+#include "art/family/face_mesh.h"
 #include "engine/input/haptics.h"
 #include "minigames/hair/combing/hair_combing.h"
 #include "minigames/hair/combing/test_hair_combing.h"
 #include "minigames/hair/common/dotted_line_on_spline.h"
+#include "minigames/hair/common/salon_props.h"
 #include "minigames/hair/cutting/fallback_game_manager.h"
 #include "minigames/hair/cutting/game_manager.h"
+#include "minigames/hair/cutting/girl_blink.h"
+#include "minigames/hair/cutting/levels.h"
 #include "minigames/hair/cutting/strand_cut.h"
 #include "minigames/hair/painting/full_painting.h"
 #include "minigames/hair/painting/hair_paint_controller.h"
@@ -100,11 +104,72 @@ TEST_F(HairGames, CutHairStaysShortAndLiftingNearTheEndWins) {
   EXPECT_TRUE(RunUntil([&] { return Outcome() == Result::Win; }, 3));
 }
 
+TEST_F(HairGames, ASlantedLineCutsOneSideShorterThanTheOther) {
+  auto& game = Start<HairCuttingGame::GameManager>("HairCutting", 1);
+  ASSERT_GT(HairCuttingGame::Levels()[1].line.slant, 0.05f);
+  const auto height = [](const SegmentForShading& tip) { return tip.pos.y; };
+  RunToolTo(*game.scissorsBezierWalker, 0.12f);
+  RunSeconds(1);
+  // Her left (scalp angle 90) is higher on the line than her right (270).
+  EXPECT_LT(RangeOverTips(*game.simulation, 250, 290, height).y,
+            RangeOverTips(*game.simulation, 70, 110, height).x - 0.08f);
+}
+
+TEST_F(HairGames, TheGirlBeingCutBlinksWithinFourSecondsAndOpensHerEyesAgain) {
+  Start<HairCuttingGame::GameManager>("HairCutting");
+  SkinnedMeshRenderer& face = *FindAll<HairCuttingGame::GirlBlink>().at(0)->body;
+  float shut = 0;
+  int blinks = 0;
+  bool wasShut = false;
+  for (int frame = 0; frame < 60 * 9; ++frame) {
+    RunFrames();
+    const float weight = face.GetBlendShapeWeight(Art::kFaceBlink);
+    shut = std::max(shut, weight);
+    blinks += weight > 90 && !wasShut;
+    wasShut = weight > 90;
+  }
+  EXPECT_GT(shut, 90);
+  EXPECT_GE(blinks, 2);  // At most 4 s apart, and each takes 0.2 s at most.
+  EXPECT_LT(face.GetBlendShapeWeight(Art::kFaceBlink), 100);
+}
+
 TEST_F(HairGames, FallbackCuttingLeavesNoPieceOnTheHead) {
   auto& game = Start<AndroidHairCutting::GameManager>("HairCuttingFallback", 3);
   ASSERT_FALSE(game.hairs.empty());
   RunToolTo(*game.scissorsBezierWalker, 0);
   EXPECT_EQ(game.hairs.size(), 0u);
+}
+
+// Pieces hang from the cut, beside her back and over the stool; each must stop on what is under it.
+TEST_F(HairGames, CutPiecesComeToRestOnTheStoolOrTheFloorAndThenGo) {
+  for (const auto [game, piece] :
+       {std::pair("HairCutting", "Cut Hair"), {"HairCuttingFallback", "Hair Piece"}}) {
+    Restart();
+    auto& driver = Start<HairCuttingGame::ScissorsDriver>(game);
+    const Hair::ToolWalker& walker = *driver.scissorsBezierWalker;
+    int sunk = 0;
+    float onStool = kInfinity;  // The lowest point of what fell over the seat or her lap.
+    Press(ScreenShare(0.5f, 0.4f));
+    MoveTo(ScreenShare(0.5f - 0.3f * walker.Direction(), 0.4f));
+    ASSERT_TRUE(RunUntil([&] {
+      for (const Handle<MeshRenderer>& renderer : FindAll<MeshRenderer>()) {
+        if (renderer->object().name != piece || renderer->object().Parent()) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        const float ground = Hair::Salon::GroundBelow(bounds);
+        sunk += bounds.min.y < ground - 0.01f;
+        if (ground > 0.1f) onStool = std::min(onStool, bounds.min.y);
+      }
+      return walker.normalizedT * walker.Direction() >= (walker.IsOpposite() ? -0.4f : 0.6f);
+    }));
+    Release();
+    EXPECT_EQ(sunk, 0) << game;
+    EXPECT_LT(onStool, Hair::kSeatHeight + 0.15f) << game << ": nothing came to rest on the stool or her lap";
+    RunSeconds(3.5f);
+    const std::vector<Handle<MeshRenderer>> left = FindAll<MeshRenderer>();
+    EXPECT_FALSE(std::ranges::any_of(left, [&](const Handle<MeshRenderer>& renderer) {
+      return renderer->object().name == piece && !renderer->object().Parent();
+    })) << game;
+  }
 }
 
 TEST_F(HairGames, CombingSmoothsWhatTheCombHasPassedAndInTheEndAll) {
