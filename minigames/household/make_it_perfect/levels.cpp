@@ -108,7 +108,7 @@ Level ToyShelves() {
       .Add(Model(Box(kZero, {kSize.x - 0.08f, kSize.y - 0.08f, 0.01f}, kSky, 0), Finishes::kWall),
            kCase + Vec3(0, kSize.y / 2, 0.125f))
       .Add(Props::Rug({1.7f, 1}, kMint), {0, 0, 1.05f})
-      .Add(Props::Cactus(kYellow), kCase + Vec3(-0.4f, kSize.y, 0), kZero, 1.2f);
+      .Add(Props::Cactus(kYellow), {0.6f, 0, 1.0f}, kZero, 1.2f);
   const auto onBoard = [&](int row, float x) {
     return kCase + Vec3(x, 0.06f + row * (kSize.y - 0.06f) / 4, -0.04f);
   };

@@ -38,8 +38,8 @@ void BuildRoom(const Level& level) {
             .Add(Extrude(kDown * 0.015f, rug, 0.06f, kWhite).Turned(kFaceUp),
                  Tiled(Dots(pile, Lighter(pile, 0.35f)), 0.5f, Mapping::Front)),
         WithY(kHeapCenter, 0));
-  Place("Teddy", Props::Teddy().Grounded(), {-1.25f, 0, 2.6f}, {0, -20, 0}, 2.4f);
-  Place("Plant", Props::Plant(theme.accent).Grounded(), {1.38f, 0, 2.4f}, kZero, 1.4f);
+  Place("Teddy", Props::Teddy().Grounded(), {-1.38f, 0, 2.3f}, {0, -25, 0}, 2.1f);
+  Place("Plant", Props::Plant(theme.accent).Grounded(), {1.45f, 0, 2.25f}, kZero, 1.25f);
   Place("Block", Props::ToyBlock(theme.accent).Grounded(), {1.33f, 0, -2.62f}, {0, 25, 0}, 2.6f);
   Place("Ball", Props::Ball(kRed).Grounded(), {-1.24f, 0, -2.6f}, {0, -20, 0}, 1.5f);
 }
