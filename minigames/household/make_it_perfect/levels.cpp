@@ -47,7 +47,8 @@ Level BirthdayCake() {
 }
 
 Level PencilTin() {
-  Level level{.view = {.width = 1, .pitch = 70}, .backdrop = TableTop(TableKind::Wood, 1, {0.9f, 1.05f})};
+  Level level{.view = {.lookAt = {0, 0, 0.035f}, .width = 1, .pitch = 70},
+              .backdrop = TableTop(TableKind::Wood, 1, {0.9f, 1.04f})};
   level.backdrop.Add(Tin({0.8f, 0.92f}, kNavy).Grounded(), {0, 0, -0.04f});
   for (int i = 0; i < 7; ++i)
     level.things.push_back({FatPencil(kRainbow[i]), {(i - 3) * 0.1f, 0.065f, 0.04f}});
