@@ -79,7 +79,7 @@ Level ChestOfDrawers() {
       {Props::PictureFrame("🦄", 0.42f, kTeal, kCream), {0.36f, 1.8f, kWallZ}, Tilted(-22)});
   level.things.push_back(
       {Props::PictureFrame("🐳", 0.42f, kOrange, kCream), {-0.28f, 1.8f, kWallZ}, Tilted(28)});
-  level.onlooker = {{.who = Who::Girl, .outfit = 2}, {-0.62f, 0, 1.25f}, 170};
+  level.onlooker = {{.who = Who::Girl, .outfit = 2}, {-0.56f, 0, 1.2f}, 165};
   return level;
 }
 
