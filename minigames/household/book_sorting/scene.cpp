@@ -121,8 +121,8 @@ void BuildScene() {
       PlayEffect(Effect::Sparkle, slot->object().Position() + kBack * 0.6f);
   });
 
-  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.room}, {-1.8f, 0.03f, 5.4f}, 160);
-  girl.object().SetLocalScale(2.05f);
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.room}, {-1.72f, 0.03f, 4.7f}, 160);
+  girl.object().SetLocalScale(2.3f);
   girl.LookAt(Vec3(1, 4, -2));
   game.onShelfCompleted.Add(&girl,
                             [&girl](const ShelveInfo&) { girl.Play(Pose::Jump).SetMood(Mood::Smile); });
