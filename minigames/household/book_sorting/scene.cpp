@@ -79,20 +79,27 @@ void AddRoom(const Level& level) {
   NewObject("Wall", {0, 5, kWall + 0.5f}).SetTag("Wall").Add<BoxCollider>(Vec3(30, 30, 1));
   Place("Rug", Props::Rug({1.9f, 1.2f}, Lighter(theme.accent, 0.5f)), {0, 0, 5}, kZero, kRoomScale);
   Place("Bunting", Props::Bunting(2.6f, 0.22f), {0, 11.2f, kWall}, kZero, kRoomScale);
-  // On the floor across from the girl, something of this room's own.
-  const auto [toy, scale] = [&]() -> std::pair<Model, float> {
-    switch (level.room % 5) {
-      case 1: return {Props::Plant(theme.accent), 1.9f};
-      case 2: return {Props::BookStack(level.room), 3.6f};
-      case 3: return {Props::Teddy(kOak, theme.accent), 2.2f};
-      case 4: return {Props::Duck(), 5};
-      default: return {Props::Ball(theme.accent), 2.6f};
-    }
-  }();
-  Place("Toy", toy.Grounded().WithDetail(0.6f), {2.1f, 0.03f, 5}, {0, -20, 0}, scale);
-  if (level.Columns() > 3) return;
-  Place("Clock", Props::Clock(theme.accent), {2.35f, 5.9f, kWall}, kZero, 2.5f);
-  Place("Picture", Props::PictureFrame("🌈", 0.34f), {-2.35f, 5.4f, kWall}, kZero, 2.6f);
+  // Each room has its own few things about it, beside the shelves' own.
+  switch (level.room) {
+    case 0:
+      Place("Ball", Props::Ball(theme.accent).Grounded(), {2.1f, 0.03f, 5}, kZero, 2.6f);
+      Place("Clock", Props::Clock(theme.accent), {2.35f, 5.9f, kWall}, kZero, 2.5f);
+      Place("Picture", Props::PictureFrame("🌈", 0.34f), {-2.35f, 5.4f, kWall}, kZero, 2.6f);
+      break;
+    case 1:
+      Place("Window", Props::Window({0.36f, 0.56f}, theme.accent), {-2.58f, 5.7f, kWall}, kZero, 2.2f);
+      Place("Picture", Props::PictureFrame("🦋", 0.3f, kCream, kMint), {2.35f, 5.8f, kWall}, kZero, 2.4f);
+      Place("Plant", Props::Plant(theme.accent).Grounded(), {2.45f, 0.03f, 4.6f}, kZero, 2);
+      break;
+    case 2: Place("Rings", Props::StackingRings().Grounded(), {2.1f, 0.03f, 5}, kZero, 4.4f); break;
+    case 3:
+      Place("Lamp", Props::Lamp(Lighter(theme.accent, 0.3f), 1.2f).Grounded(), {2.25f, 0.03f, 5.2f}, kZero,
+            2.2f);
+      break;
+    default:
+      Place("Ball", Props::Ball(theme.accent).Grounded(), {2.1f, 0.03f, 5}, kZero, 2.6f);
+      Place("Books", Props::BookStack(2).Grounded(), {1.35f, 0.03f, 4.7f}, {0, 20, 0}, 2.4f);
+  }
 }
 
 }  // namespace
@@ -114,8 +121,8 @@ void BuildScene() {
       PlayEffect(Effect::Sparkle, slot->object().Position() + kBack * 0.6f);
   });
 
-  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.room}, {-1.8f, 0.03f, 5.4f}, 160);
-  girl.object().SetLocalScale(2.05f);
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.room}, {-1.72f, 0.03f, 4.7f}, 160);
+  girl.object().SetLocalScale(2.3f);
   girl.LookAt(Vec3(1, 4, -2));
   game.onShelfCompleted.Add(&girl,
                             [&girl](const ShelveInfo&) { girl.Play(Pose::Jump).SetMood(Mood::Smile); });

@@ -47,7 +47,8 @@ Level BirthdayCake() {
 }
 
 Level PencilTin() {
-  Level level{.view = {.width = 1, .pitch = 70}, .backdrop = TableTop(TableKind::Wood, 1, {0.9f, 1.05f})};
+  Level level{.view = {.lookAt = {0, 0, 0.035f}, .width = 1, .pitch = 70},
+              .backdrop = TableTop(TableKind::Wood, 1, {0.9f, 1.04f})};
   level.backdrop.Add(Tin({0.8f, 0.92f}, kNavy).Grounded(), {0, 0, -0.04f});
   for (int i = 0; i < 7; ++i)
     level.things.push_back({FatPencil(kRainbow[i]), {(i - 3) * 0.1f, 0.065f, 0.04f}});
@@ -78,7 +79,7 @@ Level ChestOfDrawers() {
       {Props::PictureFrame("🦄", 0.42f, kTeal, kCream), {0.36f, 1.8f, kWallZ}, Tilted(-22)});
   level.things.push_back(
       {Props::PictureFrame("🐳", 0.42f, kOrange, kCream), {-0.28f, 1.8f, kWallZ}, Tilted(28)});
-  level.onlooker = {{.who = Who::Girl, .outfit = 2}, {-0.62f, 0, 1.25f}, 170};
+  level.onlooker = {{.who = Who::Girl, .outfit = 2}, {-0.56f, 0, 1.2f}, 165};
   return level;
 }
 
@@ -108,7 +109,7 @@ Level ToyShelves() {
       .Add(Model(Box(kZero, {kSize.x - 0.08f, kSize.y - 0.08f, 0.01f}, kSky, 0), Finishes::kWall),
            kCase + Vec3(0, kSize.y / 2, 0.125f))
       .Add(Props::Rug({1.7f, 1}, kMint), {0, 0, 1.05f})
-      .Add(Props::Cactus(kYellow), kCase + Vec3(-0.4f, kSize.y, 0), kZero, 1.2f);
+      .Add(Props::Cactus(kYellow), {0.6f, 0, 1.0f}, kZero, 1.2f);
   const auto onBoard = [&](int row, float x) {
     return kCase + Vec3(x, 0.06f + row * (kSize.y - 0.06f) / 4, -0.04f);
   };

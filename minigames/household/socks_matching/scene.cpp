@@ -38,10 +38,48 @@ void BuildRoom(const Level& level) {
             .Add(Extrude(kDown * 0.015f, rug, 0.06f, kWhite).Turned(kFaceUp),
                  Tiled(Dots(pile, Lighter(pile, 0.35f)), 0.5f, Mapping::Front)),
         WithY(kHeapCenter, 0));
-  Place("Teddy", Props::Teddy().Grounded(), {-1.25f, 0, 2.6f}, {0, -20, 0}, 2.4f);
-  Place("Plant", Props::Plant(theme.accent).Grounded(), {1.38f, 0, 2.4f}, kZero, 1.4f);
-  Place("Block", Props::ToyBlock(theme.accent).Grounded(), {1.33f, 0, -2.62f}, {0, 25, 0}, 2.6f);
-  Place("Ball", Props::Ball(kRed).Grounded(), {-1.24f, 0, -2.6f}, {0, -20, 0}, 1.5f);
+  // Each room has its own toys about the rug. Those with faces sit in front, clear of the level's banner.
+  const Vec3 kBehindLeft{-1.38f, 0, 2.3f}, kBehindRight{1.45f, 0, 2.25f};
+  const Vec3 kFrontLeft{-1.24f, 0, -2.5f}, kFrontRight{1.33f, 0, -2.62f};
+  const Model plant = Props::Plant(theme.accent).Grounded().Scaled(1.25f);
+  const Model ball = Props::Ball(kRed).Grounded().Scaled(1.5f);
+  const Model block = Props::ToyBlock(theme.accent).Grounded().Scaled(2.6f);
+  const Model rocket = Props::Rocket().Grounded().Scaled(3.4f);
+  const Model rings = Props::StackingRings().Grounded().Scaled(3);
+  const Model teddy = Props::Teddy().Grounded().Scaled(1.6f);
+  const Model duck = Props::Duck().Grounded().Scaled(3.8f);
+  const Model books = Props::BookStack(level.room).Grounded().Scaled(1.6f);
+  switch (level.room) {
+    case 0:
+      Place("Plant", plant, kBehindLeft);
+      Place("Block", block, kBehindRight, {0, 25, 0});
+      Place("Teddy", teddy, kFrontLeft, {0, 20, 0});
+      Place("Ball", ball, kFrontRight);
+      break;
+    case 1:
+      Place("Rings", rings, kBehindLeft);
+      Place("Plant", plant, kBehindRight);
+      Place("Duck", duck, kFrontLeft, {0, 30, 0});
+      Place("Books", books, kFrontRight, {0, 20, 0});
+      break;
+    case 2:
+      Place("Rocket", rocket, kBehindLeft, {0, 20, 0});
+      Place("Rings", rings, kBehindRight);
+      Place("Teddy", teddy, kFrontLeft, {0, 20, 0});
+      Place("Ball", ball, kFrontRight);
+      break;
+    case 3:
+      Place("Plant", plant, kBehindLeft);
+      Place("Rocket", rocket, kBehindRight, {0, -20, 0});
+      Place("Block", block, kFrontLeft, {0, -25, 0});
+      Place("Rings", rings, kFrontRight);
+      break;
+    default:
+      Place("Books", books, kBehindLeft, {0, -15, 0});
+      Place("Plant", plant, kBehindRight);
+      Place("Teddy", teddy, kFrontLeft, {0, 20, 0});
+      Place("Duck", duck, kFrontRight, {0, -30, 0});
+  }
 }
 
 Basket& AddBasket(Color lid) {
