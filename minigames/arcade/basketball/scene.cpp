@@ -55,22 +55,10 @@ void BuildGarden(const Level& level) {
   Court::AddFloor();
 }
 
-/// Big letter blocks half way along the throw, which the ball must clear.
+/// Toy blocks half way along the throw, which the ball must clear.
 void AddTower(const Level& level) {
-  constexpr float kBlockScale = 6;
-  constexpr float kBlock = 0.6f;  // the height of one at that scale
   if (level.tower == 0) return;
-  const Vec3 foot{(HandOf(level).x + level.hoop.x) / 2 - 0.2f, 0, 0.3f};
-  Object& tower = NewObject("Tower", foot);
-  constexpr Color kColors[] = {kYellow, kPink, kBlue, kGreen};
-  const char* letters[] = {"A", "B", "C", "D"};
-  for (int i = 0; i < level.tower; ++i) {
-    const Model block = Props::ToyBlock(kColors[(level.garden + i) % 4], letters[i]);
-    Place(tower, "Block", i == 0 ? block.Grounded() : block, kUp * (kBlock * static_cast<float>(i)),
-          {0, 25.0f * static_cast<float>(i % 2) - 10, 0}, kBlockScale);
-  }
-  const float height = kBlock * static_cast<float>(level.tower);
-  tower.Add<CylinderCollider>(0.4f, height, kUp * (height / 2)).bounce = 0.4f;
+  Court::AddBlockTower({(HandOf(level).x + level.hoop.x) / 2 - 0.2f, 0, 0.3f}, level.tower, level.garden);
 }
 
 void AddBalloons(const Level& level) {
