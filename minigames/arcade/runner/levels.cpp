@@ -8,7 +8,7 @@ const std::vector<Level>& Levels() {
   static const Land farm{Hex(0x5EC2F2), Hex(0xE2F6FF), Hex(0xA9D8C8), Hex(0xC9E77A), kGreen, Hex(0xC98A55),
                          "🌞", "🌻", "🌾"};
   static const Land desert{Hex(0xFFA86B), Hex(0xFFF0C9), Hex(0xE9A073), Hex(0xF6CF8E), Hex(0xF2C46B),
-                           Hex(0xD39356), "☀️", "🌵", "🌺"};
+                           Hex(0xD39356), "☀️", "🐪", "🌺"};
   static const Land autumn{Hex(0x8FC8EE), Hex(0xFFF1DC), Hex(0xC2AEDD), Hex(0xF5B267), Hex(0xE8903C),
                            Hex(0x9A5B3A), "🌤️", "🍁", "🍄"};
   static const Land jungle{Hex(0x44C6A8), Hex(0xDDFBEF), Hex(0x85CFA6), Hex(0x46B36E), Hex(0x62C44A),
