@@ -65,12 +65,13 @@ Model Bunny(Color color) {
   body.Add(Ellipsoid({0, -0.9f, 0}, {0.2f, 0.17f, 0.06f}, kCream))
       .Add(Ellipsoid({0, -0.84f, -0.055f}, {0.07f, 0.05f, 0.035f}, kPink))
       .AddPair(Box({0.028f, -0.97f, -0.05f}, {0.05f, 0.07f, 0.02f}, kWhite, 0.012f));
+  // Drawn on rather than modelled: tubes this thin need a fine mesh.
+  Artwork whiskers(512, 128);
   for (const float side : {-1.0f, 1.0f})
-    for (const float rise : {-0.03f, 0.04f})
-      body.Add(Tube({{side * 0.1f, -0.86f, -0.062f},
-                     {side * 0.2f, -0.86f + rise, -0.06f},
-                     {side * 0.29f, -0.87f + rise * 2, -0.05f}},
-                    0.009f, kInk));
+    for (const float rise : {-9.0f, 11.0f})
+      whiskers.Line({{256 + side * 70, 60}, {256 + side * 150, 60 + rise}, {256 + side * 220, 58 + rise * 2}},
+                    6, kInk);
+  body.Sticker(whiskers, {0, -0.87f, -0.03f}, 0.75f);
   return body.WithDetail(2.5f);
 }
 
