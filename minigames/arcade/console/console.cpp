@@ -162,7 +162,8 @@ Console AddConsole(const ConsoleLook& look) {
 
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   AddStage(kView).cullingMask = ~MaskOf({kScreenLayer});
-  Place("Room", Room(look.casing, look.variant));
+  // Mostly hidden by the console, so meshed coarser than a room that fills the screen.
+  Place("Room", Room(look.casing, look.variant).WithDetail(0.6f));
   Object& console = Place("Console", Body(look.casing, kShells[colors]), kView.lookAt,
                           {kView.pitch + 5, 0, 0}, kMetresPerUnit);
   console.Translate(kDown * 0.1f * kMetresPerUnit);
