@@ -66,6 +66,7 @@ Routine MainObject::ConnectAndFetch() {
   co_await InternetConnectionUtils::WaitInternetConnectivity();
   WexaGameConfig::Instance().Fetch();
   WexaGameConfig::Instance().FindMe();
+  WexaGameConfig::Instance().SendUndeliveredConsent();
 }
 
 void MainObject::GameConfigFetched() {

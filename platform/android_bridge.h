@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/outside_service.h"
@@ -15,6 +16,8 @@ public:
   virtual std::string SimOperatorName() const = 0;
   /// Such as "en_US".
   virtual std::string DefaultLocale() const = 0;
+  /// The first locale of the current activity's configuration, such as "en_US"; none without an activity.
+  virtual std::optional<std::string> ActivityLocale() const = 0;
   virtual int64_t LongVersionCode() const = 0;
 
   // The two methods of "com.wexa.service.WexaServiceHelper".

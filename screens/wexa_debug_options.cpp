@@ -3,7 +3,7 @@
 #include "engine/debug/debug_options.h"
 #include "kit/ads/wexa_ads.h"
 #include "kit/app_open/wexa_app_open_screen.h"
-#include "kit/settings.h"
+#include "screens/optin/idfa_optin_ui.h"
 #include "screens/optin/optin_records.h"
 #include "screens/privacy/gdpr_ui.h"
 
@@ -21,8 +21,8 @@ void ToggleAppOpenLoadingScreen() {
   screen.IsShowing() ? screen.Hide() : screen.Show();
 }
 
-// The services file's test, and not the live controller's: one that has used up its shows has no controller.
-void Clear() { OptinRecords(Wexa::Settings::Instance().OptinTest).Clear(); }
+// Only the live controller's test: once its flow has ended, only the stored answer goes.
+void Clear() { OptinRecords(IDFAOptinUI::GetCurrentTestIdentifier()).Clear(); }
 
 }  // namespace
 

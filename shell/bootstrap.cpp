@@ -130,7 +130,15 @@ Routine Bootstrap::ChangeSceneWhenReady() {
   loadingImage->fillAmount = 1;
 
   if (!RemoteValueCache::WasTaken()) co_await CopyRemoteValues();
-  ApplyCachedValues();
+  try {
+    ApplyCachedValues();
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception&) {
+    // What was applied before the failure stays applied.
+    LogError("ERROR - remote config data is corrupt");
+    SetLevelOrder(kDefaultLevelOrder);
+  }
   Wexa::Init();
   GameMaster::Flags().TressoraPluginSupported = Gpu().ShaderLevel() >= kStrandHairShaderLevel;
   openFirstLevel();

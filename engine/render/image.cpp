@@ -91,6 +91,13 @@ bool Image::WritePng(const std::filesystem::path& path) const {
   return !IsEmpty() && stbi_write_png(path.c_str(), width, height, kChannels, pixels.data(), 0) != 0;
 }
 
+bool Image::WriteOpaquePng(const std::filesystem::path& path) const {
+  std::vector<uint8_t> rgb;
+  rgb.reserve(pixels.size() * 3);
+  for (const Pixel& pixel : pixels) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+  return !IsEmpty() && stbi_write_png(path.c_str(), width, height, 3, rgb.data(), 0) != 0;
+}
+
 std::optional<Image> Image::ReadPng(const std::filesystem::path& path) {
   int width = 0;
   int height = 0;

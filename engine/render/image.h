@@ -42,6 +42,8 @@ struct Image {
   void BleedEdges();
 
   [[nodiscard]] bool WritePng(const std::filesystem::path& path) const;
+  /// Without the alpha channel: three bytes a pixel.
+  [[nodiscard]] bool WriteOpaquePng(const std::filesystem::path& path) const;
   static std::optional<Image> ReadPng(const std::filesystem::path& path);
 };
 

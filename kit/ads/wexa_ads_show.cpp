@@ -123,7 +123,12 @@ void WexaAds::TryRewarded(const Request& request) {
   }
   _lastRewardedCalledFromClient = Time::UnixMs();
   WexaAnalytics::Instance().OnImpressionRequested(AdUnitType::Rewarded);
-  if (!IsRewardedLoaded(/*logMissedOpportunity=*/true)) return request->Refuse();
+  if (!_rewardedAd->IsLoaded()) {
+    request->Report("not_available");
+    WexaAnalytics::Instance().LogMissedOpportunity(AdUnitType::Rewarded);
+    Log::Info(kTag, "Rewarded Video is not loaded yet!");
+    return request->Finish();
+  }
 
   Log::Info(kTag, "Displaying rewarded video...");
   const Handle unit(*_rewardedAd);
@@ -173,7 +178,8 @@ void WexaAds::CompleteWith(InterstitialAd& unit, const Request& request) {
 Routine WexaAds::AfterSplashDelay(std::function<void()> show) {
   const int seconds =
       WexaGameConfig::Instance().GetIntValueWithOverrideOrUnset(GlobalConfigKeys::AppOpenAdsSplashDelay);
-  co_await Wait(static_cast<float>(seconds));
+  // Real time: the game may be paused behind the loading screen, which must come down all the same.
+  co_await WaitReal(static_cast<float>(seconds));
   show();
 }
 

@@ -55,7 +55,9 @@ void WexaAnalytics::SaveUserData() const {
 void WexaAnalytics::StartSession() {
   WexaGRPC::Instance().InitFromProtocol();
   const std::string version = DeviceDataUtil::AppVersion();
-  const std::string lastVersion = SettingsStorage::GetString(Constants::AppVersion, version);
+  if (SettingsStorage::HasKey(Constants::AppVersion))
+    _storedAppVersion = SettingsStorage::GetString(Constants::AppVersion);
+  const std::string lastVersion = _storedAppVersion.value_or(version);
   if (lastVersion != version) AnalyticsGRPC::Send(AppUpdateEvent(lastVersion, version));
   SettingsStorage::SetString(Constants::AppVersion, version);
 

@@ -93,6 +93,9 @@ public:
 
   bool IsFirstSession() const { return _isFirstSession; }
 
+  /// "Wexa.AppVersion" as this run found it, before the session start wrote the current version there.
+  const std::optional<std::string>& StoredAppVersionBeforeThisRun() const { return _storedAppVersion; }
+
   /// The player has limited ad tracking at some time in this run.
   bool IsLAT() const { return _isLat; }
 
@@ -138,6 +141,7 @@ private:
   int64_t _sessionId = 0;
   int64_t _backgroundSince = 0;
   std::optional<int64_t> _levelStartTime;
+  std::optional<std::string> _storedAppVersion;
   int64_t _levelBackgroundMs = 0;
   bool _isFirstSession = false;
   bool _isLat = false;

@@ -5,6 +5,7 @@
 #include "kit/analytics/wexa_analytics.h"
 #include "kit/config/requests.h"
 #include "kit/foundation/constants.h"
+#include "kit/foundation/json.h"
 #include "kit/foundation/log.h"
 #include "kit/foundation/settings_storage.h"
 #include "kit/foundation/string_utils.h"
@@ -77,7 +78,8 @@ void WexaGameConfig::OnGetGameConfigSuccess(const Answer& answer) {
   // An absent block would read as an empty one.
   if (!answer.has_game()) throw std::runtime_error("an answer without its game block");
   for (const auto& [key, value] : answer.game().values()) _remoteData[key] = value;
-  LogAsJson(answer.game());
+  // The values steer the ads and the log, and hold nothing private; the whole answer is logged beside them.
+  if (Log::IsOn(LogLevel::Debug)) Log::Debug(kSuccessTag, "{}", Dump(Json(_remoteData)));
   LogAsJson(answer);
 
   CachedPomelThresholds.clear();
@@ -162,9 +164,25 @@ void WexaGameConfig::PostInit() {
 }
 
 void WexaGameConfig::GDPRSetConsent(bool adsConsent) {
+  SettingsStorage::SetInt(Constants::UndeliveredConsent, adsConsent ? 1 : 0);
+  SendConsent(adsConsent);
+}
+
+void WexaGameConfig::SendUndeliveredConsent() {
+  if (!_consentSent && SettingsStorage::HasKey(Constants::UndeliveredConsent))
+    SendConsent(SettingsStorage::GetInt(Constants::UndeliveredConsent) == 1);
+}
+
+void WexaGameConfig::SendConsent(bool adsConsent) {
+  _consentSent = true;
   Run([this, adsConsent]() -> Routine {
     try {
       co_await _grpcClient->GiveConsent(MakeConsentRequest(adsConsent));
+      // A later answer that is still on its way stays kept.
+      if (SettingsStorage::HasKey(Constants::UndeliveredConsent) &&
+          (SettingsStorage::GetInt(Constants::UndeliveredConsent) == 1) == adsConsent) {
+        SettingsStorage::Delete(Constants::UndeliveredConsent);
+      }
     } catch (const std::exception& error) {
       Log::Debug("GiveConsent", "{}", error.what());
     }

@@ -83,7 +83,10 @@ public:
   void FindMe();
   /// Is retried until it gets through.
   void PostInit();
+  /// The answer is kept until a call gets it through; a failed one is sent again at the next start.
   void GDPRSetConsent(bool adsConsent);
+  /// Sends the answer that an earlier run could not deliver, if any and if none was sent in this run.
+  void SendUndeliveredConsent();
   /// `onConverted` is given US dollars, and only if the call succeeds.
   void ConvertCurrency(const std::string& currency, double revenue, std::function<void(double)> onConverted);
   void GetAndSetConversionValue(const ConversionTotals& totals);
@@ -109,11 +112,13 @@ private:
   void ApplyLogLevel(bool forced) const;
   StepbackConfig ReadStepbackConfig(const Answer& answer, bool enableLogging) const;
   void Run(std::function<Routine()> body) const;
+  void SendConsent(bool adsConsent);
 
   std::map<std::string, std::string> _defaults = DefaultConfigValues();
   std::map<std::string, std::string> _remoteData;
   std::unique_ptr<GameConfigGRPCClient> _grpcClient;
   CircuitBreaker _circuitBreaker;
+  bool _consentSent = false;
 };
 
 }  // namespace Hometide::Wexa

@@ -23,6 +23,8 @@ inline constexpr const char* AppVersion = "Wexa.AppVersion";
 inline constexpr const char* RateUs = "Wexa.RateUsShown";
 inline constexpr const char* WasStepbackSamplingUser = "Wexa.StepbackSamplingUser";
 inline constexpr const char* FCMToken = "Wexa.FCMToken";
+/// The last consent answer until the consent service has taken it: 1 for consent, 0 for none.
+inline constexpr const char* UndeliveredConsent = "Wexa.UndeliveredConsent";
 
 }  // namespace Constants
 }  // namespace Hometide::Wexa

@@ -33,8 +33,9 @@ bool WexaReview::ShouldShowThisLevel() const {
   const int level = Number(GlobalConfigKeys::RateUsShowLevel);
   const int session = Number(GlobalConfigKeys::RateUsShowSession);
   const bool shownBefore = SettingsStorage::HasKey(Constants::RateUs);
-  const std::string version = DeviceDataUtil::AppVersion();
-  const bool versionChanged = SettingsStorage::GetString(Constants::AppVersion, version) != version;
+  // The session start has written this run's version by now; what counts is the one found stored.
+  const std::optional<std::string>& storedVersion = analytics.StoredAppVersionBeforeThisRun();
+  const bool versionChanged = storedVersion && *storedVersion != DeviceDataUtil::AppVersion();
   Log::Debug(
       "ShouldShowThisLevel",
       "Trying to show RateUS: ShowedBefore: {} ShowType: {} ShowLevel: {} ShowSession: {} PlayCount: {} "

@@ -15,6 +15,8 @@ public:
 
   std::string DefaultLocale() const override;
 
+  std::optional<std::string> ActivityLocale() const override { return DefaultLocale(); }
+
   int64_t LongVersionCode() const override { return 1; }
 
   void StartService(const std::string& url, const std::string& data) override {}

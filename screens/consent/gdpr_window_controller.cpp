@@ -20,6 +20,8 @@ void GDPRWindowController::Initialize(const UserConsentLanguage& language,
   };
   const auto show = [&](Label& label, const std::string& text) {
     label.text = encoded(text);
+    // Right-to-left texts come in display order with their lines already broken: breaking them again would
+    // put a label's lines in the wrong order, so none of them wraps.
     label.style.displayOrder = language.GoesOverflow();
     label.wrap = !language.GoesOverflow();
   };
@@ -28,6 +30,16 @@ void GDPRWindowController::Initialize(const UserConsentLanguage& language,
   show(*privacyText, language.Privacy());
   show(*acceptText, language.Accept());
   show(*gdprText, language.Description(settings.companyName));
+
+  if (language.IsThai()) {
+    // Thai takes sizes of its own, each the largest that a label may have before it shrinks to fit. The link
+    // buttons shrink too: at a fixed size their texts would spill out of them.
+    constexpr float kThaiHeader = 80, kThaiDescription = 120, kThaiAccept = 80, kThaiLinks = 80;
+    headerText->style.size = kThaiHeader;
+    gdprText->style.size = kThaiDescription;
+    acceptText->style.size = kThaiAccept;
+    termsText->style.size = privacyText->style.size = kThaiLinks;
+  }
 
   gdprText->object().SetActive(!language.IsHindi());
   hindiBlockController->object().SetActive(language.IsHindi());

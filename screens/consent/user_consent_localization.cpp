@@ -1,7 +1,11 @@
 #include "screens/consent/user_consent_localization.h"
 
+#include <charconv>
+#include <ranges>
+
 #include "engine/core/log.h"
 #include "platform/android_bridge.h"
+#include "platform/device.h"
 
 namespace Hometide {
 namespace {
@@ -34,11 +38,33 @@ std::string Lowered(std::string text) {
   return text;
 }
 
+/// From the system's description, such as "Android OS 10 / API-29 (QKQ1)"; 0 when it names none.
+int ApiLevel(std::string_view system) {
+  for (const auto word : std::views::split(system, ' ')) {
+    const std::string lowered = Lowered({word.begin(), word.end()});
+    if (!lowered.starts_with("api-")) continue;
+    int level = 0;
+    std::from_chars(lowered.data() + 4, lowered.data() + lowered.size(), level);
+    return level;
+  }
+  return 0;
+}
+
 /// Such as "en-US", or empty if the device does not tell.
 std::string DeviceLocale() {
+  constexpr int kLocaleListLevel = 24;  // The activity's locale list replaces the default locale.
+  const int level = ApiLevel(Device::Instance().Facts().operatingSystem);
+  LogInfo("[Corvane User Consent Manager] Android system ver: {}", level);
   std::string locale;
   try {
-    locale = AndroidBridge::Instance().DefaultLocale();
+    const AndroidBridge& android = AndroidBridge::Instance();
+    if (level < kLocaleListLevel) {
+      locale = android.DefaultLocale();
+    } else if (const std::optional<std::string> first = android.ActivityLocale()) {
+      locale = *first;
+    } else {
+      LogError("[Corvane User Consent Manager] Android current activity is null");
+    }
   } catch (const std::exception& error) {
     LogError("[Corvane User Consent Manager] Error! \n {}", error.what());
   }

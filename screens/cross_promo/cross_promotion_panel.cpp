@@ -80,8 +80,12 @@ void CrossPromotionPanel::OnPlayClick() const {
 
 void CrossPromotionPanel::PlayerOnStarted() const {
   Log::Debug("PlayerOnStarted", "VideoPlayer: started");
-  const Wexa::GetCrossPromotionResponse& game = WexaCrossPromo::Instance().Game();
-  WexaAnalytics::Instance().LogCrossPromoImpression(game.GameId, game.GameName, game.Creative);
+  try {
+    const Wexa::GetCrossPromotionResponse& game = WexaCrossPromo::Instance().Game();
+    WexaAnalytics::Instance().LogCrossPromoImpression(game.GameId, game.GameName, game.Creative);
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  }
 }
 
 void CrossPromotionPanel::PlayerOnErrorReceived(const std::string& message) const {

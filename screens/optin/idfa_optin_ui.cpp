@@ -1,5 +1,6 @@
 #include "screens/optin/idfa_optin_ui.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "gameconfig/config/v3/resources/optin.pb.h"
 #include "kit/analytics/wexa_analytics.h"
@@ -27,6 +28,12 @@ constexpr int64_t kNoWarmup = 20;
 constexpr std::string_view kChainTest = "14_79_3";
 
 }  // namespace
+
+Vec2 IDFAOptinUI::GetPopupSize() {
+  const float ratio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+  const float k = ratio / (ReferenceResolution.x / ReferenceResolution.y);
+  return {812 * k, 850 * k};
+}
 
 bool IDFAOptinUI::OnCustomPlace() {
   if (!_instance || OptinRecords::HasOptinResponse() || CurrentTestPlace() != OptinPlace::Custom)

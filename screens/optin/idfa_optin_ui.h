@@ -19,6 +19,15 @@ public:
 
   /// For a game that asks at a place of its own. Returns whether it asked.
   static bool OnCustomPlace();
+  /// The screen that the views are designed for, in its own units.
+  static constexpr Vec2 ReferenceResolution{1125, 2436};
+  /// The pop-up card of 812 x 850 design units, grown or shrunk with the screen's width-to-height ratio.
+  static Vec2 GetPopupSize();
+
+  /// The test of the live controller; empty without one.
+  static std::string GetCurrentTestIdentifier() {
+    return _instance ? _instance->CurrentTestIdentifier : std::string();
+  }
 
   explicit IDFAOptinUI(std::string testIdentifier) : CurrentTestIdentifier(std::move(testIdentifier)) {}
 

@@ -3,25 +3,32 @@
 #include "art/art.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
+#include "engine/scene/resources.h"
 #include "template/tessary.h"
 #include "template/ui/ui_module.h"
 
 namespace Hometide {
-namespace {
 
-void BuildCoin(Object& object) {
+void Coin3D::BuildTemplate(Object& object) {
   using namespace Art;
   const Model coin = Model(Finishes::kChina)
                          .Add(Cylinder(kZero, 0.46f, 0.1f, Darker(kGold, 0.12f)).Turned({90, 0, 0}))
                          .Add(Torus(kZero, 0.44f, 0.075f, kGold).Turned({90, 0, 0}))
                          .Add(Extrude(kZero, HeartOutline(0.48f), 0.18f, Lighter(kGold)));
-  object.name = "Coin3D";
+  object.name = kTemplateName;
   object.Add<Coin3D>().scaleTarget = Place(object, "Model", coin);
 }
 
+namespace {
+
+Coin3D* NewCoin() {
+  // A template game brings its own coin; without one, the template's coin serves.
+  const ObjectTemplate* coin = Resources<ObjectTemplate>::Load(Coin3D::kTemplateName);
+  return Instantiate(coin ? *coin : Coin3D::BuildTemplate).Get<Coin3D>();
+}
+
 struct CoinPool {
-  SimplePool<Coin3D> pool{0, [] { return Instantiate(BuildCoin).Get<Coin3D>(); },
-                          [](Coin3D& coin) { coin.object().SetActive(false); },
+  SimplePool<Coin3D> pool{0, NewCoin, [](Coin3D& coin) { coin.object().SetActive(false); },
                           [](Coin3D& coin) { coin.object().SetActive(true); }};
 };
 

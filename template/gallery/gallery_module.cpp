@@ -19,6 +19,14 @@ void GalleryModule::SetConfiguration(GalleryConfiguration* configuration) {
   _configuration = configuration;
   for (int index = 0; LevelHolder & level : configuration->Levels) level.Index = index++;
   SetActiveLevel(_saveData.activeLevelID.value_or(""));
+  CountCompletedLevels();
+  _playingRandomLevels = _completedLevelCount >= std::ssize(Levels());
+}
+
+void GalleryModule::CountCompletedLevels() {
+  _completedLevelCount = static_cast<int>(std::ranges::count_if(Levels(), [this](const LevelHolder& level) {
+    return std::ranges::count(_saveData.passedLevels, level.ID) > 0;
+  }));
 }
 
 std::span<const GalleryModule::LevelHolder> GalleryModule::Levels() const {
@@ -41,7 +49,7 @@ void GalleryModule::SetActiveLevel(const std::string& levelID) {
   const LevelHolder* named = FindLevel(levelID);
   const int index = named ? named->Index : ActiveLevel().Index;
   const int checkpoint = index % CheckpointsPerStage();
-  if (IsBonus(checkpoint) || !PlayingRandomLevels()) _saveData.checkpoint = checkpoint;
+  if (IsBonus(checkpoint) || !_playingRandomLevels) _saveData.checkpoint = checkpoint;
   StoreActiveLevel(index);
 }
 
@@ -51,8 +59,8 @@ void GalleryModule::IncrementActiveLevel() {
   _saveData.stage = next.stage;
   _saveData.checkpoint = next.checkpoint;
   ++_saveData.totalPlayedLevelCount;
-  StoreActiveLevel(PlayingRandomLevels() ? DrawReplayLevel()
-                                         : (ActiveLevelIndex() + 1) % static_cast<int>(Levels().size()));
+  StoreActiveLevel(_playingRandomLevels ? DrawReplayLevel()
+                                        : (ActiveLevelIndex() + 1) % static_cast<int>(Levels().size()));
 }
 
 int GalleryModule::DrawReplayLevel() const {
@@ -79,6 +87,8 @@ void GalleryModule::SubmitScore(const std::string& levelID, int score) {
   if (place == _saveData.passedLevels.size()) {
     _saveData.passedLevels.push_back(levelID);
     _saveData.highscores.push_back(score);
+    // Counted as it is passed, configured or not, and never counted down.
+    if (++_completedLevelCount >= std::ssize(Levels())) _playingRandomLevels = true;
   } else if (_saveData.highscores[place] >= score) {
     return;
   }
@@ -103,12 +113,6 @@ GalleryModule::Progress GalleryModule::GetNextProgress() const {
   return checkpoint < CheckpointsPerStage() - 1 ? Progress{stage, checkpoint + 1} : Progress{stage + 1, 0};
 }
 
-int GalleryModule::CompletedLevelCount() const {
-  return static_cast<int>(std::ranges::count_if(Levels(), [this](const LevelHolder& level) {
-    return std::ranges::count(_saveData.passedLevels, level.ID) > 0;
-  }));
-}
-
 bool GalleryModule::IsBonus(int checkpoint) const {
   return _configuration && _configuration->HasBonusLevels &&
          checkpoint == _configuration->CheckpointsPerLevel - 1;
@@ -117,6 +121,8 @@ bool GalleryModule::IsBonus(int checkpoint) const {
 void GalleryModule::ResetSettings() {
   DeleteSaveData<GallerySaveData>();
   _saveData = {};
+  // Loading the record again counts its levels again; random replay, once begun, goes on.
+  CountCompletedLevels();
 }
 
 }  // namespace Hometide

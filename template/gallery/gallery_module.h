@@ -56,6 +56,7 @@ public:
   void SubmitScore(const std::string& levelID, int score);
   /// -1 for a level that was never passed.
   int GetHighscore(const std::string& levelID) const;
+  /// Passes every level in the file alone: the counts stay as they were until the file is loaded again.
   void UnlockAllLevels();
 
   int CheckpointsPerStage() const {
@@ -73,7 +74,10 @@ public:
 
   bool PlayingBonusLevel() const { return IsBonus(_saveData.checkpoint); }
 
-  int CompletedLevelCount() const;
+  int CompletedLevelCount() const { return _completedLevelCount; }
+
+  /// Set once every level has been passed, and kept.
+  bool PlayingRandomLevels() const { return _playingRandomLevels; }
 
   int TotalPlayedLevelCount() const { return _saveData.totalPlayedLevelCount; }
 
@@ -87,13 +91,14 @@ protected:
 private:
   bool IsBonus(int checkpoint) const;
 
-  bool PlayingRandomLevels() const { return CompletedLevelCount() >= std::ssize(Levels()); }
-
+  void CountCompletedLevels();
   int DrawReplayLevel() const;
   void StoreActiveLevel(int index);
 
   GalleryConfiguration* _configuration = nullptr;
   GallerySaveData _saveData;
+  int _completedLevelCount = 0;
+  bool _playingRandomLevels = false;
 };
 
 }  // namespace Hometide

@@ -10,12 +10,15 @@ void Capture(const std::filesystem::path& path) {
   Camera& camera = *Camera::Main();
   const RenderTextureRef picture = RenderTexture::Create(Screen::Width(), Screen::Height());
   const RenderTextureRef ownTarget = std::exchange(camera.target, picture);
-  Guarded([&] { camera.Render(); });
+  try {
+    camera.Render();
+  } catch (...) {
+    camera.target = ownTarget;
+    throw;
+  }
   camera.target = ownTarget;
 
-  Image image = picture->Read();
-  for (Pixel& pixel : image.pixels) pixel.a = 255;
-  if (!image.WritePng(path)) throw std::runtime_error("Cannot write " + path.string() + ".");
+  if (!picture->Read().WriteOpaquePng(path)) throw std::runtime_error("Cannot write " + path.string() + ".");
 }
 
 std::filesystem::path Capture() {

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/resources.h"
+#include "template/coins/coin_3d.h"
 #include "template/gallery/gallery_module.h"
 #include "template/hub/hub_template.h"
 #include "template/sample/game_manager.h"
@@ -39,6 +40,7 @@ CustomizationItem Skin(const std::string& id, int price, const char* emoji, Colo
 
 void AddResources() {
   Resources<ObjectTemplate>::Add("Tessary", Hub::BuildFullHub);
+  Resources<ObjectTemplate>::Add(Coin3D::kTemplateName, Coin3D::BuildTemplate);
   Resources<AdsConfiguration>::Add("AdsConfiguration", {});
 
   GalleryConfiguration gallery{.CheckpointsPerLevel = 5, .HasBonusLevels = true};

@@ -1,5 +1,6 @@
 #include "template/shop/shop_menu.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/input/haptics.h"
 #include "engine/scene/scenes.h"
 #include "template/audio/audio_module.h"
@@ -108,6 +109,7 @@ void ShopMenu::RefreshBuyButton() const {
                                    : !Shop().IsCustomizationUnlocked(item);
   buyButton->object().SetActive(forSale);
   buyButton->interactable = Shop().Coins() >= PriceOf(item);
+  buyButton->object().GetOrAdd<CanvasGroup>().alpha = buyButton->interactable ? 1 : 0.75f;
   buyButtonPriceText->text = std::to_string(PriceOf(item));
 }
 

@@ -17,6 +17,11 @@ void NotchCompensator::OnFirstFrame() {
   Refresh();
 }
 
+void NotchCompensator::OnDisable() {
+  if (!Tessary::Instance) return;
+  if (const auto& ads = Tessary::Instance->adsModule) ads->OnBannerAdVisibilityChanged.Remove(this);
+}
+
 void NotchCompensator::Refresh() {
   const auto& ads = Tessary::Instance->adsModule;
   const float banner = ads && ads->BannerAdVisible ? ads->BannerAdHeightInPixels : 0;

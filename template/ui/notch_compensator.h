@@ -20,6 +20,8 @@ protected:
   void OnCreate() override;
 
   void OnFirstFrame() override;
+  /// Stops following the banner, for good: only the first frame subscribes.
+  void OnDisable() override;
 };
 
 }  // namespace Hometide

@@ -62,6 +62,8 @@ void UIModule::GroupElements() {
 void UIModule::OnSceneChanged() {
   _resultShown = false;
   _continueRoutine.Stop();
+  // A skip press that no restart press followed must not swallow the first restart of a later level.
+  _skipLevelButtonLock = false;
   topSkipLevelButtonStateOverride = true;
   SetInteractable({_views->topRestartLevelButton, _views->topSkipLevelButton}, true);
   SetShown({_views->topRestartLevelButton, _views->topSkipLevelButton}, true);

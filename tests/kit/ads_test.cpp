@@ -82,6 +82,20 @@ TEST_F(Ads, ARewardedAdGivesNothingWhenClosedEarlyTooSoonFailedOrDestroyed) {
   EXPECT_THAT(firebase->Texts("video_ads_watch", "result"), ElementsAre("canceled", "failed"));
 }
 
+TEST_F(Ads, ARewardedAdThatIsNotLoadedIsReportedUnavailableBeforeTheMissedChance) {
+  StartKit(R"("ads": {"rewarded": false})");
+  Settings::SetString("UserABGroup", "internet_on");  // So that the events go out as they are sent.
+  firebase->names.clear();
+  RequestRewarded();
+  RunFrames(4);
+  EXPECT_THAT(rewards, ElementsAre(false));
+  std::vector<std::string> reports = firebase->names;
+  std::erase_if(reports, [](const std::string& name) {
+    return name != "video_ads_available" && name != "missed_opportunity";
+  });
+  EXPECT_THAT(reports, ElementsAre("video_ads_available", "missed_opportunity"));
+}
+
 TEST_F(Ads, AnInterstitialCallsBackOnceOnEveryPath) {
   CreateKit();
   EXPECT_EQ(Request(), "") << "no unit yet";
@@ -212,6 +226,16 @@ TEST_F(Ads, TheAppOpenAdNeedsALongEnoughAbsenceAndAlwaysTakesItsScreenDown) {
   EXPECT_THAT(mediation->placements, ElementsAre("app_open"));
   EXPECT_FALSE(screen.IsShowing());
 
+  // Back to a paused game (a console game's start screen, the consent window): the screen ends all the same.
+  Time::SetScale(0);
+  StayInBackground(40);
+  RunSeconds(1.9f);
+  EXPECT_TRUE(screen.IsShowing());
+  RunSeconds(4);
+  EXPECT_THAT(mediation->placements, ElementsAre("app_open", "app_open"));
+  EXPECT_FALSE(screen.IsShowing());
+  Time::SetScale(1);
+
   StayInBackground(40);
   Facade().DestroyIntersitital();
   RunFrames(2);
@@ -225,11 +249,13 @@ TEST_F(Ads, TheAppOpenUnitCallsBackLoadedOrNot) {
   Facade().ShowAO([&] { ++calls; });
   EXPECT_EQ(calls, 1);
   RunFrames(2);
+  Time::SetScale(0);
   Facade().ShowAO([&] { ++calls; });
   EXPECT_TRUE(WexaAppOpenScreen::Instance().IsShowing());
   RunSeconds(6);
   EXPECT_EQ(calls, 2);
   EXPECT_FALSE(WexaAppOpenScreen::Instance().IsShowing());
+  Time::SetScale(1);
 }
 
 }  // namespace

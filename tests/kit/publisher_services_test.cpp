@@ -129,6 +129,19 @@ TEST_F(PublisherServices, TheAnswersBlocksAreKeptAndSamplingMarksTheNextFetch) {
   EXPECT_FALSE(Settings::Has(Constants::WasStepbackSamplingUser)) << "The third session clears the mark.";
 }
 
+TEST_F(PublisherServices, TheValuesOfEveryAnswerAreKeptAndLoggedTogether) {
+  ServeConfig(R"(game { values { key: "a" value: "1" } values { key: "b" value: "1" } })");
+  StartKit();
+  Log::SetLogLevel(LogLevel::Debug);
+  ServeConfig(R"(game { values { key: "b" value: "2" } })");
+  Config().Fetch();
+  ASSERT_TRUE(
+      Await([this] { return Server().AnsweredRequests<ConfigApi::GetConfigRequest>("Get").size() == 2; }));
+  RunFrames(4);
+  EXPECT_EQ(Config().GetRemoteData().at("a"), "1");
+  EXPECT_EQ(LoggedCount(R"(OnGetGameConfigSuccess: {"a":"1","b":"2"})"), 1);
+}
+
 TEST_F(PublisherServices, AFloorThatIsNoNumberDropsTheWholeBlock) {
   ServeConfig(
       R"(game {} stepback { banner_cpm_thresholds { cpm: "1" } rewarded_cpm_thresholds { cpm: "high" } sampled: true })");
@@ -175,6 +188,30 @@ TEST_F(PublisherServices, ConsentCurrencyAndConversionValueReachTheirServices) {
                 .at(0)
                 .level_events(),
             5);
+}
+
+TEST_F(PublisherServices, AConsentAnswerIsSentAgainAtEachStartUntilTheServiceTakesIt) {
+  const auto consents = [this] {
+    return Server().AnsweredRequests<GdprApi::GiveConsentRequest>("GiveConsent");
+  };
+  Server().SetMood(Mood::Failing);
+  StartKit();
+  Config().GDPRSetConsent(true);
+  Config().GDPRSetConsent(false);
+  ASSERT_TRUE(Await([this] { return Server().Calls("GiveConsent").size() == 2; }));
+  RunSeconds(1);
+  StartKit();
+  ASSERT_TRUE(Await([this] { return Server().Calls("GiveConsent").size() == 3; }));
+  RunSeconds(1);
+
+  Server().SetMood(Mood::Answering);
+  StartKit();
+  ASSERT_TRUE(Await([&] { return consents().size() == 1; }));
+  EXPECT_FALSE(consents().at(0).ads_consent());
+  RunSeconds(1);
+  StartKit();
+  RunSeconds(3);
+  EXPECT_EQ(Server().Calls("GiveConsent").size(), 4u);
 }
 
 TEST_F(PublisherServices, PlayGoesOnWithABadServerAndNothingIsLost) {

@@ -11,12 +11,14 @@ namespace Hometide {
 struct RecordingFirebase : LocalFirebase {
   void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override {
     events.emplace(name, parameters);
+    names.push_back(name);
   }
 
   /// One text parameter of each event of that name, in order.
   std::vector<std::string> Texts(const std::string& name, const std::string& parameter) const;
 
   std::multimap<std::string, std::vector<Parameter>> events;
+  std::vector<std::string> names;  ///< Of every event, in order.
 };
 
 struct FakeNetwork : Network {

@@ -1,3 +1,4 @@
+#include "minigames/kit/scene_settings.h"
 #include "app/playable_games.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -33,6 +34,18 @@ TEST_F(SceneSettingsTest, NoGameLeavesItsSettingsToTheNextScene) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(RenderSettings::Current().skybox, nullptr);
     EXPECT_EQ(RenderSettings::Current().shadowDistance, RenderSettings{}.shadowDistance);
+  }
+}
+
+TEST(SceneSettingsScaleTest, AShadowDistanceGrowsWithACameraThatReachesFartherThanARoom) {
+  struct Case {
+    float shadowDistance, cameraReach, scaled;
+  };
+
+  for (const Case& c : {Case{7, 5, 7}, Case{7, 7, 7}, Case{7, 24.9f, 24.9f}, Case{5, 13.5f, 13.5f * 5 / 7},
+                        Case{10, 42, 60}, Case{5, 6, 5}}) {
+    EXPECT_FLOAT_EQ(MiniGame::SceneSettings::ScaledShadowDistance(c.shadowDistance, c.cameraReach), c.scaled)
+        << c.shadowDistance << " for a camera that reaches " << c.cameraReach;
   }
 }
 

@@ -110,6 +110,23 @@ TEST_F(ShellTest, RemoteValuesAreCachedOnceAndRubbishFallsBack) {
   EXPECT_EQ(Tessary::UI().PostItLabel(), "Study");
 }
 
+TEST_F(ShellTest, ACacheThatCannotBeAppliedLeavesTheBuiltInOrder) {
+  ServeRemoteConfig(R"("level_order": "[3,0,3]", "drag_socksmatch": "1")");
+  Content content = GameContent([] {});
+  content.scenes.resize(1);
+  App().Start(content);
+  RunFrames();
+  TapObject("Accept");
+  // Without the UI module the result-screen settings cannot be applied.
+  const Handle<UIModule> ui = std::exchange(Tessary::Instance->uiModule, {});
+  RunSeconds(6);
+  Tessary::Instance->uiModule = ui;
+  ExpectError("ERROR - remote config data is corrupt");
+  EXPECT_TRUE(GameMaster::Flags().HasDragMechanicOnSocksMatching);
+  ASSERT_EQ(GameMaster::GameTypes().size(), 32u);
+  EXPECT_EQ(GameMaster::GameTypes().front(), HairKnitting);
+}
+
 TEST_F(ShellTest, TheOrderKeepsOnlyValidEntriesAndSkipsScenesThatTheBuildLacks) {
   ServeRemoteConfig(R"("level_order": "Dart, x,40, Shaving ,-1")");
   Launch();
@@ -184,6 +201,12 @@ TEST_F(ShellTest, AWatchedSkipCompletesTheLevel) {
   AwaitLevel();
   EXPECT_EQ(played.back(), "ShavingScene 0");
   EXPECT_EQ(LoggedCount("skip LEVEL Complete"), 1);
+
+  // The skip holds back a restart pressed with it, but not the first one of the next level.
+  TapObject("TopRestart");
+  AwaitLevel();
+  EXPECT_THAT(played, ElementsAre("HomeworkGame 0", "ShavingScene 0", "ShavingScene 0"));
+  EXPECT_EQ(LoggedCount("restart_button LEVEL FAILED"), 1);
 }
 
 TEST_F(ShellTest, TheConsentWindowPausesPlayOnlyWhileItIsOpen) {

@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -62,6 +63,13 @@ TEST_F(HelpersTest, ScreenshotsTakeTheFirstFreeNumber) {
   const auto path = ScreenshotCapture::Capture();
   EXPECT_EQ(path.filename(), "Screenshot 2.png");
   EXPECT_EQ(Image::ReadPng(path)->At(5, 5), (Pixel{255, 0, 0, 255}));
+  constexpr size_t kColourType = 25;  // In the header: 2 is RGB, 6 is RGB with alpha.
+  EXPECT_EQ(ReadFile(path).value().at(kColourType), 2);
+
+  const RenderTextureRef target = Camera::Main()->target;
+  EXPECT_THROW(ScreenshotCapture::Capture(path.parent_path() / "missing" / "Screenshot.png"),
+               std::runtime_error);
+  EXPECT_EQ(Camera::Main()->target, target);
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 #include "engine/core/time.h"
 #include "engine/scene/find.h"
 #include "engine/scene/resources.h"
+#include "platform/local/local_device.h"
 #include "template/audio/audio_module.h"
+#include "template/coins/coin_3d.h"
 #include "template/coins/tap_to_collect_coins_logic.h"
 #include "template/helpers/pointer_event_listener.h"
+#include "template/hub/hub_template.h"
+#include "template/services/ads_module.h"
 #include "template/tessary.h"
+#include "template/ui/notch_compensator.h"
+#include "template/ui/rate_script.h"
 #include "template/ui/ui_module.h"
 #include "template/ui/ui_views.h"
 #include "tests/support/engine_test.h"
@@ -135,6 +141,60 @@ TEST_F(HubTest, TheTopBarKeepsClearOfANotch) {
   Screen::Resize({540, 960}, 40);
   RunFrames();
   EXPECT_EQ(FindObject("TopBar")->LocalPosition().y, -80);
+}
+
+TEST_F(HubTest, TheTopBarFollowsABannerOnlyWhileItsCompensatorIsEnabled) {
+  Restart();
+  Resources<ObjectTemplate>::Add("Tessary", Hub::BuildFullHub);
+  Start();
+  RunFrames(2);
+  AdsModule& ads = *Tessary::Instance->adsModule;
+  Object& bar = *FindObject("TopBar");
+  ads.BannerAdVisible = true;
+  ads.BannerAdHeightInPixels = 100;
+  ads.OnBannerAdVisibilityChanged(true);
+  const float belowBanner = bar.LocalPosition().y;
+  EXPECT_LT(belowBanner, 0);
+
+  // Disabled, it lets go of the banner; enabled again, it does not take hold of it again.
+  bar.Require<NotchCompensator>().SetEnabled(false);
+  ads.BannerAdHeightInPixels = 200;
+  ads.OnBannerAdVisibilityChanged(true);
+  bar.Require<NotchCompensator>().SetEnabled(true);
+  RunFrames(2);
+  ads.OnBannerAdVisibilityChanged(true);
+  EXPECT_EQ(bar.LocalPosition().y, belowBanner);
+}
+
+TEST_F(HubTest, ThePoolMakesItsCoinsFromTheirTemplate) {
+  Resources<ObjectTemplate>::Add(Coin3D::kTemplateName, [](Object& coin) {
+    coin.name = "Own coin";
+    coin.Add<Coin3D>().scaleTarget = coin.AddChild("Model");
+  });
+  ui().SpawnCollectedCoins(kZero, 2);
+  EXPECT_EQ(FindAll<Coin3D>().size(), 2);
+  for (const auto& coin : FindAll<Coin3D>()) EXPECT_EQ(coin->object().name, "Own coin");
+}
+
+TEST_F(HubTest, OnlyAStarWhoseWholeNameIsANumberAboveThreeOpensTheStore) {
+  struct Store : LocalDevice {
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+
+    std::vector<std::string> opened;
+  };
+
+  Store& store = Device::Install<Store>();
+  const std::pair<const char*, bool> stars[] = {{"4", true},  {"5", true},   {" 4 ", true},  {"+4", true},
+                                                {"3", false}, {"4a", false}, {"4.0", false}, {"Star", false},
+                                                {"", false},  {"-5", false}};
+  for (const auto& [name, opens] : stars) {
+    const size_t before = store.opened.size();
+    ui().ShowRateUS(true);
+    RateScript::OnStartClick(NewObject(name));
+    EXPECT_EQ(store.opened.size() - before, opens ? 1u : 0u) << name;
+    EXPECT_FALSE(ui().Views().rateUsCanvas->IsActive()) << name;
+  }
+  EXPECT_TRUE(store.opened.front().starts_with("market://details?id=")) << store.opened.front();
 }
 
 TEST_F(HubTest, APoolSkipsDestroyedEntriesAndBearsACreationThatGivesNothing) {

@@ -1,5 +1,6 @@
 #include "template/sample/sample.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/input/haptics.h"
 #include "engine/scene/find.h"
 #include "engine/scene/resources.h"
@@ -44,10 +45,13 @@ protected:
 TEST_F(SampleTest, WhatIsBoughtIsKeptAndWhatIsOnlyTriedOnIsNot) {
   shop().IncrementCoins(100, true);
   TapOn("Shop");
+  const auto buyAlpha = [] { return shopMenu().buyButton->object().Require<CanvasGroup>().alpha; };
   TapOn((*shopMenu().grid)[1].object());
+  EXPECT_EQ(buyAlpha(), 1);
   TapOn(shopMenu().buyButton->object());
   TapOn((*shopMenu().grid)[5].object());
   EXPECT_EQ(Worn("accessory"), "hat_crown");
+  EXPECT_EQ(buyAlpha(), 0.75f);
   EXPECT_FALSE(shopMenu().BuyItem(false));
   TapOn(shopMenu().closeButton->object());
   EXPECT_EQ(Scenes::ActiveName(), "GameplayScene");
@@ -112,6 +116,10 @@ TEST_F(SampleTest, RandomReplayStaysInTheListAndKeepsBonusLevelsForBonusCheckpoi
     gallery().SetConfiguration(Resources<GalleryConfiguration>::Load("GalleryConfiguration"));
     gallery().SetConfiguration(&configuration);
     gallery().UnlockAllLevels();
+    // The counts follow the file when it is taken up again.
+    GalleryConfiguration reloaded = configuration;
+    gallery().SetConfiguration(&reloaded);
+    ASSERT_TRUE(gallery().PlayingRandomLevels());
     for (int draw = 0; draw < 30; ++draw) {
       const int before = gallery().ActiveLevelIndex();
       gallery().IncrementActiveLevel();
@@ -121,6 +129,30 @@ TEST_F(SampleTest, RandomReplayStaysInTheListAndKeepsBonusLevelsForBonusCheckpoi
     }
     gallery().SetConfiguration(Resources<GalleryConfiguration>::Load("GalleryConfiguration"));
   }
+}
+
+TEST_F(SampleTest, TheGalleryCountsLevelsAsTheyArePassed) {
+  GalleryConfiguration configuration = GalleryConfiguration::CreateFrom({"A", "B", "C"}, {});
+  gallery().ResetSettings();
+  gallery().SetConfiguration(&configuration);
+  const auto counted = [] {
+    return std::pair(gallery().CompletedLevelCount(), gallery().PlayingRandomLevels());
+  };
+  EXPECT_EQ(counted(), std::pair(0, false));
+  const std::tuple<std::function<void()>, int, bool, const char*> steps[] = {
+      {[] { gallery().SubmitScore("A", 50); }, 1, false, "a first pass"},
+      {[] { gallery().SubmitScore("A", 80); }, 1, false, "a better score"},
+      {[] { gallery().SubmitScore("X", 10); }, 2, false, "a level that is not in the list"},
+      {[] { gallery().UnlockAllLevels(); }, 2, false, "unlocking all"},
+      {[] { gallery().SubmitScore("B", 10); }, 2, false, "a level that unlocking passed"},
+      {[] { gallery().SubmitScore("Y", 10); }, 3, true, "a third level"},
+      {[] { gallery().ResetSettings(); }, 0, true, "a new file"},
+  };
+  for (const auto& [step, completed, random, what] : steps) {
+    step();
+    EXPECT_EQ(counted(), std::pair(completed, random)) << what;
+  }
+  gallery().SetConfiguration(Resources<GalleryConfiguration>::Load("GalleryConfiguration"));
 }
 
 TEST_F(SampleTest, AWinPaysOutUnlocksTheNextLevelAndMovesOnOnce) {

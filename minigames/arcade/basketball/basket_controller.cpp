@@ -46,7 +46,6 @@ void BasketController::OnFirstFrame() {
 void BasketController::OnFrame() {
   const bool hide = !_showProjectileArc || _height == kUndraggedHeight || !CanAim();
   projectileArc->Clear(hide);
-  crosshair->SetActive(!hide);
   if (!hide)
     projectileArc->DrawPath(ballPosition->Position(), crosshair->Position(), _height, Gravity,
                             crosshair->Rotation());
@@ -64,7 +63,8 @@ bool BasketController::CanAim() const { return HasBallInHand() && LevelManager::
 
 void BasketController::OnPointDown(const PointerEvent&) {
   if (!CanAim() || _isPointerDown) return;
-  crosshair->SetPosition(ballPosition->Position());
+  // Shown from the first aim on; it stays where the last throw went while no arc is drawn.
+  crosshair->SetPosition(ballPosition->Position()).SetActive(true);
   _isPointerDown = true;
   _height = kUndraggedHeight;
   _showProjectileArc = true;

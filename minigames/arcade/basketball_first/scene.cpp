@@ -96,7 +96,7 @@ void BuildScene() {
                                   Hex(0xFF8327), hoop, kApex, watch.object()));
   watch.ball = fathers.ball;
   fathers.ball->object().SetTag(TagControl::Ball);
-  fathers.missedShotDistanceMultiplier = -5;  // Negative, so that a miss goes to the side of the swipe.
+  fathers.missedShotDistanceMultiplier = 5;  // So that a miss shows as one.
   fathers.swipeUp = AddSwipeHint(canvas);
   match.launcher = fathers;
 

@@ -1,6 +1,7 @@
 #include "minigames/arcade/bowling/props.h"
 
 #include "art/art.h"
+#include "art/ui/sprites.h"
 
 namespace Hometide::ToiletPaperBowling {
 
@@ -37,6 +38,18 @@ Model BowlingBall(Color color) {
   return Model(ball, Finishes::kChina)
       .Sticker(Artwork(128, 128).Fill(StarOutline(60), {64, 64}, kYellow), kForward * kBallRadius, .42f,
                {0, 180, 0});
+}
+
+Sprite BallIcon(Color color) {
+  return Ui::SvgSprite(fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 96 96'>"
+                                   "<circle cx='48' cy='50' r='40' fill='{0}' stroke='{1}' stroke-width='6'/>"
+                                   "<ellipse cx='34' cy='32' rx='13' ry='8' fill='#fff' opacity='.55' "
+                                   "transform='rotate(-35 34 32)'/>"
+                                   "<circle cx='52' cy='36' r='6.5' fill='{1}'/>"
+                                   "<circle cx='67' cy='44' r='6.5' fill='{1}'/>"
+                                   "<circle cx='58' cy='60' r='7.5' fill='{1}'/></svg>",
+                                   SvgColor(color), SvgColor(Darker(color, .45f))),
+                       {96, 96});
 }
 
 namespace {

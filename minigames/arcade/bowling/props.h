@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/modelling/model.h"
+#include "engine/canvas/sprite.h"
 
 namespace Hometide::ToiletPaperBowling {
 
@@ -11,6 +12,8 @@ inline constexpr float kRollHeight = 0.64f;
 /// Upright about its middle, with a face toward the player.
 Art::Model PaperRoll(Color wrapper);
 Art::Model BowlingBall(Color color);
+/// The ball as a flat icon, for the row of tries.
+Sprite BallIcon(Color color);
 
 enum class RugWeave {
   Runner,  ///< a hallway runner with a border, a fringe and a row of aiming arrows

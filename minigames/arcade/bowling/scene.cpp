@@ -58,6 +58,8 @@ void BuildRoom(const Level& level) {
       Place("Door", Props::Door(Lighter(theme.furniture, 0.3f)), {-1.55f, kFloorY, kBackWall}, kZero, kHome);
       stand("Plant", Props::Plant(theme.accent), 2.45f);
       stand("Dresser", Props::Dresser({0.5f, 0.45f, 0.3f}, theme.furniture), 0.5f);
+      Place("Picture", Props::PictureFrame("🌈", 0.34f, kCream, Lighter(theme.accent, 0.6f)),
+            {-0.05f, kFloorY + 0.7f * kHome, kBackWall}, kZero, kHome);
       break;
     case Setting::Bathroom:
     case Setting::Washroom: {
@@ -210,7 +212,7 @@ void BuildScene() {
   for (const Vec3 place : level.pins) game.pins.emplace_back(AddPin(place, level.wrapper));
   game.ball = AddBall(level.ball);
   game.force = kForward * kBallMass * kBallSpeed / Time::kDefaultFixedDelta;
-  game.tryIcons.AddIcons(Ui::AddCanvas("Tries"), Ui::Emoji("🎳"), GameManager::MaxAmountOfTries, 0);
+  game.tryIcons.AddIcons(Ui::AddCanvas("Tries"), BallIcon(level.ball), GameManager::MaxAmountOfTries, 0);
   MiniGame::AddInputReceiver().OnPointerDownEvent.Add(&game, [&game](const PointerEvent&) { game.Roll(); });
 
   Person& girl = AddPerson({.outfit = index}, kZero, kFacingCamera + 12);

@@ -31,8 +31,10 @@ Routine CardController::PlayInitialCardAnims() {
 
 void CardController::OnPointDown() {
   if (!GameManager::instance->canPlay) return;
-  Card* card = MiniGame::UnderPointer<Card>(1000);
-  if (!card) return;
+  const auto hit = MiniGame::PointerHit(kReach);
+  if (!hit || hit->object->tag != kCardTag) return;
+  Card* card = hit->object->Get<Card>();
+  if (!card) return LogError("The object {} is tagged \"{}\" but is no card.", hit->object->name, kCardTag);
   EventManager::Instance()->onCardSelected(*card);
   Haptics::Play(Haptic::LightImpact);
 }

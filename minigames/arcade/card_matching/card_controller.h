@@ -9,6 +9,10 @@ namespace Hometide::CardMatching {
 /// all once, turns taps into choices and counts the pairs.
 class CardController : public MiniGame::FirstInstance<CardController> {
 public:
+  /// Only a tap on an object of this tag, which must be a card, chooses.
+  static constexpr const char* kCardTag = "Garbage";
+  static constexpr float kReach = 1000;  ///< Units from the camera.
+
   int itemCount = 0;  ///< Pairs left.
 
   void OnItemsMatched();

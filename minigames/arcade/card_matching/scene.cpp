@@ -69,7 +69,8 @@ void Deal(Object& cards, const Level& level) {
     for (int column = 0; column < level.rows[row]; ++column) {
       const int type = static_cast<int>(deck.back());
       Object& card = Place(cards, "Card", CardModel(level.back, level.faces[type], type),
-                           layout.At(level, row, column), {0, untidy.Range(-3.0f, 3.0f), 0}, layout.scale);
+                           layout.At(level, row, column), {0, untidy.Range(-3.0f, 3.0f), 0}, layout.scale)
+                         .SetTag(CardController::kCardTag);
       card.Add<BoxCollider>(kCardSize * 1.06f);
       card.Add<Card>(deck.back());
       deck.pop_back();
@@ -168,7 +169,7 @@ void AddGirl(const Level& level, GameManager& game, EventManager& events) {
 }  // namespace
 
 void BuildScene() {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  NewObject("Settings").Add<MiniGame::SceneSettings>(10.0f);
   InputManager::AddToScene();
   const auto createLevel = [](const Level& level) {
     Instantiate([&](Object& cards) { Deal(cards, level); });

@@ -30,20 +30,21 @@ void ConsolePlayer::PressButton() {
 void ConsolePlayer::AddPoint() { scoreText->text = std::to_string(++_score); }
 
 bool ConsolePlayer::Crash() {
-  if (_result != Result::None) return false;
-  _result = Result::Crashed;
+  if (_playerDied || _celebrating) return false;
+  _playerDied = true;
+  if (_finish) _finish->Stop();
   Haptics::Play(Haptic::Failure);
   After(0.7f, MiniGame::ShowLevelFailed);
   return true;
 }
 
-bool ConsolePlayer::Win() {
-  if (_result != Result::None) return false;
-  _result = Result::Won;
-  return true;
+void ConsolePlayer::Win(Routine finish) {
+  if (_playerDied || _finish) return;
+  _finish = StartRoutine(std::move(finish));
 }
 
 Routine ConsolePlayer::Celebrate() {
+  _celebrating = true;
   MiniGame::PlayCelebration();
   co_await Wait(1);
   MiniGame::ShowLevelCompleted();

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/label.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/scene/object.h"
 
 namespace Hometide::Gameboy {
 
-/// The base of the bird, the runner and the car. Time stands still until the first tap, and whichever comes
-/// first of a crash and a win decides the level.
+/// The base of the bird, the runner and the car. Time stands still until the first tap. A crash decides the
+/// level until the win's celebration begins: one during the finish after the last counter still loses.
 class ConsolePlayer : public Component, public ContactHandler2D {
 public:
   Handle<Label> scoreText;
@@ -19,9 +21,10 @@ public:
 
   bool HasStarted() const { return !startText->IsActive(); }
 
-  bool HasCrashed() const { return _result == Result::Crashed; }
+  bool HasCrashed() const { return _playerDied; }
 
-  bool HasWon() const { return _result == Result::Won; }
+  /// The finish has begun, and no crash has ended it.
+  bool HasWon() const { return _finish.has_value() && !_playerDied; }
 
 protected:
   static constexpr float kPressSeconds = 0.15f;
@@ -36,18 +39,19 @@ protected:
   void PressButton();
   void AddPoint();
 
-  // Each of these returns false, and does nothing, if the level is decided already.
-  /// The failure screen follows by itself.
+  /// Runs once, and not once the celebration has begun: it stops the finish, if one runs, and the failure
+  /// screen follows by itself. Returns whether it ran.
   bool Crash();
-  /// The game's own finish follows, and ends with `Celebrate`.
-  bool Win();
+  /// Starts the game's own finish, which ends with `Celebrate`, unless the player has crashed or a finish
+  /// has begun already.
+  void Win(Routine finish);
   Routine Celebrate();
 
 private:
-  enum class Result { None, Crashed, Won };
-
-  Result _result = Result::None;
   int _score = 0;
+  bool _playerDied = false;
+  bool _celebrating = false;
+  std::optional<RoutineId> _finish;
 };
 
 }  // namespace Hometide::Gameboy

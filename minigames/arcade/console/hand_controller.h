@@ -6,7 +6,8 @@
 
 namespace Hometide::Gameboy {
 
-/// The thumbs on the console's two buttons, and the short wait before the console takes input.
+/// The thumbs on the console's buttons, and the short wait before the console takes input. Every accepted
+/// action of the three games, the racer's steps either way included, is a press of the right thumb.
 class GameboyHandController : public SingletonBehaviour<GameboyHandController> {
 public:
   Handle<SkinnedMeshRenderer> leftHand;
@@ -14,8 +15,6 @@ public:
   int pushBlendShape = 0;
 
   bool IsReady() const { return _isReady; }
-
-  void PushLeftButton() { Push(*leftHand); }
 
   void PushRightButton() { Push(*rightHand); }
 

@@ -45,17 +45,13 @@ float Movement::Tilt() const {
 }
 
 void Movement::OnTriggerEnter(Collider2D& other) {
-  if (HasWon()) {
-    // Nothing can hurt it now, so it bounces where it would fall through the ground.
-    if (_verticalSpeed < 0) Flap();
-  } else if (other.object().tag != "score") {
-    if (!Crash()) return;
-    horizontalSpeed = 0;
-    object().Require<Animator>().SetTrigger("death");
-  } else if (!HasCrashed()) {
+  if (other.object().tag == "score" && !_gameOver) {
     AddPoint();
     Haptics::Play(Haptic::SoftImpact);
-    if (Score() == kColumnsToWin && Win()) StartRoutine(Finish());
+    if (Score() >= kColumnsToWin) Win(Finish());
+  } else if (Crash()) {
+    horizontalSpeed = 0;
+    object().Require<Animator>().SetTrigger("death");
   }
 }
 

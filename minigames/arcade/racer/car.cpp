@@ -56,23 +56,23 @@ void Car::Step(float direction) {
   CompleteTweens(arrow);
   TweenScale(arrow, gameboyArrowPressScale, kPressSeconds).SetLoops(2, LoopType::Yoyo);
   Haptics::Play(Haptic::MediumImpact);
-  GameboyHandController& hands = *GameboyHandController::Instance;
-  right ? hands.PushRightButton() : hands.PushLeftButton();
+  GameboyHandController::Instance->PushRightButton();
 }
 
 void Car::OnTriggerEnter(Collider2D& other) {
-  if (HasWon()) return;
   if (other.object().tag == "obstacleCounter") {
     AddPoint();
     Haptics::Play(Haptic::SoftImpact);
-    if (Score() == kObstaclesToWin && Win()) StartRoutine(Finish());
+    if (Score() >= kObstaclesToWin) Win(Finish());
     return;
   }
+  // Every knock shows, even after the first; the crash itself runs once.
   Instantiate(explosionAnim, object().Position(), kNoRotation).Destroy(0.5f);
   spriteRenderer->SetTexture(crashedSprite);
   if (!Crash()) return;
   speed = 0;
-  scrollingBackground->DestroyComponent();
+  // The finish may have stopped it already.
+  if (scrollingBackground) scrollingBackground->DestroyComponent();
   object().Require<RigidBody2D>().isKinematic = true;
 }
 

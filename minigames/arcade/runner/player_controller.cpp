@@ -43,7 +43,7 @@ void PlayerController::Jump() {
 
 void PlayerController::OnTriggerEnter(Collider2D& other) {
   if (other.object().tag == "obstacleCounter") {
-    if (++_obstacleCount == kCountersToWin && Win()) StartRoutine(Finish());
+    if (++_obstacleCount >= kCountersToWin) Win(Finish());
   } else if (Crash()) {
     object().Require<Animator>().SetTrigger("death");
   }

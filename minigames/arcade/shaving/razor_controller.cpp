@@ -18,8 +18,8 @@ constexpr float kLookAtRightEdge = -6;
 
 bool IsPlaying() { return LevelManager::Instance->IsContinue; }
 
-/// Swings about the origin, which is the middle of the head, so that the tool goes round the jaw and not
-/// through it.
+/// Swings about the origin, turning the direction and blending the length. In the world the origin is the
+/// middle of the head, so that the tool goes round the jaw and not through it.
 Vec3 SlerpPoint(Vec3 from, Vec3 to, float t) {
   const Quat swing = Slerp(kNoRotation, FromToRotation(from, to), t);
   return swing * Normalized(from) * Lerp(Length(from), Length(to), t);
@@ -57,7 +57,8 @@ void RazorController::OnDrag(Vec2 delta) {
   const Vec2 position = crosshair->ScreenCenter();
   if (Time::Now() - _pointerDownTimestamp > kTouchDownDelay && Distance(position, _pointerDownPosition) > 1)
     SetOnFace(true);
-  const Vec2 candidate = Lerp(position, position + delta, Time::Delta() * crosshairSpeed);
+  const Vec2 candidate(
+      SlerpPoint(Vec3(position, 0), Vec3(position + delta, 0), Time::Delta() * crosshairSpeed));
   if (AllowedArea().Contains(candidate)) crosshair->SetScreenPosition(candidate);
 }
 

@@ -26,14 +26,49 @@ namespace {
 constexpr float kUnitsPerMetre = 4.88f;
 constexpr Vec3 kLookAhead{0, -0.5f, -18};
 
+/// The colour of the beard that is to go: paler than the style to keep.
+Color Scruffy(Color hair) { return Lerp(hair, kPine, 0.46f); }
+
 void BuildBathroom(const Level& level) {
   constexpr float kWall = 2.6f;
   const Theme& theme = RoomTheme(level.room);
-  Place("Room", RoomShell(Tiled(Tiles(theme.wall, kCream), 0.26f), Tiled(Checks(kCream, theme.wall), 0.5f)),
+  // Tiles, then a striped paper, a starry one, a dotted one and big tiles.
+  const Color pale = Lighter(theme.wall, 0.3f);
+  const Print walls[] = {
+      Tiled(Tiles(theme.wall, kCream), 0.26f),
+      Tiled(Stripes(theme.wall, pale, 0.55f), 0.3f),
+      Tiled(Motifs(theme.wall, Rounded(StarOutline(0.13f), 0.02f), pale), 0.45f),
+      Tiled(Dots(theme.wall, pale, 0.16f), 0.32f),
+      Tiled(Tiles(theme.wall, kWhite), 0.42f),
+  };
+  Place("Room", RoomShell(walls[level.room % 5], Tiled(Checks(kCream, theme.wall), 0.5f)),
         {0, -7.5f, kWall - kWallZ * kUnitsPerMetre}, kZero, kUnitsPerMetre);
   Object& shelf = Place("Shelf", Props::Shelf(1.3f, kCream), {0, -1.05f, kWall}, kZero, kUnitsPerMetre);
-  Place(shelf, "Toothbrushes", Props::Toothbrushes(theme.accent), {-0.31f, 0, -0.1f});
-  Place(shelf, "Soap", Props::Bottle(ToyColor(level.room + 2)), {0.31f, 0, -0.1f});
+  // Each morning's bathroom has its own things on the shelf beside the father's head.
+  constexpr Vec3 kLeft{-0.31f, 0, -0.1f}, kRight{0.31f, 0, -0.1f};
+  const Color second = ToyColor(level.room + 2);
+  switch (level.room % 5) {
+    case 0:
+      Place(shelf, "Toothbrushes", Props::Toothbrushes(theme.accent), kLeft);
+      Place(shelf, "Soap", Props::Bottle(second), kRight);
+      break;
+    case 1:
+      Place(shelf, "Duck", Props::Duck(), kLeft + Vec3(0.03f, 0, 0), {0, 200, 0}, 1.15f);
+      Place(shelf, "Plant", Props::Plant(theme.accent), kRight, kZero, 0.42f);
+      break;
+    case 2:
+      Place(shelf, "Flowers", Props::FlowerVase(theme.accent, kYellow), kLeft, kZero, 0.75f);
+      Place(shelf, "Cream", Props::Jar(kCream, second), kRight);
+      break;
+    case 3:
+      Place(shelf, "Cactus", Props::Cactus(theme.accent), kLeft);
+      Place(shelf, "Dryer", Props::HairDryer(second), kRight + Vec3(0.02f, 0, 0), {0, 180, 0}, 0.8f);
+      break;
+    default:
+      Place(shelf, "Mug", Props::Mug(theme.accent, kCream), kLeft);
+      Place(shelf, "Toothbrushes", Props::Toothbrushes(second), kRight);
+      break;
+  }
   Place("Bunting", Props::Bunting(1.5f, 0.14f), {0, 2.75f, kWall}, kZero, 2.8f);
   AddEffect(NewObject("Bubbles"), Effect::Bubbles, {1.4f, -0.2f, 1.8f}, 0.8f).effect.playOnEnable = true;
 }
@@ -71,9 +106,8 @@ std::vector<SurfacePoint> BeardRoots(const Head& head) {
 std::vector<Vec2> GrowBeard(Head& head, const Level& level, CorrectBeardModel& model) {
   Object& beard = head.object().AddChild("Beard");
   const MeshRef tuft = ToMesh(Tuft());
-  auto& combed = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, level.hair));
-  auto& scruffy =
-      beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Lerp(level.hair, kPine, 0.36f)));
+  auto& combed = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Darker(level.hair, 0.1f)));
+  auto& scruffy = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Scruffy(level.hair)));
   combed.castShadows = scruffy.castShadows = false;
   beard.Add<BeardBlinkController>(scruffy.SharedMaterial(), kCream);
 
@@ -114,16 +148,17 @@ RazorController& AddRig(const Level& level, LevelManager& manager) {
   blade.Add<BoxCollider>(Vec3(0.36f, 0.12f, 0.36f)).isTrigger = true;
   blade.Add<RigidBody>().isKinematic = true;
   blade.Add<HapticController>();
-  blade.Add<RazorCutter>().clippings = rig.AddChild("Clippings", kBack * 0.12f)
-                                           .Add<ParticleSystem>(ParticleEffect{.radius = 0.15f,
-                                                                               .lifetime = {0.6f, 0.9f},
-                                                                               .speed = {0.3f, 1.1f},
-                                                                               .size = {0.35f, 0.65f},
-                                                                               .spin = {-400, 400},
-                                                                               .colors = {level.hair},
-                                                                               .gravityModifier = 0.6f,
-                                                                               .sizeOverLife = {1, 1, 0},
-                                                                               .mesh = ToMesh(Tuft())});
+  blade.Add<RazorCutter>().clippings =
+      rig.AddChild("Clippings", kBack * 0.12f)
+          .Add<ParticleSystem>(ParticleEffect{.radius = 0.15f,
+                                              .lifetime = {0.6f, 0.9f},
+                                              .speed = {0.3f, 1.1f},
+                                              .size = {0.35f, 0.65f},
+                                              .spin = {-400, 400},
+                                              .colors = {Scruffy(level.hair)},
+                                              .gravityModifier = 0.6f,
+                                              .sizeOverLife = {1, 1, 0},
+                                              .mesh = ToMesh(Tuft())});
   auto& controller = rig.Add<RazorController>();
   controller.crosshairSpeed = 120;  // Keeps pace with the finger on fast screens too.
   controller.layerMask = MaskOf({"Face"});

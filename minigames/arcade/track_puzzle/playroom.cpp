@@ -55,8 +55,9 @@ void AddPiece(const Piece& piece, const TrackStyle& style, int number) {
 
 }  // namespace
 
-GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant) {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant,
+                           std::optional<float> shadowDistance) {
+  NewObject("Settings").Add<MiniGame::SceneSettings>(shadowDistance);
   // The watcher's face stays below the strip where the level's title shows.
   AddStage({.lookAt = {0, 0, 1.45f}, .width = 5.5f, .pitch = 52});
   InputManager::AddToScene();

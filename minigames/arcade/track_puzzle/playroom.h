@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "art/family/look.h"
 #include "art/modelling/model.h"
@@ -28,8 +29,10 @@ struct TrackStyle {
   std::function<void(Vec3 floor, int variant)> props;
 };
 
-/// Builds the board on the floor, the circuit on it, and the girl who watches.
-GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant);
+/// Builds the board on the floor, the circuit on it, and the girl who watches. The shadow distance, if
+/// given, holds while the scene runs (`SceneSettings`).
+GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant,
+                           std::optional<float> shadowDistance = {});
 /// A thing that stands on the track.
 Object& PlaceOnCircuit(Object& parent, const std::string& name, const Art::Model& model,
                        const Circuit& circuit, float place);

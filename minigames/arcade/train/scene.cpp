@@ -18,6 +18,7 @@ namespace {
 constexpr float kEnginePlace = 2.15f;  // In cells along the circuit.
 constexpr float kWagonGap = 0.7f;
 constexpr float kRunSeconds = 4.6f;
+constexpr float kShadowDistance = 10;
 
 Routine Run(Handle<ParticleSystem> smoke, Handle<Animator> barrier, Handle<Animator> train) {
   smoke->Play();
@@ -48,7 +49,7 @@ void BuildScene() {
                          .floor = TableKind::Wood,
                          .cover = [](Color color) { return Tiled(Grass(color), 1.4f, Mapping::Top); },
                          .props = AddToys};
-  GameManager& game = BuildPlayroom(circuit, style, index);
+  GameManager& game = BuildPlayroom(circuit, style, index, kShadowDistance);
 
   Object& train = NewObject(level.name);
   Clip run(level.name, kRunSeconds);

@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
-#include "minigames/arcade/water_rings/level_management.h"
 
 namespace Hometide::WaterRing {
 
@@ -10,15 +9,7 @@ void BackgroundSound::OnCreate() {
   if (Instance) return object().Destroy();
   Instance = this;
   object().KeepAcrossScenes();
-}
-
-void BackgroundSound::OnFrame() {
-  auto& source = object().Require<AudioSource>();
-  if (!LevelManagement::Instance) {
-    source.Stop();
-  } else if (!source.IsPlaying()) {
-    source.Play();
-  }
+  if (auto* source = object().Get<AudioSource>(); source && !source->IsPlaying()) source->Play();
 }
 
 }  // namespace Hometide::WaterRing

@@ -4,14 +4,13 @@
 
 namespace Hometide::WaterRing {
 
-/// Keeps the first `AudioSource` of the water across scenes. It is heard only while there is a toy to play.
+/// The water's sound. The first one is kept, playing, across every later scene; a later copy removes itself.
 class BackgroundSound : public Component {
 public:
   static inline Handle<BackgroundSound> Instance;
 
 protected:
   void OnCreate() override;
-  void OnFrame() override;
 };
 
 }  // namespace Hometide::WaterRing

@@ -50,8 +50,11 @@ void GameManager::OnActiveColorChanged(int colorIndex) {
 
 void GameManager::SpawnBeads(const std::vector<int>& plan) const {
   std::vector<MaterialRef> materials;
-  for (const Color color : level.colors)
-    materials.push_back(Material::Toy(beadFinish, Saturated(color, beadColorSaturationAmount)));
+  for (size_t index = 0; index < level.colors.size(); ++index) {
+    const TextureRef mark = index < beadMarks.size() ? beadMarks[index] : nullptr;
+    materials.push_back(
+        Material::Toy(beadFinish, Saturated(level.colors[index], beadColorSaturationAmount), mark));
+  }
   auto colorIndex = plan.begin();
   for (const auto& [kind, count] : level.beads) {
     for (int i = 0; i < count; ++i, ++colorIndex) {

@@ -21,6 +21,9 @@ public:
   /// Builds a bead of a kind, whose colour is left to `Bead::Initialize`.
   std::function<void(Object&, BeadKind)> beadTemplate;
   Hometide::Finish beadFinish;
+  /// By colour: a pattern that the bead's colour tints, so that beads differ by more than their hue. Null
+  /// leaves a bead plain.
+  std::vector<TextureRef> beadMarks;
   float beadColorSaturationAmount = 0.1f;
   float beadSpawnRadius = 1;  ///< About this object.
   float beadSpawnHeight = 1;

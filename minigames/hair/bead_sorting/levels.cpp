@@ -12,11 +12,11 @@ const std::vector<LevelData>& Levels() {
   static const std::vector<LevelData> levels{
       {{kPink, kBlue}, {{Round, 24}, {Ring, 20}}, {kAnywhere, kAnywhere}},
       {{kYellow, kViolet, kGreen}, {{Round, 24}, {Star, 30}}, {kAnywhere, kAnywhere, kAnywhere}},
-      {{kRed, kTeal, kOrange}, {{Animal, 24}, {Cube, 36}}, {1, 2, kAnywhere}},
+      {{kRed, kBlue, kYellow}, {{Animal, 24}, {Cube, 36}}, {1, 2, kAnywhere}},
       {{kBlue, kYellow, kPink, kGreen},
        {{Ring, 36}, {Star, 32}},
        {kAnywhere, kAnywhere, kAnywhere, kAnywhere}},
-      {{kViolet, kOrange, kTeal, kRed},
+      {{kViolet, kYellow, kTeal, kRed},
        {{Animal, 20}, {Cube, 20}, {Ring, 20}, {Star, 20}},
        {2, kAnywhere, 0, kAnywhere}},
   };

@@ -6,6 +6,13 @@ namespace Hometide::BeadSortingGame {
 
 using namespace Art;
 
+namespace {
+
+constexpr float kMarkTile = kBeadRadius * 1.3f;  // one band, two dots, or two stripes a side
+constexpr Color kFloorMark = Hex(0xD8D2E8);
+
+}  // namespace
+
 Vec3 Heading(float degrees) { return {std::cos(degrees * kDegToRad), 0, std::sin(degrees * kDegToRad)}; }
 
 Model Bowl(const std::vector<Color>& colors) {
@@ -32,9 +39,15 @@ Model Bowl(const std::vector<Color>& colors) {
       rim.push_back(Heading(start + Lerp(4, span - 4, share)) * (kBowlRadius + .05f) +
                     kUp * (kRimHeight - .04f));
     }
-    bowl.Add(Extrude({0, -.01f, 0}, floor, .02f, Lighter(colors[i], .62f), .002f).Turned(kFaceUp),
-             Finishes::kFloor)
-        .Add(Tube(rim, .066f, colors[i]))
+    const Shape floorShape =
+        Extrude({0, -.01f, 0}, floor, .02f, Lighter(colors[i], .62f), .002f).Turned(kFaceUp);
+    // The floor wears its beads' mark, faintly.
+    if (const auto mark = BeadMark(static_cast<int>(i), kFloorMark)) {
+      bowl.Add(floorShape, Tiled(*mark, .3f, Mapping::Front), Finishes::kFloor);
+    } else {
+      bowl.Add(floorShape, Finishes::kFloor);
+    }
+    bowl.Add(Tube(rim, .066f, colors[i]))
         .Add(Box(Heading(start) * (kBowlRadius / 2) + kUp * (kDividerHeight / 2 - .02f),
                  {kBowlRadius + .06f, kDividerHeight + .04f, kDividerWidth}, kWhite, .03f)
                  .Turned({0, -start, 0}));
@@ -54,31 +67,45 @@ Model BeadModel(BeadKind kind) {
       default: return Sphere(kZero, r, kWhite);
     }
   }();
-  return Model(shape).WithDetail(0.36f);
+  // Printed with plain white, so that the mesh carries the texture coordinates of the marks.
+  return Model().Add(shape, Tiled(Artwork(4, 4, kWhite), kMarkTile, Mapping::Around)).WithDetail(0.36f);
+}
+
+std::optional<Artwork> BeadMark(int colorIndex, Color mark) {
+  switch (colorIndex % 4) {
+    case 1: return Bands(kWhite, mark, 0.34f);
+    case 2: return Dots(kWhite, mark, 0.16f);
+    case 3: return Stripes(kWhite, mark, 0.3f);
+    default: return std::nullopt;
+  }
 }
 
 Model TubeTrim() {
+  // The squeeze bulb on top says "suction" without a hose, which would run across the labels and the bar.
   return Model(Finishes::kPlastic)
       .Add(Torus(kUp * kTubeMouth, kTubeRadius, .04f, kWhite))
       .Add(Lathe({{kTubeRadius + .03f, kTubeTop - .03f},
                   {kTubeRadius + .03f, kTubeTop + .05f},
-                  {.14f, kTubeTop + .15f},
-                  {.1f, kTubeTop + .24f}},
-                 kWhite));
+                  {.14f, kTubeTop + .12f},
+                  {.11f, kTubeTop + .16f}},
+                 kWhite))
+      .Add(Lathe({{.1f, kTubeTop + .14f},
+                  {.17f, kTubeTop + .2f},
+                  {.19f, kTubeTop + .29f},
+                  {.15f, kTubeTop + .37f},
+                  {.06f, kTubeTop + .42f},
+                  {0, kTubeTop + .43f}},
+                 kWhite, .04f));
 }
 
 Model TubeBody() {
   Model body(Cylinder(kUp * (kTubeMouth + kTubeTop) / 2.0f, kTubeRadius, kTubeTop - kTubeMouth, kWhite),
              Finishes::kGlass);
-  // The hose climbs away from the viewer, so that it never hides the bowl.
-  const auto hose = [](float t) { return Vec3(1.5f * t * t, kTubeTop + .2f + 1.3f * t, 1.9f * t * t); };
-  body.Add(SweptTube([&](float t) { return Vec4(hose(t), .07f); }, kCream), Finishes::kPlastic);
-  const Model rib = Model(Torus(kZero, .068f, .02f, kSteel)).WithDetail(0.3f);
-  for (int i = 1; i < 14; ++i) {
-    const float t = std::pow(static_cast<float>(i) / 14, .75f);
-    body.Add(rib, hose(t), ToEuler(FromToRotation(kUp, hose(t + .01f) - hose(t))));
-  }
-  return body;
+  // Grip rings round the bulb's neck and a glint on its crown.
+  for (const float y : {kTubeTop + .15f, kTubeTop + .19f})
+    body.Add(Torus(kUp * y, .125f + (y - kTubeTop - .15f), .018f, kSteel), Finishes::kPlastic);
+  return body.Add(Ellipsoid({-.06f, kTubeTop + .34f, -.09f}, {.04f, .03f, .035f}, kWhite),
+                  Finishes::kPlastic);
 }
 
 Model Bracelet(const std::vector<Color>& colors, float radius) {

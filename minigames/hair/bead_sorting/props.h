@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "art/modelling/model.h"
 #include "minigames/hair/bead_sorting/levels.h"
 
@@ -19,10 +21,13 @@ inline constexpr float kTubeTop = 1.16f;
 /// The level direction at this many degrees from +x toward +z.
 Vec3 Heading(float degrees);
 
-/// The first sector starts at 0 degrees.
+/// The first sector starts at 0 degrees. Each floor wears the mark of its beads.
 Art::Model Bowl(const std::vector<Color>& colors);
 /// White, for tinting.
 Art::Model BeadModel(BeadKind kind);
+/// The pattern that beads of this colour carry under their tint, for those who do not tell colours apart;
+/// none for plain.
+std::optional<Art::Artwork> BeadMark(int colorIndex, Color mark = Hex(0x8C86A8));
 /// The vacuum's parts that take the active colour, in white, and the rest of it.
 Art::Model TubeTrim();
 Art::Model TubeBody();

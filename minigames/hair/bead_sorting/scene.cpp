@@ -1,5 +1,7 @@
 #include "minigames/hair/bead_sorting/scene.h"
 
+#include <array>
+
 #include "art/art.h"
 #include "art/effects.h"
 #include "art/modelling/batches.h"
@@ -30,7 +32,7 @@ void BuildBead(Object& object, BeadKind kind) {
   auto& body = object.Add<RigidBody>();
   body.drag = 3;
   body.angularDrag = 8;
-  object.Add<Bead>().renderer = object.Add<MeshRenderer>(ToMesh(BeadModel(kind)));
+  object.Add<Bead>().renderer = object.Add<MeshRenderer>(ToBatches(BeadModel(kind)).front().mesh);
   if (kind != BeadKind::Animal) return;
 
   Model faces = BeadModel(kind);
@@ -110,14 +112,37 @@ void AddTube() {
   controller.beadsMaxStayRadius = kTubeRadius - 0.02f;
 }
 
+/// Two things that keep the bowl company beyond its far side, other ones on each day.
+void AddKeepsakes(int variant, const LevelData& level) {
+  using namespace Props;
+  const Color first = level.colors[0];
+  const Color second = level.colors[1];
+
+  struct Keepsake {
+    Model model;
+    float scale;
+    float yaw;
+  };
+
+  const std::array<std::array<Keepsake, 2>, 5> kinds{{
+      {{{Teddy(), 2.3f, -20}, {Jar(first, kCream), 2.8f, 0}}},
+      {{{Duck(), 2.8f, 30}, {StackingRings(), 2.4f, 0}}},
+      {{{Rocket(first), 2.2f, -15}, {ToyBlock(second, "B"), 2.6f, 25}}},
+      {{{Mug(second, Hex(0x8A5434)), 2.8f, 40}, {FlowerVase(first, kWhite), 2.3f, 0}}},
+      {{{Plant(second), 1.5f, 0}, {Teapot(first), 2.1f, -30}}},
+  }};
+  const auto& [left, right] = kinds[static_cast<size_t>(variant) % kinds.size()];
+  Place("Keepsake", left.model.Grounded(), {-0.85f, kTableY, 1.62f}, {0, left.yaw, 0}, left.scale);
+  Place("Keepsake", right.model.Grounded(), {1.0f, kTableY, 1.55f}, {0, right.yaw, 0}, right.scale);
+}
+
 void AddTable(int variant, const LevelData& level) {
   Place("Table", BareTableTop(variant % 2 == 0 ? TableKind::Wood : TableKind::Gingham, variant),
         kUp * kTableY, kZero, 2.4f);
   Object& ground = NewObject("Ground", kUp * (kTableY - 0.5f));
   ground.Add<BoxCollider>(Vec3(40, 1, 40));
   ground.Add<Ground>();
-  Place("Teddy", Props::Teddy().Grounded(), {-0.82f, kTableY, 1.62f}, {0, -20, 0}, 2.3f);
-  Place("Jar", Props::Jar(level.colors[0], kCream).Grounded(), {0.95f, kTableY, 1.5f}, kZero, 2.8f);
+  AddKeepsakes(variant, level);
   Place("Bracelet", Bracelet(level.colors, 0.24f), {0.15f, kTableY, 1.85f});
   Place("Bracelet", Bracelet(level.colors, 0.2f), {-0.85f, kTableY, -1.2f});
   Place("Bow", Props::Bow(level.colors[1]), {0.92f, kTableY + 0.05f, -1.28f}, {90, 25, 0}, 2.8f);
@@ -141,6 +166,10 @@ void BuildScene() {
   game.level = level;
   game.beadTemplate = BuildBead;
   game.beadFinish = Finishes::kChina;
+  for (int index = 0; index < std::ssize(level.colors); ++index) {
+    const auto mark = BeadMark(index);
+    game.beadMarks.push_back(mark ? mark->ToTexture(true) : nullptr);
+  }
   game.beadSpawnRadius = kBowlRadius - 0.15f;
   game.beadSpawnHeight = 0.6f;
   game.perimeterCollider = AddRoundWall(bowl, "Perimeter", 2);

@@ -30,17 +30,18 @@ Routine ReferenceImage::Open() {
   referenceImage->Rectangle().SetAnchoredPosition(largeSlot->AnchoredPosition()).sizeDelta =
       largeSlot->Size();
   TweenValue(referenceImage, &referenceImage->color.a, 1, kShortestShowing);
-  co_await ShrinkAtNextTap();
+  // The level opens with its day label, as every level does; only a picture called back later hides it.
+  co_await ShrinkAtNextTap(/*hideDay=*/false);
 }
 
 Routine ReferenceImage::Enlarge() {
   _isInCorner = false;
   MoveTo(*largeSlot, kMoveSeconds);
-  co_await ShrinkAtNextTap();
+  co_await ShrinkAtNextTap(/*hideDay=*/true);
 }
 
-Routine ReferenceImage::ShrinkAtNextTap() {
-  Tessary::UI().SetCurrentLevelLabelAlpha(0);
+Routine ReferenceImage::ShrinkAtNextTap(bool hideDay) {
+  if (hideDay) Tessary::UI().SetCurrentLevelLabelAlpha(0);
   co_await Wait(kShortestShowing);
   co_await WaitUntil(Input::Pressed);
   MoveTo(*smallSlot, kMoveSeconds);

@@ -5,7 +5,7 @@
 namespace Hometide::Braiding {
 
 /// The picture of the finished hairstyle. It opens large, any tap sends it to its corner, and a tap on it
-/// there brings it back.
+/// there brings it back, hiding the day label while it is large.
 class ReferenceImage : public Component {
 public:
   Handle<Picture> referenceImage;  ///< Its object carries a button.
@@ -26,7 +26,7 @@ protected:
 private:
   Routine Open();
   Routine Enlarge();
-  Routine ShrinkAtNextTap();
+  Routine ShrinkAtNextTap(bool hideDay);
   void MoveTo(const RectTransform& slot, float seconds);
 
   bool _isInCorner = false;

@@ -13,6 +13,7 @@ struct Level {
   Art::HairStyle hair = Art::HairStyle::Pigtails;
   Color rope;
   int jumps = 5;
+  float ropeSpeed = 360;  ///< Degrees a second.
 };
 
 const std::vector<Level>& Levels();

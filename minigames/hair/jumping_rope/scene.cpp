@@ -22,6 +22,21 @@ constexpr Vec3 kRopeEnd{1.55f, 2.05f, 0};
 constexpr float kLegLineZ = -0.5f;    // far enough before her legs that a fast rope can still be stopped
 constexpr float kSwingForce = 45;     // units/s²
 constexpr float kLensOfPlay = 49.9f;  // degrees: what the game makes of the long lens on a 9:16 screen
+constexpr float kParentYaw = 140;     // turned 40 degrees from the viewer toward the girl: both eyes show
+
+Model AnyToyOf(int variant) {
+  using namespace Props;
+  switch (variant % 5) {
+    case 0: return Teddy();
+    case 1: return Ball(ToyColor(variant + 2));
+    case 2: return Duck();
+    case 3: return StackingRings();
+    default: return Rocket(ToyColor(variant));
+  }
+}
+
+/// Something left on the grass, another on each day.
+Model ToyOf(int variant) { return AnyToyOf(variant).FittedTo(0.36f); }
 
 Model Playground(const Level& level) {
   using namespace Props;
@@ -34,8 +49,8 @@ Model Playground(const Level& level) {
                               {0.46f, 0.004f, paving}},
                              paving, 0);
   garden.Add(Model(circle, Finishes::kFloor).WithDetail(4))
-      .Add(Ball(ToyColor(level.variant + 2)).Grounded(), {0.66f, 0, -1.36f}, {0, 30, 0}, 0.9f)
-      .Add(Teddy().Grounded(), {-0.62f, 0, -1.34f}, {0, -15, 0}, 0.85f);
+      .Add(ToyOf(level.variant + 1).Grounded(), {0.66f, 0, -1.36f}, {0, 30, 0}, 0.9f)
+      .Add(ToyOf(level.variant).Grounded(), {-0.62f, 0, -1.34f}, {0, -15, 0}, 0.85f);
   return garden;
 }
 
@@ -48,7 +63,9 @@ Rope& AddRope(const Level& level, GameManager& game) {
   game.ropeEndPointsRotation = 215;
   game.ropeForceField = &NewObject("ForceField");
   game.girlLegCollider = &NewObject("GirlLegCollider");
-  solver.forceFields = {&game.ropeForceField->Add<RopeForceField>(kSwingForce)};
+  // A faster turn needs a stronger swing to carry the rope as high over her head.
+  const float pace = level.ropeSpeed / 360;
+  solver.forceFields = {&game.ropeForceField->Add<RopeForceField>(kSwingForce * pace * pace)};
   solver.colliders = {&NewObject("Ground", kDown * 0.48f).Add<BoxCollider>(Vec3(20, 1, 20)),
                       &game.girlLegCollider->Add<CapsuleCollider>(0.3f, 3.6f)};
 
@@ -88,7 +105,7 @@ void AddFamily(const Level& level, GameManager& game) {
     const float side = who == Who::Mother ? -1 : 1;
     const Side hand = who == Who::Mother ? Side::Right : Side::Left;
     Person& parent = AddFigure({.who = who, .outfit = level.variant}, {side * (kRopeEnd.x + 0.62f), 0, 0.42f},
-                               -side * 118);
+                               level.cameraYaw - side * kParentYaw);
     parent.SetMood(Mood::Smile, 0).SetHand(hand, HandPose::Grip, 0).LookAt(Vec3(0, 3, -2.5f));
     Place(parent.Grip(hand), "Handle", Model(Capsule(kBack * 0.06f, kForward * 0.07f, 0.024f, kYellow)));
     parent.object().Add<ParentIK>(hand, *game.ropePath, Clamp01(side));
@@ -132,6 +149,7 @@ void BuildScene() {
   Place("Garden", Playground(level), kZero, {0, level.cameraYaw, 0}, kScale);
 
   GameManager& game = NewObject("GameManager").Add<GameManager>();
+  game.ropeSpeed = level.ropeSpeed;
   game.ropePath = &AddRope(level, game);
   AddFamily(level, game);
   AddScoreMarks(level, game);

@@ -20,6 +20,8 @@ constexpr float kSwipeLength = 0.1f;   // likewise
 constexpr float kSlotTapDrop = 0.06f;  // units below a slot
 constexpr float kWhirlStep = 0.005f;   // s
 constexpr int kMaxWhirls = 5;
+constexpr float kGoalSeconds = 1.5f;        // how long the goal shows once the screen clears
+constexpr float kGoalHiddenSeconds = 0.9f;  // a black as long as this hid most of the shell's showing
 
 /// Whether the ends of `other` lie on either side of the line through the ends of `cable`, in x and y.
 bool CablesIntersect(const CableHandle& cable, const CableHandle& other) {
@@ -52,6 +54,8 @@ void GameManager::OnFirstFrame() {
 Routine GameManager::Run() {
   co_await Tangle();
   Tessary::UI().FadeIn(0.25f);
+  // The shell shows the goal as the scene opens; a long whirl hid it behind the black.
+  if (Time::SinceSceneLoad() > kGoalHiddenSeconds) StartRoutine(ShowGoalAgain());
   co_await Wait(0.75f);
   MoveCamera(cameraGamePlay);
   co_await Wait(1);
@@ -62,8 +66,17 @@ Routine GameManager::Run() {
     co_await NextFrame();
   }
   _takesInput = false;
+  _state = State::PendingPointerReleaseForVictory;
+  co_await WaitUntil([this] { return !GetHeldCable(); });
   _state = State::LevelCompleted;
   co_await Celebrate();
+}
+
+Routine GameManager::ShowGoalAgain() {
+  co_await WaitUntil([] { return !Tessary::UI().IsVisible(UIElementType::CalloutText); });
+  Tessary::UI().Show(UIElementType::CalloutText);
+  co_await Wait(kGoalSeconds);
+  Tessary::UI().Hide(UIElementType::CalloutText);
 }
 
 Routine GameManager::Tangle() {
@@ -116,7 +129,7 @@ void GameManager::RestoreFixedStep() {
 
 Routine GameManager::KeepScore() {
   co_await Wait(0.5f);
-  while (_state != State::LevelCompleted) {
+  while (_state == State::ShufflingCables || _state == State::Playing) {
     _score = CalculateScore();
     scoreText->text = fmt::format("Score: {}", _score);
     if (_state == State::Playing && _score == 0) ++_targetScoreCurrHitCount;

@@ -15,7 +15,7 @@ namespace Hometide::PlugIn {
 /// slot until none is twisted or crossed. Then the devices come on. It cannot be lost.
 class GameManager : public SingletonBehaviour<GameManager> {
 public:
-  enum class State { ShufflingCables, Playing, LevelCompleted };
+  enum class State { ShufflingCables, Playing, PendingPointerReleaseForVictory, LevelCompleted };
 
   struct CameraPose {
     Handle<Object> pose;
@@ -79,6 +79,7 @@ private:
   void RestoreFixedStep();
   Routine KeepScore();
   Routine Celebrate();
+  Routine ShowGoalAgain();
   void MoveCamera(const CameraPose& to);
   void HandleInput();
   void HandlePress();

@@ -16,7 +16,7 @@ const std::vector<Level>& Levels() {
       {.room = 4, .slots = 5, .devices = {{Lamp, kGreen}, {Television, kViolet}, {Fan, kOrange}}},
       {.room = 2,
        .slots = 6,
-       .devices = {{Lamp, kRed}, {Radio, kOrange}, {Television, kBlue}, {Fan, kGreen}}},
+       .devices = {{Lamp, kRed}, {Radio, kYellow}, {Television, kBlue}, {Fan, kGreen}}},
   };
   return kLevels;
 }

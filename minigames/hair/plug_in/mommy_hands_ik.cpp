@@ -4,8 +4,15 @@
 
 namespace Hometide::PlugIn {
 
-float MommyHandsIK::GripCoordinate() const {
-  return Lerp(0.9f, 1, 0.1f * static_cast<float>(GameManager::Instance->Score()));
+void MommyHandsIK::OnLateFrame() {
+  const GameManager& game = *GameManager::Instance;
+  if (game.GameState() != GameManager::State::ShufflingCables && game.Score() != _lastScore) {
+    const float tangle = Clamp01(0.1f * static_cast<float>(game.Score()));
+    leftHandOffset.z = rightHandOffset.z = -0.2f + 0.1f * tangle;
+    normalizedPos = 0.9f + 0.1f * tangle;
+    _lastScore = game.Score();
+  }
+  GrippingHands::OnLateFrame();
 }
 
 }  // namespace Hometide::PlugIn

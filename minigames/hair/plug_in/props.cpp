@@ -11,15 +11,29 @@ float SlotX(int slot, int slotCount) {
   return kSlotSpacing * (static_cast<float>(slot) - (slotCount - 1) / 2.0f);
 }
 
-Model Plug(Color color) {
+namespace {
+
+const char* IconOf(DeviceKind kind) {
+  switch (kind) {
+    case DeviceKind::Fan: return "💨";
+    case DeviceKind::Radio: return "📻";
+    case DeviceKind::Lamp: return "💡";
+    case DeviceKind::Television: return "📺";
+  }
+  return "⚡";
+}
+
+}  // namespace
+
+Model Plug(Color color, DeviceKind powers) {
   Model plug(
       Lathe({{0.098f, 0, kWhite}, {0.098f, 0.035f, color}, {0.092f, 0.11f}, {0.05f, 0.16f}, {0.042f, 0.25f}},
             color, 0.014f));
   for (const float y : {0.18f, 0.215f})
     plug.Add(Torus({0, y, 0}, 0.092f - y / 4.5f, 0.01f, Darker(color, 0.12f)));
   return plug.AddPair(Capsule({0.04f, 0, 0}, {0.04f, -0.075f, 0}, 0.014f, kSteel), Finishes::kMetal)
-      .Sticker(Artwork(64, 64).Svg("<path d='M38 4L14 36h15l-4 24 25-34H34z' fill='#fff'/>"),
-               {0, 0.078f, -0.095f}, 0.08f);
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji(IconOf(powers), {64, 66}, 92),
+               {0, 0.075f, -0.097f}, 0.12f);
 }
 
 Model PowerStrip(int slots, Color color) {

@@ -15,8 +15,8 @@ inline constexpr float kDeskBack = 0.72f;
 
 float SlotX(int slot, int slotCount);
 
-/// Upright, with its pins below the origin.
-Art::Model Plug(Color color);
+/// Upright, with its pins below the origin, and a badge that shows what it powers.
+Art::Model Plug(Color color, DeviceKind powers);
 Art::Model PowerStrip(int slots, Color color);
 Art::Model Rocker(Color color, Finish finish);
 /// The desk, with the room round it.

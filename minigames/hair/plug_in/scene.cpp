@@ -1,5 +1,7 @@
 #include "minigames/hair/plug_in/scene.h"
 
+#include <array>
+
 #include "art/family/person.h"
 #include "art/rooms/rooms.h"
 #include "art/ui/ui.h"
@@ -23,6 +25,7 @@ constexpr float kCableTop = kDeskHeight - 0.1f;
 constexpr float kSpanPerCable = 0.25f;  // the fixed ends span this times their number
 
 constexpr float kMovementZ = -0.5f;
+constexpr float kPlugScale = 1.15f;  // a tenth of the screen across, to be easy to touch
 constexpr float kFieldOfView = 30;
 
 /// From -0.5 for the leftmost of the level's devices to 0.5 for the rightmost.
@@ -52,7 +55,8 @@ LevelData SetTwist(const Level& level) {
   return layout;
 }
 
-CableHandle& AddCable(RopeSolver& solver, float x, Color color) {
+CableHandle& AddCable(RopeSolver& solver, float x, const Device& device) {
+  const Color color = device.color;
   const Vec3 drop = kDown * (kCableTop - kStripHeight);
   Object& cable = NewObject("Cable", {x, kCableTop, 0});
   // A little short and springy, so that an untangled cable hangs straight and keeps clear of the next.
@@ -69,7 +73,8 @@ CableHandle& AddCable(RopeSolver& solver, float x, Color color) {
   };
 
   Object& end = cable.AddChild("End");
-  end.Add<RopeGames::MoveWithRope>(rope, 1.0f).plug = &Place(end, "Plug", Plug(color));
+  end.Add<RopeGames::MoveWithRope>(rope, 1.0f).plug =
+      &Place(end, "Plug", Plug(color, device.kind), kZero, kZero, kPlugScale);
   CableHandle& handle = cable.AddChild("Handle", drop).Add<CableHandle>(rope);
   handle.handleCenter = &handle.object().AddChild("Center", kUp * 0.1f);
   handle.cableStartPos = &cable;
@@ -94,7 +99,7 @@ void AddDevices(const Level& level, GameManager& game) {
     const Vec3 at{Across(level, i) * span * 0.93f, kDeskHeight, kDeskFront + 0.3f};
     game.poweredEffects.push_back(
         &AddDevice(NewObject("Device", at, {0, at.x * 14, 0}).SetLocalScale(size), device));
-    game.handles.push_back(&AddCable(solver, x, device.color));
+    game.handles.push_back(&AddCable(solver, x, device));
 
     const float y = kDeskHeight + kCableRadius;
     const std::vector<Vec3> lead{WithY(at, y),
@@ -123,8 +128,12 @@ Socket& AddSocket(const Level& level) {
 
 /// She waits behind the desk, between two devices, and watches the plugs.
 Person& AddGirl(const Level& level) {
+  using enum HairStyle;
+  constexpr std::array kHair{Ponytail, Pigtails, Buns, Bob, Braids};
   const float x = level.devices.size() == 3 ? 0.22f : 0;
-  Person& girl = AddPerson({.outfit = level.room}, {x, 0.52f, kDeskBack + 0.22f}, kFacingCamera);
+  Person& girl =
+      AddPerson({.outfit = level.room, .hair = kHair[static_cast<size_t>(level.room) % kHair.size()]},
+                {x, 0.52f, kDeskBack + 0.22f}, kFacingCamera);
   girl.object().SetLocalScale(1.6f);
   return girl.LookAt(Vec3(0, 1.7f, -2));
 }

@@ -117,7 +117,7 @@ private:
 }  // namespace
 
 void BuildScene() {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   NewObject("LevelManager").Add<LevelManager>();
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level level = Levels()[index]();

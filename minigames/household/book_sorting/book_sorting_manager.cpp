@@ -29,6 +29,15 @@ BookPlaceHolder* SlotAlong(const Ray& ray) {
 
 }  // namespace
 
+void BookChecker::OnTriggerEnter(Collider& other) { OnTouch(other); }
+
+void BookChecker::OnCollisionEnter(const Collision& collision) { OnTouch(collision.collider); }
+
+void BookChecker::OnTouch(const Collider& other) {
+  if (other.object().tag != kBookTag || !BookSortingManager::Instance) return;
+  if (const auto& home = BookSortingManager::Instance->InitialPos()) object().SetPosition(*home);
+}
+
 void BookSortingManager::OnFrame() {
   if (_isGameOver) return;
   DragAndDrop();
@@ -54,6 +63,15 @@ void BookSortingManager::DragAndDrop() {
   CheckPlaceHolderWithRay();
 }
 
+void BookSortingManager::DropOnWall() {
+  _isMouseDragging = false;
+  _target = nullptr;
+  bookBorderObj->SetActive(false);
+  Object& book = _book->object();
+  KillTweens(book);
+  TweenMove(book, *_initialPos, kReturnSeconds);
+}
+
 void BookSortingManager::PickUp() {
   const Ray ray = Camera::Main()->ScreenPointToRay(Input::Position());
   const auto hit = Physics::Raycast(ray, Physics::kUnlimited, MaskOf({"DragObject"}));
@@ -62,6 +80,8 @@ void BookSortingManager::PickUp() {
 
   Object& book = _book->object();
   CompleteTweens(book);
+  _initialPos = book.Position();
+  _target = nullptr;
   bookBorderObj->SetActive(true);
   _isMouseDragging = true;
   _screenDepth = Camera::Main()->WorldToScreenPoint(book.Position()).z;
@@ -69,13 +89,19 @@ void BookSortingManager::PickUp() {
 }
 
 void BookSortingManager::CheckPlaceHolderWithRay() {
-  _target = SlotAlong({_book->object().Position(), _book->object().Forward()});
+  const Object& book = _book->object();
+  const auto hit = Physics::Raycast({book.Position(), book.Forward()}, kRayLength);
+  if (!hit) return;
+  if (hit->object->tag == kWallTag) return DropOnWall();
+  if (hit->object->tag == kPlaceHolderTag || hit->object->tag == kBookTag)
+    _target = hit->object->GetInParents<BookPlaceHolder>();
 }
 
 void BookSortingManager::MoveBookToTarget() {
   Object& book = _book->object();
   Object& origin = _book->Holder();
   const Handle<BookPlaceHolder> target = std::exchange(_target, nullptr);
+  // Left where it was let go, it would hang in front of the shelves: it goes home instead.
   if (!target) return MoveInto(origin, book, kReturnSeconds);
 
   Haptics::Play(Haptic::MediumImpact);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/slot.h"
 #include "minigames/household/book_sorting/shelves.h"
 #include "template/singleton_behaviour.h"
@@ -23,6 +25,9 @@ public:
   /// The book last pressed; empty after a press on anything else.
   const Handle<BookChecker>& Book() const { return _book; }
 
+  /// Where the last pressed book was picked up, if a book has been pressed.
+  const std::optional<Vec3>& InitialPos() const { return _initialPos; }
+
 protected:
   void OnFrame() override;
 
@@ -30,6 +35,8 @@ private:
   void DragAndDrop();
   void PickUp();
   void CheckPlaceHolderWithRay();
+  /// The book has met a wall: it slips from the finger and flies back to where it was picked up.
+  void DropOnWall();
   void MoveBookToTarget();
   /// The empty slot beside the book, the right one first. Null if there is none.
   Object* FreeNeighbour(const Object& book) const;
@@ -40,7 +47,8 @@ private:
 
   LevelStruct _currentLevel;
   Handle<BookChecker> _book;
-  Handle<BookPlaceHolder> _target;  // the slot, full or empty, that the dragged book is in front of
+  Handle<BookPlaceHolder> _target;  // the slot, full or empty, that the dragged book last pointed at
+  std::optional<Vec3> _initialPos;
   float _screenDepth = 0;
   Vec3 _offset{0};
   bool _isMouseDragging = false;

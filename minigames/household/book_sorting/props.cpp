@@ -60,18 +60,35 @@ Model Sideboard(const Level& level) {
   return model.Shadow(kZero, {3.2f, 0.9f});
 }
 
+/// Every other room's hutch has a round top in place of a gable, and each a sign of its own above.
 Model Hutch(const Level& level) {
   const float half = static_cast<float>(level.Columns()) * kSlotPitch.x / 2 + 0.14f;
   const float eaves = kSideboardHeight + 3 * kSlotPitch.y;
   const float ridge = eaves + 1.0f;
+  const bool arched = level.room % 2 == 1;
   const Outline back{{-half, kSideboardHeight}, {half, kSideboardHeight}, {half, eaves}, {-half, eaves}};
   Model model(Finishes::kWood);
   model.AddPair(Upright(half, kSideboardHeight - 0.05f, eaves, level.bookcase))
-      .Add(Extrude({0, 0, kBackZ}, back, 0.1f, Lighter(level.bookcase, 0.45f)), Finishes::kWall)
-      .Add(Extrude(kZero, {{-half, eaves - 0.05f}, {half, eaves - 0.05f}, {0, ridge}}, 0.7f, level.bookcase))
-      .Add(Extrude({0, eaves + 0.42f, -0.38f}, HeartOutline(0.55f), 0.12f, kCream));
+      .Add(Extrude({0, 0, kBackZ}, back, 0.1f, Lighter(level.bookcase, 0.45f)), Finishes::kWall);
+  const Outline signs[] = {HeartOutline(0.55f), StarOutline(0.34f), FlowerOutline(0.3f)};
+  model.Add(Extrude({0, eaves + (arched ? 0.5f : 0.42f), -0.38f}, signs[level.room % 3], 0.12f, kCream));
   for (int shelf = 1; shelf <= 3; ++shelf)
     model.Add(Board(2 * half, kSideboardHeight + static_cast<float>(shelf) * kSlotPitch.y, kCream));
+  if (arched) {
+    constexpr int kSteps = 18;
+    Outline arch;
+    std::vector<Vec3> rim;
+    for (int i = 0; i <= kSteps; ++i) {
+      const float angle = kPi * static_cast<float>(i) / kSteps;
+      const Vec2 point{std::cos(angle) * half, eaves - 0.05f + std::sin(angle) * (ridge - eaves)};
+      arch.push_back(point);
+      rim.emplace_back(point * Vec2(1 + 0.16f / half, 1) + Vec2(0, 0.08f), 0);
+    }
+    return model.Add(Extrude(kZero, arch, 0.7f, level.bookcase))
+        .Add(Pipe(rim, 0.12f, Darker(level.bookcase)).Scaled({1, 1, 3.4f}));
+  }
+  model.Add(
+      Extrude(kZero, {{-half, eaves - 0.05f}, {half, eaves - 0.05f}, {0, ridge}}, 0.7f, level.bookcase));
   const Vec2 slope{half + 0.3f, (eaves - ridge) * (half + 0.3f) / half};
   return model.AddPair(Box({slope.x / 2, ridge + slope.y / 2 + 0.05f, 0},
                            {Length(slope) + 0.1f, 0.22f, kBookcaseDepth + 0.2f}, Darker(level.bookcase), 0.1f)

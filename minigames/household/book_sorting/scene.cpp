@@ -47,8 +47,21 @@ BookPlaceHolder& AddSlot(Object& bookcase, Vec3 position, BookType type) {
   return slot.Add<BookPlaceHolder>();
 }
 
+/// What a dragged book points at between its slots: the bookcase, which is not off the shelves, behind the
+/// slots and their books.
+void AddBookcaseBack(Object& bookcase, const Level& level, const Extent& bounds) {
+  constexpr float kBehindBooks = 0.3f;
+  const Vec2 house(static_cast<float>(level.Columns()) * kSlotPitch.x + 0.28f, 3 * kSlotPitch.y);
+  bookcase.AddChild("Back", {0, kSideboardHeight + house.y / 2, kBehindBooks})
+      .Add<BoxCollider>(Vec3(house, 0.1f));
+  bookcase.AddChild("Back", {bounds.Center().x, kSideboardHeight / 2, kBehindBooks})
+      .Add<BoxCollider>(Vec3(bounds.Size().x, kSideboardHeight, 0.1f));
+}
+
 LevelStruct AddBookcase(const Level& level) {
-  Object& bookcase = Place("Bookcase", Bookcase(level), kBookcasePosition);
+  const Model model = Bookcase(level);
+  Object& bookcase = Place("Bookcase", model, kBookcasePosition);
+  AddBookcaseBack(bookcase, level, model.Bounds());
   LevelStruct built{.BookShelf = {}, .BookShelfObject = bookcase};
   for (int shelf = 0; shelf < std::ssize(level.shelves); ++shelf) {
     auto& slots = built.BookShelf.emplace_back().Slots;
@@ -66,7 +79,17 @@ void AddRoom(const Level& level) {
   NewObject("Wall", {0, 5, kWall + 0.5f}).SetTag("Wall").Add<BoxCollider>(Vec3(30, 30, 1));
   Place("Rug", Props::Rug({1.9f, 1.2f}, Lighter(theme.accent, 0.5f)), {0, 0, 5}, kZero, kRoomScale);
   Place("Bunting", Props::Bunting(2.6f, 0.22f), {0, 11.2f, kWall}, kZero, kRoomScale);
-  Place("Ball", Props::Ball(theme.accent).Grounded(), {2.1f, 0.03f, 5}, kZero, 2.6f);
+  // On the floor across from the girl, something of this room's own.
+  const auto [toy, scale] = [&]() -> std::pair<Model, float> {
+    switch (level.room % 5) {
+      case 1: return {Props::Plant(theme.accent), 1.9f};
+      case 2: return {Props::BookStack(level.room), 3.6f};
+      case 3: return {Props::Teddy(kOak, theme.accent), 2.2f};
+      case 4: return {Props::Duck(), 5};
+      default: return {Props::Ball(theme.accent), 2.6f};
+    }
+  }();
+  Place("Toy", toy.Grounded().WithDetail(0.6f), {2.1f, 0.03f, 5}, {0, -20, 0}, scale);
   if (level.Columns() > 3) return;
   Place("Clock", Props::Clock(theme.accent), {2.35f, 5.9f, kWall}, kZero, 2.5f);
   Place("Picture", Props::PictureFrame("🌈", 0.34f), {-2.35f, 5.4f, kWall}, kZero, 2.6f);
@@ -75,7 +98,7 @@ void AddRoom(const Level& level) {
 }  // namespace
 
 void BuildScene() {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   const Level& level = MiniGame::ChooseLevel(Levels());
   level.Validate();
   // Wide enough for the eaves of the widest hutch, with a margin at each side.

@@ -1,5 +1,6 @@
 #include "minigames/household/cooking/game_manager.h"
 
+#include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "minigames/household/cooking/menu.h"
 
@@ -7,7 +8,13 @@ namespace Hometide::Cooking {
 
 void GameManager::Initialize() {
   for (const FoodRecipe& recipe : Menu()) Resources<FoodRecipe>::Add("Recipes/" + recipe.food.Name, recipe);
-  NewObject("CookingInitializer").KeepAcrossScenes().Add<GameManager>();
+  const ObjectTemplate* holder = Resources<ObjectTemplate>::Load(kTemplateName);
+  Instantiate(holder ? *holder : BuildRecipeHolder).KeepAcrossScenes();
+}
+
+void GameManager::BuildRecipeHolder(Object& holder) {
+  holder.name = kTemplateName;
+  holder.Add<GameManager>();
 }
 
 void GameManager::OnCreate() {

@@ -1,7 +1,12 @@
 #include "minigames/household/cooking/props.h"
 
+#include <fmt/core.h>
+
+#include <map>
+
 #include "art/art.h"
 #include "art/props/props.h"
+#include "minigames/household/cooking/menu.h"
 
 namespace Hometide::Cooking {
 
@@ -35,7 +40,31 @@ Model Stand(Color color, const std::string& emoji) {
       .Card(Sign(emoji, Darker(color, .15f)), {0, .2f, -kStationSize.z / 2 + .015f}, .34f);
 }
 
-Model Crate(const std::string& emoji, Color label) {
+std::string IngredientSvg(const std::string& name) {
+  // Minced, with a darker side; round and soft on top; curved, with a shine.
+  static const std::map<std::string, std::string> pictures{
+      {"Patty",
+       "<ellipse cx='50' cy='58' rx='44' ry='24' fill='#7A3B26'/>"
+       "<ellipse cx='50' cy='50' rx='44' ry='24' fill='#A65A3C'/>"
+       "<g fill='#C77A58'><circle cx='32' cy='46' r='5'/><circle cx='52' cy='40' r='4'/>"
+       "<circle cx='66' cy='52' r='5'/><circle cx='44' cy='58' r='4'/><circle cx='72' cy='42' r='3'/></g>"},
+      {"Bun",
+       "<rect x='8' y='58' width='84' height='18' rx='9' fill='#F6D29A'/>"
+       "<path d='M8 62 Q8 22 50 22 Q92 22 92 62 Z' fill='#EDA955'/>"
+       "<g fill='#FFF6E2'><ellipse cx='34' cy='40' rx='4' ry='2.5'/><ellipse cx='52' cy='33' rx='4' "
+       "ry='2.5'/>"
+       "<ellipse cx='66' cy='44' rx='4' ry='2.5'/><ellipse cx='46' cy='50' rx='4' ry='2.5'/></g>"},
+      {"Sausage",
+       "<path d='M16 62 Q50 30 84 62' fill='none' stroke='#B8432B' stroke-width='30' stroke-linecap='round'/>"
+       "<path d='M16 58 Q50 26 84 58' fill='none' stroke='#D9593D' stroke-width='24' stroke-linecap='round'/>"
+       "<path d='M32 44 Q50 34 66 42' fill='none' stroke='#F39A80' stroke-width='6' "
+       "stroke-linecap='round'/>"},
+  };
+  const auto found = pictures.find(name);
+  return found == pictures.end() ? "" : found->second;
+}
+
+Model Crate(const std::string& ingredient, Color label) {
   const Vec3 size = kCrateSize;
   Model crate(Box({0, size.y / 2, 0}, size - Vec3(.06f, .02f, .06f), Darker(kOak, .1f), .03f),
               Finishes::kWood);
@@ -45,25 +74,31 @@ Model Crate(const std::string& emoji, Color label) {
     crate.Add(
         Pipe({{0, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}, {-x, y, -z}, {0, y, -z}}, .035f, kPine, .04f));
   }
+  Artwork card =
+      Artwork(192, 104).Rectangle({96, 52}, {188, 100}, label, 26).Rectangle({96, 52}, {172, 84}, kWhite, 20);
+  if (const std::string svg = IngredientSvg(ingredient); !svg.empty()) {
+    card.Svg(fmt::format("<g transform='translate(56 12) scale(0.8)'>{}</g>", svg));
+  } else {
+    card.Emoji(EmojiOf(ingredient), {96, 52}, 76);
+  }
   return crate.Add(Box({0, .15f, -z - .02f}, {.3f, .17f, .02f}, kWhite, .02f))
-      .Card(Artwork(192, 104)
-                .Rectangle({96, 52}, {188, 100}, label, 26)
-                .Rectangle({96, 52}, {172, 84}, kWhite, 20)
-                .Emoji(emoji, {96, 52}, 76),
-            {0, .15f, -z - .035f}, .29f)
+      .Card(card, {0, .15f, -z - .035f}, .29f)
       .WithDetail(0.5f);
 }
 
 Model Bin() {
-  // Crumpled paper peeps over the rim.
-  Model bin(Vessel({{.16f, 0}, {.2f, .42f}}, .03f, kGreen, Darker(kGreen, .5f)));
-  bin.Add(Torus({0, .42f, 0}, .195f, .035f, kWhite))
+  // A pedal bin, its lid ajar, with the sign high on its front: the top is what shows over the machines.
+  Model bin(Vessel({{.16f, 0}, {.2f, .46f}}, .03f, kGreen, Darker(kGreen, .5f)));
+  Model lid(Cylinder({0, .02f, .2f}, .21f, .04f, Lighter(kGreen, .25f), .018f));
+  lid.Add(Sphere({0, .045f, .36f}, .03f, kWhite))
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .041f, .2f},
+               .24f, {90, 0, 0});
+  return bin.Add(Torus({0, .46f, 0}, .195f, .03f, kWhite))
+      .Add(lid, {0, .47f, -.2f}, {-24, 0, 0})
       .Add(Box({0, .03f, -.2f}, {.16f, .04f, .08f}, kSteel, .015f))
-      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .22f, -.19f},
-               .24f);
-  for (const Vec3 ball : {Vec3(-.06f, .39f, .03f), Vec3(.07f, .4f, -.02f), Vec3(.01f, .43f, .08f)})
-    bin.Add(Sphere(ball, .075f, kCream), Finishes::kMatte);
-  return bin.WithDetail(0.5f);
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .33f, -.2f},
+               .22f)
+      .WithDetail(0.5f);
 }
 
 Model CafeTable(Color cloth) {

@@ -11,8 +11,11 @@ inline constexpr Vec3 kCrateSize{0.46f, 0.3f, 0.44f};
 
 /// A low cupboard for a machine to stand on, with a sign of what it makes.
 Art::Model Stand(Color color, const std::string& emoji);
-/// With a label of what is in it.
-Art::Model Crate(const std::string& emoji, Color label);
+/// What an ingredient looks like as it lies in its crate, in a box 100 wide and high: SVG elements, or empty
+/// where its emoji already shows it so.
+std::string IngredientSvg(const std::string& name);
+/// With a label of what is in it: the same picture as on the recipe cards.
+Art::Model Crate(const std::string& ingredient, Color label);
 Art::Model Bin();
 Art::Model CafeTable(Color cloth);
 /// Windows, a menu board, a clock, bunting and shelves, for a wall at z 0; each level has its own.

@@ -5,6 +5,7 @@
 #include "art/family/person.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
+#include "art/ui/sprites.h"
 #include "art/ui/ui.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
@@ -54,8 +55,8 @@ public:
   void AddCrate(const Ingredient& ingredient) {
     static constexpr Color kCrateLabels[] = {kRed, kOrange, kGreen, kBlue};
     const Vec3 position = kCratePlaces[_crates];
-    Object& crate = AddStation(ingredient.Name, Crate(EmojiOf(ingredient.Name), kCrateLabels[_crates % 4]),
-                               position, kRight * -Sign(position.x) * 0.5f, 0.12f);
+    Object& crate = AddStation(ingredient.Name, Crate(ingredient.Name, kCrateLabels[_crates % 4]), position,
+                               kRight * -Sign(position.x) * 0.5f, 0.12f);
     crate.Add<IngredientContainer>().ingredient = ingredient;
     const float top = kCrateSize.y - 0.04f;
     for (const Vec3 place : {Vec3(-0.12f, top, -0.1f), Vec3(0.12f, top, -0.09f), Vec3(-0.1f, top, 0.1f),
@@ -117,37 +118,62 @@ private:
   size_t _crates = 0;
 };
 
+/// The steps of a dish that takes several, and the dish.
+struct RecipeCard {
+  std::vector<Sprite> steps;  ///< What goes in, and the fire where it is cooked.
+  std::string dish;           ///< An emoji.
+};
+
+/// The same picture as on the ingredient's crate.
+Sprite PictureOf(const std::string& ingredient) {
+  const std::string svg = IngredientSvg(ingredient);
+  if (svg.empty()) return Ui::Emoji(EmojiOf(ingredient));
+  return Ui::SvgSprite(
+      fmt::format(
+          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='128' height='128'>{}</svg>",
+          svg),
+      {128, 128});
+}
+
 /// A pill for each dish that takes several steps, in rows along the bottom, below the result screen's
 /// buttons.
-void AddRecipeCards(const std::vector<std::string>& recipes) {
+void AddRecipeCards(const std::vector<RecipeCard>& recipes) {
   constexpr float kEmoji = 74;  // Canvas units, as every size here.
+  constexpr float kPitch = kEmoji * 0.88f;
   constexpr float kRowWidth = 1010;
   constexpr float kGap = 18;
-  std::vector<std::vector<std::pair<std::string, float>>> rows(1);
+  // The steps, an '=' half a picture wide, and the dish.
+  const auto widthOf = [](const RecipeCard& recipe) {
+    return (static_cast<float>(recipe.steps.size()) + 1.5f) * kPitch + 70;
+  };
+  std::vector<std::vector<const RecipeCard*>> rows(1);
   float used = 0;
-  for (const std::string& recipe : recipes) {
-    // An emoji is a glyph and an '=' half of one.
-    const auto glyphs =
-        static_cast<float>(std::ranges::count_if(recipe, [](char c) { return (c & 0xC0) == 0xC0; })) +
-        0.5f * static_cast<float>(std::ranges::count(recipe, '='));
-    const float width = glyphs * kEmoji * 0.88f + 70;
+  for (const RecipeCard& recipe : recipes) {
+    const float width = widthOf(recipe);
     if (used > 0 && used + kGap + width > kRowWidth) {
       rows.emplace_back();
       used = 0;
     }
     used += (used > 0 ? kGap : 0) + width;
-    rows.back().emplace_back(recipe, width);
+    rows.back().push_back(&recipe);
   }
   Object& canvas = Ui::AddCanvas("Menu");
   float y = 118;
   for (const auto& row : rows) {
     float whole = -kGap;
-    for (const auto& [recipe, width] : row) whole += width + kGap;
+    for (const RecipeCard* recipe : row) whole += widthOf(*recipe) + kGap;
     float x = -whole / 2;
-    for (const auto& [recipe, width] : row) {
+    for (const RecipeCard* recipe : row) {
+      const float width = widthOf(*recipe);
       Object& card =
           Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, kEmoji + 40}, Anchor::kBottom});
-      Ui::AddText(card, "Recipes", recipe, {.size = {width, kEmoji + 10}}, kEmoji).wrap = false;
+      float at = -width / 2 + 35 + kPitch / 2;
+      for (const Sprite& step : recipe->steps) {
+        Ui::AddPicture(card, "Step", step, {{at, 0}, Vec2(kEmoji)});
+        at += kPitch;
+      }
+      Ui::AddText(card, "Equals", "=", {{at - kPitch / 4, 0}, {kPitch / 2, kEmoji}}, kEmoji * 0.8f);
+      Ui::AddPicture(card, "Dish", Ui::Emoji(recipe->dish), {{at + kPitch / 2, 0}, Vec2(kEmoji)});
       x += width + kGap;
     }
     y += kEmoji + 40 + kGap;
@@ -160,16 +186,17 @@ void Equip(Cafe& cafe, const Level& level, Color color) {
   std::map<std::string, Ingredient> crates;
   std::map<RecipeType, Ingredient> machines;
   for (const Level::Order& order : level.orders) dishes.insert(order.dish);
-  std::vector<std::string> recipes;
+  std::vector<RecipeCard> recipes;
   for (const std::string& dish : dishes) {
-    std::string steps;
+    RecipeCard card{.dish = EmojiOf(dish)};
     for (const Ingredient& ingredient : RecipeOf(dish).Ingredients) {
       if (ingredient.recipeType != RecipeType::None) machines[ingredient.recipeType] = ingredient;
       if (Cafe::HoldsItsOwn(ingredient.recipeType)) continue;
       crates[ingredient.Name] = ingredient;
-      steps += EmojiOf(ingredient.Name) + (ingredient.recipeType == RecipeType::Furnace ? "🔥" : "");
+      card.steps.push_back(PictureOf(ingredient.Name));
+      if (ingredient.recipeType == RecipeType::Furnace) card.steps.push_back(Ui::Emoji("🔥"));
     }
-    if (!steps.empty()) recipes.push_back(fmt::format("{}={}", steps, EmojiOf(dish)));
+    if (!card.steps.empty()) recipes.push_back(std::move(card));
   }
   for (const auto& [name, ingredient] : crates) cafe.AddCrate(ingredient);
   float x = -kMachineGap / 2 * static_cast<float>(machines.size() - 1);
@@ -231,6 +258,11 @@ void BuildScene(int levelIndex) {
   std::vector<Handle<Service>> tables;
   for (int number = 0; number < 3; ++number)
     customers.Watch(*tables.emplace_back(cafe.AddTable(number, ToyColor(levelIndex + 2 * number))));
+  // Stools tucked in beside the tables, off the ways of the cook and of the customers, who eat standing.
+  for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+    Place("Stool", Props::Stool(ToyColor(levelIndex + 1), 0.34f).WithDetail(0.5f), {x, 0, kTableRow + 0.18f},
+          kZero, 0.9f);
+  }
 
   auto& mesh =
       NewObject("NavMesh").Add<NavMesh>(Bounds{{-3.2f, -1, -2}, {3.2f, 0, kWall}}, cafe.obstacles, 0.18f);

@@ -45,6 +45,9 @@ void DishController::OnPointDown(const PointerEvent& event) {
   _mOffset = dish.Position() - PointerInWorld(event);
   EventManager::Instance()->onObjectSelectionChanged(dish.name, true);
   TweenRotate(dish, _selectedItem->finalRotation, 0.01f);
+  // Up to where the first drag will carry it: turned on end where it lay, a plate or lid would stand half in
+  // the counter.
+  dish.Require<RigidBody>().MovePosition(WithY(PointerInWorld(event) + _mOffset + kGripOffset, kCarryHeight));
 }
 
 void DishController::OnDrag(const PointerEvent& event) {

@@ -9,10 +9,17 @@ void DishPlaceholdersController::OnCreate() {
   _placeholders = FindAll<DishPlace>();
 }
 
+bool DishPlaceholdersController::IsPlaceFor(std::string_view placeName, std::string_view objectName) {
+  // A slot is named for its dish with a suffix: "Pot" must not light the lid's "PotCapPlace".
+  if (!placeName.ends_with(DishPlace::kNameSuffix)) return false;
+  placeName.remove_suffix(DishPlace::kNameSuffix.size());
+  return placeName == objectName || placeName == objectName.substr(0, objectName.find('_')) ||
+         placeName == objectName.substr(0, objectName.find(' '));
+}
+
 void DishPlaceholdersController::SetPlaceHoldersVisible(const std::string& objectName, bool isActive) {
-  const std::string kind = objectName.substr(0, objectName.find_first_of("_ "));
   for (const auto& place : _placeholders) {
-    if (place->isEmpty && place->object().name.find(kind) != kind.npos) place->SetPlaceholderActive(isActive);
+    if (place->isEmpty && IsPlaceFor(place->object().name, objectName)) place->SetPlaceholderActive(isActive);
   }
 }
 

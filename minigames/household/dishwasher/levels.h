@@ -10,6 +10,8 @@ namespace Hometide::Dishwasher {
 enum class Meal { Breakfast, Cake, Soup, Berries, Spaghetti };
 
 struct Level {
+  static constexpr char kListName[] = "DishwasherLevels";
+
   int kitchen = 0;  ///< The room's colour variant.
   Color machine;
   Color mat;  ///< The cloth that the dishes wait on.

@@ -12,6 +12,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera_rig.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tweens.h"
 #include "minigames/household/dishwasher/camera_controller.h"
 #include "minigames/household/dishwasher/dish_controller.h"
 #include "minigames/household/dishwasher/event_manager.h"
@@ -33,7 +34,7 @@ constexpr Vec3 kOnMat = kMatCenter + Vec3(0, 0.004f, 0);
 constexpr Vec3 kCupOnOpenDoor{0, 0.14f, -0.45f};
 
 /// By `CameraType`.
-constexpr View kViews[] = {{.lookAt = {-0.3f, 0.6f, -0.32f}, .width = 1.66f, .pitch = 24},
+constexpr View kViews[] = {{.lookAt = {-0.34f, 0.6f, -0.32f}, .width = 1.74f, .pitch = 24},
                            {.lookAt = {0, 0.86f, -0.06f}, .width = 0.92f, .pitch = 54},
                            {.lookAt = {0, 0.6f, 0.1f}, .width = 0.95f, .pitch = 12},
                            {.lookAt = {0, 1.05f, 0.36f}, .width = 1.02f, .pitch = 38}};
@@ -82,7 +83,28 @@ void BuildKitchen(const Level& level) {
   // Seen from above, its shadow would lie across the dishes.
   for (const auto& part : window.GetAllInChildren<Renderer>()) part->castShadows = false;
   Place("Clock", Props::Clock(theme.accent), {-0.82f, 1.62f, kWall});
-  Place("Fruit", Props::FruitBowl(theme.accent).Grounded().WithDetail(0.6f), {-0.8f, kCounterTop, 0.5f});
+  // Each kitchen has its own things on the counter and on the floor.
+  const auto [onCounter, counterScale] = [&]() -> std::pair<Model, float> {
+    switch (level.kitchen % 5) {
+      case 1: return {Props::Teapot(theme.accent), 1};
+      case 2: return {Props::Plant(theme.accent), 0.6f};
+      case 3: return {Props::FlowerVase(theme.accent, kYellow), 1};
+      case 4: return {Props::Jar(kButter, theme.accent), 1.3f};
+      default: return {Props::FruitBowl(theme.accent), 1};
+    }
+  }();
+  Place("OnCounter", onCounter.Grounded().WithDetail(0.6f), {-0.6f, kCounterTop, 0.62f}, {0, 20, 0},
+        counterScale);
+  const auto [onFloor, floorScale] = [&]() -> std::pair<Model, float> {
+    switch (level.kitchen % 5) {
+      case 1: return {Props::Stool(theme.accent, 0.3f), 0.85f};
+      case 2: return {Props::Teddy(kOak, theme.accent), 0.9f};
+      case 3: return {Props::Plant(theme.accent), 0.7f};
+      case 4: return {Props::Duck(), 2};
+      default: return {Props::Ball(theme.accent), 0.8f};
+    }
+  }();
+  Place("OnFloor", onFloor.Grounded().WithDetail(0.6f), {0.24f, 0, -1.3f}, {0, -30, 0}, floorScale);
   // Where the girl stands, in front of the machine.
   Place("Rug", Props::Rug({1.3f, 0.7f}, Lighter(theme.accent, 0.35f)), {-0.42f, 0.002f, -0.55f});
   const MatLayout layout = LayOnMat(level.dishes, kMatCenter);
@@ -98,25 +120,36 @@ void AddCameras() {
     controller.rigs[i] = AddCameraRig(kViews[i]).SetActive(i == 0);
 }
 
-DetergentBox& AddDetergent() {
-  const Vec3 away{1.3f, 0.6f, -0.45f};
-  const Vec3 pouring = kCupOnOpenDoor + Vec3(0.15f, 0.36f, 0);
-  const Vec3 tipped{0, 0, 105};
-  Object& carton = Place("Detergent", DetergentCarton(), away);
+/// Where the girl watches from, and where she steps up to the open door to pour the soap.
+constexpr Vec3 kGirlHome{-0.8f, 0, -0.3f};
+constexpr Vec3 kGirlAtDoor{-0.55f, 0, -0.52f};
+constexpr float kGirlYaw = 158;
+constexpr float kStepSeconds = 0.6f;
+
+DetergentBox& AddDetergent(Person& girl) {
+  // The carton goes with her, in a frame that turns with the world and not with her.
+  Object& holder = girl.object().AddChild("SoapHolder", kZero, {0, -kGirlYaw, 0});
+  const Vec3 away = Euler({0, kGirlYaw, 0}) * Vec3(-0.19f, 0.33f, -0.03f);
+  const Vec3 pouring = kCupOnOpenDoor + Vec3(-0.13f, 0.36f, -0.02f) - kGirlAtDoor;
+  const Vec3 tipped{0, 0, -105};
+  const Vec3 hanging{0, 0, -12};
+  Object& carton = Place(holder, "Detergent", DetergentCarton(), away, hanging);
   carton.Add<Animator>()
       .AddState(Clip("DetergentFront", 0.6f)
                     .Position("", {{0, away}, {0.6f, pouring}})
-                    .Rotation("", {{0.2f, kZero}, {0.6f, tipped * 0.5f}}))
+                    .Rotation("", {{0, hanging}, {0.2f, kZero}, {0.6f, tipped * 0.5f}}))
       .AddState(Clip("DetergentTap", 0.45f)
                     .Position("", {{0, pouring}})
                     .Rotation("", {{0, tipped * 0.8f}, {0.1f, tipped * 1.1f}, {0.45f, tipped * 0.5f}}))
       .AddState(Clip("DetergentBack", 0.4f)
                     .Position("", {{0, pouring}, {0.4f, away}})
-                    .Rotation("", {{0, tipped * 0.5f}, {0.4f, kZero}}));
+                    .Rotation("", {{0, tipped * 0.5f}, {0.4f, hanging}}));
+  // Her hand holds the carton by its lower corner, away from the spout.
+  girl.SetHand(Side::Left, HandPose::Grip, 0).Reach(Side::Left, carton.AddChild("Grip", {-0.1f, -0.09f, 0}));
 
   auto& box = carton.Add<DetergentBox>();
   box.detergentParticleSystem =
-      NewObject("Powder", kCupOnOpenDoor + kUp * 0.27f)
+      NewObject("Powder", kCupOnOpenDoor + Vec3(0.01f, 0.25f, 0))
           .Add<ParticleSystem>(ParticleEffect{.duration = 0.25f,
                                               .rate = 220,
                                               .shape = ParticleEffect::Shape::Cone,
@@ -160,7 +193,7 @@ void CreateLevel(const Level& level) {
 }  // namespace
 
 void BuildScene() {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   InputManager::AddToScene();
   const Level& level = NewObject("LevelManager").Add<LevelManager>(Levels(), CreateLevel).level;
   BuildKitchen(level);
@@ -168,16 +201,30 @@ void BuildScene() {
 
   auto& game = NewObject("GameManager").Add<GameManager>();
   game.insideCameraDuration = 2.8f;
-  game.detergentBox = AddDetergent();
   game.cleanDishHolder = AddCleanDishes(level);
 
-  // She watches the basket while it is loaded, then the soap, and cheers when the machine starts.
-  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, {-0.8f, 0, -0.3f}, 150);
-  girl.LookAt(Vec3(0, 0.8f, -0.42f)).SetMood(Mood::Smile);
+  // She watches the basket while it is loaded, steps up to pour the soap, and cheers when the machine starts.
+  Person& girl = AddPerson({.who = Who::Girl, .outfit = level.kitchen}, kGirlHome, kGirlYaw);
+  girl.LookAt(Vec3(0, 0.8f, -0.2f), 0.6f).SetMood(Mood::Smile);
+  game.detergentBox = AddDetergent(girl);
+  const auto step = [&girl](Vec3 to, std::function<void()> then) {
+    girl.Play(Pose::Walk);
+    TweenMove(girl.object(), to, kStepSeconds).OnComplete([&girl, then] {
+      girl.Play(Pose::Idle);
+      then();
+    });
+  };
   auto& events = NewObject("EventManager").Add<EventManager>();
-  events.onDetergentProcessStarted.Add(&girl, [&girl, &game] { girl.LookAt(game.detergentBox->object()); });
-  events.onDetergentProcessEnded.Add(&girl,
-                                     [&girl] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead(); });
+  events.onDetergentProcessStarted.Add(&girl, [&girl, step] {
+    girl.LookAt(kCupOnOpenDoor, 0.7f);
+    step(kGirlAtDoor, [] {});
+  });
+  events.onDetergentProcessEnded.Add(&girl, [&girl, step] {
+    step(kGirlHome,
+         [&girl] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(Vec3(0, 0.8f, -0.2f), 0.5f); });
+  });
+  // While the camera looks in at the wash, her cheering hand would poke in at its edge.
+  events.onCleanDirt.Add(&girl, [&girl] { girl.Play(Pose::Idle); });
 }
 
 }  // namespace Hometide::Dishwasher

@@ -8,7 +8,7 @@ const std::vector<Level>& Levels() {
   static const std::vector<Level> levels{
       {LevelTypes::TYPE_ONE,
        0,
-       5.2f,
+       5.8f,
        {Plastic, Paper, Glass},
        3,
        {GlassBottle, SoapJug, Newspaper, Carton, JamJar, WaterBottle}},

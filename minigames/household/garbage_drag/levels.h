@@ -9,6 +9,9 @@ namespace Hometide::GarbageSeparate {
 enum class LevelTypes { TYPE_ONE, TYPE_TWO };
 
 struct Level {
+  /// The name of the list asset, spelled as the data has it.
+  static constexpr char kListName[] = "GarbageSeperateLevels";
+
   LevelTypes levelType = LevelTypes::TYPE_ONE;
   int garden = 0;  ///< The backdrop's variant.
   float viewWidth = 0;

@@ -9,7 +9,7 @@ namespace Hometide::GarbageSeparate {
 
 class RecycleBox : public Component {
 public:
-  Household::GarbageType recycleBoxType = Household::GarbageType::Paper;
+  GarbageType recycleBoxType = GarbageType::DEFAULT;
   std::vector<Vec3> fallDownPoints;  ///< In the world, inside the box.
   Household::BinFeedback feedback;
   Handle<Collider> triggerCollider;  ///< What a finger lets go over.

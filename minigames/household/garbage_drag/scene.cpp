@@ -33,7 +33,7 @@ Rect BlanketOf(const Level& level) {
 void AddBox(Object& parent, Household::GarbageType type, Vec3 position) {
   Object& bin = parent.AddChild("RecycleBox", position);
   auto& box = bin.Add<RecycleBox>();
-  box.recycleBoxType = type;
+  box.recycleBoxType = GarbageTypeOf(type);
   box.feedback = Household::BuildRecycleBin(bin, type);
   for (const float x : {-0.06f, 0.06f})
     box.fallDownPoints.push_back(position + Vec3(x, kBinSize.y + 0.15f, 0));
@@ -52,7 +52,7 @@ void AddGarbage(Object& parent, Household::Litter litter, Vec2 spot, float yaw) 
   piece.Add<BoxCollider>(size * Vec3(0.9f, 0.9f, 1));
   piece.Add<RigidBody>().angularDrag = 2;
   auto& garbage = piece.Add<Garbage>();
-  garbage.garbageType = Household::TypeOf(litter);
+  garbage.garbageType = GarbageTypeOf(Household::TypeOf(litter));
   garbage.finalRotation = {20, 0, 0};
 }
 
@@ -92,8 +92,14 @@ void BuildYard(const Level& level) {
                                Finishes::kFloor));
   for (const float side : {-1.0f, 1.0f}) {
     Place("Flower", Props::Flower(side < 0 ? kWhite : kPink),
-          {side * level.viewWidth * 0.33f, 0, blanket.min.y - 0.9f}, kZero, 2.2f);
+          {side * level.viewWidth * 0.38f, 0, blanket.min.y - 0.7f}, kZero, 2.2f);
   }
+  // What the picnic left on the lawn in front of the blanket, only to be nice.
+  Place("Ball",
+        Props::Ball(level.levelType == LevelTypes::TYPE_ONE ? kBlue : kRed).Grounded().WithDetail(0.5f),
+        {-level.viewWidth * 0.18f, 0, blanket.min.y - 0.6f}, kZero, 2.2f);
+  Place("Teddy", Props::Teddy(kOak, kPink).Grounded().WithDetail(0.5f),
+        {level.viewWidth * 0.2f, 0, blanket.min.y - 0.5f}, {0, 25, 0}, 2.4f);
   NewObject("Ground").Add<BoxCollider>(Vec3(80, 1, 80), kUp * (kBlanketTop - 0.5f));
 }
 
@@ -105,7 +111,7 @@ void BuildScene() {
     Instantiate([&](Object& root) { BuildLevel(root, level); });
   };
   const Level& level = NewObject("LevelManager").Add<LevelManager>(Levels(), createLevel).level;
-  AddStage({.lookAt = {0, 0.6f, level.levelType == LevelTypes::TYPE_ONE ? 0.4f : -0.1f},
+  AddStage({.lookAt = {0, 0.6f, level.levelType == LevelTypes::TYPE_ONE ? 1.5f : 0.6f},
             .width = level.viewWidth,
             .pitch = 48});
   BuildYard(level);

@@ -10,7 +10,10 @@ const std::vector<Level>& Levels() {
       {1, {Metal, Plastic, Paper}, {SodaCan, PaperBoat, WaterBottle, FoodTin, SoapJug}, 3},
       {2, {Glass, Electronic, Plastic}, {Phone, StrawCup, Goblet, GamePad, JamJar, WaterBottle}, 4},
       {3, {Plastic, Paper, Metal, Glass}, {Carton, GlassBottle, SoapJug, Key, Goblet, Newspaper}, 4},
-      {4, {Electronic, Glass, Plastic, Metal}, {GamePad, FoodTin, JamJar, StrawCup, Calculator}, 4},
+      {4,
+       {Electronic, Glass, Plastic, Metal},
+       {GamePad, FoodTin, JamJar, StrawCup, Calculator, Key, Goblet},
+       5},
   };
   return levels;
 }

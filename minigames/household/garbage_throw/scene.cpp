@@ -2,11 +2,13 @@
 
 #include <ranges>
 
+#include "art/blob_shadow.h"
 #include "art/family/person.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "art/ui/ui.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 #include "minigames/household/garbage_throw/garbage_controller.h"
 #include "minigames/household/garbage_throw/levels.h"
@@ -34,17 +36,27 @@ struct Row {
   float curve;  ///< How much nearer a bin stands, by the square of its distance from the middle.
   float viewWidth;
   float cornerAngle;
-  float stumpZ;   ///< Nearer for fewer bins, which are seen larger, so that the stump stays on the screen.
-  float lookAtY;  ///< Keeps the girl below the top bar.
-  float girlZ;    ///< Far enough behind the bins to be seen over their lids.
+  float stumpZ;     ///< Nearer for fewer bins, which are seen larger, so that the stump stays on the screen.
+  float lookAtY;    ///< Keeps the girl below the top bar.
+  float girlX;      ///< Between two bins, where she is seen whole, on the side away from the toy.
+  float girlZ;      ///< Far enough behind the bins to be seen over their lids, or level with them in a gap.
+  float middleGap;  ///< Room between the middle two bins, for the girl to stand in.
 
   Vec3 StumpTop() const { return {0, kStumpHeight, stumpZ}; }
+
+  /// From the left.
+  float BinX(size_t index, size_t count) const {
+    const float offset = static_cast<float>(index) - static_cast<float>(count - 1) / 2;
+    return offset * pitch + (count % 2 == 0 ? Sign(offset) * middleGap / 2 : 0);
+  }
+
+  float Width(size_t count) const { return static_cast<float>(count - 1) * pitch + middleGap; }
 };
 
 const Row& RowOf(const Level& level) {
-  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 3.1f},
-                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 3.1f},
-                                  {1.5f, 0.1f, 6.3f, 12, -4.2f, 2.6f, 3.45f}};
+  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 0, 3.1f, 0},
+                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 0.85f, 3.1f, 0},
+                                  {1.5f, 0.06f, 7.7f, 10, -4.3f, 2.5f, 0, 0.35f, 1.0f}};
   if (level.bins.size() < 2 || level.bins.size() > 4)
     throw std::invalid_argument("A garbage level needs two to four bins.");
   return kRows[level.bins.size() - 2];
@@ -68,7 +80,9 @@ struct Look {
   Print paving;  ///< Of the pad that the bins stand on.
   Color stones;
   Color petals;
-  Model toy;  ///< Left on the lawn, only to be nice.
+  Model toy;           ///< Left on the lawn, only to be nice.
+  float arc = 0;       ///< Added to the row's curve: the outer bins come forward round the stump.
+  bool slabs = false;  ///< A round slab under each bin in place of one long pad.
 };
 
 const Look& LookOf(const Level& level) {
@@ -79,10 +93,10 @@ const Look& LookOf(const Level& level) {
   static const Look kLooks[] = {
       {bricks(Hex(0xE6DDEE)), Hex(0xD9D0E2), kPink, Props::Ball(kRed).Scaled(1.5f)},
       {Tiled(Planks(Hex(0xE8C9A0)), 1.4f, Mapping::Top), Hex(0xE6DCCB), kYellow,
-       Props::Teddy(kOak, kBlue).Scaled(1.3f)},
-      {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2)},
+       Props::Teddy(kOak, kBlue).Scaled(1.3f), -0.1f},
+      {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2), 0.14f, true},
       {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(2.1f)},
-      {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f)}};
+      {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f), 0.1f, true}};
   return kLooks[level.garden % std::size(kLooks)];
 }
 
@@ -102,17 +116,38 @@ Model SteppingStones(Color color, float from, float to) {
   return stones.Grounded();
 }
 
+float CurveOf(const Level& level, const Row& row) { return row.curve + LookOf(level).arc; }
+
+/// Where the `index`th bin stands, and its yaw, turned a little toward the stump.
+std::pair<Vec3, float> BinPlace(const Level& level, const Row& row, size_t index) {
+  const float x = row.BinX(index, level.bins.size());
+  const Vec3 position{x, 0, -CurveOf(level, row) * x * x};
+  return {position, 0.45f * kRadToDeg * std::atan2(x, position.z - row.stumpZ)};
+}
+
 void BuildGarden(const Level& level, const Row& row) {
   const Look& look = LookOf(level);
   const float side = ToySide(level);
   Place("Garden", Garden(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
   Place("Stump", Stump(), WithY(row.StumpTop(), 0));
-  const float padWidth = (level.bins.size() - 1) * row.pitch + kBinSize.x + 0.7f;
-  const Vec3 padSize(padWidth, 0.08f, kBinSize.z + 1.1f);
-  const float padZ = 0.05f - row.curve * 2;
-  Place("Pad", Model().Add(Box({0, 0.02f, padZ}, padSize, kWhite, 0.04f), look.paving, Finishes::kFloor));
-  Place("Stones", SteppingStones(look.stones, padZ - padSize.z / 2, row.stumpZ + kStumpRadius),
-        {side * 0.1f, 0, 0});
+  const float padDepth = kBinSize.z + 1.1f;
+  float padFront = 0;
+  if (look.slabs) {
+    for (size_t i = 0; i < level.bins.size(); ++i) {
+      const auto [position, yaw] = BinPlace(level, row, i);
+      Place("Slab",
+            Model().Add(Cylinder({0, 0.03f, 0}, kBinSize.x * 0.75f, 0.06f, kWhite, 0.03f), look.paving,
+                        Finishes::kFloor),
+            position, {0, yaw, 0});
+      padFront = std::min(padFront, position.z - kBinSize.x * 0.75f);
+    }
+  } else {
+    const Vec3 padSize(row.Width(level.bins.size()) + kBinSize.x + 0.7f, 0.08f, padDepth);
+    const float padZ = 0.05f - CurveOf(level, row) * 2;
+    Place("Pad", Model().Add(Box({0, 0.02f, padZ}, padSize, kWhite, 0.04f), look.paving, Finishes::kFloor));
+    padFront = padZ - padSize.z / 2;
+  }
+  Place("Stones", SteppingStones(look.stones, padFront, row.stumpZ + kStumpRadius), {side * 0.1f, 0, 0});
   Place("Toy", look.toy.Grounded(), {side * 1.75f, 0, row.stumpZ - 0.2f}, {0, -side * 25, 0}, kUnitsPerMetre);
   for (const Vec3 spot :
        {Vec3(1.05f, 0, -0.5f), Vec3(2.1f, 0, 1.4f), Vec3(-2.0f, 0, 1.0f), Vec3(-1.1f, 0, -0.7f)}) {
@@ -122,8 +157,8 @@ void BuildGarden(const Level& level, const Row& row) {
   NewObject("Ground").Add<BoxCollider>(Vec3(60, 1, 60), kDown * 0.5f);
 }
 
-RecycleBox& AddBox(GarbageType type, Vec3 position, float cornerAngle) {
-  Object& bin = NewObject("RecycleBox", position);
+RecycleBox& AddBox(GarbageType type, Vec3 position, float yaw, float cornerAngle) {
+  Object& bin = NewObject("RecycleBox", position, {0, yaw, 0});
   auto& box = bin.Add<RecycleBox>();
   box.OwnGarbageType = type;
   box.cornerAngle = cornerAngle;
@@ -137,6 +172,31 @@ RecycleBox& AddBox(GarbageType type, Vec3 position, float cornerAngle) {
   return box;
 }
 
+/// A piece casts its own shadow while it waits on the stump. In flight that shadow would fall far off across
+/// the lawn, hard and long: a soft spot under the piece takes its place.
+class FlightShadow : public Component {
+public:
+  static constexpr float kStillness = 0.05f;  ///< World units from where it waited.
+
+protected:
+  void OnEnable() override {
+    _start = object().Position();
+    Show(false);
+  }
+
+  void OnLateFrame() override { Show(Distance(object().Position(), _start) > kStillness); }
+
+private:
+  void Show(bool flying) {
+    if (std::exchange(_flying, flying) == flying) return;
+    for (const auto& renderer : object().GetAllInChildren<Renderer>()) renderer->castShadows = !flying;
+    object().Require<BlobShadow>().SetEnabled(flying);
+  }
+
+  Vec3 _start;
+  std::optional<bool> _flying;
+};
+
 RigidBody& AddGarbage(Household::Litter litter, Vec3 stumpTop, const std::vector<Handle<RecycleBox>>& boxes) {
   const Model model = Household::LitterModel(litter).Scaled(kLitterSize);
   Object& piece = NewObject("Garbage", stumpTop - kUp * model.Bounds().min.y, {0, -14, 0}).SetActive(false);
@@ -147,6 +207,8 @@ RigidBody& AddGarbage(Household::Litter litter, Vec3 stumpTop, const std::vector
   }
   piece.Add<Garbage>(Household::TypeOf(litter));
   piece.Add<SphereCollider>(kLitterRadius);
+  piece.Add<BlobShadow>(0.32f, 0.0f);
+  piece.Add<FlightShadow>();
   auto& body = piece.Add<RigidBody>();
   body.useGravity = false;
   body.continuous = true;
@@ -156,14 +218,17 @@ RigidBody& AddGarbage(Household::Litter litter, Vec3 stumpTop, const std::vector
 }
 
 void AddGirl(const Level& level, GarbageController& controller, LevelManager& levelManager) {
+  const Row& row = RowOf(level);
+  // Across the lawn from the toy.
   Person& girl = AddPerson({.who = Who::Girl, .outfit = level.garden},
-                           {level.bins.size() == 3 ? -0.85f : 0, 0, RowOf(level).girlZ}, kFacingCamera);
+                           {-ToySide(level) * row.girlX, 0, row.girlZ}, kFacingCamera);
   girl.object().SetLocalScale(kUnitsPerMetre);
   // She watches each piece from the stump into its bin.
   controller.onGarbageShown.Add(
       &girl, [&girl](Object& piece) { girl.Play(Pose::Idle).SetMood(Mood::Neutral).LookAt(piece, 0.8f); });
   const auto react = [&girl](bool glad) {
-    girl.Play(glad ? Pose::Cheer : Pose::Sulk).SetMood(glad ? Mood::Smile : Mood::Upset);
+    // A hop: cheering arms would stand straight out from her between the bins.
+    girl.Play(glad ? Pose::Jump : Pose::Sulk).SetMood(glad ? Mood::Smile : Mood::Upset);
   };
   for (const auto& box : controller.RecycleBoxs)
     box->onLanded.Add(&girl, [react](Garbage&, bool belongs) { react(belongs); });
@@ -188,8 +253,8 @@ void BuildScene() {
 
   auto& controller = NewObject("GarbageController").Add<GarbageController>();
   for (size_t i = 0; i < level.bins.size(); ++i) {
-    const float x = (i - (level.bins.size() - 1) / 2.0f) * row.pitch;
-    controller.RecycleBoxs.emplace_back(AddBox(level.bins[i], {x, 0, -row.curve * x * x}, row.cornerAngle));
+    const auto [position, yaw] = BinPlace(level, row, i);
+    controller.RecycleBoxs.emplace_back(AddBox(level.bins[i], position, yaw, row.cornerAngle));
   }
   for (const auto litter : level.litter | std::views::reverse)
     controller.launchedGarbages.emplace_back(AddGarbage(litter, row.StumpTop(), controller.RecycleBoxs));

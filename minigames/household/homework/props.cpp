@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 
@@ -30,25 +32,72 @@ Model Lying(const Model& prop, float yaw, float scale) {
   return prop.Turned({0, yaw, 0}).Scaled(scale).Turned({-90, 0, 0});
 }
 
+/// Lying flat, with four rods of beads pushed to either end.
+Model Abacus() {
+  constexpr float kWidth = 0.3f;
+  constexpr float kDepth = 0.22f;
+  Model abacus(Finishes::kPlastic);
+  for (const float x : {-kWidth / 2, kWidth / 2})
+    abacus.Add(Box({x, 0.025f, 0}, {0.035f, 0.05f, kDepth + 0.03f}, kOak, 0.014f), Finishes::kWood);
+  constexpr Color kBeads[] = {kRed, kYellow, kBlue, kGreen};
+  for (int row = 0; row < 4; ++row) {
+    const float z = (static_cast<float>(row) - 1.5f) * kDepth / 4;
+    abacus.Add(Capsule({-kWidth / 2, 0.03f, z}, {kWidth / 2, 0.03f, z}, 0.005f, kCream));
+    const int left = 3 - row;
+    for (int bead = 0; bead < 5; ++bead) {
+      const float x = bead < left ? -kWidth / 2 + 0.04f + static_cast<float>(bead) * 0.034f
+                                  : kWidth / 2 - 0.04f - static_cast<float>(4 - bead) * 0.034f;
+      abacus.Add(Ellipsoid({x, 0.03f, z}, {0.016f, 0.02f, 0.02f}, kBeads[row]));
+    }
+  }
+  return abacus.WithDetail(0.6f);
+}
+
 }  // namespace
 
-Model Desk(int variant) {
+Model Desk(int variant, bool isMath) {
   constexpr float kLength = 2.2f;
   constexpr float kTop = kPaperDepth + 0.012f;
   const Theme& theme = RoomTheme(variant);
   const Color blotter = Lighter(theme.accent, 0.4f);
-  return Model()
-      .Add(Box({0, kDeskFarEdge - kLength / 2, kTop + 0.025f}, {2, kLength, 0.05f}, kWhite, 0.02f),
-           Tiled(Planks(kPine), 1.1f, Mapping::Front), Finishes::kFloor)
+  const Print top = isMath ? Tiled(Gingham(Lighter(theme.accent, 0.25f), false), 0.22f, Mapping::Front)
+                           : Tiled(Planks(kPine), 1.1f, Mapping::Front);
+  Model desk =
+      Model().Add(Box({0, kDeskFarEdge - kLength / 2, kTop + 0.025f}, {2, kLength, 0.05f}, kWhite, 0.02f),
+                  top, Finishes::kFloor);
+  desk.Add(Lying(Props::Pencil(theme.accent), 82, 2.2f), {-0.2f, -0.7f, kTop})
+      .Add(Lying(Props::Eraser(), -15, 2.2f), {0.2f, -0.71f, kTop});
+  if (isMath) {
+    // The cloth is the blotter: the page lies straight on it.
+    desk.Add(Lying(Abacus(), 8, 1.05f), {0.44f, -0.7f, kTop})
+        .Add(Lying(Props::ToyBlock(kYellow, "1"), 20, 0.9f), {-0.56f, 0.64f, kTop})
+        .Add(Lying(Props::ToyBlock(kPink, "2"), -10, 0.9f), {-0.43f, 0.66f, kTop})
+        .Add(Lying(Props::ToyBlock(kBlue, "3"), 12, 0.9f), {0.5f, 0.65f, kTop});
+    return desk;
+  }
+  return desk
       .Add(Extrude({0, -0.01f, kTop}, RoundedRectOutline(kPaperSize + Vec2(0.09f, 0.1f), 0.06f), 0.02f,
                    kWhite),
            Tiled(Dots(blotter, Lighter(blotter, 0.4f)), 0.16f, Mapping::Front), Finishes::kFloor)
-      .Add(Lying(Props::Pencil(theme.accent), 82, 2.2f), {-0.2f, -0.7f, kTop})
-      .Add(Lying(Props::Eraser(), -15, 2.2f), {0.2f, -0.71f, kTop})
       .Add(Lying(Props::Crayon(kGreen), -60, 2), {0.42f, -0.73f, kTop})
       .Add(Lying(Props::Crayon(kRed), 84, 1.7f), {0.46f, 0.645f, kTop})
       .Add(Lying(Props::Crayon(kBlue), -98, 1.7f), {-0.45f, 0.645f, kTop})
       .Add(Lying(Props::Ruler(), 6, 2.4f), {-0.1f, -0.87f, kTop});
+}
+
+Model Chalkboard(int variant) {
+  constexpr std::array kSums{std::array{"1 + 2 = 3", "5 - 1 = 4", "2 x 3 = 6"},
+                             std::array{"4 + 4 = 8", "3 + 6 = 9", "10 - 7 = 3"}};
+  const Color chalk = Hex(0xF4F1E6);
+  Artwork board(300, 220, Hex(0x3F6B5C));
+  const auto& sums = kSums[variant % kSums.size()];
+  for (size_t i = 0; i < sums.size(); ++i)
+    board.Text(sums[i], {150, 52 + 60 * static_cast<float>(i)}, 42, chalk);
+  return Model()
+      .Add(Props::PictureFrame(board, 0.52f, kOak))
+      .Add(Box({0, -0.205f, -0.03f}, {0.5f, 0.02f, 0.06f}, kOak, 0.008f), Finishes::kWood)
+      .Add(Capsule({0.12f, -0.19f, -0.035f}, {0.18f, -0.19f, -0.035f}, 0.008f, chalk))
+      .Add(Capsule({-0.16f, -0.19f, -0.04f}, {-0.11f, -0.19f, -0.04f}, 0.008f, kPink));
 }
 
 Model Paper(const std::string& title, Color color, bool squared) {

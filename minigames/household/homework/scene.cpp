@@ -20,18 +20,28 @@ using namespace Art;
 
 namespace {
 
-constexpr Vec3 kSeat{0, 0.38f, 0.6f};
+constexpr Vec3 kSeat{0, 0.29f, 0.6f};
 constexpr float kGirlScale = 0.85f;
 constexpr float kWall = 1.25f;
 
 void AddRoom(int variant, bool isMath) {
   const Theme& theme = RoomTheme(variant);
-  Place("Room", EmptyRoom(variant).Scaled(0.6f), {0, -1.5f, kWall - kWallZ * 0.6f});
-  Place("Desk", Desk(variant), kZero, kDeskTilt);
+  Place("Desk", Desk(variant, isMath), kZero, kDeskTilt);
   Place("Chair", Props::Chair(theme.accent), kSeat - kUp * 0.38f);
+  if (isMath) {
+    // The kitchen table, with the sums of the day chalked up behind her.
+    Place("Room",
+          RoomShell(Tiled(Tiles(Lighter(theme.wall, 0.3f), kCream), 0.34f), Tiled(Planks(theme.floor), 1))
+              .Scaled(0.6f),
+          {0, -1.5f, kWall - kWallZ * 0.6f});
+    Place("Chalkboard", Chalkboard(variant), {-0.5f, 0.72f, kWall}, kZero, 0.85f);
+    Place("Clock", Props::Clock(theme.accent), {0.56f, 0.78f, kWall}, kZero, 0.55f);
+    return;
+  }
+  Place("Room", EmptyRoom(variant).Scaled(0.6f), {0, -1.5f, kWall - kWallZ * 0.6f});
   Place("Shelf", Props::Shelf(0.36f, kCream, 0.16f), {-0.55f, 0.62f, kWall});
   Place("Books", Props::Books(4, variant).WithDetail(0.6f), {-0.53f, 0.62f, kWall - 0.08f}, kZero, 0.85f);
-  Place("Picture", Props::PictureFrame(isMath ? "🧮" : "🌍", 0.26f), {0.54f, 0.72f, kWall});
+  Place("Picture", Props::PictureFrame("🌍", 0.26f), {0.54f, 0.72f, kWall});
   Place("Bunting", Props::Bunting(2.4f, 0.2f), {0, 1.7f, kWall}, kZero, 0.7f);
 }
 
@@ -54,7 +64,7 @@ void AddPraise(Color color) {
 }
 
 void Build(const std::vector<Level>& levels, bool isMath) {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   const Level& level = MiniGame::ChooseLevel(levels);
   AddStage({.lookAt = {0, 0.335f, 0}, .width = 1.2f, .pitch = 14});
 

@@ -20,8 +20,11 @@ namespace {
 
 constexpr float kCardSide = 0.25f;
 constexpr float kUsableWidth = 0.88f;
-/// How far above the paper lines are drawn: over the tiles, yet under the tops of their colliders.
-constexpr float kLineHeight = kTileDepth + 0.008f;
+/// How far above the paper the tops of the tiles' colliders stand, so that a drag over a tile finds it.
+constexpr float kColliderHeight = kTileDepth + 0.008f;
+/// How far above the paper lines are drawn: under the tiles, so that a line runs from the edge of one tile to
+/// the edge of the other and never across the words and sums on them.
+constexpr float kLineHeight = 0.004f;
 
 /// The offset from the middle of the `index`th of `count` things in a row.
 float Spread(size_t index, size_t count, float pitch) {
@@ -30,7 +33,7 @@ float Spread(size_t index, size_t count, float pitch) {
 
 Object& AddTile(Object& paper, std::string name, Vec2 position, Vec2 size, Color color) {
   Object& tile = Place(paper, std::move(name), Tile(size, color), {position, 0});
-  tile.Add<BoxCollider>(Vec3(size, 2 * kLineHeight + 0.01f));
+  tile.Add<BoxCollider>(Vec3(size, 2 * kColliderHeight + 0.01f));
   return tile;
 }
 

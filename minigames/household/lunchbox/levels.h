@@ -16,6 +16,8 @@ struct Compartment {
 };
 
 struct Level {
+  static constexpr char kListName[] = "LunchboxLevels";
+
   std::string name;
   std::string mascot;  ///< The emoji on the lid.
   int room = 0;

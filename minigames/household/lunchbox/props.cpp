@@ -57,7 +57,8 @@ Model BoxCap(const Level& level) {
       .Add(Box({0, 0.05f, -inside.y / 2 - kWall - 0.05f}, {1.1f, 0.7f, 0.18f}, kCream, 0.08f))
       .Add(Piping(inside - 0.5f, kCapHeight, 0.06f, kCream, kCorner))
       .Card(Badge(level), kUp * (kCapHeight + 0.02f), inside.y * 0.7f, kFaceUp)
-      .Card(Badge(level), {0, kCapHeight - kWall - 0.02f, inside.y * 0.26f}, inside.y * 0.4f, {-90, 0, 0})
+      // Inside, near the hinge: the open lid's far end lies under the top bar.
+      .Card(Badge(level), {0, kCapHeight - kWall - 0.02f, inside.y * 0.39f}, inside.y * 0.22f, {-90, 0, 0})
       .Moved(kBack * HingePosition(level).z);
 }
 

@@ -7,6 +7,7 @@
 #include "minigames/household/lunchbox/item_controller.h"
 #include "minigames/household/lunchbox/props.h"
 #include "minigames/household/packing/packing_table.h"
+#include "minigames/kit/level_list.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::Lunchbox {
@@ -55,8 +56,8 @@ void AddCompartment(Object& box, const Level& level, const Compartment& compartm
 }  // namespace
 
 void BuildScene() {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
-  const Level& level = MiniGame::ChooseLevel(Levels());
+  NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
+  const Level& level = MiniGame::ChooseLevel(MiniGame::LevelList(Levels()));
   level.Validate();
   const Packing::PackingTable table(level.grid);
   Packing::GameManager& game = table.AddToScene(

@@ -55,7 +55,8 @@ void AddOnlooker(const Onlooker& onlooker, ObjectListener& listener) {
 }  // namespace
 
 void BuildScene() {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  // The level manager asks for 7 and the object listener for 5; the listener comes second.
+  NewObject("Settings").Add<MiniGame::SceneSettings>(5.0f);
   NewObject("LevelManager").Add<LevelManager>();
   const Level level = MiniGame::ChooseLevel(Levels())();
   AddStage(level.view);

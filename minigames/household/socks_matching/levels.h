@@ -6,6 +6,8 @@
 namespace Hometide::SocksMatching {
 
 struct Level {
+  static constexpr char kListName[] = "SocksMatchingLevels";
+
   int room = 0;  ///< The floor's and the rug's colour variant.
   int columns = 3;
   std::vector<ItemTypes> pairs;

@@ -127,7 +127,7 @@ void CreateLevel(const Level& level) {
 }  // namespace
 
 void BuildScene() {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
+  NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   InputManager::AddToScene();
   const Level& level = NewObject("LevelManager").Add<LevelManager>(Levels(), CreateLevel).level;
   AddStage({.lookAt = {0, 0, 0.05f}, .width = 3.4f, .pitch = 64});

@@ -36,6 +36,18 @@ Garment PairOf(std::string name, const Outline& sole, const Model& shoe) {
           Model().Add(shoe, left).Add(shoe, -left)};
 }
 
+/// Two of one thing lying side by side, one in each of two cells, packed as one piece.
+Garment SideBySide(const Garment& one) {
+  const Vec2 apart{Packing::kCell / 2, 0};
+  Model both;
+  for (const float side : {-1.0f, 1.0f}) both.Add(one.model, {side * apart.x, 0, 0});
+  std::vector<Outline> outlines;
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const Outline& outline : one.outlines) outlines.push_back(Shifted(outline, apart * side));
+  }
+  return {one.name, {2, 1}, outlines, both};
+}
+
 Outline Sole() { return Symmetric({{0.2f, 0.85f}, {0.32f, 0.4f}, {0.19f, -0.25f}, {0.24f, -0.85f}}, 0.2f); }
 
 Garment FlipFlops(Color color) {
@@ -122,7 +134,7 @@ Garment Shirt(Color color) {
   return {"Shirt", {2, 2}, {outline}, model};
 }
 
-Garment Sock(Color color) {
+Garment OneSock(Color color) {
   const Outline outline = Rounded(
       {{-0.02f, 0.58f}, {0.46f, 0.58f}, {0.5f, -0.35f}, {-0.42f, -0.65f}, {-0.58f, -0.22f}, {-0.02f, 0.02f}},
       0.17f);
@@ -170,7 +182,7 @@ Garment Handbag(Color color) {
   return {"Handbag", {2, 1}, {body, Shifted(EllipseOutline({0.5f, 0.42f}), {0, 0.18f})}, model};
 }
 
-Garment Heel(Color color) {
+Garment OneHeel(Color color) {
   const Outline outline = Rounded({{-0.58f, 0.52f},
                                    {-0.3f, 0.4f},
                                    {0.12f, -0.12f},
@@ -190,7 +202,7 @@ Garment Heel(Color color) {
               .Add(Sphere({0.24f, 0.27f, -0.2f}, 0.055f, kGold))};
 }
 
-Garment Boot(Color color) {
+Garment OneBoot(Color color) {
   const Outline outline = Rounded(
       {{-0.52f, 0.56f}, {0.1f, 0.56f}, {0.06f, -0.04f}, {0.56f, -0.14f}, {0.56f, -0.54f}, {-0.5f, -0.54f}},
       0.13f);
@@ -202,6 +214,13 @@ Garment Boot(Color color) {
               .Add(Box({-0.21f, 0.19f, 0.49f}, {0.7f, 0.38f, 0.16f}, kWhite))
               .Add(Pad(HeartOutline(0.26f), 0.06f, kWhite).Moved({-0.22f, 0.32f, 0.05f}))};
 }
+
+// Socks and shoes come in pairs: never one alone, nor the two far apart.
+Garment Sock(Color color) { return SideBySide(OneSock(color)); }
+
+Garment Heel(Color color) { return SideBySide(OneHeel(color)); }
+
+Garment Boot(Color color) { return SideBySide(OneBoot(color)); }
 
 }  // namespace
 

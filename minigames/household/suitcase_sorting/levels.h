@@ -30,6 +30,8 @@ struct Piece {
 };
 
 struct Level {
+  static constexpr char kListName[] = "SuitcaseSortingLevels";
+
   std::string trip;
   std::string sticker;  ///< An emoji.
   int room = 0;

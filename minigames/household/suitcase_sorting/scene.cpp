@@ -9,6 +9,7 @@
 #include "minigames/household/suitcase_sorting/item_controller.h"
 #include "minigames/household/suitcase_sorting/props.h"
 #include "minigames/household/suitcase_sorting/suitcase.h"
+#include "minigames/kit/level_list.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::SuitcaseSorting {
@@ -62,8 +63,8 @@ void AddPieces(const Level& level, const Packing::PackingTable& table, Object& s
 }  // namespace
 
 void BuildScene() {
-  NewObject("Settings").Add<MiniGame::SceneSettings>();
-  const Level& level = MiniGame::ChooseLevel(Levels());
+  NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
+  const Level& level = MiniGame::ChooseLevel(MiniGame::LevelList(Levels()));
   const Packing::PackingTable table(level.grid);
   const Color quilt = RoomTheme(level.room + 2).wall;
   Packing::GameManager& game = table.AddToScene(

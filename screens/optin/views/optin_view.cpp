@@ -16,8 +16,7 @@ constexpr float kPopScale = 1.15f;
 constexpr float kPulseSeconds = 0.4f;  // each way
 constexpr float kPulseScale = 0.95f;
 constexpr float kEmojiSize = 80;
-constexpr float kEmojiGap = 60;       // from the text's end to the emoji's middle
-constexpr float kDesignWidth = 1125;  // of the screen on which a sized card has its own size
+constexpr float kEmojiGap = 60;  // from the text's end to the emoji's middle
 
 constexpr const char* kThumbsUp = "👍";
 constexpr const char* kPensive = "😔";
@@ -40,8 +39,9 @@ Object& OptinView::AddPopup(Vec2 size, Color color, Color behind) {
 }
 
 void OptinView::FitToPopupSize() const {
-  const float width = static_cast<float>(Screen::Width()) / Canvas::PixelsPerUnit();
-  _card->SetLocalScale(std::min(width / kDesignWidth, 1.0f));
+  // The design's units follow the screen's height; the card is built 812 of them wide.
+  const float designUnit = static_cast<float>(Screen::Height()) / IDFAOptinUI::ReferenceResolution.y;
+  _card->SetLocalScale(IDFAOptinUI::GetPopupSize().x / 812 * designUnit / Canvas::PixelsPerUnit());
 }
 
 void OptinView::AddTexts(Spot title, Spot description) {

@@ -32,7 +32,7 @@ protected:
 
   /// Over a shade of the colour `behind`.
   Object& AddPopup(Vec2 size, Color color = Art::kCream, Color behind = Art::Ui::kShade);
-  /// Sizes a card of 812 x 850 to the same share of any phone's width.
+  /// Sizes a card of 812 x 850 to the pop-up size, the same share of any screen's width.
   void FitToPopupSize() const;
   void AddTexts(Art::Ui::Spot title, Art::Ui::Spot description);
   void SetYesButton(Button& button);

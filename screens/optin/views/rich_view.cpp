@@ -166,7 +166,10 @@ void IDFAOptinPopupType1::OnOptionNo() {
 
 void IDFAOptinPopupType1::OnPointerClick(const PointerEvent& event) {
   const std::optional<std::string> link = _title->LinkAt(event.position);
-  if (link && IsWebLink(*link)) SystemDialogs::Instance().LaunchInAppBrowser(*link);
+  if (!link) return;
+  const std::vector<std::string>& links = _title->Layout().text.links;
+  LogInfo("{}", std::ranges::find(links, *link) - links.begin());
+  if (IsWebLink(*link)) SystemDialogs::Instance().LaunchInAppBrowser(*link);
 }
 
 }  // namespace Hometide

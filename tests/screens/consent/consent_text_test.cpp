@@ -1,4 +1,6 @@
 #include "engine/text/utf8.h"
+#include "platform/local/local_device.h"
+#include "platform/local/quiet_services.h"
 #include "screens/consent/display_order.h"
 #include "screens/consent/unicode_to_kruti.h"
 #include "screens/consent/user_consent_localization.h"
@@ -16,6 +18,43 @@ TEST_F(ConsentTextTest, ALanguageIsFoundByItsCodeItsLanguagePartOrElseIsEnglish)
     localization.SetLanguage(code);
     EXPECT_EQ(localization.GetLocalization().languageIso, record) << code;
   }
+}
+
+TEST_F(ConsentTextTest, FromLevel24OnTheLanguageIsTheActivitysFirstLocale) {
+  struct Bridge : LocalAndroidBridge {
+    std::string DefaultLocale() const override { return "th_TH"; }
+
+    std::optional<std::string> ActivityLocale() const override {
+      if (fails) throw std::runtime_error("no locale list");
+      return activity;
+    }
+
+    std::optional<std::string> activity;
+    bool fails = false;
+  };
+
+  const struct {
+    const char* system;
+    std::optional<std::string> activity;
+    bool fails;
+    const char* iso;
+    const char* error;
+  } cases[] = {{"Android OS 6.0.1 / API-23 (MMB29M)", "ar_EG", false, "th-th", nullptr},
+               {"Android OS 10 / API-29 (QKQ1)", "ar_EG", false, "ar-eg", nullptr},
+               {"Android OS 10 / api-29", std::nullopt, false, "", "Android current activity is null"},
+               {"Android OS 10 / API-29", "ar_EG", true, "", "Error! \n no locale list"},
+               {"Linux 6.8", "ar_EG", false, "th-th", nullptr}};
+
+  for (const auto& [system, activity, fails, iso, error] : cases) {
+    Device::Install<LocalDevice>().facts.operatingSystem = system;
+    Bridge& bridge = AndroidBridge::Install<Bridge>();
+    bridge.activity = activity;
+    bridge.fails = fails;
+    EXPECT_EQ(UserConsentLocalization::GetLanguageIso(), iso) << system;
+    if (error) ExpectError(error);
+  }
+  EXPECT_EQ(LoggedCount("[Corvane User Consent Manager] Android system ver: 29"), 3);
+  EXPECT_EQ(LoggedCount("[Corvane User Consent Manager] Android system ver: 0"), 1);
 }
 
 TEST_F(ConsentTextTest, RightToLeftTextsArriveInDisplayOrder) {

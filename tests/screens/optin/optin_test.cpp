@@ -1,4 +1,5 @@
 #include "analytics/analytics.pb.h"
+#include "engine/core/screen.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/debug/debug_options.h"
@@ -25,11 +26,14 @@ const std::string kMoreInfo = Extra("more_info_transition", R"(text: "More")");
 struct AnsweringDialogs : SystemDialogs {
   bool RequestTrackingAuthorization() override { return true; }
 
+  void LaunchInAppBrowser(const std::string& url) override { browsed.push_back(url); }
+
   void LaunchFakeTrackingNativePopupV2(int buttonCount, const Dialog& dialog) override {
     launched.push_back(fmt::format("{} {}", buttonCount, dialog.yesButtonText));
   }
 
   std::vector<std::string> launched;
+  std::vector<std::string> browsed;
 };
 
 class Optin : public ScreenTest {
@@ -102,7 +106,7 @@ TEST_F(Optin, AServedTestShowsByItsOccurenceAcrossRestartsAndReportsEachShow) {
       EXPECT_TRUE(TouchesReachTheGame());
       ASSERT_TRUE(Await([] { return !Settings::Has(Wexa::Constants::EventDatagRPC); }));
     }
-    DebugOptions::Category(WexaDebugOptions::kCategory).Press("Clear");
+    OptinRecords(kSampleTest).Clear();
   }
 
   std::map<std::string, int> tracked;
@@ -112,6 +116,65 @@ TEST_F(Optin, AServedTestShowsByItsOccurenceAcrossRestartsAndReportsEachShow) {
   }
   EXPECT_EQ(tracked["warmup_impression"], total);
   EXPECT_EQ(tracked["warmup_click"], total);
+}
+
+TEST_F(Optin, TheDebugClearForgetsTheLiveTestsRecordsAndAlwaysTheAnswer) {
+  ServeConfig("game {} optin {" + SampleSet(13, kTwoButtons, "once") + "}");
+  const auto clear = [] {
+    Settings::SetInt("IDFAOptinResponse", 1);
+    DebugOptions::Category(WexaDebugOptions::kCategory).Press("Clear");
+    return std::pair(Settings::Has("IDFAOptinResponse"), Settings::Has(kSampleTest + std::string("_shown")));
+  };
+  StartAt(OptinPlace::SessionStart);
+  ASSERT_TRUE(IsViewUp());
+  TapButton("Yes");  // The flow now waits for the system dialog, which never answers here.
+  EXPECT_EQ(IDFAOptinUI::GetCurrentTestIdentifier(), kSampleTest);
+  EXPECT_EQ(clear(), std::pair(false, false));
+
+  StartAt(OptinPlace::SessionStart);
+  TapButton("Yes");
+  StartAt(OptinPlace::SessionStart);  // Its one show is used up: the flow ends at once.
+  EXPECT_FALSE(IsViewUp());
+  EXPECT_EQ(IDFAOptinUI::GetCurrentTestIdentifier(), "");
+  EXPECT_EQ(clear(), std::pair(false, true));
+}
+
+TEST_F(Optin, SizedCardsTakeTheSameShareOfTheWidthOnAnyScreen) {
+  const std::pair<Vec2i, Vec2> designs[] = {{{1125, 2436}, {812, 850}}, {{2250, 2436}, {1624, 1700}}};
+  for (const auto& [screen, popup] : designs) {
+    Screen::Resize(screen);
+    EXPECT_NEAR(IDFAOptinUI::GetPopupSize().x, popup.x, 0.1f);
+    EXPECT_NEAR(IDFAOptinUI::GetPopupSize().y, popup.y, 0.1f);
+  }
+  for (const int popupType : {2, 10}) {
+    for (const auto& [screen, scale] : {std::pair(Vec2i{540, 960}, 0.96f), {{1200, 1600}, 1.28f}}) {
+      config.screenSize = screen;
+      Open(popupType);
+      EXPECT_NEAR(FindObject("Card")->LocalScale().x, scale, 0.01f) << popupType << " " << screen.x;
+    }
+  }
+}
+
+TEST_F(Optin, ATappedLinkOfTheTitleIsLoggedByItsPlaceAndOpened) {
+  std::string set = SampleSet(1, kTwoButtons);
+  const std::string title = R"("Keep $GAME_NAME free")";
+  set.replace(
+      set.find(title), title.size(),
+      R"('Read <link="https://a.example/terms">terms</link> or <link="https://b.example/data">data</link>')");
+  Ask(set);
+  const auto& dialogs = SystemDialogs::Install<AnsweringDialogs>();
+  Label* heading = nullptr;
+  for (const auto& label : FindAll<Label>()) {
+    if (label->text.find("<link") != std::string::npos) heading = label.Get();
+  }
+  ASSERT_NE(heading, nullptr);
+  const std::optional<Vec2> second = heading->FindLink("https://b.example/data");
+  ASSERT_TRUE(second);
+  std::vector<std::string> lines;
+  const LogListener listener([&lines](LogSeverity, const std::string& line) { lines.push_back(line); });
+  Tap(*second);
+  EXPECT_THAT(dialogs.browsed, ElementsAre("https://b.example/data"));
+  EXPECT_THAT(lines, Contains("1"));
 }
 
 TEST_F(Optin, EachPlaceAsksAtItsLevel) {

@@ -56,6 +56,18 @@ TEST_F(RateUs, TheStoresReviewTakesAnInterstitialsPlaceOnce) {
   EXPECT_FALSE(Panel().IsActive());
   EXPECT_THAT(firebase->Texts("rate_us", "show_reason"), testing::ElementsAre("new_player"));
   EXPECT_FALSE(WexaReview::Instance().ShouldShowThisLevel());
+
+  // The next run of the same version does not ask again; the first run after an update does.
+  StartWithAds(R"("rate_us_show_level": "0")");
+  EXPECT_FALSE(WexaReview::Instance().ShouldShowThisLevel());
+  const auto addPanel = beforeKit;
+  beforeKit = [addPanel] {
+    addPanel();
+    Settings::SetString(Wexa::Constants::AppVersion, "0.9");
+  };
+  StartWithAds(R"("rate_us_show_level": "0")");
+  EXPECT_TRUE(WexaReview::Instance().ShouldShowThisLevel());
+  EXPECT_NE(Settings::GetString(Wexa::Constants::AppVersion), "0.9");
 }
 
 TEST_F(RateUs, NoClosesThePanelAndYesLeadsToTheStore) {

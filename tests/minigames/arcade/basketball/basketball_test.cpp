@@ -28,6 +28,22 @@ TEST_F(BasketballTest, ATapThrowsNothingAndNeitherDoesASecondReleaseBeforeTheLau
   EXPECT_EQ(FindAll<BallTrigger>().size(), 2u);
 }
 
+TEST_F(BasketballTest, TheAimMarkerStaysWhereTheLastThrowWentWhileNoArcIsDrawn) {
+  const BasketController& game = *FindFirst<BasketController>();
+  EXPECT_FALSE(game.crosshair->IsActive()) << "Before the first aim there is nothing to mark.";
+  Press(ScreenShare(0.3f, 0.3f));
+  EXPECT_TRUE(game.crosshair->IsActive());
+  MoveTo(ScreenShare(0.35f, 0.3f));
+  Release();
+  const Vec3 aimed = game.crosshair->Position();
+  for (const float seconds : {0.05f, 1.0f}) {
+    RunSeconds(seconds);
+    EXPECT_FALSE(game.projectileArc->sphereParent->IsActive());
+    EXPECT_TRUE(game.crosshair->IsActive()) << seconds;
+    EXPECT_THAT(game.crosshair->Position(), IsNear(aimed));
+  }
+}
+
 TEST_F(BasketballTest, TheLevelFailsOnceTooFewBallsAreLeftEvenIfOneNeverLands) {
   ThrowShort();
   RunSeconds(3);

@@ -2,6 +2,7 @@
 #include "engine/core/settings.h"
 #include "engine/physics/physics.h"
 #include "minigames/arcade/basketball_first/basketball_manager.h"
+#include "minigames/kit/ball_launcher.h"
 #include "shell/game_master.h"
 #include "tests/game_support/game_test.h"
 
@@ -37,6 +38,30 @@ TEST_F(BasketballFirstTest, ThreeSwipesWithinTheToleranceWin) {
   for (const float degrees : {19, -19, 0}) Swipe(degrees);
   EXPECT_EQ(Match().playerScore, 3);
   EXPECT_EQ(Outcome(), Result::Win);
+}
+
+TEST_F(BasketballFirstTest, AMissLandsOnTheSideAwayFromTheSignOfTheAngle) {
+  struct Case {
+    float degrees;  // from the swipe to the way to the hoop, counterclockwise on the screen
+    float missX;    // of the aim point, from the hoop's target, for a multiplier of 1
+  };
+
+  BallLauncher& launcher = *Match().launcher;
+  ASSERT_GT(launcher.missedShotDistanceMultiplier, 0);
+  RigidBody& ball = launcher.ball->object().Require<RigidBody>();
+  for (const Case& c :
+       {Case{20, 0}, Case{-20, 0}, Case{21, -21 / 90.0f}, Case{-21, 21 / 90.0f}, Case{60, -60 / 90.0f}}) {
+    ASSERT_TRUE(RunUntil([&] { return launcher.ball->IsInHand(); }));
+    const Vec3 start = ball.object().Position();
+    const Vec2 from = ScreenShare(0.5f, 0.3f);
+    const Vec3 toHoop(Normalized(OnScreen(*launcher.target) - from), 0);
+    Drag(from, from + Vec2(AngleAxis(-c.degrees, kForward) * toHoop) * ScreenShare(0, 0.2f).y, 0.1f);
+    const Vec3 aim = launcher.target->Position() + kRight * c.missX * launcher.missedShotDistanceMultiplier;
+    const Vec3 expected =
+        MiniGame::BallLauncher::CalculateLaunchVelocity(start, aim, launcher.h, launcher.gravity)
+            .initialVelocity;
+    EXPECT_NEAR(ball.velocity.x, expected.x, 0.01f) << c.degrees << " degrees";
+  }
 }
 
 TEST_F(BasketballFirstTest, FiveMissesCompleteTheLevelOnceAndThePhysicsComesBack) {

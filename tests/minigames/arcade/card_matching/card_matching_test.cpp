@@ -41,6 +41,18 @@ TEST_F(CardMatchingTest, NeitherThePreviewNorOneCardTwiceNorAMismatchMakesAPair)
   EXPECT_EQ(CardController::instance->itemCount, 3);
 }
 
+TEST_F(CardMatchingTest, OnlyATapOnAnObjectTaggedAsACardChoosesIt) {
+  StartLevel("CardMatching", 1);
+  ASSERT_TRUE(RunUntil([] { return GameManager::instance->canPlay; }, 4));
+  Card& card = *FindAll<Card>()[0];
+  for (const auto& [tag, chosen] :
+       {std::pair{"Untagged", false}, std::pair{CardController::kCardTag, true}}) {
+    card.object().SetTag(tag);
+    Tap(OnScreen(card.object()));
+    EXPECT_EQ(card.isSelected, chosen) << tag;
+  }
+}
+
 class CardLayoutTest : public CardMatchingTest, public testing::WithParamInterface<int> {};
 
 // Each card is a fair target: a tenth of the screen wide or more, wholly on the screen and below its top bar.

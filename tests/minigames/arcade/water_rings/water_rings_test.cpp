@@ -94,17 +94,18 @@ TEST_F(WaterRingsTest, RingsPushedHardStayInTheWindowOfTheCase) {
   EXPECT_GT(highest, kPanelUnderside - 0.6f) << "The jets must drive the rings up to the top.";
 }
 
-TEST_F(WaterRingsTest, TheWaterIsNeitherHeardNorFeltInOtherGames) {
+TEST_F(WaterRingsTest, TheWaterIsHeardButNotFeltInLaterGames) {
   const Handle<AudioSource> sound = BackgroundSound::Instance->object().Require<AudioSource>();
-  Scenes::Load("WaterRings1");
-  RunSeconds(0.2f);
-  EXPECT_EQ(FindAll<BackgroundSound>().size(), 1u);
-  EXPECT_TRUE(sound->IsPlaying());
-  EXPECT_GT(Physics::Gravity().y, -5);
-
+  for (const char* scene : {"WaterRings1", "DishwasherGame", "WaterRings2"}) {
+    Scenes::Load(scene);
+    RunSeconds(0.2f);
+    ASSERT_TRUE(sound) << scene;
+    EXPECT_EQ(FindAll<BackgroundSound>().size(), 1u) << scene;
+    EXPECT_TRUE(sound->IsPlaying()) << scene;
+    EXPECT_EQ(Physics::Gravity().y > -5, std::string_view(scene).starts_with("WaterRings")) << scene;
+  }
   Scenes::Load("DishwasherGame");
   RunSeconds(0.2f);
-  EXPECT_FALSE(sound->IsPlaying());
   EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
 }
 

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "minigames/hair/bead_sorting/game_manager.h"
 #include "tests/game_support/game_test.h"
 
@@ -36,6 +39,46 @@ TEST_F(BeadSortingTest, ASectorCountsABeadOnceAndOnlyGivesUpOneThatItCounted) {
   stray->object().SetPosition({3, 0.5f, 0});
   RunSeconds(2);
   EXPECT_LT(Length(stray->object().Position()), 1.1f);
+}
+
+/// Degrees round the colour wheel.
+float Hue(Color color) {
+  const float high = std::max({color.r, color.g, color.b});
+  const float range = high - std::min({color.r, color.g, color.b});
+  if (range == 0) return 0;
+  const float sixth = high == color.r   ? (color.g - color.b) / range
+                      : high == color.g ? 2 + (color.b - color.r) / range
+                                        : 4 + (color.r - color.g) / range;
+  return Repeat(60 * sixth, 360);
+}
+
+TEST(BeadSortingLevels, NoLevelAsksToTellNeighbouringHuesApart) {
+  constexpr float kNearest = 35;  // red and orange lie 27 degrees apart
+  for (size_t index = 0; index < Levels().size(); ++index) {
+    const auto& colors = Levels()[index].colors;
+    for (size_t i = 0; i < colors.size(); ++i) {
+      for (size_t j = i + 1; j < colors.size(); ++j) {
+        const float apart = std::abs(Hue(colors[i]) - Hue(colors[j]));
+        EXPECT_GE(std::min(apart, 360 - apart), kNearest)
+            << "level " << index << ", colours " << i << ", " << j;
+      }
+    }
+  }
+}
+
+TEST_F(BeadSortingTest, EachColourOfBeadsWearsItsOwnMark) {
+  StartLevel("BeadSorting", 4);
+  RunFrames();
+  std::map<int, std::set<const Texture*>> marks;
+  for (const auto& bead : FindAll<Bead>())
+    marks[bead->ColorIndex].insert(bead->renderer->SharedMaterial()->GetTexture().get());
+  ASSERT_EQ(marks.size(), Levels()[4].colors.size());
+  std::set<const Texture*> distinct;
+  for (const auto& [color, textures] : marks) {
+    EXPECT_EQ(textures.size(), 1) << "colour " << color;
+    distinct.insert(*textures.begin());
+  }
+  EXPECT_EQ(distinct.size(), marks.size());
 }
 
 }  // namespace

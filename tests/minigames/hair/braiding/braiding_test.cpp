@@ -92,12 +92,12 @@ TEST_F(BraidingTest, VictoryWaitsForTheFingerToLift) {
   EXPECT_EQ(Game().GameState(), State::PlacingBowties);
 }
 
-TEST_F(BraidingTest, TheReferencePictureHidesTheDayWhileItIsLarge) {
+TEST_F(BraidingTest, TheReferencePictureHidesTheDayOnlyWhenCalledBack) {
   Start(kTwoStrands);
   const ReferenceImage& reference = *FindFirst<ReferenceImage>();
   for (int round = 0; round < 2; ++round) {
     EXPECT_FALSE(reference.IsInCorner());
-    EXPECT_EQ(Tessary::UI().CurrentLevelLabelAlpha(), 0);
+    EXPECT_EQ(Tessary::UI().CurrentLevelLabelAlpha(), round == 0 ? 1 : 0) << "The level opens with its day.";
     Tap(ScreenShare(0.1f, 0.6f));
     RunSeconds(0.6f);
     EXPECT_EQ(Tessary::UI().CurrentLevelLabelAlpha(), 1);

@@ -7,8 +7,9 @@ namespace {
 
 class JumpingRopeTest : public GameTest {
 protected:
-  void SetUp() override {
-    StartLevel("JumpingRope");
+  /// Taps the first jump.
+  void Start(int level = 0) {
+    StartLevel("JumpingRope", level);
     RunSeconds(1);
     Tap(ScreenShare(0.5f, 0.3f));
   }
@@ -18,7 +19,11 @@ protected:
   static Vec3 RopeMiddle() { return Game().ropePath->Path().PointAt(0.5f); }
 };
 
-TEST_F(JumpingRopeTest, TheRopePassesOverHerHeadAndUnderHerFeetOnEveryTurn) {
+/// The first level's rope turns slowest and the last's fastest.
+class EveryTurn : public JumpingRopeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryTurn, TheRopePassesOverHerHeadAndUnderHerFeet) {
+  Start(GetParam());
   const float headTop = Game().girl->GetHead().object().TransformPoint(kUp * 1.3f).y;
   for (int turn = 1; turn < std::ssize(Game().scoreUI); ++turn) {
     ASSERT_TRUE(RunUntil([] { return RopeMiddle().z < 0; }, 1));
@@ -31,7 +36,10 @@ TEST_F(JumpingRopeTest, TheRopePassesOverHerHeadAndUnderHerFeetOnEveryTurn) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(SlowestAndFastest, EveryTurn, testing::Values(0, 4));
+
 TEST_F(JumpingRopeTest, ATapInTheAirIsNotQueuedAndHerLegsCatchTheRope) {
+  Start();
   const int jumps = Haptics::PlayCount(Haptic::LightImpact);
   RunSeconds(0.35f);
   Tap(ScreenShare(0.5f, 0.3f));

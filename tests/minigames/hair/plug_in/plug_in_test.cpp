@@ -2,6 +2,8 @@
 #include "minigames/hair/plug_in/game_manager.h"
 #include "minigames/hair/plug_in/levels.h"
 #include "shell/game_master.h"
+#include "template/tessary.h"
+#include "template/ui/ui_module.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::PlugIn {
@@ -71,6 +73,14 @@ TEST_F(PlugInTest, AWhirlThatTanglesNothingIsGivenUp) {
   Game().cablesShuffleSpeed = 0;
   EXPECT_TRUE(RunUntil([this] { return LoggedCount("not tangled") == 1; }));
   EXPECT_TRUE(RunUntil([this] { return Outcome() == Result::Win; }));
+}
+
+TEST_F(PlugInTest, AWhirlThatOutlastsTheGoalShowsItAgainOnceTheScreenClears) {
+  StartLevel("PlugIn", 4);
+  // The shell shows the goal for a second and a half from the scene's start, behind the whirl's black.
+  ASSERT_TRUE(RunUntil([] { return Time::SinceSceneLoad() >= 2.5f; }));
+  EXPECT_TRUE(Tessary::UI().IsVisible(UIElementType::CalloutText));
+  EXPECT_TRUE(RunUntil([] { return !Tessary::UI().IsVisible(UIElementType::CalloutText); }, 2));
 }
 
 TEST_F(PlugInTest, LeavingMidWhirlRestoresTheFixedStep) {

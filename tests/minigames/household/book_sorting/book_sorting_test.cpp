@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "minigames/household/book_sorting/book_sorting_manager.h"
 #include "tests/game_support/game_test.h"
 
@@ -45,14 +46,40 @@ TEST_F(BookSortingTest, ABookBetweenTheSideAndAnotherBookSwaps) {
   ExpectIn(At(2, 0), maths);
 }
 
-TEST_F(BookSortingTest, ABookDroppedOnTheWallGoesHomeAndNotToTheSlotThatItPassed) {
+TEST_F(BookSortingTest, ABookCarriedOverTheWallSlipsFromTheFingerAndFliesHome) {
   const BookChecker* book = At(0, 0).Contain();
   Press(OnScreen(book->object()));
   MoveTo(OnScreen(At(0, 2).object()));
   MoveTo(OnScreen(At(0, 2).object().Position() + kRight * 1.4f));
+  RunSeconds(0.3f);
+  ExpectIn(At(0, 0), book);
+
+  // The finger is still down, but carries nothing now.
+  MoveTo(OnScreen(At(0, 2).object()));
   Release();
   RunSeconds(0.4f);
   ExpectIn(At(0, 0), book);
+  EXPECT_EQ(At(0, 2).Contain(), nullptr);
+}
+
+TEST_F(BookSortingTest, ABookThatTouchesAnotherIsPutWhereTheLastPressedBookWasPickedUp) {
+  BookChecker& moved = *At(0, 0).Contain();
+  const BookChecker& touched = *At(2, 0).Contain();
+  // Books are still until one is pressed: nothing sends them anywhere before.
+  moved.object().Require<Collider>().isTrigger = true;
+  moved.object().Add<RigidBody>().isKinematic = true;
+  RunSeconds(0.1f);
+  EXPECT_FALSE(BookSortingManager::Instance->InitialPos());
+
+  Tap(OnScreen(At(1, 1).object()));
+  RunSeconds(0.3f);
+  const Vec3 pickedUp = At(1, 1).object().Position();
+  ASSERT_THAT(*BookSortingManager::Instance->InitialPos(), IsNear(pickedUp));
+
+  moved.object().SetPosition(touched.object().Position() + kLeft * 0.05f);
+  RunSeconds(0.1f);
+  EXPECT_THAT(moved.object().Position(), IsNear(pickedUp));
+  EXPECT_THAT(touched.object().Position(), IsNear(pickedUp)) << "Both sides of the contact hear of it.";
 }
 
 }  // namespace

@@ -31,6 +31,18 @@ Handle<BookChecker> StrayBook(BookType subject, const ShelveInfo& shelf) {
   return nullptr;
 }
 
+/// Along the row first and then up or down the column, so that the book stays over the bookcase: carried
+/// over the wall beside it, it would slip from the finger.
+Routine Carry(Hand& hand, const Object& book, const Object& slot) {
+  const Vec2 from = OnScreen(book), to = OnScreen(slot);
+  co_await hand.Press(from);
+  co_await WaitReal(0.1f);
+  co_await hand.MoveTo({to.x, from.y}, 0.4f);
+  co_await hand.MoveTo(to, 0.4f);
+  co_await WaitReal(0.1f);
+  co_await hand.Release();
+}
+
 Routine Win(Hand& hand) {
   co_await Wait(1.5f);
   std::vector<BookType> taken;
@@ -42,7 +54,7 @@ Routine Win(Hand& hand) {
     };
     while (std::ranges::any_of(shelf.Slots, isWrong)) {
       const Object& slot = (*std::ranges::find_if(shelf.Slots, isWrong))->object();
-      co_await hand.Drag(OnScreen(StrayBook(subject, shelf)->object()), OnScreen(slot), 0.7f);
+      co_await Carry(hand, StrayBook(subject, shelf)->object(), slot);
       co_await Wait(0.4f);
     }
   }

@@ -1,6 +1,8 @@
 #include "engine/navigation/nav_mesh.h"
+#include "engine/scene/resources.h"
 #include "minigames/household/cooking/character_move_controller.h"
 #include "minigames/household/cooking/customers.h"
+#include "minigames/household/cooking/game_manager.h"
 #include "minigames/household/cooking/menu.h"
 #include "minigames/household/cooking/player_controller.h"
 #include "tests/game_support/game_test.h"
@@ -14,6 +16,20 @@ TEST_F(CookingTest, IngredientsAreComparedWithTheirCounts) {
   const std::vector<FoodRecipe> recipes{{{"AB"}, {{"A"}, {"B"}}}};
   EXPECT_TRUE(MatchRecipe(recipes, {{"B"}, {"A"}}));
   EXPECT_FALSE(MatchRecipe(recipes, {{"A"}, {"A"}}));
+}
+
+TEST_F(CookingTest, TheRecipeHolderIsMadeFromTheTemplateOfItsName) {
+  StartLevel("Dishwasher");
+  ASSERT_NE(FindObject(GameManager::kTemplateName), nullptr);
+  EXPECT_FALSE(GameManager::Instance->FoodRecipes.empty());
+
+  Resources<ObjectTemplate>::Add(GameManager::kTemplateName, [](Object& holder) {
+    GameManager::BuildRecipeHolder(holder);
+    holder.AddChild("FromTheTemplate");
+  });
+  GameManager::Initialize();
+  StartLevel("Lunchbox");
+  EXPECT_NE(FindObject("FromTheTemplate"), nullptr) << "It is kept across scenes.";
 }
 
 TEST_F(CookingTest, ARawPattyMakesNoBurgerAndAWrongDishStaysInHand) {

@@ -1,4 +1,5 @@
 #include "minigames/household/dishwasher/dish_controller.h"
+#include "minigames/household/dishwasher/dish_placeholders_controller.h"
 #include "minigames/household/dishwasher/game_manager.h"
 #include "tests/game_support/game_test.h"
 
@@ -54,6 +55,28 @@ TEST_F(DishwasherTest, DishAndSlotAreLockedFromTheStartOfTheFlight) {
       std::ranges::count_if(FindAll<DishPlace>(), [](const auto& place) { return !place->isEmpty; });
   EXPECT_EQ(DishesLeft(), 4 - seated);
   EXPECT_TRUE(first.isPlaced);
+}
+
+TEST(DishPlaceNames, ASlotLightsForItsOwnDishTypeOnly) {
+  struct Case {
+    const char* place;
+    const char* dish;
+    bool lit;
+  };
+
+  for (const Case& c : std::initializer_list<Case>{
+           {"PotPlace", "Pot_4", true},
+           {"PotCapPlace", "Pot_4", false},  // "Pot" is inside the lid's name
+           {"PotCapPlace", "PotCap_6", true},
+           {"PotPlace", "PotCap_6", false},
+           {"Plate01Place", "Plate01 (2)", true},
+           {"Plate01Place", "Plate01", true},
+           {"Plate01Place", "Plate0_1", false},
+           {"Plate010Place", "Plate01_0", false},
+           {"Plate01", "Plate01_0", false},  // not a slot's name
+       }) {
+    EXPECT_EQ(DishPlaceholdersController::IsPlaceFor(c.place, c.dish), c.lit) << c.place << " for " << c.dish;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/scene/resources.h"
 #include "minigames/household/garbage_drag/garbage_area.h"
 #include "minigames/household/garbage_drag/garbage_controller.h"
 #include "minigames/household/garbage_drag/recycle_box.h"
@@ -53,6 +54,56 @@ TEST_F(GarbageDragTest, APieceCarriedOffComesBackOnlyAfterItsRelease) {
   EXPECT_FALSE(LiesInArea());
   RunSeconds(2);
   EXPECT_TRUE(LiesInArea());
+}
+
+TEST_F(GarbageDragTest, OnlyAFreePieceThatEntersTheAreaIsMarkedAsInIt) {
+  GarbageArea& area = *FindFirst<GarbageArea>();
+  Collider& piece = bottle->object().Require<Collider>();
+  for (const auto& [layer, marked] : {std::pair{kHeldLayer, false}, std::pair{kFreeLayer, true}}) {
+    bottle->isOnTheArea = false;
+    bottle->object().layer = layer;
+    area.OnTriggerEnter(piece);
+    EXPECT_EQ(bottle->isOnTheArea, marked) << "layer " << layer;
+  }
+}
+
+TEST_F(GarbageDragTest, EachPieceAndBoxHasTheKindOfItsOwnGame) {
+  static_assert(static_cast<int>(GarbageType::DEFAULT) == 0 && static_cast<int>(GarbageType::PLASTIC) == 1 &&
+                static_cast<int>(GarbageType::PAPER) == 2 && static_cast<int>(GarbageType::GLASS) == 3 &&
+                static_cast<int>(GarbageType::METAL) == 4 && static_cast<int>(GarbageType::ELECTRONIC) == 5);
+  for (const auto& box : FindAll<RecycleBox>()) EXPECT_NE(box->recycleBoxType, GarbageType::DEFAULT);
+  // The first level is bottle, jug, newspaper, carton, jar and bottle, for the plastic, paper and glass
+  // boxes.
+  EXPECT_EQ(bottle->garbageType, GarbageType::GLASS);
+  EXPECT_EQ(FindAll<RecycleBox>()[0]->recycleBoxType, GarbageType::PLASTIC);
+}
+
+TEST_F(GarbageDragTest, TheAreaWidthsAreTheDataAssetOfThatName) {
+  struct Case {
+    LevelTypes levelType;
+    Vec2i screen;
+    float builtIn;
+  };
+
+  const Case cases[] = {
+      {LevelTypes::TYPE_ONE, {540, 1200}, 3.6f},        // 2.22: the tallest
+      {LevelTypes::TYPE_TWO, {540, 960}, 5.4f},         // 1.78
+      {LevelTypes::TYPE_ONE, {800, 1281}, 3.9f},        // just above 1.6
+      {LevelTypes::TYPE_TWO, {800, 1280}, 6.0f},        // 16:10
+      {static_cast<LevelTypes>(2), {800, 1280}, 4.2f},  // no such type: the first
+      {LevelTypes::TYPE_ONE, {800, 1000}, 4.5f},        // squatter than 3:2
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(GarbageAreaScale(c.levelType, c.screen), c.builtIn);
+
+  Resources<GarbageAreaScales>::Add(GarbageAreaScales::kName, {.scaleOne = {1, 2},
+                                                               .scaleTwo = {3, 4},
+                                                               .scaleThree = {5, 6},
+                                                               .scaleFour = {7, 8},
+                                                               .scaleFive = {9, 10},
+                                                               .scaleSix = {11, 12}});
+  const float fromAsset[] = {1, 4, 5, 8, 7, 11};
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_FLOAT_EQ(GarbageAreaScale(cases[i].levelType, cases[i].screen), fromAsset[i]) << i;
 }
 
 TEST(GarbageAreaScaleTest, SixteenByTenHasAWidthOfItsOwn) {
