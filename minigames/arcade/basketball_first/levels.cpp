@@ -6,7 +6,7 @@ const std::vector<Level>& Levels() {
   using enum Ground;
   // From beside the garage, so that the faces of whoever throws show. The hoop is on the garage's front.
   constexpr Art::View kFromRight{.lookAt = {-1.1f, 3.3f, 3.6f}, .width = 4.6f, .pitch = 13, .yaw = -55};
-  constexpr Art::View kFromLeft{.lookAt = {1.4f, 3.45f, 3.6f}, .width = 4.7f, .pitch = 13, .yaw = 55};
+  constexpr Art::View kFromLeft{.lookAt = {1.2f, 3.45f, 3.6f}, .width = 5.1f, .pitch = 13, .yaw = 55};
   constexpr Art::View kFromRightHigh{.lookAt = {-1.6f, 3.5f, 3.4f}, .width = 5.3f, .pitch = 19, .yaw = -47};
   constexpr Art::View kFromLeftHigh{.lookAt = {1.7f, 3.6f, 3.3f}, .width = 5.8f, .pitch = 17, .yaw = 50};
   constexpr Art::View kFromRightFar{.lookAt = {-1.8f, 3.6f, 3.2f}, .width = 5.7f, .pitch = 19, .yaw = -45};
