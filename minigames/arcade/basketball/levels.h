@@ -11,10 +11,12 @@ struct Level {
   int garden = 0;  ///< The variant of the garden, of the toys on its lawn and of the outfits.
   Color hoopColor;
   Color ballColor;
-  Vec2 hoop;  ///< The middle of the ring. It must lie above the hand, by less than 1.9.
+  Vec2 hoop;              ///< The middle of the ring. It must lie above the hand, by less than 1.9.
+  float shooter = -2.7f;  ///< Where the father stands along the line of the throw.
   int balls = 0;
   int baskets = 0;
   std::vector<Vec2> balloons = {};  ///< In the way of the throw.
+  int tower = 0;                    ///< Toy blocks stacked on the court under the throw.
   Skybox sky = {};
 };
 

@@ -22,20 +22,43 @@ using namespace Art;
 
 namespace {
 
-constexpr Vec3 kFather{-2.7f, 0, 0};
-constexpr Vec3 kHand{-1.85f, 2.3f, 0};
-/// From beside the hoop, so that the father's face shows as he throws.
-constexpr View kView{.lookAt = {0.65f, 4.0f, 0}, .width = 4.9f, .pitch = 14, .yaw = -52};
+/// Where the ball waits in the father's hands, from where he stands.
+constexpr Vec3 kHandOffset{0.85f, 2.3f, 0};
+/// From the father's side, so that the ring is seen in front of the board and the post behind it, and far
+/// enough round that his face shows as he turns to throw.
+constexpr float kYaw = 40;
+
+Vec3 FatherOf(const Level& level) { return {level.shooter, 0, 0}; }
+
+Vec3 HandOf(const Level& level) { return FatherOf(level) + kHandOffset; }
+
+/// Both the father and the board in the picture, however far apart the level puts them.
+View ViewOf(const Level& level) {
+  // Across the screen, the line of the throw shrinks by the cosine of the turn, and the board's width,
+  // which lies across that line, shows by the sine.
+  const float across = std::cos(kYaw * kDegToRad);
+  const float left = level.shooter * across - 0.85f;
+  const float right = (level.hoop.x + Court::kBoardCenter.z) * across +
+                      Court::kBoardSize.x / 2 * std::sin(kYaw * kDegToRad) + 0.1f;
+  return {.lookAt = {(left + right) / 2 / across, 4.0f, 0}, .width = right - left, .pitch = 14, .yaw = kYaw};
+}
+
 /// How far a drag as long as the screen is wide moves the aim, at 60 frames a second.
 constexpr Vec2 kAimPerScreenWidth{7.5f, 7};
 
 void BuildGarden(const Level& level) {
-  Object& view = NewObject("Backdrop", kZero, {0, kView.yaw, 0});
+  Object& view = NewObject("Backdrop", kZero, {0, kYaw, 0});
   Place(view, "Garden", Garden(level.garden), {1.6f, 0, 2.6f}, kZero, Court::kScale);
   Place(view, "Cloud", Props::Cloud().WithDetail(0.6f), {2.6f, 7.4f, 12}, kZero, 1.3f);
   Place("Court", CourtFloor(level.hoopColor, level.hoop.x));
   Court::PlaceToys(LawnToys(level.garden));
   Court::AddFloor();
+}
+
+/// Toy blocks half way along the throw, which the ball must clear.
+void AddTower(const Level& level) {
+  if (level.tower == 0) return;
+  Court::AddBlockTower({(HandOf(level).x + level.hoop.x) / 2 - 0.2f, 0, 0.3f}, level.tower, level.garden);
 }
 
 void AddBalloons(const Level& level) {
@@ -87,7 +110,7 @@ void AddBalls(BasketController& game, const Level& level) {
 }
 
 void AddFather(BasketController& game, const Level& level) {
-  Person& father = Court::AddPlayer({.who = Who::Father, .outfit = level.garden}, kFather, 90);
+  Person& father = Court::AddPlayer({.who = Who::Father, .outfit = level.garden}, FatherOf(level), 130);
   father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -1));
   father.GetAnimator()
       .AddState(ClipOf(Who::Father, Pose::Throw, "Shoot"))
@@ -103,9 +126,9 @@ void DropHeldBall(const Object& hands) {
 }
 
 /// The crosshair slides along its own up axis, which leans back only as far as the hoop lies above the hand.
-Vec2 CrosshairSpeed(Vec3 hoop) {
+Vec2 CrosshairSpeed(Vec3 hoop, Vec3 hand) {
   const Vec2 perPixel = kAimPerScreenWidth * 60.0f / static_cast<float>(Screen::Width());
-  return {perPixel.x / Normalized(hoop - kHand).y, perPixel.y};
+  return {perPixel.x / Normalized(hoop - hand).y, perPixel.y};
 }
 
 }  // namespace
@@ -114,9 +137,10 @@ void BuildScene() {
   Arcade::LevelManager& levelManager = Arcade::AddLevelKit();
   InputManager::AddToScene();
   const Level& level = MiniGame::ChooseLevel(Levels());
-  AddStage(kView, level.sky);
+  AddStage(ViewOf(level), level.sky);
   BuildGarden(level);
   AddBalloons(level);
+  AddTower(level);
   Object& canvas = Ui::AddCanvas("Counters");
   canvas.Add<Arcade::UIManager>().AddIcons(canvas, Ui::Emoji("🏀"), level.balls, level.baskets);
 
@@ -126,9 +150,9 @@ void BuildScene() {
 
   auto& game = NewObject("BasketController").Add<BasketController>();
   game.dir = -1;
-  game.crosshairSpeed = CrosshairSpeed(ring);
+  game.crosshairSpeed = CrosshairSpeed(ring, HandOf(level));
   game.targetPosition = hoop.root;
-  game.ballPosition = NewObject("BallPosition", kHand);
+  game.ballPosition = NewObject("BallPosition", HandOf(level));
   game.crosshair = Place("Crosshair", AimRing()).SetActive(false);
   game.projectileArc = AddArc(hoop.root);
   game.cloth = hoop.net;
@@ -136,9 +160,9 @@ void BuildScene() {
   AddFather(game, level);
   levelManager.onDecided.Add(&game, [&game](bool) { DropHeldBall(*game.ballPosition); });
 
-  auto& watched = NewObject("WatchedBall", kHand).Add<BallFollower>();
+  auto& watched = NewObject("WatchedBall", HandOf(level)).Add<BallFollower>();
   watched.balls = game.basketballs;
-  Person& girl = Court::AddPlayer({.outfit = level.garden}, {-1.9f, 0, 1.4f}, 165);
+  Person& girl = Court::AddPlayer({.outfit = level.garden}, {0.4f, 0, 2.0f}, 215);
   auto& spectator = girl.LookAt(watched.object()).object().Add<Arcade::Spectator>();
   WireHoop(hoop).onScored.Add(&spectator, [&spectator, ring] {
     PlayEffect(Effect::Stars, ring, 1.6f);

@@ -14,8 +14,10 @@ struct Level {
   Ground ground;
   bool garageOpen;
   Art::View view;
+  Vec2 ring;  ///< The middle of the ring on the garage's front, across and up.
   Vec3 father;
   std::optional<Vec3> girl = {};
+  int tower = 0;  ///< Toy blocks stacked under the father's throw.
   Skybox sky = {};
 };
 

@@ -17,8 +17,9 @@ using namespace Art;
 
 namespace {
 
-constexpr Vec3 kRing{0, 4.1f, 4};
-constexpr float kGarageFront = kRing.z + Court::kBoardCenter.z + Court::kBoardSize.z / 2;
+/// How far the rings are from the garage's front.
+constexpr float kRingZ = 4;
+constexpr float kGarageFront = kRingZ + Court::kBoardCenter.z + Court::kBoardSize.z / 2;
 constexpr float kApex = 6.6f;      // above the ground
 constexpr float kGirlApex = 5.9f;  // low enough that her ball stays under the counters
 
@@ -26,7 +27,7 @@ constexpr float kGirlApex = 5.9f;  // low enough that her ball stays under the c
 Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ballColor,
                    const Court::Hoop& hoop, float apex, Object& watched) {
   Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0).LookAt(watched);
-  person.object().LookAt(WithY(kRing, 0));
+  person.object().LookAt(WithY(hoop.root.Position(), 0));
   Animator& animator = person.GetAnimator().AddState(ClipOf(look.who, Pose::Throw, "Shoot"));
   animator.AddTransition(NameOf(Pose::Aim), "Shoot", 0.05f).When("shouldShoot");
   animator.AddTransition("Shoot", NameOf(Pose::Aim));
@@ -74,18 +75,21 @@ void BuildScene() {
   Court::PlaceToys(DriveToys(level.variant), &view);
   NewObject("Wall", kForward * (kGarageFront + 0.5f)).Add<BoxCollider>(Vec3(40, 30, 1)).bounce = 0.5f;
   Court::AddFloor();
-  const Court::Hoop hoop = Court::AddHoop(kRing, 0, RoomTheme(level.variant).accent);
+  const Vec3 ring(level.ring, kRingZ);
+  const Court::Hoop hoop = Court::AddHoop(ring, 0, RoomTheme(level.variant).accent);
+  if (level.tower > 0)
+    Court::AddBlockTower(WithY(Lerp(level.father, ring, 0.3f), 0), level.tower, level.variant);
 
   auto& match = NewObject("BasketballManager").Add<BasketballManager>();
   match.hoopTrigger = hoop.scoreTrigger.Add<MiniGame::TriggerListener>();
-  match.onScored += [] { PlayEffect(Effect::Stars, kRing, 1.8f); };
+  match.onScored += [ring] { PlayEffect(Effect::Stars, ring, 1.8f); };
   Object& canvas = Ui::AddCanvas("Counters");
   match.icons.AddIcons(canvas, Ui::Emoji("🏀"), BasketballManager::kMaxShots,
                        BasketballManager::kWinningScore);
 
   // Both follow the father's throw, and else look at the hoop.
-  auto& watch = NewObject("WatchedBall", kRing).Add<BallWatch>();
-  watch.rest = kRing;
+  auto& watch = NewObject("WatchedBall", ring).Add<BallWatch>();
+  watch.rest = ring;
 
   auto& fathers = NewObject("BallLauncher").SetActive(false).Add<BallLauncher>();
   CheerAtTheEnd(match, AddThrower(fathers, {.who = Who::Father, .outfit = level.variant}, level.father,

@@ -157,7 +157,8 @@ private:
 
 void AddGirl(const Level& level, GameManager& game, EventManager& events) {
   Person& girl = AddPerson({.outfit = level.room}, kGirl, kFacingCamera);
-  girl.object().SetLocalScale(kUnitsPerMetre).RotateAround({0, 0, kGirl.z}, kRight, 12);
+  // A little smaller than the cards would make her, so that the top of her head keeps clear of the day.
+  girl.object().SetLocalScale(kUnitsPerMetre * 0.93f).RotateAround({0, 0, kGirl.z}, kRight, 18);
   auto& onlooker = girl.object().Add<Onlooker>();
   events.onCardSelected.Add(&onlooker, &Onlooker::Watch);
   events.onItemsMatched.Add(&onlooker, &Onlooker::OnPair);

@@ -23,13 +23,10 @@ constexpr Vec3 kRightButton{0.56f, -0.92f, -0.02f};
 constexpr View kView{
     .lookAt = {0, 1.05f, -0.9f}, .width = 2.42f * kMetresPerUnit, .pitch = 12, .fieldOfView = 44};
 
-/// A bear with the screen for a face.
-Model Body(Color color) {
+/// The rounded slab with the screen's frame and the two button rings, which every casing shares.
+Model Slab(Color color) {
   Model body;
-  body.Add(Extrude({0, 0.01f, 0.12f}, RoundedRectOutline({2.04f, 2.64f}, 0.36f), 0.24f, color, 0.09f))
-      .AddPair(Ellipsoid({0.66f, 1.36f, 0.13f}, {0.3f, 0.29f, 0.1f}, color))
-      .AddPair(Ellipsoid({0.67f, 1.42f, 0.06f}, {0.16f, 0.14f, 0.05f}, kCream));
-
+  body.Add(Extrude({0, 0.01f, 0.12f}, RoundedRectOutline({2.04f, 2.64f}, 0.36f), 0.24f, color, 0.09f));
   const float edge = kScreenSize / 2;
   const float y = kScreenCenter.y;
   body.Add(Pipe({{0, y + edge, -0.01f},
@@ -39,14 +36,76 @@ Model Body(Color color) {
                  {-edge, y + edge, -0.01f},
                  {0, y + edge, -0.01f}},
                 0.055f, kCream, 0.11f));
+  body.AddPair(Torus(WithZ(kRightButton, 0), 0.235f, 0.03f, Darker(color)).Turned({90, 0, 0}));
+  return body;
+}
 
+/// A bear with the screen for a face.
+Model Bear(Color color) {
+  Model body = Slab(color);
+  body.AddPair(Ellipsoid({0.66f, 1.36f, 0.13f}, {0.3f, 0.29f, 0.1f}, color))
+      .AddPair(Ellipsoid({0.67f, 1.42f, 0.06f}, {0.16f, 0.14f, 0.05f}, kCream));
   body.Add(Ellipsoid({0, -0.93f, 0}, {0.24f, 0.19f, 0.06f}, kCream))
       .Add(Ellipsoid({0, -0.86f, -0.055f}, {0.075f, 0.052f, 0.035f}, kInk))
       .AddPair(Tube(
           {{0, -0.92f, -0.06f}, {0.025f, -0.985f, -0.056f}, {0.08f, -1, -0.052f}, {0.125f, -0.96f, -0.05f}},
-          0.012f, kInk))
-      .AddPair(Torus(WithZ(kRightButton, 0), 0.235f, 0.03f, Darker(color)).Turned({90, 0, 0}));
+          0.012f, kInk));
   return body.WithDetail(2.5f);
+}
+
+/// A bunny: long ears that lean apart, a pink nose, two teeth and whiskers.
+Model Bunny(Color color) {
+  Model body = Slab(color);
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 root(side * 0.5f, 1.18f, 0.12f);
+    const Vec3 tip(side * 0.84f, 1.66f, 0.12f);
+    body.Add(Capsule(root, tip, 0.19f, color))
+        .Add(Capsule(root + Vec3(side * 0.02f, 0.1f, -0.1f), tip + Vec3(0, -0.02f, -0.1f), 0.1f, kRose));
+  }
+  body.Add(Ellipsoid({0, -0.9f, 0}, {0.2f, 0.17f, 0.06f}, kCream))
+      .Add(Ellipsoid({0, -0.84f, -0.055f}, {0.07f, 0.05f, 0.035f}, kPink))
+      .AddPair(Box({0.028f, -0.97f, -0.05f}, {0.05f, 0.07f, 0.02f}, kWhite, 0.012f));
+  // Drawn on rather than modelled: tubes this thin need a fine mesh.
+  Artwork whiskers(512, 128);
+  for (const float side : {-1.0f, 1.0f})
+    for (const float rise : {-9.0f, 11.0f})
+      whiskers.Line({{256 + side * 70, 60}, {256 + side * 150, 60 + rise}, {256 + side * 220, 58 + rise * 2}},
+                    6, kInk);
+  body.Sticker(whiskers, {0, -0.87f, -0.03f}, 0.75f);
+  return body.WithDetail(2.5f);
+}
+
+/// A toy car seen from above: four tyres at its corners, headlamps on top and a grille at the bottom.
+Model Car(Color color) {
+  Model body = Slab(color);
+  for (const float y : {0.92f, -0.86f}) {
+    body.AddPair(Cylinder(kZero, 0.27f, 0.26f, kInk, 0.07f).Turned({0, 0, 90}).Moved({1.02f, y, 0.12f}))
+        .AddPair(Cylinder(kZero, 0.12f, 0.08f, kCream, 0.03f).Turned({0, 0, 90}).Moved({1.15f, y, 0.12f}));
+  }
+  body.AddPair(Ellipsoid({0.58f, 1.33f, 0.06f}, {0.2f, 0.09f, 0.09f}, kButter))
+      .AddPair(Ellipsoid({0.58f, 1.35f, 0.02f}, {0.1f, 0.045f, 0.06f}, kWhite))
+      .Add(Box({0, -0.92f, -0.01f}, {0.5f, 0.3f, 0.06f}, Darker(color, 0.25f), 0.06f));
+  for (int i = 0; i < 3; ++i)
+    body.Add(Box({0, -1.0f + 0.08f * static_cast<float>(i), -0.045f}, {0.4f, 0.03f, 0.02f}, kCream, 0.012f));
+  return body.WithDetail(2.5f);
+}
+
+Model Body(Casing casing, Color color) {
+  switch (casing) {
+    case Casing::Bunny: return Bunny(color);
+    case Casing::Car: return Car(color);
+    case Casing::Bear: break;
+  }
+  return Bear(color);
+}
+
+Model Room(Casing casing, int variant) {
+  switch (casing) {
+    case Casing::Bunny: return LivingRoom(variant);
+    case Casing::Car: return Driveway(variant);
+    case Casing::Bear: break;
+  }
+  return ChildRoom(variant);
 }
 
 Model ArrowButton(Color color, float angle) {
@@ -103,9 +162,10 @@ Console AddConsole(const ConsoleLook& look) {
 
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   AddStage(kView).cullingMask = ~MaskOf({kScreenLayer});
-  Place("Room", ChildRoom(look.variant));
-  Object& console =
-      Place("Console", Body(kShells[colors]), kView.lookAt, {kView.pitch + 5, 0, 0}, kMetresPerUnit);
+  // Mostly hidden by the console, so meshed coarser than a room that fills the screen.
+  Place("Room", Room(look.casing, look.variant).WithDetail(0.6f));
+  Object& console = Place("Console", Body(look.casing, kShells[colors]), kView.lookAt,
+                          {kView.pitch + 5, 0, 0}, kMetresPerUnit);
   console.Translate(kDown * 0.1f * kMetresPerUnit);
 
   auto& hands = NewObject("HandController").Add<GameboyHandController>();

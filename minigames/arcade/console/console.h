@@ -7,7 +7,15 @@
 
 namespace Hometide::Gameboy {
 
+/// Each game has its own toy, in its own corner of the house.
+enum class Casing {
+  Bear,   ///< Round ears and a snout, in the bedroom.
+  Bunny,  ///< Long ears and whiskers, in the living room.
+  Car,    ///< Wheels, headlamps and a grille, on the drive.
+};
+
 struct ConsoleLook {
+  Casing casing = Casing::Bear;
   int variant = 0;     ///< Of the room, the sleeves and the console's colour.
   float viewSize = 6;  ///< The units that fit across the screen, which is square.
   std::string prompt;

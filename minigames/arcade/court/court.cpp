@@ -1,6 +1,7 @@
 #include "minigames/arcade/court/court.h"
 
 #include "art/blob_shadow.h"
+#include "art/props/props.h"
 #include "engine/render/trail_renderer.h"
 
 namespace Hometide::Court {
@@ -64,6 +65,22 @@ Hoop AddHoop(Vec3 position, float yaw, Color color, const Model& board) {
   auto& net = ring.AddChild("Net").Add<Cloth>(NetPattern(color));
   net.cordRadius = 0.02f;
   return {root, hinge, trigger, net};
+}
+
+Object& AddBlockTower(Vec3 foot, int blocks, int variant) {
+  constexpr float kBlockScale = 6;
+  constexpr float kBlock = 0.6f;  // the height of one at that scale
+  constexpr Color kColors[] = {kYellow, kPink, kBlue, kGreen};
+  constexpr const char* kLetters[] = {"A", "B", "C", "D"};
+  Object& tower = NewObject("Tower", foot);
+  for (int i = 0; i < blocks; ++i) {
+    const Model block = Props::ToyBlock(kColors[(variant + i) % 4], kLetters[i % 4]);
+    Place(tower, "Block", i == 0 ? block.Grounded() : block, kUp * (kBlock * static_cast<float>(i)),
+          {0, 25.0f * static_cast<float>(i % 2) - 10, 0}, kBlockScale);
+  }
+  const float height = kBlock * static_cast<float>(blocks);
+  tower.Add<CylinderCollider>(0.4f, height, kUp * (height / 2)).bounce = 0.4f;
+  return tower;
 }
 
 void AddFloor() {

@@ -20,6 +20,8 @@ struct Hoop {
 Hoop AddHoop(Vec3 position, float yaw, Color color);
 /// The same with a backboard of another look, which must fill the same box.
 Hoop AddHoop(Vec3 position, float yaw, Color color, const Art::Model& board);
+/// Big letter blocks stacked at `foot`, in the way of a throw, with a collider round them.
+Object& AddBlockTower(Vec3 foot, int blocks, int variant);
 /// A solid ground at y 0.
 void AddFloor();
 /// Each toy where it lies, on the parent or else in the world.

@@ -88,10 +88,19 @@ Model Board(const Level& level) {
     if (area.score == 0) continue;
     if (level.board != BoardKind::Bear)
       board.Add(Hoop({area.center, 0.004f - AreaDepth(i)}, area.radius - 0.004f, 0.009f, kWhite));
-    const float size = Length(area.labelOffset) > 0.1f ? 0.17f : 0.24f;
-    board.Card(Artwork(160, 160).Text(fmt::format("{:g}", area.score), {80, 80}, 92, kWhite,
-                                      Lerp(area.color, kInk, 0.65f)),
-               {area.center + area.labelOffset, -AreaDepth(i) - 0.012f}, size);
+    const std::string score = fmt::format("{:g}", area.score);
+    const Vec3 place{area.center + area.labelOffset, -AreaDepth(i) - 0.012f};
+    if (Length(area.labelOffset) > 0.1f) {
+      // A ring is too narrow for its number, which sits on a round badge that overlaps its edges.
+      board.Card(Artwork(160, 160)
+                     .Circle({80, 80}, 76, Lerp(area.color, kInk, 0.45f))
+                     .Circle({80, 80}, 66, kWhite)
+                     .Text(score, {80, 82}, score.size() > 1 ? 78 : 96, Lerp(area.color, kInk, 0.55f)),
+                 place, 0.2f);
+    } else {
+      board.Card(Artwork(160, 160).Text(score, {80, 80}, 92, kWhite, Lerp(area.color, kInk, 0.65f)), place,
+                 0.24f);
+    }
   }
   // It hangs by a cord from a peg in the wall.
   const float top = BoardTop(level);

@@ -24,12 +24,13 @@ Figure Shrunk(const char* emoji, Vec2 center, float size) {
   return {center, size, EmojiArt(emoji), Artwork(128, 128).Inset(EmojiArt(emoji), {64, 80}, 70)};
 }
 
-/// `drawing` is 100 pixels square, with "{0}" for its colour.
-Figure Repainted(const char* drawing, Color color, Color other, Vec2 center, float size) {
-  const auto painted = [&](Color paint) {
-    return Artwork(100, 100).Svg(fmt::format(fmt::runtime(drawing), SvgColor(paint)));
+/// `drawing` is 100 pixels square, with "{0}" for its colour. The second picture's is another colour and
+/// carries `mark` as well, so that the difference shows in its shape too.
+Figure Repainted(const char* drawing, Color color, Color other, const char* mark, Vec2 center, float size) {
+  const auto painted = [&](Color paint, const char* extra) {
+    return Artwork(100, 100).Svg(fmt::format(fmt::runtime(drawing), SvgColor(paint)) + extra);
   };
-  return {center, size, painted(color), painted(other)};
+  return {center, size, painted(color, ""), painted(other, mark)};
 }
 
 Level Farm() {
@@ -50,8 +51,10 @@ Level Farm() {
           "<path d='M340 90h90M370 72h30' stroke='#fff' stroke-width='40'/>",
           {Same("🌞", {630, 75}, 110), Same("🌳", {620, 215}, 150), Same("🐄", {400, 330}, 135),
            Same("🐑", {520, 290}, 75), Same("🌻", {40, 320}, 70), Same("🌷", {440, 440}, 55),
-           Repainted(kDoor, kYellow, kNavy, {175, 243}, 100), Swapped("🐖", "🐓", {95, 410}, 115),
-           Missing("🦆", {590, 395}, 95)}};
+           Repainted(kDoor, kYellow, kNavy,
+                     "<circle cx='50' cy='40' r='17' fill='#BDE7FF' stroke='#fff' stroke-width='6'/>",
+                     {175, 243}, 100),
+           Swapped("🐖", "🐓", {95, 410}, 115), Missing("🦆", {590, 395}, 95)}};
 }
 
 Level Beach() {
@@ -70,8 +73,12 @@ Level Beach() {
       "stroke-width='40'/>",
       {Same("🌴", {80, 235}, 200), Same("🌞", {640, 70}, 100), Same("⛵", {370, 160}, 110),
        Same("🏰", {450, 350}, 120), Same("🍉", {300, 425}, 55), Same("🐚", {510, 445}, 50),
-       Repainted(kParasol, kRed, kViolet, {245, 320}, 160), Swapped("🐬", "🐳", {560, 190}, 100),
-       Missing("🦀", {75, 420}, 85), Shrunk("🐢", {630, 385}, 120)}};
+       Repainted(kParasol, kRed, kViolet,
+                 "<path d='M50 6Q62 -6 70 4' fill='none' stroke='#FFCB52' stroke-width='6'/><circle cx='72' "
+                 "cy='4' r='6' fill='#FFCB52'/><circle cx='20' cy='36' r='5' fill='#fff'/><circle cx='80' "
+                 "cy='36' r='5' fill='#fff'/>",
+                 {245, 320}, 160),
+       Swapped("🐬", "🐳", {560, 190}, 100), Missing("🦀", {75, 420}, 85), Shrunk("🐢", {630, 385}, 120)}};
 }
 
 Level Party() {
@@ -87,13 +94,15 @@ Level Party() {
       "stroke='#fff' stroke-width='6'/>";
   for (int i = 0; i < 12; ++i)
     room += fmt::format("<path d='M{} 16h48l-24 44Z' fill='{}'/>", 6 + i * 60, SvgColor(ToyColor(i)));
-  return {
-      3,
-      room,
-      {Same("🎂", {360, 250}, 145), Same("🧸", {75, 370}, 125), Same("🎈", {165, 150}, 100),
-       Same("🧃", {530, 275}, 75), Same("🐈", {290, 425}, 90), Same("🎁", {650, 385}, 110),
-       Repainted(kBalloon, kYellow, kGreen, {70, 165}, 135), Swapped("🧁", "🍩", {215, 278}, 80),
-       Swapped("🕒", "🕘", {510, 135}, 85), Missing("🚂", {440, 428}, 80), Shrunk("🦜", {645, 285}, 110)}};
+  return {3,
+          room,
+          {Same("🎂", {360, 250}, 145), Same("🧸", {75, 370}, 125), Same("🎈", {165, 150}, 100),
+           Same("🧃", {530, 275}, 75), Same("🐈", {290, 425}, 90), Same("🎁", {650, 385}, 110),
+           Repainted(kBalloon, kYellow, kGreen,
+                     "<path d='M50 20l5 10 11 1-8 7 3 11-11-6-11 6 3-11-8-7 11-1Z' fill='#fff'/>", {70, 165},
+                     135),
+           Swapped("🧁", "🍩", {215, 278}, 80), Swapped("🕒", "⏰", {510, 135}, 90),
+           Missing("🚂", {440, 428}, 80), Shrunk("🦜", {645, 285}, 110)}};
 }
 
 Level Sea() {
@@ -113,9 +122,12 @@ Level Sea() {
           "r='9'/></g>",
           {Same("🐳", {150, 100}, 160), Same("🐙", {370, 265}, 135), Same("🐠", {510, 170}, 70),
            Same("🦀", {300, 435}, 70), Same("🐠", {260, 180}, 55), Same("🐚", {630, 445}, 55),
-           Same("🦐", {505, 305}, 55), Repainted(kCoral, kPink, kOrange, {170, 385}, 115),
+           Same("🦐", {505, 305}, 55),
+           Repainted(kCoral, kPink, kOrange,
+                     "<path d='M50 48Q30 44 26 14' fill='none' stroke='#FF9A3D' stroke-width='14'/>",
+                     {170, 385}, 115),
            Swapped("🐟", "🐠", {400, 75}, 80), Swapped("🐡", "🐟", {630, 190}, 80),
-           Shrunk("🐢", {170, 245}, 100), Missing("🦑", {590, 70}, 80), Swapped("💎", "👑", {480, 425}, 70)}};
+           Shrunk("🐢", {170, 245}, 100), Missing("🦑", {590, 70}, 80), Swapped("💎", "👑", {480, 420}, 80)}};
 }
 
 Level Space() {
@@ -132,13 +144,17 @@ Level Space() {
       "<ellipse cx='360' cy='560' rx='520' ry='190' fill='#D3C8F8'/><g fill='#B3A5EC'><ellipse cx='250' "
       "cy='450' rx='46' ry='14'/>"
       "<ellipse cx='450' cy='410' rx='30' ry='10'/><ellipse cx='660' cy='462' rx='36' ry='11'/></g>";
-  return {1,
-          sky,
-          {Same("🚀", {350, 190}, 160), Same("🌍", {90, 90}, 120), Same("🤖", {350, 375}, 90),
-           Same("🌟", {490, 50}, 50), Same("🌟", {50, 330}, 45), Same("🌕", {490, 290}, 60),
-           Repainted(kPlanet, kOrange, kPink, {620, 85}, 130), Swapped("🌛", "🌜", {250, 65}, 80),
-           Swapped("👽", "🐸", {140, 400}, 75), Missing("🌟", {490, 165}, 50), Shrunk("🛸", {630, 255}, 110),
-           Swapped("🔭", "📡", {550, 400}, 85), Missing("🎈", {170, 245}, 70)}};
+  return {
+      1,
+      sky,
+      {Same("🚀", {350, 190}, 160), Same("🌍", {90, 90}, 120), Same("🤖", {350, 375}, 90),
+       Same("🌟", {490, 50}, 50), Same("🌟", {50, 330}, 45), Same("🌕", {490, 290}, 60),
+       Repainted(kPlanet, kOrange, kPink,
+                 "<circle cx='40' cy='42' r='7' fill='#fff' opacity='.7'/><circle cx='60' cy='60' r='5' "
+                 "fill='#fff' opacity='.7'/>",
+                 {620, 85}, 130),
+       Swapped("🌛", "🌜", {250, 70}, 95), Swapped("👽", "🐸", {140, 400}, 75), Missing("🌟", {490, 165}, 75),
+       Shrunk("🛸", {630, 255}, 110), Swapped("🔭", "📡", {550, 400}, 85), Missing("🎈", {170, 245}, 70)}};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/arcade/console/world.h"
+#include "minigames/arcade/flappy/levels.h"
 
 namespace Hometide::Gameboy::Flappy {
 
@@ -9,7 +9,7 @@ Art::Artwork Bird(Color color, const std::string& hat);
 /// Its shoulder is at the right.
 Art::Artwork Wing(Color color);
 /// Standing, with its tip at the top of the picture.
-Art::Artwork Crayon(Color color);
+Art::Artwork Column(ColumnKind kind, Color color);
 /// A strip of tufts and flowers for the foreground.
 Art::Artwork Verge(const Land& land);
 

@@ -37,11 +37,12 @@ Movement& AddBird(Object& carrier, const Level& level) {
   return bird.Add<Movement>();
 }
 
-void BuildColumn(Object& column, Color color, float opening) {
+void BuildColumn(Object& column, ColumnKind kind, Color color, float opening) {
   column.name = "Column";
   for (const float side : {-1.0f, 1.0f}) {
     const float middle = side * (opening + kCrayonLength) / 2;
-    AddSprite(column, "Crayon", Crayon(color), kCrayonWidth, kObstacleOrder, kUp * middle).flipY = side > 0;
+    AddSprite(column, "Crayon", Column(kind, color), kCrayonWidth, kObstacleOrder, kUp * middle).flipY =
+        side > 0;
     AddTrigger(column, "tip", {kCrayonWidth * 0.3f, kCrayonLength}, {0, middle});
     AddTrigger(column, "crayon", {kCrayonWidth * 0.85f, kCrayonLength}, {0, middle + side * 0.55f});
   }
@@ -83,13 +84,16 @@ void BuildScene() {
   console.Connect(bird);
 
   auto& pool = NewObject("Columns").Add<ColumnPooling>();
-  pool.columnSpawnMin = 0.3f - level.wander;
-  pool.columnSpawnMax = 0.3f + level.wander;
-  pool.gapMin = 3.4f;
-  pool.gapMax = 4.2f;
-  for (const Color color : level.crayons)
+  bird.horizontalSpeed = level.speed;
+  pool.columnSpawnMin = level.lowest;
+  pool.columnSpawnMax = level.highest;
+  pool.gapMin = level.gapMin;
+  pool.gapMax = level.gapMax;
+  // Soon enough that each column is placed before it comes into sight, at every level's speed.
+  pool.spawnRate = 1.2f;
+  for (const Color color : level.colors)
     pool.Templates.emplace_back(
-        [color, &level](Object& column) { BuildColumn(column, color, level.opening); });
+        [color, &level](Object& column) { BuildColumn(column, level.columns, color, level.opening); });
 }
 
 }  // namespace Hometide::Gameboy::Flappy

@@ -71,8 +71,9 @@ Object& BuildPuzzle(const Level& level) {
 /// She watches from across the table.
 void AddGirl(int outfit, PuzzleManager& puzzle) {
   constexpr Vec3 kEdge{0, kTableTop, 2.35f};
-  Person& girl = AddPerson({.outfit = outfit}, {0, kFloor, kEdge.z}, kFacingCamera);
-  girl.object().SetLocalScale(kUnitsPerMetre).RotateAround(kEdge, kRight, 14);
+  // Set a little further back and leaning in, so that her face stays below the level's title.
+  Person& girl = AddPerson({.outfit = outfit}, {0, kFloor, kEdge.z + 0.25f}, kFacingCamera);
+  girl.object().SetLocalScale(kUnitsPerMetre * 0.92f).RotateAround(kEdge, kRight, 18);
   girl.LookAt(kView.Position() + kDown * 3.5f);
   for (const Side side : {Side::Left, Side::Right})
     girl.Reach(side, kEdge + Vec3(-0.32f * SignOf(side), 0.08f, -0.4f));

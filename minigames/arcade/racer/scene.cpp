@@ -80,7 +80,8 @@ Car& AddCar(const Console& console, const Level& level) {
 
 void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(Levels());
-  const Console console = AddConsole({.variant = static_cast<int>(level.land) + 2,
+  const Console console = AddConsole({.casing = Casing::Car,
+                                      .variant = static_cast<int>(level.land) + 2,
                                       .viewSize = kRoadTile,
                                       .prompt = "Tap to race!",
                                       .arrowAngles = {180, 0}});

@@ -55,12 +55,19 @@ PlayerController& AddRabbit(Object& carrier, const Level& level) {
   return runner.Add<PlayerController>();
 }
 
-void BuildObstacle(Object& obstacle, const std::string& emoji) {
+void BuildObstacle(Object& obstacle, const Obstacle& kind) {
+  constexpr float kSpacing = 0.62f;
   obstacle.name = "Obstacle";
-  AddSprite(obstacle, "Picture", Art::EmojiArt(emoji), 1.25f, kHeroOrder, {0, 0.05f, 0.5f});
-  AddTrigger(obstacle, "obstacle", {0.6f, 0.7f});
+  const Art::Artwork picture = Art::EmojiArt(kind.emoji);
+  const float row = kSpacing * static_cast<float>(kind.count - 1);
+  for (int i = 0; i < kind.count; ++i) {
+    const float x = kSpacing * static_cast<float>(i) - row / 2;
+    const float width = kind.count > 1 ? 1.0f : 1.25f;
+    AddSprite(obstacle, "Picture", picture, width, kHeroOrder, {x, 0.05f - (1.25f - width) / 2, 0.5f});
+  }
+  AddTrigger(obstacle, "obstacle", {0.6f + row, 0.7f});
   // Five obstacles make the ten counts of a win.
-  for (const float x : {1.0f, 1.2f}) AddTrigger(obstacle, "obstacleCounter", {0.1f, 20}, {x, 0});
+  for (const float x : {1.0f, 1.2f}) AddTrigger(obstacle, "obstacleCounter", {0.1f, 20}, {x + row / 2, 0});
 }
 
 void BuildFlag(Object& flag) {
@@ -78,16 +85,19 @@ void BuildFlag(Object& flag) {
 
 void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(Levels());
-  const Console console =
-      AddConsole({.variant = static_cast<int>(level.land) + 1, .viewSize = 7, .prompt = "Tap to hop!"});
+  const Console console = AddConsole({.casing = Casing::Bunny,
+                                      .variant = static_cast<int>(&level - Levels().data()) + 1,
+                                      .viewSize = 7,
+                                      .prompt = "Tap to hop!"});
 
   Object& carrier = NewObject("Carrier");
   console.screenCamera.object().SetParent(&carrier).SetLocalPosition({2.2f, 1.9f, -10});
-  AddSideView(console.screenCamera, LandOf(level.land), 0);
+  AddSideView(console.screenCamera, level.land, 0);
   NewObject("Floor").SetTag("Ground").SetLayer("Ground").Add<BoxCollider2D>(Vec2(300, 2), Vec2(100, -1));
 
   PlayerController& runner = AddRabbit(carrier, level);
   runner.layerMask = MaskOf({"Ground"});
+  runner.horizontalSpeed = level.speed;
   runner.flag = BuildFlag;
   console.Connect(runner);
 
@@ -95,8 +105,8 @@ void BuildScene() {
   pool.spawnRate = 0.5f;  // Any slower, and they would appear behind the runner.
   pool.gapMin = level.gapMin;
   pool.gapMax = level.gapMax;
-  for (const std::string& emoji : level.obstacles)
-    pool.Templates.emplace_back([emoji](Object& obstacle) { BuildObstacle(obstacle, emoji); });
+  for (const Obstacle& kind : level.obstacles)
+    pool.Templates.emplace_back([kind](Object& obstacle) { BuildObstacle(obstacle, kind); });
 }
 
 }  // namespace Hometide::Gameboy::Runner

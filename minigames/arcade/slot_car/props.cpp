@@ -67,6 +67,24 @@ Model StartGate(Color color) {
            Tiled(Checks(kWhite, kInk), .2f, Mapping::Top));
 }
 
+void AddPaddock(Vec3 floor, int variant) {
+  Place("Trophy", Trophy().Grounded().WithDetail(0.5f), floor + Vec3(1.7f, 0, 3.5f), {0, -20, 0}, 2.6f);
+  Model tyres;
+  for (int i = 0; i < 3; ++i)
+    tyres.Add(Torus({0.02f * static_cast<float>(i % 2), 0.07f + 0.13f * static_cast<float>(i), 0}, 0.19f,
+                    0.075f, i == 1 ? kWhite : ToyColor(variant)));
+  Place("Tyres", tyres.Grounded().WithDetail(0.45f), floor + Vec3(-1.75f, 0, 3.45f), kZero, 2.6f);
+  Place("Cones",
+        Model()
+            .Add(TrafficCone(), {-.17f, 0, .12f})
+            .Add(TrafficCone(), {.2f, 0, -.1f}, {0, 25, 0})
+            .WithDetail(0.5f),
+        floor + Vec3(-1.3f, 0, -3.15f), kZero, 2.4f);
+  // A spare car, parked on the floor, low enough to keep clear of the board.
+  Place("SpareCar", RacingCar(ToyColor(variant + 3)).Grounded().WithDetail(0.5f),
+        floor + Vec3(1.45f, 0, -3.3f), {0, 35, 0}, 1.3f);
+}
+
 Model Trackside(int number) {
   Model thing;
   switch (number % 4) {

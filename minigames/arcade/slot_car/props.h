@@ -11,5 +11,7 @@ Art::Model RacingCar(Color color);
 /// Spans the road, which runs along z.
 Art::Model StartGate(Color color);
 Art::Model Trackside(int number);
+/// Tyres, a cup, cones and a spare car round the board, which lies on the floor at `floor`.
+void AddPaddock(Vec3 floor, int variant);
 
 }  // namespace Hometide::SlotCar

@@ -28,8 +28,21 @@ void BuildScene() {
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level& level = Levels()[index];
   const Circuit circuit(level.circuit);
-  GameManager& game = BuildPlayroom(
-      circuit, {"Track", kForward, level.infield, std::bind_front(Road, level.kerb), Trackside}, index + 2);
+  // A race mat on the foam tiles of the play corner, with the father watching.
+  const TrackStyle style{.pieceTag = "Track",
+                         .axis = kForward,
+                         .board = level.infield,
+                         .piece = std::bind_front(Road, level.kerb),
+                         .scenery = Trackside,
+                         .floor = Art::TableKind::PlayMat,
+                         .cover =
+                             [](Color color) {
+                               return Art::Tiled(Art::Tiles(color, Art::Lighter(color, 0.5f)), 0.7f,
+                                                 Art::Mapping::Top);
+                             },
+                         .watcher = Art::Who::Father,
+                         .props = AddPaddock};
+  GameManager& game = BuildPlayroom(circuit, style, index + 2);
   Art::Place("Start", StartGate(level.kerb), circuit.PointAt(kCarPlace + 0.7f),
              {0, circuit.YawAt(kCarPlace), 0});
 

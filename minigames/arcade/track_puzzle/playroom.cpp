@@ -58,16 +58,16 @@ void AddPiece(const Piece& piece, const TrackStyle& style, int number) {
 GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int variant,
                            std::optional<float> shadowDistance) {
   NewObject("Settings").Add<MiniGame::SceneSettings>(shadowDistance);
-  AddStage({.lookAt = {0, 0, 1.2f}, .width = 5.4f, .pitch = 52});
+  // The watcher's face stays below the strip where the level's title shows.
+  AddStage({.lookAt = {0, 0, 1.45f}, .width = 5.5f, .pitch = 52});
   InputManager::AddToScene();
 
   const Theme& theme = RoomTheme(variant);
   const Vec3 size(kBoardCells.x + 0.3f, kBoardThickness, kBoardCells.y + 0.3f);
   const Vec3 floor = kDown * kBoardThickness;
-  Place("Floor", BareTableTop(TableKind::Wood, variant), floor, kZero, 5);
+  Place("Floor", BareTableTop(style.floor, variant), floor, kZero, 5);
   Place("Board", Model()
-                     .Add(Box(floor / 2.0f, size, kWhite, 0.02f),
-                          Tiled(Grass(style.board), 1.4f, Mapping::Top), Finishes::kFloor)
+                     .Add(Box(floor / 2.0f, size, kWhite, 0.02f), style.cover(style.board), Finishes::kFloor)
                      .Add(Pipe({{0, 0, size.z / 2},
                                 size / Vec3(2, kInfinity, 2),
                                 size / Vec3(2, kInfinity, -2),
@@ -76,22 +76,17 @@ GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int 
                                 {0, 0, size.z / 2}},
                                0.1f, theme.accent, 0.2f)
                               .Moved(kDown * 0.05f)));
-  Place("Teddy", Props::Teddy().Grounded().WithDetail(0.6f), floor + Vec3(1.6f, 0, 3.6f), {0, 20, 0}, 3.2f);
-  Place("Rings", Props::StackingRings().Grounded().WithDetail(0.6f), floor + Vec3(-1.7f, 0, 3.5f), kZero,
-        3.6f);
-  for (int i = 0; i < 3; ++i) {
-    Place("Block", Props::ToyBlock(ToyColor(i + variant), std::string(1, "GO!"[i])).Grounded(),
-          floor + Vec3(-0.62f + 0.62f * i, 0, -3.45f), {0, 14 - 17 * i, 0}, 4.4f);
-  }
+  style.props(floor, variant);
 
   for (int number = variant; const Piece& piece : circuit.Pieces()) AddPiece(piece, style, number++);
   for (int number = variant; const Vec3 cell : circuit.FreeCells())
     Place("Scenery", style.scenery(number++), cell);
 
-  constexpr float kGirlScale = 2.3f;
+  // A grown-up is drawn smaller, so that both sit as tall behind the board.
+  const float kGirlScale = style.watcher == Who::Girl ? 2.3f : 1.7f;
   const Vec3 seat = floor + Vec3(0, 0.18f * kGirlScale, 3.65f);
   Place("Stool", Props::Stool(theme.accent, 0.18f), WithY(seat, floor.y), kZero, kGirlScale);
-  Person& girl = AddPerson({.outfit = variant}, kZero, kFacingCamera);
+  Person& girl = AddPerson({.who = style.watcher, .outfit = variant}, kZero, kFacingCamera);
   girl.object().SetLocalScale(kGirlScale);
   girl.SitOn(seat).LookAt(Vec3(0, 4, -3));
 

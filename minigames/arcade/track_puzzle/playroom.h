@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include "art/family/look.h"
 #include "art/modelling/model.h"
+#include "art/rooms/rooms.h"
 #include "minigames/arcade/track_puzzle/circuit.h"
 #include "minigames/arcade/track_puzzle/game_manager.h"
 
@@ -19,6 +21,12 @@ struct TrackStyle {
   std::function<Art::Model(PieceKind)> piece;
   /// What stands on the nth cell without track.
   std::function<Art::Model(int)> scenery;
+  /// Where the board lies, what covers it, and who watches from behind it.
+  Art::TableKind floor = Art::TableKind::Wood;
+  std::function<Art::Print(Color)> cover;
+  Art::Who watcher = Art::Who::Girl;
+  /// The toys round the board, which stand on the floor at the given height, for the level's variant.
+  std::function<void(Vec3 floor, int variant)> props;
 };
 
 /// Builds the board on the floor, the circuit on it, and the girl who watches. The shadow distance, if

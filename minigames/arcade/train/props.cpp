@@ -96,4 +96,13 @@ Model Countryside(int number) {
   return thing.WithDetail(0.4f);
 }
 
+void AddToys(Vec3 floor, int variant) {
+  Place("Teddy", Props::Teddy().Grounded().WithDetail(0.6f), floor + Vec3(1.6f, 0, 3.6f), {0, 20, 0}, 3.2f);
+  Place("Rings", Props::StackingRings().Grounded().WithDetail(0.6f), floor + Vec3(-1.7f, 0, 3.5f), kZero,
+        3.6f);
+  Place("Duck", Props::Duck().Grounded().WithDetail(0.6f), floor + Vec3(-1.3f, 0, -3.15f), {0, 30, 0}, 4);
+  Place("Ball", Props::Ball(ToyColor(variant + 1)).Grounded().WithDetail(0.6f), floor + Vec3(1.3f, 0, -3.2f),
+        kZero, 3.2f);
+}
+
 }  // namespace Hometide::Train

@@ -13,5 +13,7 @@ Art::Model BarrierPost();
 /// Hinged at its origin, and lying along +x.
 Art::Model BarrierArm();
 Art::Model Countryside(int number);
+/// A teddy, stacking rings, a duck and a ball round the board, which lies on the floor at `floor`.
+void AddToys(Vec3 floor, int variant);
 
 }  // namespace Hometide::Train

@@ -41,8 +41,15 @@ void BuildScene() {
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level& level = Levels()[index];
   const Circuit circuit(level.circuit);
-  GameManager& game =
-      BuildPlayroom(circuit, {"Garbage", kUp, level.meadow, Rails, Countryside}, index, kShadowDistance);
+  const TrackStyle style{.pieceTag = "Garbage",
+                         .axis = kUp,
+                         .board = level.meadow,
+                         .piece = Rails,
+                         .scenery = Countryside,
+                         .floor = TableKind::Wood,
+                         .cover = [](Color color) { return Tiled(Grass(color), 1.4f, Mapping::Top); },
+                         .props = AddToys};
+  GameManager& game = BuildPlayroom(circuit, style, index, kShadowDistance);
 
   Object& train = NewObject(level.name);
   Clip run(level.name, kRunSeconds);

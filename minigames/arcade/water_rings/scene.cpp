@@ -42,9 +42,12 @@ void BuildTank(const Level& level) {
   constexpr float kWall = 2;
   Place("Case", ToyCase(level));
   Object& tank = Place("Tank", TankInside(level));
+  // The case's pillars and top panel stand in front of the water's edges, and seen from the front they
+  // hide a strip along them: the walls stand that much inside, so that a ring never slips behind them.
+  constexpr Vec3 kInside = kTank - Vec3(0.4f, 0.3f, 0);
   for (const Vec3 side : {kLeft, kRight, kUp, kForward, kBack}) {
-    const Vec3 size = glm::mix(kTank + 2 * kWall, Vec3(kWall), glm::abs(side));
-    tank.Add<BoxCollider>(size, kUp * kTank.y / 2.0f + side * (kTank + kWall) / 2.0f).friction = 0;
+    const Vec3 size = glm::mix(kInside + 2 * kWall, Vec3(kWall), glm::abs(side));
+    tank.Add<BoxCollider>(size, kUp * kInside.y / 2.0f + side * (kInside + kWall) / 2.0f).friction = 0;
   }
   for (const float side : {-1.0f, 1.0f}) {
     Object& bed = tank.AddChild("Bed").SetRotation(Euler(0, 0, side * kBedSlope));

@@ -1,6 +1,9 @@
+#include "engine/render/camera.h"
 #include "minigames/arcade/basketball/ball_trigger.h"
 #include "minigames/arcade/basketball/basket_controller.h"
+#include "minigames/arcade/basketball/levels.h"
 #include "minigames/arcade/common/level_kit.h"
+#include "minigames/arcade/court/props.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::Basketballv2 {
@@ -62,6 +65,33 @@ TEST_F(BasketballTest, ABallScoresOnlyOnce) {
   }
   EXPECT_EQ(UIManager::Instance->SuccessCount(), 2);
 }
+
+class BasketballViewTest : public GameTest, public testing::WithParamInterface<int> {};
+
+// The father throws from the camera's side, so the ring must hang in front of its board as seen, and both
+// he and the whole board must be in the picture however far apart the level puts them.
+TEST_P(BasketballViewTest, TheRingHangsInFrontOfTheBoardAndBothPlayersShow) {
+  StartLevel("Basketball", GetParam());
+  const Camera& camera = *Camera::Main();
+  const Object& hoop = *FindObject("Hoop");
+  const Vec3 eye = camera.object().Position();
+  EXPECT_LT(Length(hoop.Position() - eye), Length(hoop.TransformPoint(Court::kBoardCenter) - eye));
+
+  const auto onScreen = [&](Vec3 point) {
+    const Vec3 share = camera.WorldToViewportPoint(point);
+    return share.x > 0 && share.x < 1 && share.y > 0 && share.y < 1;
+  };
+  for (const float side : {-0.5f, 0.5f})
+    for (const float rise : {-0.5f, 0.5f}) {
+      const Vec3 corner = Court::kBoardCenter + Court::kBoardSize * Vec3(side, rise, 0);
+      EXPECT_TRUE(onScreen(hoop.TransformPoint(corner))) << "a corner of the board";
+    }
+  const Vec3 father = FindFirst<BasketController>()->father->Position();
+  EXPECT_TRUE(onScreen(father)) << "the father's feet";
+  EXPECT_TRUE(onScreen(father + kUp * 3.5f)) << "the father's head";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BasketballViewTest, testing::Range(0, static_cast<int>(Levels().size())));
 
 }  // namespace
 }  // namespace Hometide::Basketballv2

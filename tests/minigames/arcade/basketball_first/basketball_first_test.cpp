@@ -49,8 +49,10 @@ TEST_F(BasketballFirstTest, AMissLandsOnTheSideAwayFromTheSignOfTheAngle) {
   BallLauncher& launcher = *Match().launcher;
   ASSERT_GT(launcher.missedShotDistanceMultiplier, 0);
   RigidBody& ball = launcher.ball->object().Require<RigidBody>();
-  for (const Case& c :
-       {Case{20, 0}, Case{-20, 0}, Case{21, -21 / 90.0f}, Case{-21, 21 / 90.0f}, Case{60, -60 / 90.0f}}) {
+  // Just inside the tolerance rather than on it: the angle is measured on the screen, where the last
+  // digits of 20 degrees depend on where the level puts the hoop.
+  for (const Case& c : {Case{19.99f, 0}, Case{-19.99f, 0}, Case{21, -21 / 90.0f}, Case{-21, 21 / 90.0f},
+                        Case{60, -60 / 90.0f}}) {
     ASSERT_TRUE(RunUntil([&] { return launcher.ball->IsInHand(); }));
     const Vec3 start = ball.object().Position();
     const Vec2 from = ScreenShare(0.5f, 0.3f);

@@ -5,6 +5,7 @@
 #include "minigames/arcade/water_rings/background_sound.h"
 #include "minigames/arcade/water_rings/hook.h"
 #include "minigames/arcade/water_rings/level_management.h"
+#include "minigames/arcade/water_rings/props.h"
 #include "minigames/arcade/water_rings/ring.h"
 #include "tests/game_support/game_test.h"
 
@@ -66,6 +67,31 @@ TEST_F(WaterRingsTest, FourRingsInOneFrameWinAndStopTheButton) {
   EXPECT_FALSE(FindAll<AddForceToRings>()[0]->particleSystem->IsAlive());
   RunSeconds(2);
   EXPECT_EQ(Outcome(), Result::Win);
+}
+
+TEST_F(WaterRingsTest, RingsPushedHardStayInTheWindowOfTheCase) {
+  // The case's pillars and top panel stand just inside the water's box; a ring reaching past their inner
+  // edges would be drawn into them.
+  constexpr float kPillarInside = kTank.x / 2 - 0.03f;
+  constexpr float kPanelUnderside = kTank.y - 0.05f;
+  // How far a ring reaches along a world axis, from its middle, at its present tilt.
+  const auto reach = [](const Object& ring, int axis) {
+    const float along = ring.Up()[axis];
+    return kRingRadius * std::sqrt(std::max(0.0f, 1 - along * along)) + kRingTube;
+  };
+  const auto& rings = FindAll<AddForceToRings>()[0]->ringsInfluencedByPushing;
+  float highest = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    if (frame % 12 == 0) Tap(ScreenShare(0.5f, 0.5f));
+    RunSeconds(1 / 30.0f);
+    for (const auto& ring : rings) {
+      const Vec3 middle = ring->object().Position();
+      ASSERT_LE(std::abs(middle.x) + reach(ring->object(), 0), kPillarInside) << "frame " << frame;
+      ASSERT_LE(middle.y + reach(ring->object(), 1), kPanelUnderside) << "frame " << frame;
+      highest = std::max(highest, middle.y + reach(ring->object(), 1));
+    }
+  }
+  EXPECT_GT(highest, kPanelUnderside - 0.6f) << "The jets must drive the rings up to the top.";
 }
 
 TEST_F(WaterRingsTest, TheWaterIsHeardButNotFeltInLaterGames) {
