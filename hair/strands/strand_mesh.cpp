@@ -1,5 +1,7 @@
 #include "hair/strands/strand_mesh.h"
 
+#include <algorithm>
+
 namespace Hometide::Tressora {
 namespace {
 
@@ -48,6 +50,24 @@ MeshData BuildRibbons(std::span<const Strand> strands, const StrandBatch& batch,
     }
   }
   return mesh;
+}
+
+int RibbonRowsPerStrand(int slotsPerStrand, int tesselation) {
+  return std::max(slotsPerStrand - 1, 0) * (tesselation + 1) + 1;
+}
+
+std::vector<uint32_t> RibbonIndices(std::span<const Strand> strands, const StrandBatch& batch,
+                                    int tesselation, int rowsPerStrand) {
+  std::vector<uint32_t> indices;
+  for (int index = batch.first; index < batch.first + batch.count; ++index) {
+    const int quads = QuadCount(strands[index], tesselation);
+    const auto firstRow = static_cast<uint32_t>(index * rowsPerStrand);
+    for (uint32_t row = firstRow; row < firstRow + quads; ++row) {
+      const uint32_t start = row * 2;
+      indices.insert(indices.end(), {start, start + 2, start + 1, start + 1, start + 2, start + 3});
+    }
+  }
+  return indices;
 }
 
 }  // namespace Hometide::Tressora

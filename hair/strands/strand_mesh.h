@@ -25,4 +25,12 @@ std::vector<StrandBatch> BatchStrands(std::span<const Strand> strands, int tesse
 /// rate, side). Neighbouring quads share their vertices, so that each is shaded once and not three times.
 MeshData BuildRibbons(std::span<const Strand> strands, const StrandBatch& batch, int tesselation);
 
+/// The rows of laid ribbon vertices that each strand has room for: one at each end of each quad.
+int RibbonRowsPerStrand(int slotsPerStrand, int tesselation);
+
+/// The triangles of a batch as `BuildRibbons` makes them, but as indices into laid ribbon vertices: two for
+/// each row of each strand, the +1 side first.
+std::vector<uint32_t> RibbonIndices(std::span<const Strand> strands, const StrandBatch& batch,
+                                    int tesselation, int rowsPerStrand);
+
 }  // namespace Hometide::Tressora

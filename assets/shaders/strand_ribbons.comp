@@ -1,0 +1,126 @@
+// Lays and lights the ribbons of hair for one camera, one thread for each strand, into a vertex buffer that
+// tressora_strand.vert only projects. Done here, the work is shared out over the cores; a vertex shader that
+// read the shading records itself would do it all on one. Strands overlap many times over, so all that can
+// be is worked out once for each end of a step, and not for each pixel.
+#include "strand_records.glsl"
+#include "toy_light_terms.glsl"
+
+#ifdef KERNEL_LayRibbons
+layout(local_size_x = 64) in;
+
+struct RibbonVertex {
+  Float3 pos;
+  Float4 color;  // w: the side of the ribbon, from -1 to 1.
+  Float4 shine;  // w: how far the point is from the middle of the highlight, in its half-widths.
+};
+
+layout(std430, binding = 0) readonly buffer _Strands { Strand strands[]; };
+layout(std430, binding = 1) readonly buffer _SegmentsForShading { SegmentForShading shading[]; };
+layout(std430, binding = 2) writeonly buffer _Ribbons { RibbonVertex ribbons[]; };
+
+uniform int _StrandCount;  // Those that the camera sees: the first ones.
+uniform int _AllStrands;
+uniform int _RowsPerStrand;
+uniform int _Steps;  // Quads for each segment.
+uniform float _ThicknessRoot;
+uniform vec4 _BaseColor;
+uniform vec4 _ScalpWorldPosition;
+uniform mat4 _InverseRotation;
+
+struct Sample {
+  vec3 pos;
+  vec3 tangent;
+  vec3 up;
+  vec3 color;
+};
+
+Sample At(int slot, float within) {
+  Sample s = Sample(Load(shading[slot].pos), Load(shading[slot].tangent), Load(shading[slot].up),
+                    Load(shading[slot].colorLerp));
+  if (within > 0.0) {
+    s.pos = mix(s.pos, Load(shading[slot + 1].pos), within);
+    s.tangent = mix(s.tangent, Load(shading[slot + 1].tangent), within);
+    s.up = mix(s.up, Load(shading[slot + 1].up), within);
+    s.color = mix(s.color, Load(shading[slot + 1].colorLerp), within);
+  }
+  return s;
+}
+
+#ifdef HAS_SelfShadowMap
+uniform highp sampler2DShadow _SelfShadowMap;
+uniform mat4 _SelfShadowMatrix;
+uniform float _SelfShadowFiberSpacing;
+
+// Light fades as it goes deeper into the hair.
+float Unshaded(vec3 position) {
+  vec3 place = (_SelfShadowMatrix * vec4(position, 1.0)).xyz;
+  return 0.5 * (textureLod(_SelfShadowMap, place, 0.0) +
+                textureLod(_SelfShadowMap, place - vec3(0.0, 0.0, _SelfShadowFiberSpacing), 0.0));
+}
+#else
+float Unshaded(vec3 position) { return 1.0; }
+#endif
+
+// Colour and shine at one end of a step: the same for both sides of the ribbon.
+void Light(vec3 albedo, vec3 position, vec3 tangent, vec3 outward, vec3 toEye, float rate, float identity,
+           out vec3 color, out vec4 shine) {
+  vec2 chance = fract(identity * vec2(7919.37, 3571.71)) - 0.5;
+  vec3 normal = normalize(outward - tangent * (0.9 * dot(outward, tangent)));
+  float facing = dot(normal, toEye);
+  float inside = smoothstep(-0.1, -0.55, dot(outward, toEye));  // The far curtain, seen past the neck.
+  float sunlit = Unshaded(position + outward * _ThicknessRoot) * (1.0 - inside);
+
+  albedo *= mix(0.62, 1.06, smoothstep(0.0, 0.3, rate)) * (0.9 + 0.16 * chance.x);
+  // Broad streaks that turn with the head gather the strands into locks.
+  vec2 around = normalize((mat3(_InverseRotation) * outward).xz + 1e-4);
+  albedo *= 1.0 + 0.09 * (sin(around.x * 23.0 + around.y * 9.0) + sin(around.y * 31.0 - around.x * 6.0));
+  albedo *= 1.0 + 0.55 * dot(outward, tangent);  // Hair that dives into the mass is in its shade.
+  float key = WrappedKey(normal) * mix(0.25, 1.0, sunlit);
+  vec3 light = Ambient(normal, mix(0.5, 1.0, sunlit) - 0.55 * inside, 0.6) + uKeyColor.rgb * key;
+  float edge = 1.0 - abs(facing);
+  vec3 sheen = mix(albedo, vec3(1.0, 0.95, 0.88), 0.25);
+  color = Shoulder(albedo * light + sheen * (0.28 * edge * edge * edge * (1.0 - inside)));
+
+  // A fibre shines where it runs square to the half vector: a ring round the head, and one on each wave.
+  float offShine = dot(tangent, normalize(uToLight.xyz + toEye)) + 0.1 * chance.y - 0.13;
+  float gloss = mix(0.3, 1.0, sunlit) * smoothstep(0.0, 0.7, facing) * (1.0 + 0.9 * chance.x);
+  shine = vec4(mix(sheen, vec3(0.6), 0.25) * (0.5 * gloss), offShine / 0.17);
+  color += albedo * (0.22 * gloss * smoothstep(0.25, 0.0, abs(offShine + 0.22)));
+}
+
+void main() {
+  int strand = int(gl_GlobalInvocationID.x);
+  if (strand >= _StrandCount) return;
+  int first = strands[strand].firstSegmentIndex;
+  int rows = (strands[strand].nbSegments - 1) * _Steps + 1;
+  float identity = float(strand) / float(_AllStrands);
+  int out0 = strand * _RowsPerStrand * 2;
+  for (int row = 0; row < rows; ++row) {
+    float within = float(row % _Steps) / float(_Steps);
+    Sample s = At(first + row / _Steps, within);
+    float rate = float(row) / float(rows - 1);
+    vec3 toEye = normalize(ToEye(s.pos));
+
+    float body = dot(s.up, s.up);
+    float width = _ThicknessRoot * mix(1.0, 0.6, rate * rate) * mix(0.15, 1.0, body);
+    vec3 across = normalize(cross(s.tangent, toEye) + 1e-5) * (0.5 * width);
+
+    vec3 color = vec3(0.0);
+    vec4 shine = vec4(0.0);
+#ifndef DEPTH_ONLY
+#ifdef DYED
+    vec3 albedo = pow(s.color, vec3(2.0 / 2.2));
+#else
+    vec3 albedo = ToLinear(_BaseColor.rgb);
+#endif
+    vec3 level = (s.pos - _ScalpWorldPosition.xyz) * vec3(1.0, 0.01, 1.0);
+    Light(albedo, s.pos, s.tangent, body > 0.01 ? s.up : normalize(level), toEye, rate, identity, color, shine);
+#endif
+    int at = out0 + row * 2;
+    ribbons[at] = RibbonVertex(Store(s.pos + across), Float4(color.r, color.g, color.b, 1.0),
+                               Float4(shine.r, shine.g, shine.b, shine.a));
+    ribbons[at + 1] = RibbonVertex(Store(s.pos - across), Float4(color.r, color.g, color.b, -1.0),
+                                   Float4(shine.r, shine.g, shine.b, shine.a));
+  }
+}
+#endif
