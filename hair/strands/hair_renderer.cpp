@@ -1,5 +1,8 @@
 #include "hair/strands/hair_renderer.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/time.h"
 #include "engine/render/camera_pass.h"
 #include "engine/render/frame.h"
@@ -38,6 +41,16 @@ void RibbonBatchRenderer::Collect(DrawList& list) {
 void HairRenderer::ChangeMaterial(MaterialRef newMaterial) {
   material = std::move(newMaterial);
   _localMaterial = nullptr;
+}
+
+void HairRenderer::OnEdited() {
+  _localMaterial = nullptr;
+  if (!material) return;
+  std::string shader = material->shader;
+  std::ranges::transform(shader, shader.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (shader.find("tressora") == std::string::npos) {
+    LogError("The material {} does not use the Tressora shader. Material is discarded.", material->shader);
+  }
 }
 
 void HairRenderer::UpdateMaterial() {

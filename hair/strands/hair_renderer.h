@@ -48,6 +48,9 @@ public:
   Handle<Camera> shadowCamera;
 
   void ChangeMaterial(MaterialRef newMaterial);
+  /// Call after setting the fields: the next frame makes a new copy of `material`, and a material whose
+  /// shader is not a strand shader is reported (it stays in use).
+  void OnEdited();
   void UpdateMaterial();
   /// Chooses the density for a camera that is about to draw, and lays its ribbons.
   void PrepareFor(const Camera& camera);
