@@ -27,23 +27,36 @@ uniform vec4 _BaseColor;
 uniform vec4 _ScalpWorldPosition;
 uniform mat4 _InverseRotation;
 
-struct Sample {
-  vec3 pos;
-  vec3 tangent;
-  vec3 up;
-  vec3 color;
-};
+// The most points of a strand that are rounded off; those past it are drawn as simulated.
+const int kMostPoints = 32;
 
-Sample At(int slot, float within) {
-  Sample s = Sample(Load(shading[slot].pos), Load(shading[slot].tangent), Load(shading[slot].up),
-                    Load(shading[slot].colorLerp));
-  if (within > 0.0) {
-    s.pos = mix(s.pos, Load(shading[slot + 1].pos), within);
-    s.tangent = mix(s.tangent, Load(shading[slot + 1].tangent), within);
-    s.up = mix(s.up, Load(shading[slot + 1].up), within);
-    s.color = mix(s.color, Load(shading[slot + 1].colorLerp), within);
+// The strand's points, the corners of the simulated line rounded off over two segments to each side, so
+// that a tangle reads as soft waves and clumps and not as a zigzag of straight segments. The root and the
+// tip stay where they are. Each record is read once.
+void RoundOff(int first, int count, out vec3 points[kMostPoints]) {
+  vec3 raw[kMostPoints];
+  for (int i = 0; i < count; ++i) raw[i] = Load(shading[first + i].pos);
+  for (int i = 0; i < count; ++i) {
+    if (i == 0 || i == count - 1) {
+      points[i] = raw[i];
+    } else if (i == 1 || i == count - 2) {
+      points[i] = 0.5 * raw[i] + 0.25 * (raw[i - 1] + raw[i + 1]);
+    } else {
+      points[i] = 0.375 * raw[i] + 0.25 * (raw[i - 1] + raw[i + 1]) + 0.0625 * (raw[i - 2] + raw[i + 2]);
+    }
   }
-  return s;
+}
+
+vec3 PointAt(int i, int count, vec3 points[kMostPoints]) { return points[clamp(i, 0, count - 1)]; }
+
+// Between two points the strand follows a curve through them and their neighbours, not a straight line.
+vec3 Curve(int i, float t, int count, vec3 points[kMostPoints]) {
+  vec3 p0 = PointAt(i - 1, count, points);
+  vec3 p1 = PointAt(i, count, points);
+  vec3 p2 = PointAt(i + 1, count, points);
+  vec3 p3 = PointAt(i + 2, count, points);
+  return 0.5 * (2.0 * p1 + (p2 - p0) * t + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * t * t +
+                (3.0 * (p1 - p2) + p3 - p0) * t * t * t);
 }
 
 #ifdef HAS_SelfShadowMap
@@ -67,16 +80,19 @@ void Light(vec3 albedo, vec3 position, vec3 tangent, vec3 outward, vec3 toEye, f
   vec2 chance = fract(identity * vec2(7919.37, 3571.71)) - 0.5;
   vec3 normal = normalize(outward - tangent * (0.9 * dot(outward, tangent)));
   float facing = dot(normal, toEye);
-  float inside = smoothstep(-0.1, -0.55, dot(outward, toEye));  // The far curtain, seen past the neck.
+  // The far curtain, seen past the neck. What stands above the head is not behind anything.
+  float low = smoothstep(0.06, -0.08, position.y - _ScalpWorldPosition.y);
+  float inside = smoothstep(-0.1, -0.55, dot(outward, toEye)) * low;
   float sunlit = Unshaded(position + outward * _ThicknessRoot) * (1.0 - inside);
 
-  albedo *= mix(0.62, 1.06, smoothstep(0.0, 0.3, rate)) * (0.9 + 0.16 * chance.x);
+  albedo *= mix(0.8, 1.04, smoothstep(0.0, 0.3, rate)) * (0.9 + 0.16 * chance.x);
   // Broad streaks that turn with the head gather the strands into locks.
   vec2 around = normalize((mat3(_InverseRotation) * outward).xz + 1e-4);
   albedo *= 1.0 + 0.09 * (sin(around.x * 23.0 + around.y * 9.0) + sin(around.y * 31.0 - around.x * 6.0));
-  albedo *= 1.0 + 0.55 * dot(outward, tangent);  // Hair that dives into the mass is in its shade.
+  albedo *= 1.0 + 0.3 * clamp(dot(outward, tangent), -1.0, 0.5);  // Hair that dives into the mass is in its shade.
   float key = WrappedKey(normal) * mix(0.25, 1.0, sunlit);
-  vec3 light = Ambient(normal, mix(0.5, 1.0, sunlit) - 0.55 * inside, 0.6) + uKeyColor.rgb * key;
+  // Hair in its own shade keeps its colour, only darker: no crease tint, which turns blonde brown.
+  vec3 light = Ambient(normal, mix(0.62, 1.0, sunlit), 0.6) * (1.0 - 0.3 * inside) + uKeyColor.rgb * key;
   float edge = 1.0 - abs(facing);
   vec3 sheen = mix(albedo, vec3(1.0, 0.95, 0.88), 0.25);
   color = Shoulder(albedo * light + sheen * (0.28 * edge * edge * edge * (1.0 - inside)));
@@ -92,34 +108,44 @@ void main() {
   int strand = int(gl_GlobalInvocationID.x);
   if (strand >= _StrandCount) return;
   int first = strands[strand].firstSegmentIndex;
-  int rows = (strands[strand].nbSegments - 1) * _Steps + 1;
+  int count = min(strands[strand].nbSegments, kMostPoints);
+  int rows = (count - 1) * _Steps + 1;
   float identity = float(strand) / float(_AllStrands);
   int out0 = strand * _RowsPerStrand * 2;
+  vec3 points[kMostPoints];
+  RoundOff(first, count, points);
   for (int row = 0; row < rows; ++row) {
+    int i = row / _Steps;
     float within = float(row % _Steps) / float(_Steps);
-    Sample s = At(first + row / _Steps, within);
+    vec3 pos = within > 0.0 ? Curve(i, within, count, points) : points[i];
+    vec3 along = PointAt(i + 1, count, points) - PointAt(i - 1, count, points);
+    vec3 tangent = dot(along, along) > 1e-12 ? normalize(along) : Load(shading[first + i].tangent);
+    vec3 up = Load(shading[first + i].up);
+    if (within > 0.0) up = mix(up, Load(shading[first + i + 1].up), within);
     float rate = float(row) / float(rows - 1);
-    vec3 toEye = normalize(ToEye(s.pos));
+    vec3 toEye = normalize(ToEye(pos));
 
-    float body = dot(s.up, s.up);
+    float body = dot(up, up);
     float width = _ThicknessRoot * mix(1.0, 0.6, rate * rate) * mix(0.15, 1.0, body);
-    vec3 across = normalize(cross(s.tangent, toEye) + 1e-5) * (0.5 * width);
+    vec3 across = normalize(cross(tangent, toEye) + 1e-5) * (0.5 * width);
 
     vec3 color = vec3(0.0);
     vec4 shine = vec4(0.0);
 #ifndef DEPTH_ONLY
 #ifdef DYED
-    vec3 albedo = pow(s.color, vec3(2.0 / 2.2));
+    vec3 dye = Load(shading[first + i].colorLerp);
+    if (within > 0.0) dye = mix(dye, Load(shading[first + i + 1].colorLerp), within);
+    vec3 albedo = pow(dye, vec3(2.0 / 2.2));
 #else
     vec3 albedo = ToLinear(_BaseColor.rgb);
 #endif
-    vec3 level = (s.pos - _ScalpWorldPosition.xyz) * vec3(1.0, 0.01, 1.0);
-    Light(albedo, s.pos, s.tangent, body > 0.01 ? s.up : normalize(level), toEye, rate, identity, color, shine);
+    vec3 level = (pos - _ScalpWorldPosition.xyz) * vec3(1.0, 0.01, 1.0);
+    Light(albedo, pos, tangent, body > 0.01 ? up : normalize(level), toEye, rate, identity, color, shine);
 #endif
     int at = out0 + row * 2;
-    ribbons[at] = RibbonVertex(Store(s.pos + across), Float4(color.r, color.g, color.b, 1.0),
+    ribbons[at] = RibbonVertex(Store(pos + across), Float4(color.r, color.g, color.b, 1.0),
                                Float4(shine.r, shine.g, shine.b, shine.a));
-    ribbons[at + 1] = RibbonVertex(Store(s.pos - across), Float4(color.r, color.g, color.b, -1.0),
+    ribbons[at + 1] = RibbonVertex(Store(pos - across), Float4(color.r, color.g, color.b, -1.0),
                                    Float4(shine.r, shine.g, shine.b, shine.a));
   }
 }
