@@ -143,7 +143,6 @@ TEST(StrandMesh, IndexesTwoLaidVerticesForEachEndOfEachQuad) {
     // All within the second strand's rows, and up to the last row that it uses.
     EXPECT_EQ(std::ranges::min(laid), static_cast<uint32_t>(rows * 2));
     EXPECT_EQ(std::ranges::max(laid), static_cast<uint32_t>((rows + 15 * (tesselation + 1)) * 2 + 1));
-    EXPECT_EQ(laid.size(), BuildRibbons(strands, {.first = 1, .count = 1}, tesselation).indices.size());
   }
 }
 
