@@ -26,6 +26,16 @@ uniform float _ThicknessRoot;
 uniform vec4 _BaseColor;
 uniform vec4 _ScalpWorldPosition;
 uniform mat4 _InverseRotation;
+uniform vec4 _Occluder;  // A ball that hides what lies behind it: its centre, and its radius or 0.
+
+// Whether the head hides a point from the eye: the way from the point to the eye goes through the ball.
+bool Hidden(vec3 position, vec3 toEye) {
+  if (_Occluder.w <= 0.0) return false;
+  vec3 offset = position - _Occluder.xyz;
+  float along = dot(offset, toEye);
+  float outside = dot(offset, offset) - _Occluder.w * _Occluder.w;
+  return outside > 0.0 && along < 0.0 && along * along > outside;
+}
 
 // The most points of a strand that are rounded off; those past it are drawn as simulated.
 const int kMostPoints = 32;
@@ -128,6 +138,8 @@ void main() {
     float body = dot(up, up);
     float width = _ThicknessRoot * mix(1.0, 0.6, rate * rate) * mix(0.15, 1.0, body);
     vec3 across = normalize(cross(tangent, toEye) + 1e-5) * (0.5 * width);
+    // Hair behind the head is laid without width: the driver drops its triangles before any pixel.
+    if (Hidden(pos, toEye)) across = vec3(0.0);
 
     vec3 color = vec3(0.0);
     vec4 shine = vec4(0.0);

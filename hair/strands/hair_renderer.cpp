@@ -133,7 +133,9 @@ void HairRenderer::PrepareFor(const Camera& camera) {
 void HairRenderer::LayRibbons(const Camera& camera, const Material& drawnWith, int lastGroup) {
   const HairSimulation& simulation = object().Require<HairSimulation>();
   const int seen = _strandsUpTo.at(std::clamp(lastGroup, 0, kLodCount - 1));
-  if (!_ribbons || !simulation.strandBuffer || seen == 0) return;
+  // A camera that does not see the strands' layer, such as the one of the interface, lays nothing.
+  if (!_ribbons || !simulation.strandBuffer || seen == 0 || !InMask(camera.cullingMask, object().layer))
+    return;
   static_cast<ShaderProperties&>(_layer) = drawnWith;
   _layer.SetBuffer("_Strands", simulation.strandBuffer);
   _layer.SetBuffer("_Ribbons", _ribbons);
@@ -141,6 +143,8 @@ void HairRenderer::LayRibbons(const Camera& camera, const Material& drawnWith, i
   _layer.SetInt("_AllStrands", static_cast<int>(simulation.strands.size()));
   _layer.SetInt("_RowsPerStrand", _rowsPerStrand);
   _layer.SetInt("_Steps", tesselation + 1);
+  const float hiding = shadowCamera == &camera ? 0 : occluderRadius;
+  _layer.SetVector("_Occluder", Vec4(object().Position(), hiding));
   BindFrameUniforms(camera);
   _layer.Dispatch("LayRibbons", (seen + kThreadsPerGroup - 1) / kThreadsPerGroup);
 }

@@ -44,6 +44,9 @@ public:
   int tesselation = 0;          ///< Extra quads for each segment.
   float distanceForMaxDetail = 0.2f;
   float distanceForMinDetail = 10;
+  /// The radius of a ball about the object that hides the strands behind it from a camera, as a head does;
+  /// they are then not drawn. 0 for none. The self-shadow map sees them all.
+  float occluderRadius = 0;
   /// This camera sees only the depth of a few wide strands, which is all that a soft shadow needs.
   Handle<Camera> shadowCamera;
 

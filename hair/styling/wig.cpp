@@ -27,6 +27,7 @@ HairSimulation& AddStrands(Object& head, const Haircut& cut, std::optional<Color
   renderer.updateMaterial = true;  // The light moves, and the shadow's matrix with it.
   renderer.distanceForMaxDetail = 6;
   renderer.distanceForMinDetail = 40;
+  renderer.occluderRadius = 0.17f;  // Well inside the skull, which hides all that lies behind it.
   renderer.OnEdited();
 
   auto& shadow = scalp.Add<HairSelfShadowCaster>(light);
