@@ -93,16 +93,17 @@ void Light(vec3 albedo, vec3 position, vec3 tangent, vec3 outward, vec3 toEye, f
   // The far curtain, seen past the neck. What stands above the head is not behind anything.
   float low = smoothstep(0.06, -0.08, position.y - _ScalpWorldPosition.y);
   float inside = smoothstep(-0.1, -0.55, dot(outward, toEye)) * low;
-  float sunlit = Unshaded(position + outward * _ThicknessRoot) * (1.0 - inside);
+  // The far curtain is lit by what comes round the head, so that it stays the hair's own colour.
+  float sunlit = mix(Unshaded(position + outward * _ThicknessRoot), 0.55, inside);
 
-  albedo *= mix(0.8, 1.04, smoothstep(0.0, 0.3, rate)) * (0.9 + 0.16 * chance.x);
+  albedo *= mix(0.8, 1.04, smoothstep(0.0, 0.3, rate)) * (0.93 + 0.1 * chance.x);
   // Broad streaks that turn with the head gather the strands into locks.
   vec2 around = normalize((mat3(_InverseRotation) * outward).xz + 1e-4);
-  albedo *= 1.0 + 0.09 * (sin(around.x * 23.0 + around.y * 9.0) + sin(around.y * 31.0 - around.x * 6.0));
+  albedo *= 1.0 + 0.12 * (sin(around.x * 23.0 + around.y * 9.0) + sin(around.y * 31.0 - around.x * 6.0));
   albedo *= 1.0 + 0.3 * clamp(dot(outward, tangent), -1.0, 0.5);  // Hair that dives into the mass is in its shade.
   float key = WrappedKey(normal) * mix(0.25, 1.0, sunlit);
   // Hair in its own shade keeps its colour, only darker: no crease tint, which turns blonde brown.
-  vec3 light = Ambient(normal, mix(0.62, 1.0, sunlit), 0.6) * (1.0 - 0.3 * inside) + uKeyColor.rgb * key;
+  vec3 light = Ambient(normal, mix(0.62, 1.0, sunlit), 0.6) * (1.0 - 0.2 * inside) + uKeyColor.rgb * key;
   float edge = 1.0 - abs(facing);
   vec3 sheen = mix(albedo, vec3(1.0, 0.95, 0.88), 0.25);
   color = Shoulder(albedo * light + sheen * (0.28 * edge * edge * edge * (1.0 - inside)));
@@ -112,6 +113,9 @@ void Light(vec3 albedo, vec3 position, vec3 tangent, vec3 outward, vec3 toEye, f
   float gloss = mix(0.3, 1.0, sunlit) * smoothstep(0.0, 0.7, facing) * (1.0 + 0.9 * chance.x);
   shine = vec4(mix(sheen, vec3(0.6), 0.25) * (0.5 * gloss), offShine / 0.17);
   color += albedo * (0.22 * gloss * smoothstep(0.25, 0.0, abs(offShine + 0.22)));
+  // The far curtain, seen past the neck, is the hair's own colour a little darker: lit as the rest, a pale
+  // colour comes out olive or brown.
+  color = mix(color, Shoulder(albedo * 0.78), 0.85 * inside);
 }
 
 void main() {
