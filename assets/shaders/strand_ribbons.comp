@@ -37,34 +37,20 @@ bool Hidden(vec3 position, vec3 toEye) {
   return outside > 0.0 && along < 0.0 && along * along > outside;
 }
 
-// The most points of a strand that are rounded off; those past it are drawn as simulated.
-const int kMostPoints = 32;
+// The simulated point `k` of a strand of `count` from `first`; past an end, that end.
+vec3 Raw(int first, int count, int k) { return Load(shading[first + clamp(k, 0, count - 1)].pos); }
 
-// The strand's points, the corners of the simulated line rounded off over two segments to each side, so
-// that a tangle reads as soft waves and clumps and not as a zigzag of straight segments. The root and the
-// tip stay where they are. Each record is read once.
-void RoundOff(int first, int count, out vec3 points[kMostPoints]) {
-  vec3 raw[kMostPoints];
-  for (int i = 0; i < count; ++i) raw[i] = Load(shading[first + i].pos);
-  for (int i = 0; i < count; ++i) {
-    if (i == 0 || i == count - 1) {
-      points[i] = raw[i];
-    } else if (i == 1 || i == count - 2) {
-      points[i] = 0.5 * raw[i] + 0.25 * (raw[i - 1] + raw[i + 1]);
-    } else {
-      points[i] = 0.375 * raw[i] + 0.25 * (raw[i - 1] + raw[i + 1]) + 0.0625 * (raw[i - 2] + raw[i + 2]);
-    }
-  }
+// Point `k` with the corners of the simulated line rounded off over two segments to each side, from the
+// simulated points k - 2 to k + 2, so that a tangle reads as soft waves and clumps and not as a zigzag of
+// straight segments. The root and the tip stay where they are.
+vec3 Smooth(int k, int count, vec3 q0, vec3 q1, vec3 q2, vec3 q3, vec3 q4) {
+  if (k <= 0 || k >= count - 1) return q2;
+  if (k == 1 || k == count - 2) return 0.5 * q2 + 0.25 * (q1 + q3);
+  return 0.375 * q2 + 0.25 * (q1 + q3) + 0.0625 * (q0 + q4);
 }
 
-vec3 PointAt(int i, int count, vec3 points[kMostPoints]) { return points[clamp(i, 0, count - 1)]; }
-
 // Between two points the strand follows a curve through them and their neighbours, not a straight line.
-vec3 Curve(int i, float t, int count, vec3 points[kMostPoints]) {
-  vec3 p0 = PointAt(i - 1, count, points);
-  vec3 p1 = PointAt(i, count, points);
-  vec3 p2 = PointAt(i + 1, count, points);
-  vec3 p3 = PointAt(i + 2, count, points);
+vec3 Curve(vec3 p0, vec3 p1, vec3 p2, vec3 p3, float t) {
   return 0.5 * (2.0 * p1 + (p2 - p0) * t + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * t * t +
                 (3.0 * (p1 - p2) + p3 - p0) * t * t * t);
 }
@@ -122,47 +108,70 @@ void main() {
   int strand = int(gl_GlobalInvocationID.x);
   if (strand >= _StrandCount) return;
   int first = strands[strand].firstSegmentIndex;
-  int count = min(strands[strand].nbSegments, kMostPoints);
+  int count = strands[strand].nbSegments;
   int rows = (count - 1) * _Steps + 1;
   float identity = float(strand) / float(_AllStrands);
   int out0 = strand * _RowsPerStrand * 2;
-  vec3 points[kMostPoints];
-  RoundOff(first, count, points);
-  for (int row = 0; row < rows; ++row) {
-    int i = row / _Steps;
-    float within = float(row % _Steps) / float(_Steps);
-    vec3 pos = within > 0.0 ? Curve(i, within, count, points) : points[i];
-    vec3 along = PointAt(i + 1, count, points) - PointAt(i - 1, count, points);
+
+  // A window that slides along the strand, so that each record is read once and nothing is indexed.
+  vec3 q0 = Raw(first, count, -1);
+  vec3 q1 = Raw(first, count, 0);
+  vec3 q2 = Raw(first, count, 1);
+  vec3 q3 = Raw(first, count, 2);
+  vec3 q4 = Raw(first, count, 3);
+  vec3 before = q1;
+  vec3 here = q1;
+  vec3 next = Smooth(1, count, q0, q1, q2, q3, q4);
+  q0 = q1, q1 = q2, q2 = q3, q3 = q4, q4 = Raw(first, count, 4);
+  vec3 afterNext = Smooth(2, count, q0, q1, q2, q3, q4);
+
+  for (int i = 0; i < count; ++i) {
+    vec3 along = next - before;
     vec3 tangent = dot(along, along) > 1e-12 ? normalize(along) : Load(shading[first + i].tangent);
-    vec3 up = Load(shading[first + i].up);
-    if (within > 0.0) up = mix(up, Load(shading[first + i + 1].up), within);
-    float rate = float(row) / float(rows - 1);
-    vec3 toEye = normalize(ToEye(pos));
+    vec3 nodeUp = Load(shading[first + i].up);
+    int steps = i < count - 1 ? _Steps : 1;
+    for (int step = 0; step < steps; ++step) {
+      float within = float(step) / float(_Steps);
+      int row = i * _Steps + step;
+      vec3 pos = here;
+      vec3 up = nodeUp;
+      if (step > 0) {
+        pos = Curve(before, here, next, afterNext, within);
+        up = mix(nodeUp, Load(shading[first + i + 1].up), within);
+      }
+      float rate = float(row) / float(rows - 1);
+      vec3 toEye = normalize(ToEye(pos));
 
-    float body = dot(up, up);
-    float width = _ThicknessRoot * mix(1.0, 0.6, rate * rate) * mix(0.15, 1.0, body);
-    vec3 across = normalize(cross(tangent, toEye) + 1e-5) * (0.5 * width);
-    // Hair behind the head is laid without width: the driver drops its triangles before any pixel.
-    if (Hidden(pos, toEye)) across = vec3(0.0);
+      float body = dot(up, up);
+      float width = _ThicknessRoot * mix(1.0, 0.6, rate * rate) * mix(0.15, 1.0, body);
+      vec3 across = normalize(cross(tangent, toEye) + 1e-5) * (0.5 * width);
+      // Hair behind the head is laid without width: the driver drops its triangles before any pixel.
+      if (Hidden(pos, toEye)) across = vec3(0.0);
 
-    vec3 color = vec3(0.0);
-    vec4 shine = vec4(0.0);
+      vec3 color = vec3(0.0);
+      vec4 shine = vec4(0.0);
 #ifndef DEPTH_ONLY
 #ifdef DYED
-    vec3 dye = Load(shading[first + i].colorLerp);
-    if (within > 0.0) dye = mix(dye, Load(shading[first + i + 1].colorLerp), within);
-    vec3 albedo = pow(dye, vec3(2.0 / 2.2));
+      vec3 dye = Load(shading[first + i].colorLerp);
+      if (step > 0) dye = mix(dye, Load(shading[first + i + 1].colorLerp), within);
+      vec3 albedo = pow(dye, vec3(2.0 / 2.2));
 #else
-    vec3 albedo = ToLinear(_BaseColor.rgb);
+      vec3 albedo = ToLinear(_BaseColor.rgb);
 #endif
-    vec3 level = (pos - _ScalpWorldPosition.xyz) * vec3(1.0, 0.01, 1.0);
-    Light(albedo, pos, tangent, body > 0.01 ? up : normalize(level), toEye, rate, identity, color, shine);
+      vec3 level = (pos - _ScalpWorldPosition.xyz) * vec3(1.0, 0.01, 1.0);
+      Light(albedo, pos, tangent, body > 0.01 ? up : normalize(level), toEye, rate, identity, color, shine);
 #endif
-    int at = out0 + row * 2;
-    ribbons[at] = RibbonVertex(Store(pos + across), Float4(color.r, color.g, color.b, 1.0),
-                               Float4(shine.r, shine.g, shine.b, shine.a));
-    ribbons[at + 1] = RibbonVertex(Store(pos - across), Float4(color.r, color.g, color.b, -1.0),
-                                   Float4(shine.r, shine.g, shine.b, shine.a));
+      int at = out0 + row * 2;
+      ribbons[at] = RibbonVertex(Store(pos + across), Float4(color.r, color.g, color.b, 1.0),
+                                 Float4(shine.r, shine.g, shine.b, shine.a));
+      ribbons[at + 1] = RibbonVertex(Store(pos - across), Float4(color.r, color.g, color.b, -1.0),
+                                     Float4(shine.r, shine.g, shine.b, shine.a));
+    }
+    before = here;
+    here = next;
+    next = afterNext;
+    q0 = q1, q1 = q2, q2 = q3, q3 = q4, q4 = Raw(first, count, i + 5);
+    afterNext = Smooth(i + 3, count, q0, q1, q2, q3, q4);
   }
 }
 #endif
