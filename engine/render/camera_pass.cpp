@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -130,6 +131,13 @@ FrameUniforms UniformsFor(const Camera& camera, Quat lightRotation, const Light:
           .groundColor = Vec4(kGround * ambient, 0)};
 }
 
+/// The first light of the scene, or a plain one from the upper left of the camera.
+std::pair<Light::Settings, Quat> SceneLight(const Camera& camera) {
+  const auto& lights = Live<Light>::All();
+  if (lights.empty()) return {Light::Settings(), camera.object().Rotation() * LookRotation(-kDefaultToKey)};
+  return {lights.front()->settings, lights.front()->object().Rotation()};
+}
+
 void BeginTarget(const Camera& camera, unsigned framebuffer) {
   const Rect rect = camera.PixelRect();
   const glm::ivec4 pixels(glm::round(Vec4(rect.min, rect.Size())));
@@ -145,15 +153,17 @@ void BeginTarget(const Camera& camera, unsigned framebuffer) {
 
 }  // namespace
 
+void BindFrameUniforms(const Camera& camera) {
+  const auto [light, lightRotation] = SceneLight(camera);
+  UniformsFor(camera, lightRotation, light).Bind();
+}
+
 void DrawCamera(Camera& camera, unsigned framebuffer) {
   Camera::BeforeCull()(camera);
   LazyJob::RunAllPending();
   std::vector<DrawItem> items = Gather(camera);
 
-  const auto& lights = Live<Light>::All();
-  const Light::Settings light = lights.empty() ? Light::Settings() : lights.front()->settings;
-  const Quat lightRotation = lights.empty() ? camera.object().Rotation() * LookRotation(-kDefaultToKey)
-                                            : lights.front()->object().Rotation();
+  const auto [light, lightRotation] = SceneLight(camera);
   const RenderSettings& settings = RenderSettings::Current();
   FrameUniforms uniforms = UniformsFor(camera, lightRotation, light);
   const bool shadowed = camera.shadows && light.shadows && settings.shadowDistance > 0 &&

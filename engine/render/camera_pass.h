@@ -8,4 +8,8 @@ class Camera;
 /// sorts the renderers' draw calls, updates the camera's shadows, clears, and draws.
 void DrawCamera(Camera& camera, unsigned framebuffer);
 
+/// Binds what every scene shader knows of the camera and the light, for a kernel that works for a camera
+/// before it draws.
+void BindFrameUniforms(const Camera& camera);
+
 }  // namespace Hometide

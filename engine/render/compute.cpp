@@ -45,6 +45,11 @@ void ComputeBuffer::Bind(int binding) {
   glBindBufferBase(GL_SHADER_STORAGE_BUFFER, binding, _buffer.Id());
 }
 
+unsigned ComputeBuffer::Name() {
+  BindRange(0, 0);
+  return _buffer.Id();
+}
+
 void ComputeShader::Dispatch(std::string_view kernel, int groupsX, int groupsY, int groupsZ) const {
   std::vector<std::string> defines = Keywords();
   defines.push_back("KERNEL_" + std::string(kernel));

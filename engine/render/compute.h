@@ -50,6 +50,8 @@ public:
   void Write(std::span<const std::byte> bytes, size_t byteOffset);
   void Read(std::span<std::byte> bytes, size_t byteOffset);
   void Bind(int binding);
+  /// The OpenGL name of the buffer, which a draw may also read as vertices.
+  unsigned Name();
 
 private:
   void BindRange(size_t byteOffset, size_t size);

@@ -32,6 +32,7 @@ void HairDressing::OnCreate() {
         "the guide generator in styling tab.");
     return;
   }
+  AssignGuideZones(style);
   GeneratedHair hair = GenerateStrands(style, object().LocalToWorld(), object().Rotation());
   auto& simulation = object().Require<HairSimulation>();
   simulation.strands = std::move(hair.strands);

@@ -1,6 +1,15 @@
 #include "hair/strands/hair_renderer.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/time.h"
+#include "engine/render/camera_pass.h"
+#include "engine/render/frame.h"
+#include "engine/render/gl.h"
+#include "engine/render/shader.h"
 #include "engine/scene/object.h"
+#include "hair/strands/hair_self_shadow_caster.h"
 #include "hair/strands/hair_simulation.h"
 
 namespace Hometide::Tressora {
@@ -8,12 +17,40 @@ namespace {
 
 constexpr int kShadowGroups = 4;
 constexpr float kShadowWidening = 3;
+constexpr int kThreadsPerGroup = 64;
+
+/// What `strand_ribbons.comp` writes for each side of each row: a position, a colour and a shine.
+struct RibbonVertex {
+  Vec3 position;
+  Vec4 color;
+  Vec4 shine;
+};
+
+static_assert(sizeof(RibbonVertex) == 44);
 
 }  // namespace
+
+void RibbonBatchRenderer::Collect(DrawList& list) {
+  const Material* drawnWith = SharedMaterial().get();
+  if (!drawnWith || _indexCount == 0) return;
+  list.Add({.custom = [hair = _hair, drawnWith, first = _firstIndex, count = _indexCount] {
+    hair->DrawRibbons(*drawnWith, first, count);
+  }});
+}
 
 void HairRenderer::ChangeMaterial(MaterialRef newMaterial) {
   material = std::move(newMaterial);
   _localMaterial = nullptr;
+}
+
+void HairRenderer::OnEdited() {
+  _localMaterial = nullptr;
+  if (!material) return;
+  std::string shader = material->shader;
+  std::ranges::transform(shader, shader.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (shader.find("tressora") == std::string::npos) {
+    LogError("The material {} does not use the Tressora shader. Material is discarded.", material->shader);
+  }
 }
 
 void HairRenderer::UpdateMaterial() {
@@ -33,25 +70,37 @@ void HairRenderer::OnCreate() {
 }
 
 void HairRenderer::OnEnable() {
-  Camera::BeforeCull().Add(this, [this](const Camera& camera) { PrepareFor(camera); });
+  Camera::BeforeCull().Add(this, [this](const Camera& camera) {
+    // A self-shadow map that is due is drawn first, and the caster then prepares the hair itself.
+    const HairSelfShadowCaster* caster = object().Get<HairSelfShadowCaster>();
+    if (caster && caster->IsEnabled() && caster->IsStale()) return;
+    PrepareFor(camera);
+  });
 }
 
 void HairRenderer::OnDisable() { Camera::BeforeCull().Remove(this); }
 
 void HairRenderer::OnFirstFrame() {
-  const auto strands = std::make_shared<std::vector<Strand>>(object().Require<HairSimulation>().strands);
-  if (strands->empty()) {
+  const HairSimulation& simulation = object().Require<HairSimulation>();
+  const std::vector<Strand>& strands = simulation.strands;
+  if (strands.empty()) {
     LogWarning("The simulation does not contain any strand to render.");
     return;
   }
-  for (const StrandBatch& batch : BatchStrands(*strands, tesselation)) {
-    const MeshRef mesh = Mesh::CreateLazy(
-        [strands, batch, steps = tesselation] { return BuildRibbons(*strands, batch, steps); });
-    mesh->SetBounds(Bounds::Around(kZero, kOne));
-    auto& renderer = object().AddChild("Hair mesh").Add<MeshRenderer>(mesh);
+  const int slots = static_cast<int>(simulation.segments.size() / strands.size());
+  _rowsPerStrand = RibbonRowsPerStrand(slots, tesselation);
+  _ribbons = ComputeBuffer::Create(strands.size() * _rowsPerStrand * 2, sizeof(RibbonVertex));
+  for (const StrandBatch& batch : BatchStrands(strands, tesselation)) {
+    const std::vector<uint32_t> indices = RibbonIndices(strands, batch, tesselation, _rowsPerStrand);
+    auto& renderer = object()
+                         .AddChild("Hair mesh")
+                         .Add<RibbonBatchRenderer>(nullptr, *this, static_cast<int>(_indices.size()),
+                                                   static_cast<int>(indices.size()));
+    _indices.insert(_indices.end(), indices.begin(), indices.end());
     renderer.castShadows = renderer.receiveShadows = false;
     renderer.SetEnabled(false);
     _filtersByLod.at(batch.group).emplace_back(renderer);
+    for (int group = batch.group; group < kLodCount; ++group) _strandsUpTo[group] = batch.first + batch.count;
   }
 }
 
@@ -65,10 +114,11 @@ void HairRenderer::OnLateFrame() {
 void HairRenderer::PrepareFor(const Camera& camera) {
   if (!_localMaterial) return;
   if (shadowCamera == &camera) {
-    const MaterialRef depthOnly = _localMaterial->Clone();
-    depthOnly->SetKeyword("DEPTH_ONLY");
-    depthOnly->SetFloat("_ThicknessRoot", kShadowWidening * _materialThickness);
-    ShowGroups(kShadowGroups - 1, depthOnly);
+    _depthOnly = _localMaterial->Clone();
+    _depthOnly->SetKeyword("DEPTH_ONLY");
+    _depthOnly->SetFloat("_ThicknessRoot", kShadowWidening * _materialThickness);
+    ShowGroups(kShadowGroups - 1, _depthOnly);
+    LayRibbons(camera, *_depthOnly, kShadowGroups - 1);
     return;
   }
   const Vec3 away = camera.object().Position() - object().Position();
@@ -77,6 +127,47 @@ void HairRenderer::PrepareFor(const Camera& camera) {
   const float level = 1 + (kLodCount - 2) * (1 - farness);
   _localMaterial->SetFloat("_ThicknessRoot", (kLodCount - level) * _materialThickness);
   ShowGroups(static_cast<int>(level), _localMaterial);
+  LayRibbons(camera, *_localMaterial, static_cast<int>(level));
+}
+
+void HairRenderer::LayRibbons(const Camera& camera, const Material& drawnWith, int lastGroup) {
+  const HairSimulation& simulation = object().Require<HairSimulation>();
+  const int seen = _strandsUpTo.at(std::clamp(lastGroup, 0, kLodCount - 1));
+  // A camera that does not see the strands' layer, such as the one of the interface, lays nothing.
+  if (!_ribbons || !simulation.strandBuffer || seen == 0 || !InMask(camera.cullingMask, object().layer))
+    return;
+  static_cast<ShaderProperties&>(_layer) = drawnWith;
+  _layer.SetBuffer("_Strands", simulation.strandBuffer);
+  _layer.SetBuffer("_Ribbons", _ribbons);
+  _layer.SetInt("_StrandCount", seen);
+  _layer.SetInt("_AllStrands", static_cast<int>(simulation.strands.size()));
+  _layer.SetInt("_RowsPerStrand", _rowsPerStrand);
+  _layer.SetInt("_Steps", tesselation + 1);
+  const float hiding = shadowCamera == &camera ? 0 : occluderRadius;
+  _layer.SetVector("_Occluder", Vec4(object().Position(), hiding));
+  BindFrameUniforms(camera);
+  _layer.Dispatch("LayRibbons", (seen + kThreadsPerGroup - 1) / kThreadsPerGroup);
+}
+
+void HairRenderer::DrawRibbons(const Material& drawnWith, int first, int count) {
+  std::vector<std::string> defines = drawnWith.Keywords();
+  const Shader& shader = Shader::Get(drawnWith.shader, defines);
+  shader.Use();
+  shader.Apply(drawnWith);
+  const bool described = _vertexArray.Exists();
+  glBindVertexArray(_vertexArray.Id());
+  if (!described) {
+    glBindBuffer(GL_ARRAY_BUFFER, _ribbons->Name());
+    Gl::SetAttribute(0, 3, sizeof(RibbonVertex), offsetof(RibbonVertex, position));
+    Gl::SetAttribute(1, 4, sizeof(RibbonVertex), offsetof(RibbonVertex, color));
+    Gl::SetAttribute(2, 4, sizeof(RibbonVertex), offsetof(RibbonVertex, shine));
+    Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
+    _indices = {};
+  }
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+  glBindVertexArray(0);
+  LastFrameStats().triangles += count / 3;
 }
 
 void HairRenderer::ShowGroups(int lastGroup, const MaterialRef& drawnWith) {

@@ -19,6 +19,10 @@ public:
   float sceneCaptureDistance = 0.5f;  ///< How far behind itself the camera still sees.
 
   void Render();
+
+  /// Whether the map has yet to be drawn for this frame.
+  bool IsStale() const { return _stale; }
+
   /// From the world to the map's coordinates and depth.
   Mat4 GetShadowMatrix() const;
 

@@ -32,6 +32,12 @@ void HairSimulation::BindBuffers(ShaderProperties& kernels) const {
   kernels.SetBuffer("_SegmentsForShading", segmentForShadingBuffer);
 }
 
+void HairSimulation::OnEdited() {
+  globalStiffnessStart = Clamp(globalStiffnessStart, 0, globalStiffnessEnd);
+  globalStiffnessEnd = Clamp(globalStiffnessEnd, globalStiffnessStart, 2);
+  SetShaderConstants();
+}
+
 void HairSimulation::OnFirstFrame() {
   if (strands.empty()) {
     LogWarning("The simulation does not contain any strand to simulate. Simulation is deactivated.");

@@ -38,6 +38,10 @@ public:
   ComputeBufferRef segmentBuffer;
   ComputeBufferRef segmentForShadingBuffer;
 
+  /// Call after setting the tunables: brings `globalStiffnessStart` into 0..`globalStiffnessEnd`, then the
+  /// end into that start..2, and sends the values to the kernels.
+  void OnEdited();
+
   /// The radius that the hair can reach, in the scalp's units.
   float HairRange() const { return _hairRange; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -23,14 +24,6 @@ constexpr std::array<std::array<int, 3>, Root::kZoneCount> kZoneSets = {{{Root::
                                                                          {Root::A, Root::B, Root::AB},
                                                                          {Root::B, Root::C, Root::BC},
                                                                          {Root::A, Root::C, Root::CA}}};
-
-void AssignGuideZones(Hairstyle& style) {
-  for (Guide& guide : style.guides) {
-    if (guide.SegmentCount() < 2) throw std::invalid_argument("A guide needs at least two points.");
-    const auto distance = [&](const Root& root) { return Distance(root.localPos, guide.Start()); };
-    guide.zone = std::ranges::min_element(style.roots.Get(), {}, distance)->zone;
-  }
-}
 
 /// All of the guides, if none lies in the zone's set.
 std::vector<const Guide*> GuidesFor(int zone, const std::vector<Guide>& guides) {
@@ -141,9 +134,18 @@ private:
 
 }  // namespace
 
+void AssignGuideZones(Hairstyle& style) {
+  for (Guide& guide : style.guides) {
+    if (guide.SegmentCount() < 2) throw std::invalid_argument("A guide needs at least two points.");
+    const auto distance = [&](const Root& root) { return Distance(root.localPos, guide.Start()); };
+    guide.zone = std::ranges::min_element(style.roots.Get(), {}, distance)->zone;
+  }
+}
+
 GeneratedHair GenerateStrands(Hairstyle style, const Mat4& scalpTransform, Quat scalpRotation) {
   AssignGuideZones(style);
-  RandomStream random(style.randomSeed);
+  Random::Seed(static_cast<uint32_t>(style.randomSeed));
+  RandomStream& random = Random::Stream();
   std::vector<Root> roots(style.roots.Get().begin(), style.roots.Get().end());
   random.Shuffle(roots);
 
@@ -156,8 +158,9 @@ GeneratedHair GenerateStrands(Hairstyle style, const Mat4& scalpTransform, Quat 
   hair.segments.resize(std::max(count, 0) * slots);
   for (int i = 0; i < count; ++i) {
     const Root& root = roots[i % roots.size()];
-    hair.strands.push_back(
-        job.Execute(i, root, random.Next(), std::span(hair.segments).subspan(i * slots, slots)));
+    const int seed = random.Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    hair.strands.push_back(job.Execute(i, root, static_cast<uint32_t>(seed),
+                                       std::span(hair.segments).subspan(i * slots, slots)));
   }
   return hair;
 }

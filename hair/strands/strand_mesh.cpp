@@ -1,5 +1,7 @@
 #include "hair/strands/strand_mesh.h"
 
+#include <algorithm>
+
 namespace Hometide::Tressora {
 namespace {
 
@@ -28,26 +30,22 @@ std::vector<StrandBatch> BatchStrands(std::span<const Strand> strands, int tesse
   return batches;
 }
 
-MeshData BuildRibbons(std::span<const Strand> strands, const StrandBatch& batch, int tesselation) {
-  const int steps = tesselation + 1;
-  MeshData mesh;
+int RibbonRowsPerStrand(int slotsPerStrand, int tesselation) {
+  return std::max(slotsPerStrand - 1, 0) * (tesselation + 1) + 1;
+}
+
+std::vector<uint32_t> RibbonIndices(std::span<const Strand> strands, const StrandBatch& batch,
+                                    int tesselation, int rowsPerStrand) {
+  std::vector<uint32_t> indices;
   for (int index = batch.first; index < batch.first + batch.count; ++index) {
-    const Strand& strand = strands[index];
-    const float identity = static_cast<float>(index) / static_cast<float>(strands.size());
-    const int quads = QuadCount(strand, tesselation);
-    for (int row = 0; row <= quads; ++row) {
-      const auto start = static_cast<uint32_t>(mesh.vertices.size());
-      for (const float side : {1.0f, -1.0f}) {
-        mesh.vertices.push_back(
-            {.position = {identity, static_cast<float>(row % steps) / steps, 0},
-             .normal = {strand.firstSegmentIndex + row / steps, static_cast<float>(row) / quads, side}});
-      }
-      if (row == quads) break;
-      mesh.AddTriangle(start, start + 2, start + 1);
-      mesh.AddTriangle(start + 1, start + 2, start + 3);
+    const int quads = QuadCount(strands[index], tesselation);
+    const auto firstRow = static_cast<uint32_t>(index * rowsPerStrand);
+    for (uint32_t row = firstRow; row < firstRow + quads; ++row) {
+      const uint32_t start = row * 2;
+      indices.insert(indices.end(), {start, start + 2, start + 1, start + 1, start + 2, start + 3});
     }
   }
-  return mesh;
+  return indices;
 }
 
 }  // namespace Hometide::Tressora

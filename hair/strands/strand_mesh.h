@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/mesh_data.h"
+#include <cstdint>
 #include "hair/strands/strand.h"
 
 namespace Hometide::Tressora {
@@ -20,9 +20,13 @@ struct StrandBatch {
 /// Deals the strands, in order, into density groups, and splits a group that is too big for one mesh.
 std::vector<StrandBatch> BatchStrands(std::span<const Strand> strands, int tesselation);
 
-/// Ribbons without a shape: the material places them from the shading buffer. A vertex's position holds
-/// (strand number / strand count, fraction of the way to the next segment, 0) and its normal (segment slot,
-/// rate, side). Neighbouring quads share their vertices, so that each is shaded once and not three times.
-MeshData BuildRibbons(std::span<const Strand> strands, const StrandBatch& batch, int tesselation);
+/// The rows of laid ribbon vertices that each strand has room for: one at each end of each quad.
+int RibbonRowsPerStrand(int slotsPerStrand, int tesselation);
+
+/// Two triangles for each quad of each strand of a batch, as indices into the laid ribbon vertices: two for
+/// each row of each strand, the +1 side first. Neighbouring quads share their vertices, so that each is laid
+/// and projected once and not three times.
+std::vector<uint32_t> RibbonIndices(std::span<const Strand> strands, const StrandBatch& batch,
+                                    int tesselation, int rowsPerStrand);
 
 }  // namespace Hometide::Tressora

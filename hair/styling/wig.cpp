@@ -21,11 +21,14 @@ HairSimulation& AddStrands(Object& head, const Haircut& cut, std::optional<Color
   simulation.localStiffness = 0.02f;
   simulation.globalStiffnessStart = 0.1f;
   simulation.globalStiffnessEnd = 1.35f;
+  simulation.OnEdited();
 
   auto& renderer = scalp.Add<HairRenderer>(HairMaterial(color, kStrandWidth));
   renderer.updateMaterial = true;  // The light moves, and the shadow's matrix with it.
   renderer.distanceForMaxDetail = 6;
   renderer.distanceForMinDetail = 40;
+  renderer.occluderRadius = 0.17f;  // Well inside the skull, which hides all that lies behind it.
+  renderer.OnEdited();
 
   auto& shadow = scalp.Add<HairSelfShadowCaster>(light);
   shadow.focusDistance = 0.7f;

@@ -1,7 +1,9 @@
+#include "engine/core/random.h"
 #include "hair/strands/guide_set.h"
 #include "hair/strands/perlin.h"
 #include "hair/strands/random_utility.h"
 #include "hair/strands/strand_generator.h"
+#include "hair/strands/strand_mesh.h"
 #include "tests/hair/strands/strand_fixtures.h"
 #include "tests/support/engine_test.h"
 
@@ -95,6 +97,53 @@ TEST(StrandGenerator, RefusesOneSlotAndSurvivesCoincidentPoints) {
   style.maxSegmentCount = 4;
   style.guides = {HangingGuide(style.roots.Get()[0].localPos, 4, 0)};
   EXPECT_EQ(GenerateStrands(style).segments[0].length, 0);
+}
+
+TEST(StrandGenerator, SeedsTheSharedStreamSoThatTheHairIgnoresEarlierDraws) {
+  Hairstyle style = Tuft(5);
+  style.roots.Add({Root::B, {0.1f, 0, -0.25f}});
+  style.roots.Add({Root::A, {-0.1f, 0, -0.25f}});
+  style.hairDensity = 2;
+  style.randomSeed = -7;
+  std::vector<std::vector<StrandSegment>> grown;
+  for (const uint64_t earlier : {1u, 99u}) {
+    Random::Seed(earlier);
+    grown.push_back(GenerateStrands(style).segments);
+    // The roots are shuffled, and then each of the six strands draws its seed.
+    RandomStream expected(static_cast<uint32_t>(-7));
+    std::vector<Root> roots(style.roots.Get().begin(), style.roots.Get().end());
+    expected.Shuffle(roots);
+    for (int i = 0; i < 6; ++i) expected.Next();
+    EXPECT_EQ(Random::Stream().Next(), expected.Next()) << "after a stream seeded with " << earlier;
+  }
+  ASSERT_EQ(grown[0].size(), grown[1].size());
+  for (size_t i = 0; i < grown[0].size(); ++i) EXPECT_EQ(grown[0][i].pos, grown[1][i].pos);
+}
+
+TEST(StrandGenerator, GivesEachGuideTheZoneOfTheFirstOfItsNearestRoots) {
+  Hairstyle style;
+  style.roots = {{Root::B, {1, 0, 0}}, {Root::C, {0, 0, 1}}, {Root::BC, {0, 0, -1}}, {Root::A, {0, 0, 1}}};
+  for (const Vec3 start : {Vec3(0.9f, 0, 0), Vec3(0, 0, 0.8f), Vec3(0, 0, -2)}) {
+    style.guides.push_back(HangingGuide(start, 2));
+  }
+  AssignGuideZones(style);
+  EXPECT_THAT(style.guides, testing::ElementsAre(testing::Field(&Guide::zone, Root::B),
+                                                 testing::Field(&Guide::zone, Root::C),
+                                                 testing::Field(&Guide::zone, Root::BC)));
+}
+
+TEST(StrandMesh, IndexesTwoLaidVerticesForEachEndOfEachQuad) {
+  Strand strand{.segmentCount = 16};
+  const std::vector<Strand> strands(3, strand);
+  for (const auto [tesselation, indices] : {std::pair(0, 90), {2, 270}}) {
+    const int rows = RibbonRowsPerStrand(18, tesselation);
+    EXPECT_EQ(rows, 17 * (tesselation + 1) + 1);
+    const std::vector<uint32_t> laid = RibbonIndices(strands, {.first = 1, .count = 1}, tesselation, rows);
+    ASSERT_EQ(laid.size(), indices) << "at tesselation " << tesselation;
+    // All within the second strand's rows, and up to the last row that it uses.
+    EXPECT_EQ(std::ranges::min(laid), static_cast<uint32_t>(rows * 2));
+    EXPECT_EQ(std::ranges::max(laid), static_cast<uint32_t>((rows + 15 * (tesselation + 1)) * 2 + 1));
+  }
 }
 
 }  // namespace

@@ -153,5 +153,47 @@ TEST_F(StrandHair, ShadesTheHairBehindIt) {
   EXPECT_LT(redWith(-0.2f), redWith(0.2f) - 8);
 }
 
+TEST_F(StrandHair, KeepsTheStiffnessRangeInOrderWhenItIsEdited) {
+  HairSimulation& hair = NewObject("Scalp").Add<HairSimulation>();
+
+  struct Case {
+    float start, end, clampedStart, clampedEnd;
+  };
+
+  for (const auto [start, end, clampedStart, clampedEnd] : {Case{0.1f, 1.35f, 0.1f, 1.35f},
+                                                            {0.5f, 0.3f, 0.3f, 0.3f},
+                                                            {-1, 0.3f, 0, 0.3f},
+                                                            {0.2f, 3, 0.2f, 2},
+                                                            {3, 2.5f, 2.5f, 2}}) {
+    hair.globalStiffnessStart = start;
+    hair.globalStiffnessEnd = end;
+    hair.OnEdited();
+    EXPECT_EQ(hair.globalStiffnessStart, clampedStart) << start << ".." << end;
+    EXPECT_EQ(hair.globalStiffnessEnd, clampedEnd) << start << ".." << end;
+  }
+}
+
+TEST_F(StrandHair, ReportsAnEditedMaterialThatIsNotForStrands) {
+  HairRenderer& renderer = Grow(Tuft(2)).object().Require<HairRenderer>();
+  for (const auto [shader, errors] : {std::pair("tressora_strand", 0), {"toy", 1}}) {
+    renderer.material = Material::Create(shader);
+    renderer.OnEdited();
+    EXPECT_EQ(LoggedCount("The material toy does not use the Tressora shader. Material is discarded."),
+              errors)
+        << shader;
+  }
+  ExpectError("does not use the Tressora shader");
+  EXPECT_EQ(renderer.material->shader, "toy");
+}
+
+TEST_F(StrandHair, ZonesTheDressingsOwnGuides) {
+  Hairstyle style = Tuft(2);
+  style.roots.Add({Root::B, {0.5f, 0, -0.25f}});
+  style.guides.push_back(HangingGuide({0.45f, 0, -0.25f}));
+  const HairDressing& dressing = Grow(style).object().Require<HairDressing>();
+  EXPECT_EQ(dressing.style.guides[0].zone, Root::A);
+  EXPECT_EQ(dressing.style.guides[1].zone, Root::B);
+}
+
 }  // namespace
 }  // namespace Hometide::Tressora
