@@ -1,5 +1,7 @@
 #include "engine/core/application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -64,6 +66,9 @@ Application& App() {
 Application::Application(RunConfig config)
     : _config(std::move(config)), _mailbox(std::make_shared<Mailbox>()) {
   if (current) throw std::logic_error("An application is running already.");
+  // One heap for all threads. The renderer's threads would each keep a heap of their own, which grows to
+  // the largest scene ever drawn and never gives it back.
+  mallopt(M_ARENA_MAX, 1);
   RunCleanups();
   current = this;
   PerRun<Clock>().startUnixMs = _config.startUnixMs != 0 ? _config.startUnixMs : SystemUnixMs();

@@ -89,6 +89,7 @@ private:
 };
 
 struct FrameState {
+  Handle<Camera> sceneCamera;  ///< A new main camera means a new scene.
   std::optional<Targets> targets;
   std::multimap<int, std::function<void()>> overlays;
   AntiAliasing antiAliasing = AntiAliasing::Automatic;
@@ -135,6 +136,14 @@ RenderTexture& DrawFrame() {
   Gl::Require();
   GlObject::DeleteDropped();
   LastFrameStats() = {};
+  // The first frame of a scene draws, or at least warms up, every program that the scene has. Those that
+  // only the scenes before it used then go, with the driver's compiled code for them.
+  Handle<Camera>& sceneCamera = PerRun<FrameState>().sceneCamera;
+  const bool newScene = Camera::Main() && sceneCamera != Camera::Main();
+  if (newScene) {
+    sceneCamera = Camera::Main();
+    Shader::ReleaseUnused();
+  }
   Targets& targets = ScreenTargets();
   const AntiAliasing mode = ChosenAntiAliasing();
   if (DrawCameras(targets.SceneFramebuffer(mode))) {
@@ -151,6 +160,7 @@ RenderTexture& DrawFrame() {
   }
   Gl::SetFlatState(BlendMode::Opaque);
   glBindVertexArray(0);
+  if (newScene) Shader::ReleaseUnused();
   return targets.output;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -80,9 +81,15 @@ GLuint Link(const std::string& name, std::initializer_list<GLuint> stages) {
   throw FatalError(fmt::format("The shader {} does not link:\n{}", name, log.data()));
 }
 
+std::unordered_map<std::string, Shader>& Programs() {
+  // Never destroyed: the context may be gone by the time the process exits.
+  static auto* programs = new std::unordered_map<std::string, Shader>();
+  return *programs;
+}
+
 template <class Build>
 Shader& Cached(std::string key, const std::vector<std::string>& defines, Build build) {
-  static std::unordered_map<std::string, Shader> programs;
+  std::unordered_map<std::string, Shader>& programs = Programs();
   for (const std::string& define : defines) key.append(" ").append(define);
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
   Gl::Require();
@@ -150,7 +157,30 @@ Shader::Shader(unsigned program) : _program(program) {
   }
 }
 
-void Shader::Use() const { glUseProgram(_program); }
+Shader::Shader(Shader&& other) noexcept
+    : _program(std::exchange(other._program, 0)),
+      _used(other._used),
+      _uniforms(std::move(other._uniforms)),
+      _storageBlocks(std::move(other._storageBlocks)) {}
+
+Shader::~Shader() {
+  if (_program != 0) glDeleteProgram(_program);
+}
+
+int Shader::ReleaseUnused() {
+  std::unordered_map<std::string, Shader>& programs = Programs();
+  const size_t before = programs.size();
+  std::erase_if(programs, [](const auto& entry) { return !entry.second._used; });
+  for (auto& [key, shader] : programs) shader._used = false;
+  return static_cast<int>(before - programs.size());
+}
+
+int Shader::Count() { return static_cast<int>(Programs().size()); }
+
+void Shader::Use() const {
+  _used = true;
+  glUseProgram(_program);
+}
 
 int Shader::Location(std::string_view name) const {
   const auto uniform = std::ranges::find(_uniforms, name, &Uniform::name);

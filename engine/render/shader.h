@@ -9,9 +9,15 @@
 namespace Hometide {
 
 /// A linked OpenGL program from `assets/shaders/`. Sources have no `#version` or precision lines and may
-/// `#include "file"`. Programs are cached for the process; one that does not build is a `FatalError`.
+/// `#include "file"`. Programs are cached until `ReleaseUnused`; one that does not build is a `FatalError`.
 class Shader {
 public:
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
+  Shader(Shader&& other) noexcept;
+  Shader& operator=(Shader&&) = delete;
+  ~Shader();
+
   /// `NAME.frag` with `NAME.vert`, or with `toy.vert` if there is none.
   static Shader& Get(const std::string& name, const std::vector<std::string>& defines = {});
   /// `NAME.comp`.
@@ -29,6 +35,12 @@ public:
   void Set(std::string_view name, const Mat4& value) const;
   /// Gives every uniform, sampler and storage block its value from `properties`.
   void Apply(const ShaderProperties& properties) const;
+
+  /// Deletes the programs that nobody has used since the last call, with the driver's compiled code for
+  /// them, and returns how many went. A reference from `Get` lasts until then.
+  static int ReleaseUnused();
+  /// How many programs there are.
+  static int Count();
 
   /// The texture unit of the light's shadow map; the units below it are the material's.
   static constexpr int kShadowUnit = 7;
@@ -49,6 +61,7 @@ private:
   explicit Shader(unsigned program);
 
   unsigned _program;
+  mutable bool _used = true;
   std::vector<Uniform> _uniforms;
   std::vector<StorageBlock> _storageBlocks;
 };

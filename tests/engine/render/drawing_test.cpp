@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -211,6 +212,30 @@ TEST_F(DrawingTest, LazyMeshesBakeOnlyOnceAFrameIsDrawnHiddenOnesToo) {
   EXPECT_TRUE(mesh->IsPending());
   DrawFrame();
   EXPECT_FALSE(mesh->IsPending());
+}
+
+TEST_F(DrawingTest, ANewSceneLetsGoOfTheProgramsThatOnlyTheScenesBeforeItDrew) {
+  const MaterialRef metal = Material::Toy({}, kBlue);
+  metal->SetKeyword("METAL");
+  Object& shiny = AddQuad({-2, 0, 0}, metal).object();
+  AddQuad({2, 0, 0}, Flat(kRed));
+  EXPECT_THAT(ColorAt(2, 0), Is(kRed));
+  const int drawn = Shader::Count();
+
+  // A new main camera begins a new scene; its first frame keeps what it draws and lets go of the rest.
+  shiny.SetActive(false);
+  camera.object().SetActive(false);
+  Camera& next = NewObject("Next camera", {0, 0, -10}).Add<Camera>();
+  next.orthographic = true;
+  next.orthographicSize = 8;
+  next.background = kBlack;
+  EXPECT_THAT(ColorAt(2, 0), Is(kRed));
+  EXPECT_EQ(Shader::Count(), drawn - 1);
+  EXPECT_THAT(ColorAt(2, 0), Is(kRed)) << "the programs in use stay";
+  EXPECT_EQ(Shader::Count(), drawn - 1);
+
+  shiny.SetActive(true);
+  EXPECT_GT(ColorAt(-2, 0).z, 0.1f) << "a program let go of is built again";
 }
 
 TEST_F(DrawingTest, AMissingShaderIsFatalAndNamed) {
