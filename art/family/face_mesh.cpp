@@ -15,8 +15,8 @@ constexpr Color kLash = Hex(0x351A14);
 constexpr Color kPupil = Hex(0x1E0F0C);
 // In profile an eye is seen edge on, narrower than from the front, and lies this far behind the face's edge.
 constexpr float kProfileEyeNarrowing = 0.6f;
-constexpr float kProfileEyeSetBack = 0.3f;    // head units
-constexpr float kProfileMouthLength = 0.75f;  // of the frontal mouth's half width
+constexpr float kProfileEyeSetBack = 0.3f;   // head units
+constexpr float kProfileMouthLength = 0.9f;  // of the frontal mouth's half width
 
 /// Where the features lie, in head units, as someone facing the person sees them.
 struct FaceLayout {
