@@ -13,6 +13,10 @@ namespace {
 constexpr float kLift = 0.014f;  // head units; enough to clear the skin halfway through a blend
 constexpr Color kLash = Hex(0x351A14);
 constexpr Color kPupil = Hex(0x1E0F0C);
+// In profile an eye is seen edge on, narrower than from the front, and lies this far behind the face's edge.
+constexpr float kProfileEyeNarrowing = 0.6f;
+constexpr float kProfileEyeSetBack = 0.3f;   // head units
+constexpr float kProfileMouthLength = 0.9f;  // of the frontal mouth's half width
 
 /// Where the features lie, in head units, as someone facing the person sees them.
 struct FaceLayout {
@@ -72,14 +76,30 @@ float TowardEnds(float t) { return 0.5f - 0.5f * std::cos(t * kPi); }
 /// Paints one expression. Every expression has the same vertices, so two of them make a blend shape.
 class FacePainter {
 public:
-  FacePainter(const Look& look, const Field& surface, FaceShape expression)
+  FacePainter(const Look& look, const Field& surface, FaceView view, FaceShape expression)
       : _layout(LayoutOf(look.who)),
         _surface(surface),
+        _view(view),
         _expression(expression),
         _browColor(Darker(look.HairColor(), 0.25f)),
-        _segments(look.closeUp ? 36 : 20) {}
+        _segments(look.closeUp ? 36 : 20) {
+    if (InProfile()) {
+      _profileEye = Vec2(EdgeAt(_layout.eye.y) - kProfileEyeSetBack, _layout.eye.y);
+      _profileMouthEdge = EdgeAt(_layout.mouthY) - 0.012f;
+    }
+  }
 
   MeshData Paint() {
+    if (InProfile()) {
+      // A profile's patches face the camera, x toward the face's edge as the camera sees it and y up.
+      const float side = Side();
+      Blush(side);
+      Eyeball(side);
+      Lashes(side);
+      Brow(side);
+      Mouth();
+      return std::move(_mesh);
+    }
     for (const float side : {-1.0f, 1.0f}) {
       Blush(side);
       Eyeball(side);
@@ -91,11 +111,50 @@ public:
   }
 
 private:
+  bool InProfile() const { return _view != FaceView::Front; }
+
+  /// 1 for a profile seen from the person's right, -1 from the left.
+  float Side() const { return YawOf(_view) > 0 ? 1 : -1; }
+
+  Projector Projection() const {
+    return {.frame = Trs(kZero, Euler(0, YawOf(_view) + 180, 0)), .lift = kLift};
+  }
+
   float Amount(FaceShape shape) const { return _expression == shape ? 1 : 0; }
 
+  /// How far toward the face's edge, along a profile patch's x, the skin reaches at a height.
+  float EdgeAt(float y) const {
+    const Projector projector = Projection();
+    const Vec3 direction(projector.frame[2]);
+    float inside = 0, outside = 2;
+    for (int step = 0; step < 14; ++step) {
+      const float x = (inside + outside) / 2;
+      const Vec3 from = TransformPoint(projector.frame, {x * Side(), y, -3});
+      (_surface.Trace(from, direction) ? inside : outside) = x;
+    }
+    return inside;
+  }
+
+  /// Toward the outer corner of an eye, along the patch's x.
+  float Outward(float side) const { return InProfile() ? -1 : side; }
+
   void Patch(int columns, int rows, const std::function<PatchPoint(float, float)>& pointAt) {
-    const Projector fromTheFront{.frame = Trs(kZero, Euler(0, 180, 0)), .lift = kLift};
-    _mesh.Append(ProjectPatch(_surface, columns, rows, pointAt, fromTheFront));
+    if (!InProfile()) {
+      const Projector fromTheFront{.frame = Trs(kZero, Euler(0, 180, 0)), .lift = kLift};
+      _mesh.Append(ProjectPatch(_surface, columns, rows, pointAt, fromTheFront));
+      return;
+    }
+    // Cast from the camera's side onto the cheek; the frame's x runs toward the face's edge on the right and
+    // away from it on the left.
+    const float side = Side();
+    _mesh.Append(ProjectPatch(
+        _surface, columns, rows,
+        [&](float u, float v) {
+          PatchPoint point = pointAt(u, v);
+          point.position.x *= side;
+          return point;
+        },
+        Projection()));
   }
 
   /// A line along a curve of {x, y, half width}.
@@ -110,7 +169,8 @@ private:
   }
 
   void Blush(float side) {
-    const Vec2 center(side * _layout.cheek.x, _layout.cheek.y + 0.02f * Amount(kFaceSmile));
+    const Vec2 center(InProfile() ? _profileEye.x - 0.06f : side * _layout.cheek.x,
+                      _layout.cheek.y + 0.02f * Amount(kFaceSmile));
     Patch(14, 4, [&](float u, float v) {
       const Vec2 offset = Vec2(std::cos(u * 2 * kPi), std::sin(u * 2 * kPi)) * v * _layout.eyeRadii.x;
       return PatchPoint{center + offset * Vec2(1.2f, 0.88f),
@@ -122,6 +182,7 @@ private:
   Vec2 OnEye(float side, Vec2 point) const {
     point /= std::max(glm::length(point), 1.0f);
     if (_expression == kFaceBlink) point.y = -0.1f - 0.42f * (1 - point.x * point.x);
+    if (InProfile()) return _profileEye + point * _layout.eyeRadii * Vec2(kProfileEyeNarrowing, 1);
     return Vec2(side * _layout.eye.x, _layout.eye.y) + point * _layout.eyeRadii;
   }
 
@@ -136,8 +197,10 @@ private:
   void Eyeball(float side) {
     EyeDisc(side, {0, 0}, _layout.eyeRadii, Hex(0xE4E2F0), kWhite, 2);
 
-    const Vec2 gaze(-0.24f * Amount(kFaceGazeRight), 0.14f * Amount(kFaceGazeUp));
-    const Vec2 iris = Vec2(-side * 0.1f, 0.03f) + gaze;
+    // In profile the eye looks ahead, so the iris sits forward; a gaze toward the viewer brings it back.
+    const Vec2 gaze(-0.24f * Amount(kFaceGazeRight) * (InProfile() ? side : 1), 0.14f * Amount(kFaceGazeUp));
+    const Vec2 iris = Vec2(InProfile() ? 0.3f : -side * 0.1f, 0.03f) + gaze;
+    const float glint = InProfile() ? -1 : 1;  // the bright one toward the face's edge
     const float size = _layout.irisSize;
     const auto layer = [&](Vec2 offset, Vec2 radii, Color top, Color bottom, int rings) {
       EyeDisc(side, iris + offset * size / _layout.eyeRadii, radii * size, top, bottom, rings);
@@ -145,13 +208,14 @@ private:
     layer({0, 0}, {0.165f, 0.195f}, Darker(_layout.irisTop, 0.3f), _layout.irisTop, 2);
     layer({0, 0}, {0.145f, 0.175f}, _layout.irisTop, _layout.irisBottom, 2);
     layer({0, 0.012f}, {0.092f, 0.11f}, kPupil, kPupil, 2);
-    layer({-0.058f, 0.08f}, {0.055f, 0.058f}, kWhite, kWhite, 1);
-    layer({0.066f, -0.075f}, {0.025f, 0.025f}, kWhite.WithAlpha(0.85f), kWhite.WithAlpha(0.85f), 1);
+    layer({-0.058f * glint, 0.08f}, {0.055f, 0.058f}, kWhite, kWhite, 1);
+    layer({0.066f * glint, -0.075f}, {0.025f, 0.025f}, kWhite.WithAlpha(0.85f), kWhite.WithAlpha(0.85f), 1);
   }
 
   void Lashes(float side) {
+    const float outward = Outward(side);
     const auto lid = [&](float angle) {
-      return OnEye(side, {side * std::cos(angle), std::sin(angle) * 0.96f});
+      return OnEye(side, {outward * std::cos(angle), std::sin(angle) * 0.96f});
     };
     Stroke(_segments, kLash, [&](float t) {
       const float open = _layout.lidWidth * Swell(std::pow(t, 1.5f), 0.6f);
@@ -160,8 +224,8 @@ private:
     });
     for (const float angle : _layout.lashAngles) {
       Stroke(5, kLash, [&](float t) {
-        const Vec2 open(side * 0.1f * t, 0.05f * t * t + angle * 0.04f * t);
-        const Vec2 closed(side * (0.11f - angle * 0.06f) * t, -angle * 0.09f * t);
+        const Vec2 open(outward * 0.1f * t, 0.05f * t * t + angle * 0.04f * t);
+        const Vec2 closed(outward * (0.11f - angle * 0.06f) * t, -angle * 0.09f * t);
         return Vec3(lid(angle) + glm::mix(open, closed, Amount(kFaceBlink)), 0.024f * (1 - t));
       });
     }
@@ -174,7 +238,9 @@ private:
     Stroke(_segments, _browColor, [&](float t) {
       const float arch = _layout.browArch * std::sin(kPi * t) * (1 - 1.4f * upset) - 0.03f * t;
       const float worry = upset * (0.09f - 0.11f * t);
-      return Vec3(side * (_layout.eye.x + glm::mix(-0.16f, 0.17f, t)), _layout.browY + arch + worry + lift,
+      const float x = InProfile() ? _profileEye.x + glm::mix(0.1f, -0.13f, t)
+                                  : side * (_layout.eye.x + glm::mix(-0.16f, 0.17f, t));
+      return Vec3(x, _layout.browY + arch + worry + lift,
                   _layout.browWidth * Swell(std::pow(t, 0.75f), 0.45f));
     });
   }
@@ -191,9 +257,17 @@ private:
     const auto middle = [&](float x) { return form.y + form.corners * x * x; };
     const auto top = [&](float x) { return middle(x) + form.upperLip * Dome(x, 0.5f); };
     const auto bottom = [&](float x) { return middle(x) - form.gap * Dome(x, 0.5f + 0.12f * smile); };
-    // `span` gives the {x, top, bottom} of the band at -1..1 across it.
+    // `span` gives the {x, top, bottom} of the band at -1..1 across it. In profile only the near half shows,
+    // from the middle at the face's edge back to the corner.
     const auto band = [&](Color color, const std::function<Vec3(float)>& span) {
       Patch(_segments, 2, [&](float u, float v) {
+        if (InProfile()) {
+          const Vec3 at = span(TowardEnds(u));
+          const float back = at.x * form.halfWidth * kProfileMouthLength * _layout.mouthSize;
+          return PatchPoint{
+              Vec2(_profileMouthEdge - back, _layout.mouthY + glm::mix(at.y, at.z, v) * _layout.mouthSize),
+              color};
+        }
         const Vec3 at = span(TowardEnds(u) * 2 - 1);
         const Vec2 point(at.x * form.halfWidth, glm::mix(at.y, at.z, v));
         return PatchPoint{Vec2(0, _layout.mouthY) + point * _layout.mouthSize, color};
@@ -222,24 +296,32 @@ private:
 
   FaceLayout _layout;
   const Field& _surface;
+  FaceView _view;
   FaceShape _expression;
   Color _browColor;
   int _segments;
+  Vec2 _profileEye{0};  // the near eye's centre, as x forward and y up
+  float _profileMouthEdge = 0;
   MeshData _mesh;
 };
 
 }  // namespace
 
+float YawOf(FaceView view) {
+  constexpr float kYaws[] = {0, 60, 90, -60, -90};
+  return kYaws[static_cast<int>(view)];
+}
+
 std::vector<std::string> FaceShapeNames() {
   return {"Upset", "Blink", "Surprise", "Smile", "GazeRight", "GazeUp"};
 }
 
-MeshData FaceMesh(const Look& look) {
+MeshData FaceMesh(const Look& look, FaceView view) {
   const Field surface(FaceSurface(look.who));
-  MeshData face = FacePainter(look, surface, kFaceShapeCount).Paint();
+  MeshData face = FacePainter(look, surface, view, kFaceShapeCount).Paint();
   for (std::string& name : FaceShapeNames()) {
     const MeshData changed =
-        FacePainter(look, surface, static_cast<FaceShape>(face.blendShapes.size())).Paint();
+        FacePainter(look, surface, view, static_cast<FaceShape>(face.blendShapes.size())).Paint();
     BlendShape shape{.name = std::move(name)};
     for (size_t i = 0; i < face.vertices.size(); ++i) {
       shape.positions.push_back(changed.vertices[i].position - face.vertices[i].position);

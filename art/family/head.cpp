@@ -6,6 +6,7 @@
 #include "art/modelling/mesher.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 
 namespace Hometide::Art {
 namespace {
@@ -20,6 +21,12 @@ constexpr float kSwingStiffness = 140;          // per second squared
 constexpr float kSwingDamping = 9;              // per second
 constexpr float kFarthestSwing = 0.3f;          // head units
 constexpr float kLongestSwingStep = 1.0f / 30;  // s; a longer one would upset the spring
+// The faces by how far round from ahead the camera is, in degrees. Each holds until the camera is a little
+// past its range, so that a head turning about a limit does not flicker.
+constexpr float kTurnedFrom = 40;
+constexpr float kSideFrom = 74;
+constexpr float kFaceHold = 5;
+constexpr float kAbove = 0.5f;  // a camera this steeply above, as the cosine, sees the front
 
 constexpr std::pair<Mood, FaceShape> kMoodShapes[] = {
     {Mood::Smile, kFaceSmile}, {Mood::Upset, kFaceUpset}, {Mood::Surprised, kFaceSurprise}};
@@ -64,6 +71,37 @@ MeshData OrnamentMesh(const Look& look) {
 
 }  // namespace
 
+FaceRenderer::FaceRenderer(std::array<MeshRef, 5> views, MaterialRef material)
+    : SkinnedMeshRenderer(views[0], std::move(material)), _views(std::move(views)) {}
+
+// Chosen as each camera gathers what to draw, so that a camera drawn in the middle of another's preparations
+// does not leave that one its view.
+void FaceRenderer::Collect(DrawList& list) {
+  const Camera& camera = list.camera;
+  const Vec3 toward =
+      camera.orthographic ? -camera.object().Forward() : camera.object().Position() - object().Position();
+  // Round the head only: a camera that looks down on a face still sees it from the front.
+  const Vec3 local = object().InverseTransformDirection(toward);
+  const float level = Length(Vec2(local.x, local.z));
+  const float yaw = level > kAbove * Length(local) ? std::atan2(local.x, local.z) * kRadToDeg : 0;
+  const auto within = [&](FaceView view, float hold) {
+    const float turn = std::abs(YawOf(view));
+    const Vec2 range = turn == 0   ? Vec2(0, kTurnedFrom)
+                       : turn < 90 ? Vec2(kTurnedFrom, kSideFrom)
+                                   : Vec2(kSideFrom, 180);
+    return (turn == 0 || (YawOf(view) > 0) == (yaw > 0)) && std::abs(yaw) >= range.x - hold &&
+           std::abs(yaw) < range.y + hold;
+  };
+  if (!within(_view, kFaceHold)) {
+    for (const FaceView view :
+         {FaceView::Front, FaceView::TurnedRight, FaceView::Right, FaceView::TurnedLeft, FaceView::Left}) {
+      if (within(view, 0)) _view = view;
+    }
+  }
+  mesh = _views[static_cast<size_t>(_view)];
+  SkinnedMeshRenderer::Collect(list);
+}
+
 Head& Head::AddTo(Object& center, const Look& look) {
   const auto meshOf = [&](std::string_view part, MeshData (*make)(const Look&)) {
     return SharedMesh(part, [=] { return make(look); }, {}, look.who, look.Hair(), look.closeUp);
@@ -79,9 +117,16 @@ Head& Head::AddTo(Object& center, const Look& look) {
   addSwinging("Ornaments", meshOf("ornaments", OrnamentMesh), Material::Toy(Finishes::kChina));
   head._hair =
       addSwinging("Hair", meshOf("hair", HairMesh), Material::Toy(Finishes::kHair, look.HairColor()));
-  head._face = &center.AddChild("Face").Add<SkinnedMeshRenderer>(
-      SharedMesh(
-          "face", [=] { return FaceMesh(look); }, FaceShapeNames(), look.who, look.HairColor(), look.closeUp),
+  const auto faceMesh = [&](std::string_view part, FaceView view) {
+    return SharedMesh(
+        part, [=] { return FaceMesh(look, view); }, FaceShapeNames(), look.who, look.HairColor(),
+        look.closeUp);
+  };
+  head._face = &center.AddChild("Face").Add<FaceRenderer>(
+      std::array{faceMesh("face", FaceView::Front), faceMesh("face turned right", FaceView::TurnedRight),
+                 faceMesh("face from the right", FaceView::Right),
+                 faceMesh("face turned left", FaceView::TurnedLeft),
+                 faceMesh("face from the left", FaceView::Left)},
       Material::Decal(kFaceUnlit));
   return head;
 }

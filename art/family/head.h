@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "art/family/face_mesh.h"
@@ -11,6 +12,23 @@
 namespace Hometide::Art {
 
 enum class Mood { Neutral, Smile, Upset, Surprised };
+
+/// Draws a face with the blend shapes of `FaceShape`, and shows each camera the view of it that reads from
+/// there: the frontal face, or a profile when the camera is well round toward a side.
+class FaceRenderer : public SkinnedMeshRenderer {
+public:
+  /// The meshes by `FaceView`.
+  FaceRenderer(std::array<MeshRef, 5> views, MaterialRef material);
+
+  /// The view shown to the camera that last drew it.
+  FaceView ShownView() const { return _view; }
+
+  void Collect(DrawList& list) override;
+
+private:
+  std::array<MeshRef, 5> _views;
+  FaceView _view = FaceView::Front;
+};
 
 struct SurfacePoint {
   Vec3 position;
@@ -37,7 +55,7 @@ public:
   void SetGaze(std::optional<Vec3> target) { _gazeTarget = target; }
 
   /// Its blend shapes are those of `FaceShape`.
-  SkinnedMeshRenderer& Face() const { return *_face; }
+  FaceRenderer& Face() const { return *_face; }
 
   /// White hair, tinted by its material. Its mesh is empty with `HairStyle::None`.
   MeshRenderer& Hair() const { return *_hair; }
@@ -63,7 +81,7 @@ private:
 
   Who _who;
   Field _surface;
-  Handle<SkinnedMeshRenderer> _face;
+  Handle<FaceRenderer> _face;
   Handle<MeshRenderer> _hair;
   Handle<Object> _swing;
   std::optional<Vec3> _hairTips;

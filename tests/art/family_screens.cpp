@@ -150,6 +150,20 @@ void Faces() {
   for (const Who who : kEveryone) sheet.AddHead({.who = who}).Face().SetBlendShapeWeight(kFaceBlink, 100);
 }
 
+/// Everyone from a three-quarter turn and from either side, resting, smiling and blinking.
+void Profiles() {
+  Sheet sheet(3, 6, {3.4f, 2.7f});
+  for (const float turn : {-55, 90, -90}) {
+    for (const Who who : kEveryone) {
+      Head& head = sheet.AddHead({.who = who}, turn);
+      if (turn == 90) head.SetMood(Mood::Smile, 0);
+    }
+  }
+  for (const Who who : kEveryone) sheet.AddHead({.who = who}, -90).SetMood(Mood::Surprised, 0);
+  for (const Who who : kEveryone) sheet.AddHead({.who = who}, 90).Face().SetBlendShapeWeight(kFaceBlink, 100);
+  for (const Who who : kEveryone) sheet.AddHead({.who = who}, 60).SetMood(Mood::Upset, 0);
+}
+
 void Hands() {
   Sheet sheet(2, 7, {0.4f, 0.2f});
   for (int pose = 0; pose <= static_cast<int>(HandPose::Press); ++pose) {
@@ -184,6 +198,7 @@ const Playtest::ScreenList kScreens{{"art_family", Family},
                                     {"art_family_outfits", Outfits},
                                     {"art_family_hair", Hairdos},
                                     {"art_family_faces", Faces},
+                                    {"art_family_profiles", Profiles},
                                     {"art_family_hands", Hands},
                                     {"art_family_father", FatherCloseUp},
                                     {"art_family_from_behind", FromBehind},

@@ -1,4 +1,5 @@
 #include "art/family/person.h"
+#include "engine/render/camera.h"
 #include "tests/support/engine_test.h"
 
 namespace Hometide::Art {
@@ -39,6 +40,70 @@ TEST_F(FamilyTest, AMoodReplacesTheLastAndThenLeavesTheFaceToTheGame) {
   RunSeconds(6);
   EXPECT_EQ(face.GetBlendShapeWeight(kFaceSmile), 40);
   EXPECT_EQ(face.GetBlendShapeWeight(kFaceBlink), 70);
+}
+
+TEST_F(FamilyTest, EachCameraSeesTheFaceFromWhereItStandsAndAHeadAtALimitDoesNotFlicker) {
+  for (const Who who : kEveryone) {
+    Person& person = AddPerson({.who = who}, {1, 0, 2}, 130);
+    FaceRenderer& face = person.GetHead().Face();
+    const Object& head = person.GetHead().object();
+    Camera& camera = NewObject("Camera").Add<Camera>();
+    // `yaw` is round from ahead toward the person's right, `pitch` up.
+    const auto seenFrom = [&](float yaw, float pitch) {
+      camera.object()
+          .SetPosition(head.TransformPoint(Euler(-pitch, yaw, 0) * kForward * 3.0f))
+          .LookAt(head.Position());
+      DrawList list{camera, {}};
+      face.Collect(list);
+      EXPECT_EQ(list.calls.size(), 1u);
+      EXPECT_EQ(face.BlendShapeCount(), kFaceShapeCount);
+      return face.ShownView();
+    };
+
+    const struct {
+      float yaw, pitch;
+      FaceView view;
+    } kCases[] = {
+        {0, 0, FaceView::Front},
+        {30, 10, FaceView::Front},
+        {-30, 0, FaceView::Front},
+        {50, 15, FaceView::TurnedRight},
+        {90, 0, FaceView::Right},
+        {90, 20, FaceView::Right},
+        {-55, 0, FaceView::TurnedLeft},
+        {-100, 0, FaceView::Left},
+        {90, 75, FaceView::Front},  // looking down on her
+        // Each face holds a little past its range, in either direction.
+        {46, 0, FaceView::TurnedRight},
+        {37, 0, FaceView::TurnedRight},
+        {32, 0, FaceView::Front},
+        {71, 0, FaceView::TurnedRight},
+        {77, 0, FaceView::TurnedRight},
+        {82, 0, FaceView::Right},
+        {71, 0, FaceView::Right},
+    };
+
+    for (const auto& [yaw, pitch, view] : kCases) {
+      EXPECT_EQ(seenFrom(yaw, pitch), view) << "from " << yaw << ", " << pitch;
+    }
+
+    // A profile lies on the side it is seen from, and it blinks.
+    for (const auto& [yaw, view] : {std::pair{90.0f, FaceView::Right}, std::pair{-90.0f, FaceView::Left}}) {
+      EXPECT_EQ(seenFrom(yaw, 0), view);
+      const auto shown = [&](float blink) {
+        face.SetBlendShapeWeight(kFaceBlink, blink);
+        return face.PosedMesh().Data().vertices;
+      };
+      const std::vector<Vertex> open = shown(0), shut = shown(100);
+      float farthest = 0;
+      for (size_t i = 0; i < open.size(); ++i) {
+        if (open[i].color.a > 0) EXPECT_GT(open[i].position.x * yaw, 0) << "vertex " << i;
+        farthest = std::max(farthest, Distance(open[i].position, shut[i].position));
+      }
+      EXPECT_GT(farthest, 0.1f);
+      face.SetBlendShapeWeight(kFaceBlink, 0);
+    }
+  }
 }
 
 TEST_F(FamilyTest, TheGripFollowsItsTargetOnATurnedAndScaledPerson) {
