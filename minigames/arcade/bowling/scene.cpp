@@ -119,7 +119,7 @@ void BuildRoom(const Level& level) {
 /// Something of the room's own, left on the near corner of the rug.
 Model NearToy(const Level& level) {
   switch (level.setting) {
-    case Setting::Bathroom:
+    case Setting::Bathroom: return Props::Rocket(level.trim).FittedTo(0.6f);  // the duck is in the bath
     case Setting::Washroom: return Props::Duck().FittedTo(0.5f);
     case Setting::Playroom: return Props::ToyBlock(ToyColor(level.theme + 3), "D").FittedTo(0.42f);
     case Setting::LivingRoom: return Props::Teddy(kOak, level.trim).FittedTo(0.62f);
@@ -149,7 +149,7 @@ void BuildAlley(const Level& level) {
         WithY(back, kFloorY + kBolsterRadius) + kForward * (kBolsterRadius - 0.2f));
   Place("Pouf", Pouf(Lighter(level.trim, 0.2f), 0.36f, kSeatHeight), kSeat);
   // The pack that the rolls came out of, and a toy, on the near corners.
-  Place("Pack", RollPack(level.wrapper), {kLane.x - 1.05f, kFloorY, kNearCorner}, {0, -12, 0}, 0.8f);
+  Place("Pack", RollPack(level.wrapper), {kLane.x - 0.95f, kFloorY, kNearCorner}, {0, -12, 0}, 0.8f);
   Place("Toy", NearToy(level).Grounded(), {kLane.x + 1.0f, kFloorY, kNearCorner + 0.05f}, {0, 25, 0});
 }
 
