@@ -30,6 +30,29 @@ Model PaperRoll(Color wrapper) {
       .WithDetail(0.55f);
 }
 
+Model RollPack(Color wrapper) {
+  constexpr float r = kRollRadius;
+  constexpr float h = kRollHeight;
+  const Model roll = Model(Finishes::kCloth)
+                         .Add(Lathe({{.08f, 0}, {r, 0}, {r, h}, {.08f, h}, {.08f, 0}}, kWhite, .035f))
+                         .Add(Lathe({{.062f, h - .02f},
+                                     {.085f, h - .02f},
+                                     {.085f, h + .004f},
+                                     {.062f, h + .004f},
+                                     {.062f, h - .02f}},
+                                    kOak, .005f));
+  // Four rolls in a soft wrap that leaves their tops bare, with a band and a label in the rolls' colour.
+  Model pack(Box({0, h * .4f, 0}, {4 * r + .04f, h * .8f, 4 * r + .04f}, Lighter(wrapper, .8f), .07f),
+             Finishes::kCloth);
+  for (const float x : {-r, r}) {
+    for (const float z : {-r, r}) pack.Add(roll, {x * 1.01f, 0, z * 1.01f});
+  }
+  return pack.Add(Box({0, h * .42f, 0}, {4 * r + .06f, .2f, 4 * r + .06f}, wrapper, .05f), Finishes::kCloth)
+      .Sticker(EmojiArt("🧻"), {0, h * .42f, -2 * r - .032f}, .34f)
+      .WithDetail(0.5f)
+      .Grounded();
+}
+
 Model BowlingBall(Color color) {
   Shape ball = Sphere(kZero, kBallRadius, color);
   for (const Vec2 hole : {Vec2(38, -17), Vec2(38, 17), Vec2(10, 0)}) {

@@ -11,6 +11,8 @@ inline constexpr float kRollHeight = 0.64f;
 
 /// Upright about its middle, with a face toward the player.
 Art::Model PaperRoll(Color wrapper);
+/// A pack of four rolls, still in its wrap, standing on y 0 with its label toward the player.
+Art::Model RollPack(Color wrapper);
 Art::Model BowlingBall(Color color);
 /// The ball as a flat icon, for the row of tries.
 Sprite BallIcon(Color color);

@@ -26,8 +26,8 @@ constexpr float kFloorY = MoveLeftAndRight::kStart.y - kBallRadius;
 constexpr Vec3 kLane{0.06f, kFloorY, 0.7f};
 /// Between the towels that keep the pins in.
 constexpr Vec2 kLaneSize{3.3f, 7.0f};
-/// The rug covers where the ball rolls and the pins stand, from before the ball to the bolster.
-constexpr Vec2 kRugSize{2.9f, 7.6f};
+/// The rug covers where the ball rolls and the pins stand, from before the ball to under the bolster.
+constexpr Vec2 kRugSize{2.9f, 7.9f};
 constexpr float kRugNear = -3.4f;
 constexpr float kBallMass = 8;
 constexpr float kBallSpeed = 8.5f;
@@ -36,7 +36,10 @@ constexpr float kHome = 2.2f;
 constexpr float kBackWall = 6.7f;
 constexpr float kBolsterRadius = 0.32f;
 constexpr Vec3 kSeat{1.35f, kFloorY, 5.45f};
-constexpr float kSeatHeight = 0.18f * kHome;
+/// High enough that her knees and hands show above the bolster.
+constexpr float kSeatHeight = 0.34f * kHome;
+/// Where the near corners of the rug lie, behind the ball's swing: a tall screen shows them.
+constexpr float kNearCorner = -3.0f;
 
 /// The far wall and the floor, in the level's room.
 void BuildRoom(const Level& level) {
@@ -113,6 +116,18 @@ void BuildRoom(const Level& level) {
   }
 }
 
+/// Something of the room's own, left on the near corner of the rug.
+Model NearToy(const Level& level) {
+  switch (level.setting) {
+    case Setting::Bathroom: return Props::Rocket(level.trim).FittedTo(0.6f);  // the duck is in the bath
+    case Setting::Washroom: return Props::Duck().FittedTo(0.5f);
+    case Setting::Playroom: return Props::ToyBlock(ToyColor(level.theme + 3), "D").FittedTo(0.42f);
+    case Setting::LivingRoom: return Props::Teddy(kOak, level.trim).FittedTo(0.62f);
+    case Setting::Hallway: break;
+  }
+  return Props::Ball(level.trim).FittedTo(0.58f);
+}
+
 void BuildAlley(const Level& level) {
   constexpr float kTowel = 0.17f;
   const Theme& theme = RoomTheme(level.theme);
@@ -133,6 +148,9 @@ void BuildAlley(const Level& level) {
   Place("Bolster", Bolster(Lighter(theme.accent, 0.2f), kCream, kBolsterRadius, kLaneSize.x + 1.1f),
         WithY(back, kFloorY + kBolsterRadius) + kForward * (kBolsterRadius - 0.2f));
   Place("Pouf", Pouf(Lighter(level.trim, 0.2f), 0.36f, kSeatHeight), kSeat);
+  // The pack that the rolls came out of, and a toy, on the near corners.
+  Place("Pack", RollPack(level.wrapper), {kLane.x - 0.95f, kFloorY, kNearCorner}, {0, -12, 0}, 0.8f);
+  Place("Toy", NearToy(level).Grounded(), {kLane.x + 1.0f, kFloorY, kNearCorner + 0.05f}, {0, 25, 0});
 }
 
 Pins& AddPin(Vec3 place, Color wrapper) {
@@ -205,7 +223,7 @@ void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level& level = Levels()[index];
-  AddStage({.lookAt = {kLane.x, kFloorY, 4.0f}, .width = 4.42f, .pitch = 22, .fieldOfView = 24});
+  AddStage({.lookAt = {kLane.x, kFloorY, 3.8f}, .width = 4.42f, .pitch = 28, .fieldOfView = 24});
   BuildAlley(level);
 
   auto& game = NewObject("GameManager").Add<GameManager>();

@@ -38,19 +38,63 @@ Model AnyToyOf(int variant) {
 /// Something left on the grass, another on each day.
 Model ToyOf(int variant) { return AnyToyOf(variant).FittedTo(0.36f); }
 
+constexpr Color kPaving = Hex(0xFBE9C8);
+
+/// A paved path toward the viewer with a hopscotch chalked on it, from 1 at the near end to 8 by the circle;
+/// its far end is at the top of the picture.
+Model Hopscotch(Color chalk, Vec2 size) {
+  constexpr float kPixels = 200;  // to a metre
+  constexpr float kCell = 68;
+  const Vec2 pixels = size * kPixels;
+  const Color line = kWhite.WithAlpha(0.9f);
+  Artwork art(static_cast<int>(pixels.x), static_cast<int>(pixels.y), kPaving);
+  art.Rectangle(pixels / 2.0f, pixels - 8.0f, Darker(kPaving, 0.05f), 24)
+      .Rectangle(pixels / 2.0f, pixels - 18.0f, kPaving, 20);
+  // Rows from the far end: 7 and 8 side by side, 6, 4 and 5, 3, 2, 1.
+  const int rows[][2] = {{7, 8}, {6, 0}, {4, 5}, {3, 0}, {2, 0}, {1, 0}};
+  float top = 26;
+  for (const auto& row : rows) {
+    const bool pair = row[1] != 0;
+    const float half = pair ? kCell : kCell / 2;
+    const float middle = pixels.x / 2;
+    art.Line({{middle - half, top},
+              {middle + half, top},
+              {middle + half, top + kCell},
+              {middle - half, top + kCell},
+              {middle - half, top}},
+             5, line);
+    if (pair) art.Line({{middle, top}, {middle, top + kCell}}, 5, line);
+    for (int i = 0; i < (pair ? 2 : 1); ++i) {
+      const float x = pair ? middle + (i == 0 ? -kCell / 2 : kCell / 2) : middle;
+      art.Text(std::to_string(row[i]), {x, top + kCell / 2 + 2}, 40, chalk);
+    }
+    top += kCell;
+  }
+  return Model().Add(Box({0, -0.006f, 0}, {size.x, 0.018f, size.y}, kWhite, 0.008f),
+                     Stretched(std::move(art), Mapping::Top), Finishes::kFloor);
+}
+
 Model Playground(const Level& level) {
   using namespace Props;
   Model garden = Garden(level.variant);
-  const Color paving = Hex(0xFBE9C8);
+  const Color paving = kPaving;
   const Shape circle = Lathe({{1.26f, -0.02f, Lighter(level.rope, 0.6f)},
                               {1.26f, 0.004f},
                               {1.16f, 0.004f, paving},
                               {0.5f, 0.004f, kWhite},
                               {0.46f, 0.004f, paving}},
                              paving, 0);
+  // The path runs from just outside the circle to beyond the bottom of a tall screen.
+  constexpr Vec2 kPath{0.9f, 2.1f};
   garden.Add(Model(circle, Finishes::kFloor).WithDetail(4))
-      .Add(ToyOf(level.variant + 1).Grounded(), {0.66f, 0, -1.36f}, {0, 30, 0}, 0.9f)
-      .Add(ToyOf(level.variant).Grounded(), {-0.62f, 0, -1.34f}, {0, -15, 0}, 0.85f);
+      .Add(Hopscotch(Darker(level.rope, 0.1f), kPath), {0, 0, -1.3f - kPath.y / 2})
+      .Add(ToyOf(level.variant + 1).Grounded(), {0.7f, 0, -1.52f}, {0, 30, 0}, 0.9f)
+      .Add(ToyOf(level.variant).Grounded(), {-0.7f, 0, -1.5f}, {0, -15, 0}, 0.85f);
+  // Sticks of chalk left beside it.
+  for (int i = 0; i < 3; ++i) {
+    garden.Add(Crayon(ToyColor(level.variant + i)), {0.53f + 0.06f * i, 0, -1.9f - 0.07f * i},
+               {0, 70.0f + 25 * i, 0}, 2.2f);
+  }
   return garden;
 }
 
@@ -140,7 +184,10 @@ void BuildScene() {
   NewObject("SceneSettings").Add<MiniGame::SceneSettings>();
   const Level& level = MiniGame::ChooseLevel(Levels());
 
-  AddStage({.lookAt = {0, 2.5f, 0},
+  // Turned toward one parent, the camera sees that one nearer and larger: look a little to that side, so that
+  // both keep clear of the edges.
+  const Vec3 aside = Euler(0, level.cameraYaw, 0) * kRight * (-0.01f * level.cameraYaw);
+  AddStage({.lookAt = Vec3(0, 2.5f, 0) + aside,
             .width = 6.2f,
             .pitch = level.cameraPitch,
             .yaw = level.cameraYaw,
