@@ -106,7 +106,8 @@ public:
     Object& object = AddStation(fmt::format("Table{}", number), CafeTable(cloth), position, cookStandsAt);
     auto& table = object.Add<Service>();
     table.ServicePosition = position + kForward * 0.64f;  // on a stool, knees under the cloth
-    table.SpawnPoint = {number == 0 ? -kDoorX : kDoorX, 0, kWall - 0.3f};  // in a doorway
+    // In a doorway, and far enough back that the way to the middle table passes behind the stool beside it.
+    table.SpawnPoint = {number == 0 ? -kDoorX : kDoorX, 0, kWall - 0.2f};
     table.foodPositionContainer = object.AddChild("Dish", kUp * (kTableHeight + 0.03f));
     table.WishFoodContainer =
         Place(object, "Wish", Bubble(cloth), kWishPlace, {kView.pitch - 8, 0, 0}).SetActive(false);
