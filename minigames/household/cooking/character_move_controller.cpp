@@ -12,15 +12,33 @@ bool CharacterMoveController::FollowAgent() {
   const auto& agent = object().Require<NavMeshAgent>();
   const Vec3 velocity = agent.DesiredVelocity();
   Face(velocity);
-  const Pose standing = Success ? Pose::Cheer : Fail ? Pose::Sulk : Pose::Idle;
+  const Vec3 left = agent.Destination() - object().Position();
+  const bool arrived = Dot(left, left) <= kReachedStopThreshold;
+  const bool seated = arrived && velocity == kZero && seatHeight;
+  // Nobody cheers or stamps on a stool: they clap, or sit still and pout.
+  const Pose still = seated ? (Success ? Pose::SitClap
+                               : Fail  ? Pose::SitStill
+                                       : Pose::Sit)
+                            : (Success ? Pose::Cheer
+                               : Fail  ? Pose::Sulk
+                                       : Pose::Idle);
   object()
       .Require<Art::Person>()
-      .Play(velocity == kZero ? standing : Pose::Walk)
+      .Play(velocity == kZero ? still : Pose::Walk)
       .SetMood(Success ? Mood::Smile
                : Fail  ? Mood::Upset
                        : Mood::Neutral);
-  const Vec3 left = agent.Destination() - object().Position();
-  return Dot(left, left) <= kReachedStopThreshold;
+  Settle(seated);
+  return arrived;
+}
+
+void CharacterMoveController::Settle(bool seated) {
+  const float lift =
+      seatHeight ? *seatHeight - object().Require<Art::Person>().Measurements().SeatHeight() : 0;
+  const Vec3 position = object().Position();
+  const float floor = position.y - _lifted;
+  _lifted = MoveTowards(_lifted, seated ? lift : 0, std::abs(lift) * 4 * Time::Delta());
+  object().SetPosition(WithY(position, floor + _lifted));
 }
 
 void CharacterMoveController::Face(Vec3 direction) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
 
 namespace Hometide::Cooking {
@@ -13,11 +15,23 @@ public:
 
   bool Fail = false;
   bool Success = false;
+  /// The top of the seat that waits where they arrive, above the floor. Without one they stand.
+  std::optional<float> seatHeight;
 
   /// Call it every frame. Returns whether the agent on its object has arrived.
   bool FollowAgent();
   /// Turns without walking.
   void Face(Vec3 direction);
+
+protected:
+  /// It comes back on the floor, where it was put.
+  void OnEnable() override { _lifted = 0; }
+
+private:
+  /// Climbs onto the seat, or down from it, in a quarter of a second.
+  void Settle(bool seated);
+
+  float _lifted = 0;  ///< How far it has climbed.
 };
 
 }  // namespace Hometide::Cooking

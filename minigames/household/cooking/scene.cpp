@@ -35,6 +35,7 @@ constexpr Vec3 kWishPlace{0, 1.7f, 0.82f};  // From the table: above the custome
 constexpr Vec3 kCratePlaces[] = {
     {-1.22f, 0, 0.02f}, {1.22f, 0, 0.02f}, {-1.22f, 0, 0.56f}, {1.22f, 0, 0.56f}};
 constexpr float kDoorX = 1.85f;
+constexpr float kStoolHeight = 0.36f;
 
 /// Lays out the stations, and remembers what the walkers must go round.
 class Cafe {
@@ -104,8 +105,9 @@ public:
     const Vec3 cookStandsAt{static_cast<float>(1 - number) * 0.28f, 0, -0.62f};
     Object& object = AddStation(fmt::format("Table{}", number), CafeTable(cloth), position, cookStandsAt);
     auto& table = object.Add<Service>();
-    table.ServicePosition = position + kForward * 0.72f;
-    table.SpawnPoint = {number == 0 ? -kDoorX : kDoorX, 0, kWall - 0.3f};  // in a doorway
+    table.ServicePosition = position + kForward * 0.64f;  // on a stool, knees under the cloth
+    // In a doorway, and far enough back that the way to the middle table passes behind the stool beside it.
+    table.SpawnPoint = {number == 0 ? -kDoorX : kDoorX, 0, kWall - 0.2f};
     table.foodPositionContainer = object.AddChild("Dish", kUp * (kTableHeight + 0.03f));
     table.WishFoodContainer =
         Place(object, "Wish", Bubble(cloth), kWishPlace, {kView.pitch - 8, 0, 0}).SetActive(false);
@@ -258,10 +260,10 @@ void BuildScene(int levelIndex) {
   std::vector<Handle<Service>> tables;
   for (int number = 0; number < 3; ++number)
     customers.Watch(*tables.emplace_back(cafe.AddTable(number, ToyColor(levelIndex + 2 * number))));
-  // Stools tucked in beside the tables, off the ways of the cook and of the customers, who eat standing.
-  for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) {
-    Place("Stool", Props::Stool(ToyColor(levelIndex + 1), 0.34f).WithDetail(0.5f), {x, 0, kTableRow + 0.18f},
-          kZero, 0.9f);
+  // A stool behind each table, where its customer climbs up to eat.
+  for (const auto& table : tables) {
+    Place("Stool", Props::Stool(ToyColor(levelIndex + 1), kStoolHeight).WithDetail(0.5f),
+          table->ServicePosition);
   }
 
   auto& mesh =
@@ -277,6 +279,7 @@ void BuildScene(int levelIndex) {
     const Look look{
         .outfit = levelIndex + i + 1, .hair = kStyles[pick % 6], .hairColor = kHair[(levelIndex + i) % 5]};
     Person& person = AddWalker(mesh, look, 1.5f);
+    person.object().Require<CharacterMoveController>().seatHeight = kStoolHeight;
     person.LookAt(cook.GetHead().object(), 0.6f);  // they watch their meal being made
     Object& customer = person.object().SetActive(false);
     customers.AIs.emplace_back(customer.Add<AIBehaviour>());

@@ -36,11 +36,13 @@ struct Row {
   float curve;  ///< How much nearer a bin stands, by the square of its distance from the middle.
   float viewWidth;
   float cornerAngle;
-  float stumpZ;     ///< Nearer for fewer bins, which are seen larger, so that the stump stays on the screen.
-  float lookAtY;    ///< Keeps the girl below the top bar.
-  float girlX;      ///< Between two bins, where she is seen whole, on the side away from the toy.
-  float girlZ;      ///< Far enough behind the bins to be seen over their lids, or level with them in a gap.
-  float middleGap;  ///< Room between the middle two bins, for the girl to stand in.
+  float stumpZ;      ///< Nearer for fewer bins, which are seen larger, so that the stump stays on the screen.
+  float lookAtY;     ///< Keeps the girl below the top bar.
+  float girlX;       ///< Between two bins, where she is seen whole, on the side away from the toy.
+  float girlZ;       ///< Far enough behind the bins to be seen over their lids, or level with them in a gap.
+  float middleGap;   ///< Room between the middle two bins, for the girl to stand in.
+  float footMargin;  ///< Of the screen's height, below the stump: a wide row would be seen low with none.
+  float bushScale;   ///< Of the bushes in the lower corners, which fill the lawn beside the stump, or 0.
 
   Vec3 StumpTop() const { return {0, kStumpHeight, stumpZ}; }
 
@@ -54,9 +56,9 @@ struct Row {
 };
 
 const Row& RowOf(const Level& level) {
-  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 0, 3.1f, 0},
-                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 0.85f, 3.1f, 0},
-                                  {1.5f, 0.06f, 7.7f, 10, -4.3f, 2.5f, 0, 0.35f, 1.0f}};
+  static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 0, 3.1f, 0, 0.05f, 0},
+                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 0.85f, 3.1f, 0, 0.05f, 0},
+                                  {1.5f, 0.06f, 7.7f, 10, -4.3f, 2.5f, 0, 0.35f, 1.0f, 0.13f, 2.6f}};
   if (level.bins.size() < 2 || level.bins.size() > 4)
     throw std::invalid_argument("A garbage level needs two to four bins.");
   return kRows[level.bins.size() - 2];
@@ -123,6 +125,25 @@ std::pair<Vec3, float> BinPlace(const Level& level, const Row& row, size_t index
   const float x = row.BinX(index, level.bins.size());
   const Vec3 position{x, 0, -CurveOf(level, row) * x * x};
   return {position, 0.45f * kRadToDeg * std::atan2(x, position.z - row.stumpZ)};
+}
+
+/// Raises the camera until the stump stands just above the bottom of the screen, so that no strip of bare
+/// lawn lies below it; a taller screen shows more of the trees and the sky.
+void StandStumpAtTheFoot(Camera& camera, const Row& row) {
+  const Vec3 seen = camera.WorldToViewportPoint({0, 0, row.stumpZ - kStumpRadius});
+  const float height = 2 * camera.HalfExtentAt(seen.z).y;
+  camera.object().Translate(camera.object().Up() * ((seen.y - row.footMargin) * height));
+}
+
+/// A flowering bush in each lower corner of the screen, half out of it, to frame the lawn from the front.
+void AddCornerBushes(const Camera& camera, const Row& row, const Look& look) {
+  if (row.bushScale == 0) return;
+  for (const float side : {-1.0f, 1.0f}) {
+    const auto corner = Plane{}.Intersect(camera.ViewportPointToRay({0.5f + side * 0.5f, 0}));
+    if (!corner) continue;
+    Place("Bush", Props::Bush(Hex(0x7CCB5E), look.petals).WithDetail(0.6f),
+          *corner + Vec3(-side * 0.25f, 0, 0.7f), {0, side * 30, 0}, 2.6f);
+  }
 }
 
 void BuildGarden(const Level& level, const Row& row) {
@@ -245,8 +266,11 @@ void BuildScene() {
           .Add<LevelManager>(MiniGame::ResultTiming{.afterCelebration = 1.5f, .beforeFailure = 0.5f});
   const Level& level = MiniGame::ChooseLevel(Levels());
   const Row& row = RowOf(level);
-  AddStage({.lookAt = {0, row.lookAtY, -1.2f}, .width = row.viewWidth, .pitch = 38, .fieldOfView = 26});
+  Camera& camera =
+      AddStage({.lookAt = {0, row.lookAtY, -1.2f}, .width = row.viewWidth, .pitch = 38, .fieldOfView = 26});
+  StandStumpAtTheFoot(camera, row);
   BuildGarden(level, row);
+  AddCornerBushes(camera, row, LookOf(level));
 
   Object& canvas = Ui::AddCanvas("Icons", 1);
   canvas.Add<UIManager>().AddIcons(canvas, Ui::Emoji("♻️"), static_cast<int>(level.litter.size()), level.goal);

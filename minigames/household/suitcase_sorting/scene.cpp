@@ -26,9 +26,10 @@ Suitcase& AddSuitcase(const Level& level, Vec3 position) {
           .MoveBy("", {{1.3f, kZero}, {1.6f, {-0.3f, 0, 0}}, {2.2f, {0.35f, 0, 0.2f}}})
           .RotateBy("", {{1.3f, kZero}, {2.2f, {0, -6, 0}}}));
   Object& cap = Place(body, "Cap", CaseCap(level), HingePosition(level), kOpen);
-  cap.Add<Animator>().AddState(
-      Clip(Suitcase::kCloseState, 1.3f)
-          .Rotation("", {{0.2f, kOpen}, {1, kZero}, {1.15f, {5, 0, 0}}, {1.3f, kZero}}));
+  // It lands with a squash rather than a bounce, which would open the seam again over the clothes.
+  cap.Add<Animator>().AddState(Clip(Suitcase::kCloseState, 1.3f)
+                                   .Rotation("", {{0.2f, kOpen}, {1, kZero}})
+                                   .Scale("", {{1, Vec3(1)}, {1.12f, {1.02f, 0.9f, 1}}, {1.3f, Vec3(1)}}));
 
   auto& suitcase = body.Add<Suitcase>();
   suitcase.caseType = level.caseType;

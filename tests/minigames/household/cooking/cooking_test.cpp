@@ -1,4 +1,6 @@
+#include "art/family/person.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "minigames/household/cooking/character_move_controller.h"
 #include "minigames/household/cooking/customers.h"
@@ -58,6 +60,36 @@ TEST_F(CookingTest, AnOrderWaitsForItsTableWhichIsServedOnceEvenWithoutACustomer
   RunSeconds(6);
   EXPECT_EQ(Outcome(), Result::None);
   EXPECT_EQ(FindObject("Table0")->Require<Service>().WishFood()->Name, "Burger");
+}
+
+TEST_F(CookingTest, ACustomerEatsOnTheStoolAndSetsOffForTheNextOrderFromTheFloor) {
+  StartLevel("Cooking", 0);
+  RunSeconds(4);  // the first order, at the first table, is placed after a second
+  auto& table = FindObject("Table0")->Require<Service>();
+  Object* customer = nullptr;
+  for (const auto& ai : FindFirst<AIManager>()->AIs) {
+    if (ai->DestinationService.Get() == &table) customer = &ai->object();
+  }
+  ASSERT_NE(customer, nullptr);
+  const auto& person = customer->Require<Art::Person>();
+  float stoolTop = 0;
+  for (const auto& part : FindObject("Stool")->GetAllInChildren<MeshRenderer>())
+    stoolTop = std::max(stoolTop, part->WorldBounds().max.y);
+  const auto seat = [&] { return customer->TransformPoint(kUp * person.Measurements().SeatHeight()).y; };
+  EXPECT_EQ(person.GetAnimator().CurrentState().name, "Sit");
+  EXPECT_NEAR(seat(), stoolTop, 0.02f);
+
+  ASSERT_TRUE(table.IsCorrectFood(*table.WishFood()));
+  table.PutFood(*table.WishFood());
+  RunSeconds(1);
+  EXPECT_EQ(person.GetAnimator().CurrentState().name, "SitClap") << "Glad, and still seated.";
+  EXPECT_NEAR(seat(), stoolTop, 0.02f);
+
+  RunSeconds(4);
+  ASSERT_FALSE(customer->IsActive()) << "Gone once the table is cleared.";
+  customer->Require<AIBehaviour>().GoDestination(FindObject("Table1")->Require<Service>());
+  RunFrames(2);
+  EXPECT_NEAR(customer->Position().y, 0, 1e-4f) << "Not where they sat, nor below the floor.";
 }
 
 TEST_F(CookingTest, AnAgentWalksRoundWhatIsInItsWay) {
