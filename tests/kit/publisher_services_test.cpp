@@ -137,9 +137,12 @@ TEST_F(PublisherServices, TheValuesOfEveryAnswerAreKeptAndLoggedTogether) {
   Config().Fetch();
   ASSERT_TRUE(
       Await([this] { return Server().AnsweredRequests<ConfigApi::GetConfigRequest>("Get").size() == 2; }));
+  // The answer reaches the main loop some frames after the server has sent it, later on a busy machine.
+  const std::string merged = R"(OnGetGameConfigSuccess: {"a":"1","b":"2"})";
+  ASSERT_TRUE(Await([&] { return LoggedCount(merged) > 0; }));
   RunFrames(4);
   EXPECT_EQ(Config().GetRemoteData().at("a"), "1");
-  EXPECT_EQ(LoggedCount(R"(OnGetGameConfigSuccess: {"a":"1","b":"2"})"), 1);
+  EXPECT_EQ(LoggedCount(merged), 1);
 }
 
 TEST_F(PublisherServices, AFloorThatIsNoNumberDropsTheWholeBlock) {
