@@ -37,7 +37,7 @@ View ViewOf(const Level& level) {
   // Across the screen, the line of the throw shrinks by the cosine of the turn, and the board's width,
   // which lies across that line, shows by the sine.
   const float across = std::cos(kYaw * kDegToRad);
-  const float left = level.shooter * across - 0.85f;
+  const float left = level.shooter * across - 1.25f;
   const float right = (level.hoop.x + Court::kBoardCenter.z) * across +
                       Court::kBoardSize.x / 2 * std::sin(kYaw * kDegToRad) + 0.1f;
   return {.lookAt = {(left + right) / 2 / across, 4.0f, 0}, .width = right - left, .pitch = 14, .yaw = kYaw};

@@ -77,8 +77,9 @@ void BuildScene() {
   Court::AddFloor();
   const Vec3 ring(level.ring, kRingZ);
   const Court::Hoop hoop = Court::AddHoop(ring, 0, RoomTheme(level.variant).accent);
+  // Far enough from the father that, seen from the side, the blocks stand beside his legs, not before them.
   if (level.tower > 0)
-    Court::AddBlockTower(WithY(Lerp(level.father, ring, 0.3f), 0), level.tower, level.variant);
+    Court::AddBlockTower(WithY(Lerp(level.father, ring, 0.42f), 0), level.tower, level.variant);
 
   auto& match = NewObject("BasketballManager").Add<BasketballManager>();
   match.hoopTrigger = hoop.scoreTrigger.Add<MiniGame::TriggerListener>();

@@ -72,7 +72,7 @@ void BuildRoom(const Level& level) {
             room, kZero, kHome);
       stand("Toilet", Props::Toilet(theme.accent), 2.5f);
       if (level.setting == Setting::Bathroom) {
-        const Vec3 bath = stand("Bath", Props::Bathtub(theme.furniture), -1.35f);
+        const Vec3 bath = stand("Bath", Props::Bathtub(theme.furniture), -1.0f);
         Place("Duck", Props::Duck(), bath + Vec3(0.9f, -0.07f * kHome, -0.25f), {0, -20, 0}, kHome * 1.9f);
         break;
       }
@@ -223,7 +223,7 @@ void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level& level = Levels()[index];
-  AddStage({.lookAt = {kLane.x, kFloorY, 3.8f}, .width = 4.42f, .pitch = 28, .fieldOfView = 24});
+  AddStage({.lookAt = {kLane.x, kFloorY, 4.3f}, .width = 5.0f, .pitch = 28, .fieldOfView = 24});
   BuildAlley(level);
 
   auto& game = NewObject("GameManager").Add<GameManager>();

@@ -105,7 +105,7 @@ GridModel& AddRobot(GridManager& grid, Fan& fan) {
 void BuildScene() {
   Arcade::AddLevelKit();
   const Level& level = MiniGame::ChooseLevel(Levels());
-  AddStage({.lookAt = {2.5f, kFloorY, 5.0f}, .width = 6.25f, .pitch = 56});
+  AddStage({.lookAt = {2.5f, kFloorY, 5.25f}, .width = 6.25f, .pitch = 56});
   BuildRoom(level);
 
   Person& girl = AddPerson({.outfit = level.room}, {1.5f, kFloorY, 6.6f}, kFacingCamera - 16);
