@@ -60,8 +60,13 @@ Model Desk(int variant, bool isMath) {
   constexpr float kTop = kPaperDepth + 0.012f;
   const Theme& theme = RoomTheme(variant);
   const Color blotter = Lighter(theme.accent, 0.4f);
-  const Print top = isMath ? Tiled(Gingham(Lighter(theme.accent, 0.25f), false), 0.22f, Mapping::Front)
-                           : Tiled(Planks(kPine), 1.1f, Mapping::Front);
+  // Each level's table is another one: pale woods for the desk, cloths of another weave for the sums.
+  constexpr std::array kWoods{kPine, Hex(0xF2D2A9), Hex(0xE9C39A), Hex(0xF6DDBA), Hex(0xEDC9A4)};
+  const Color cloth = Lighter(theme.accent, 0.25f);
+  const Print top = !isMath            ? Tiled(Planks(kWoods[variant % kWoods.size()]), 1.1f, Mapping::Front)
+                    : variant % 2 == 0 ? Tiled(Gingham(cloth, false), 0.22f, Mapping::Front)
+                    : variant % 3 == 0 ? Tiled(Checks(kCream, Lighter(cloth, 0.35f)), 0.3f, Mapping::Front)
+                                       : Tiled(Gingham(cloth, true), 0.26f, Mapping::Front);
   Model desk =
       Model().Add(Box({0, kDeskFarEdge - kLength / 2, kTop + 0.025f}, {2, kLength, 0.05f}, kWhite, 0.02f),
                   top, Finishes::kFloor);
@@ -69,10 +74,14 @@ Model Desk(int variant, bool isMath) {
       .Add(Lying(Props::Eraser(), -15, 2.2f), {0.2f, -0.71f, kTop});
   if (isMath) {
     // The cloth is the blotter: the page lies straight on it.
+    // Counting blocks for the level's sums.
+    constexpr std::array<std::array<const char*, 3>, 5> kBlocks{
+        {{"1", "2", "3"}, {"4", "5", "6"}, {"+", "=", "7"}, {"−", "8", "9"}, {"×", "÷", "0"}}};
+    const auto& blocks = kBlocks[variant % kBlocks.size()];
     desk.Add(Lying(Abacus(), 8, 1.05f), {0.44f, -0.7f, kTop})
-        .Add(Lying(Props::ToyBlock(kYellow, "1"), 20, 0.9f), {-0.56f, 0.64f, kTop})
-        .Add(Lying(Props::ToyBlock(kPink, "2"), -10, 0.9f), {-0.43f, 0.66f, kTop})
-        .Add(Lying(Props::ToyBlock(kBlue, "3"), 12, 0.9f), {0.5f, 0.65f, kTop});
+        .Add(Lying(Props::ToyBlock(kYellow, blocks[0]), 20, 0.9f), {-0.56f, 0.64f, kTop})
+        .Add(Lying(Props::ToyBlock(kPink, blocks[1]), -10, 0.9f), {-0.43f, 0.66f, kTop})
+        .Add(Lying(Props::ToyBlock(kBlue, blocks[2]), 12, 0.9f), {0.5f, 0.65f, kTop});
     return desk;
   }
   return desk

@@ -24,25 +24,98 @@ constexpr Vec3 kSeat{0, 0.29f, 0.6f};
 constexpr float kGirlScale = 0.85f;
 constexpr float kWall = 1.25f;
 
+/// What hangs on the wall beside her head, one setting for each level: no two share their things.
+void AddWordsWall(int variant, const Theme& theme) {
+  const auto shelf = [&](float x, float y) {
+    Place("Shelf", Props::Shelf(0.36f, kCream, 0.16f), {x, y, kWall});
+  };
+  switch (variant % kRoomVariants) {
+    case 0:  // Her bedroom: books and a globe.
+      shelf(-0.55f, 0.62f);
+      Place("Books", Props::Books(4, variant).WithDetail(0.6f), {-0.53f, 0.62f, kWall - 0.08f}, kZero, 0.85f);
+      Place("Picture", Props::PictureFrame("🌍", 0.26f), {0.54f, 0.72f, kWall});
+      Place("Bunting", Props::Bunting(2.4f, 0.2f), {0, 1.7f, kWall}, kZero, 0.7f);
+      break;
+    case 1:  // A sunny morning by the window, with a plant on the sill.
+      Place("Window", Props::Window({0.5f, 0.46f}, theme.accent), {-0.54f, 0.8f, kWall}, kZero, 0.68f);
+      shelf(0.56f, 0.6f);
+      Place("Plant", Props::Plant(kOrange).WithDetail(0.6f), {0.56f, 0.6f, kWall - 0.08f}, kZero, 0.42f);
+      break;
+    case 2:  // The farm corner: a hen on the wall, a clock and a row of eggs.
+      Place("Clock", Props::Clock(theme.accent), {-0.56f, 0.8f, kWall}, kZero, 0.6f);
+      Place("Picture", Props::PictureFrame("🐔", 0.28f, kOak, kMint), {0.55f, 0.76f, kWall});
+      shelf(-0.56f, 0.52f);
+      Place("Vase", Props::FlowerVase(kBlue, kYellow).WithDetail(0.6f), {-0.56f, 0.52f, kWall - 0.08f}, kZero,
+            0.6f);
+      break;
+    case 3:  // A reading nook: a lion poster, a shelf with a teddy and a cactus.
+      Place("Poster", Props::PictureFrame("🦁", 0.34f, kYellow, Hex(0xFFF1C9)), {-0.54f, 0.74f, kWall});
+      shelf(0.55f, 0.58f);
+      Place("Teddy", Props::Teddy(kOak, theme.accent).WithDetail(0.6f), {0.5f, 0.58f, kWall - 0.08f},
+            {0, -15, 0}, 0.5f);
+      Place("Cactus", Props::Cactus(kPink).WithDetail(0.6f), {0.67f, 0.58f, kWall - 0.08f}, kZero, 0.95f);
+      break;
+    default:  // Evening: a rainbow picture, a lamp and a whale by the sea.
+      Place("Picture", Props::PictureFrame("🌈", 0.3f, kWhite, Hex(0xDDEFFF)), {-0.55f, 0.8f, kWall});
+      Place("Mirror", Props::PictureFrame("🐳", 0.24f, kBlue, Hex(0xE3F5FF)), {0.56f, 0.86f, kWall});
+      shelf(0.56f, 0.56f);
+      Place("Books", Props::BookStack(variant).WithDetail(0.6f), {0.56f, 0.56f, kWall - 0.08f}, {0, 10, 0},
+            0.9f);
+      Place("Bunting", Props::Bunting(2.4f, 0.2f), {0, 1.7f, kWall}, kZero, 0.7f);
+  }
+}
+
+/// The kitchen table in another corner of the house for each level.
+void AddSumsWall(int variant, const Theme& theme) {
+  switch (variant % kRoomVariants) {
+    case 2:  // The sums of the day chalked up, and the clock.
+      Place("Chalkboard", Chalkboard(variant), {-0.5f, 0.72f, kWall}, kZero, 0.85f);
+      Place("Clock", Props::Clock(theme.accent), {0.56f, 0.78f, kWall}, kZero, 0.55f);
+      break;
+    case 3:  // Under the kitchen cupboards, with a window onto the garden.
+      Place("Cupboard", Props::WallCupboard({0.4f, 0.3f, 0.2f}, theme.furniture), {-0.52f, 0.88f, kWall});
+      Place("Window", Props::Window({0.44f, 0.42f}, theme.accent), {0.58f, 0.78f, kWall}, kZero, 0.8f);
+      break;
+    case 4:  // The board again, with a shelf of jars.
+      Place("Chalkboard", Chalkboard(variant), {0.5f, 0.72f, kWall}, kZero, 0.85f);
+      Place("Shelf", Props::Shelf(0.36f, kCream, 0.16f), {-0.56f, 0.58f, kWall});
+      Place("Jars",
+            Model()
+                .Add(Props::Jar(kYellow, kRed), {-0.07f, 0, 0})
+                .Add(Props::Jar(kPink, kBlue), {0.08f, 0, 0.01f}, kZero, 0.85f)
+                .WithDetail(0.6f),
+            {-0.56f, 0.58f, kWall - 0.08f}, kZero, 1.25f);
+      break;
+    case 0:  // A party: bunting, a cake on the wall and a clock.
+      Place("Bunting", Props::Bunting(2.4f, 0.2f), {0, 1.2f, kWall}, kZero, 0.7f);
+      Place("Picture", Props::PictureFrame("🎂", 0.3f, kPink, kCream), {-0.55f, 0.74f, kWall});
+      Place("Clock", Props::Clock(kBlue), {0.56f, 0.8f, kWall}, kZero, 0.55f);
+      break;
+    default:  // By the fridge door, with a plant and a picture of the stars.
+      Place("Picture", Props::PictureFrame("🚀", 0.28f, kNavy, Hex(0xDDE4FF)), {0.55f, 0.78f, kWall});
+      Place("Shelf", Props::Shelf(0.36f, kCream, 0.16f), {-0.56f, 0.58f, kWall});
+      Place("Plant", Props::Plant(theme.accent).WithDetail(0.6f), {-0.56f, 0.58f, kWall - 0.08f}, kZero,
+            0.42f);
+  }
+}
+
 void AddRoom(int variant, bool isMath) {
   const Theme& theme = RoomTheme(variant);
   Place("Desk", Desk(variant, isMath), kZero, kDeskTilt);
   Place("Chair", Props::Chair(theme.accent), kSeat - kUp * 0.38f);
   if (isMath) {
-    // The kitchen table, with the sums of the day chalked up behind her.
     Place("Room",
-          RoomShell(Tiled(Tiles(Lighter(theme.wall, 0.3f), kCream), 0.34f), Tiled(Planks(theme.floor), 1))
+          RoomShell(variant % 2 == 0
+                        ? Tiled(Tiles(Lighter(theme.wall, 0.3f), kCream), 0.34f)
+                        : Tiled(Stripes(Lighter(theme.wall, 0.2f), Lighter(theme.wall, 0.45f)), 0.3f),
+                    Tiled(Planks(theme.floor), 1))
               .Scaled(0.6f),
           {0, -1.5f, kWall - kWallZ * 0.6f});
-    Place("Chalkboard", Chalkboard(variant), {-0.5f, 0.72f, kWall}, kZero, 0.85f);
-    Place("Clock", Props::Clock(theme.accent), {0.56f, 0.78f, kWall}, kZero, 0.55f);
+    AddSumsWall(variant, theme);
     return;
   }
   Place("Room", EmptyRoom(variant).Scaled(0.6f), {0, -1.5f, kWall - kWallZ * 0.6f});
-  Place("Shelf", Props::Shelf(0.36f, kCream, 0.16f), {-0.55f, 0.62f, kWall});
-  Place("Books", Props::Books(4, variant).WithDetail(0.6f), {-0.53f, 0.62f, kWall - 0.08f}, kZero, 0.85f);
-  Place("Picture", Props::PictureFrame("🌍", 0.26f), {0.54f, 0.72f, kWall});
-  Place("Bunting", Props::Bunting(2.4f, 0.2f), {0, 1.7f, kWall}, kZero, 0.7f);
+  AddWordsWall(variant, theme);
 }
 
 Animator& AddGirl(int outfit) {
