@@ -1,5 +1,7 @@
 #include "minigames/arcade/train/props.h"
 
+#include <array>
+
 #include "art/art.h"
 #include "art/props/props.h"
 #include "minigames/arcade/track_puzzle/playroom.h"
@@ -96,13 +98,61 @@ Model Countryside(int number) {
   return thing.WithDetail(0.4f);
 }
 
+TableKind Floor(int variant) {
+  constexpr std::array kFloors{TableKind::Wood, TableKind::PlayMat, TableKind::Gingham, TableKind::Wood,
+                               TableKind::Desk};
+  return kFloors[static_cast<size_t>(variant) % kFloors.size()];
+}
+
 void AddToys(Vec3 floor, int variant) {
-  Place("Teddy", Props::Teddy().Grounded().WithDetail(0.6f), floor + Vec3(1.6f, 0, 3.6f), {0, 20, 0}, 3.2f);
-  Place("Rings", Props::StackingRings().Grounded().WithDetail(0.6f), floor + Vec3(-1.7f, 0, 3.5f), kZero,
-        3.6f);
-  Place("Duck", Props::Duck().Grounded().WithDetail(0.6f), floor + Vec3(-1.3f, 0, -3.15f), {0, 30, 0}, 4);
-  Place("Ball", Props::Ball(ToyColor(variant + 1)).Grounded().WithDetail(0.6f), floor + Vec3(1.3f, 0, -3.2f),
-        kZero, 3.2f);
+  // At the far left, the far right, the near left and the near right of the board.
+  const std::array corners{floor + Vec3(-1.7f, 0, 3.5f), floor + Vec3(1.6f, 0, 3.6f),
+                           floor + Vec3(-1.3f, 0, -3.15f), floor + Vec3(1.3f, 0, -3.2f)};
+  const auto put = [&](int corner, const char* name, const Model& model, float yaw, float scale) {
+    Place(name, model.Grounded().WithDetail(0.6f), corners[corner], {0, yaw, 0}, scale);
+  };
+  const Color accent = RoomTheme(variant).accent;
+  switch (variant % kRoomVariants) {
+    case 0:  // The playroom's floorboards.
+      put(0, "Rings", Props::StackingRings(), 0, 3.6f);
+      put(1, "Teddy", Props::Teddy(), 20, 3.2f);
+      put(2, "Duck", Props::Duck(), 30, 4);
+      put(3, "Ball", Props::Ball(ToyColor(variant + 1)), 0, 3.2f);
+      break;
+    case 1:  // On the foam mat, with a rocket and letter blocks.
+      put(0, "Rocket", Props::Rocket(kRed), -20, 3.8f);
+      put(1, "Blocks",
+          Model()
+              .Add(Props::ToyBlock(kYellow, "A").Grounded(), {-0.06f, 0, 0.02f}, {0, 15, 0})
+              .Add(Props::ToyBlock(kPink, "B").Grounded(), {0.08f, 0, -0.03f}, {0, -20, 0})
+              .Add(Props::ToyBlock(kBlue, "C").Grounded(), {0.01f, 0.1f, 0}, {0, 5, 0}),
+          0, 3.4f);
+      put(2, "Books", Props::BookStack(variant), 20, 3);
+      put(3, "Plant", Props::Plant(accent), 0, 1.5f);
+      break;
+    case 2:  // Laid out on the kitchen table's cloth, beside tea and cake.
+      put(0, "Fruit", Props::FruitBowl(accent), 0, 4);
+      put(1, "Teapot", Props::Teapot(kRed), -30, 3);
+      put(2, "Cookies",
+          Model()
+              .Add(Props::Plate(accent))
+              .Add(Props::Cookie(), {-0.03f, 0.014f, -0.015f})
+              .Add(Props::Cookie(), {0.035f, 0.02f, 0.015f}, {0, 70, 10}),
+          0, 3.5f);
+      put(3, "Mug", Props::Mug(kViolet, kBrown), -40, 5.5f);
+      break;
+    case 3:  // The living room, by the standard lamp.
+      put(0, "Plant", Props::Plant(accent), 0, 1.6f);
+      put(1, "Lamp", Props::Lamp(kButter, 1.1f), 0, 1.3f);
+      put(2, "Cactus", Props::Cactus(kPink), 0, 3.2f);
+      put(3, "Vase", Props::FlowerVase(kBlue, kYellow), 0, 4);
+      break;
+    default:  // On the tiles at bedtime: a lamp, a sleepy bear and a bedtime story.
+      put(0, "Lamp", Props::Lamp(kPink, 0.4f), 0, 2.5f);
+      put(1, "Teddy", Props::Teddy(kCream, kBlue), 20, 3.2f);
+      put(2, "Books", Props::Books(4, variant), 30, 2.6f);
+      put(3, "Ball", Props::Ball(kGreen), 0, 3.2f);
+  }
 }
 
 }  // namespace Hometide::Train

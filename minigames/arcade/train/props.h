@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/modelling/model.h"
+#include "art/rooms/rooms.h"
 #include "minigames/arcade/track_puzzle/circuit.h"
 
 namespace Hometide::Train {
@@ -13,7 +14,9 @@ Art::Model BarrierPost();
 /// Hinged at its origin, and lying along +x.
 Art::Model BarrierArm();
 Art::Model Countryside(int number);
-/// A teddy, stacking rings, a duck and a ball round the board, which lies on the floor at `floor`.
+/// What the board lies on in the level's room.
+Art::TableKind Floor(int variant);
+/// Four things round the board, which lies on the floor at `floor`: each room has its own.
 void AddToys(Vec3 floor, int variant);
 
 }  // namespace Hometide::Train

@@ -46,7 +46,7 @@ void BuildScene() {
                          .board = level.meadow,
                          .piece = Rails,
                          .scenery = Countryside,
-                         .floor = TableKind::Wood,
+                         .floor = Floor(index),
                          .cover = [](Color color) { return Tiled(Grass(color), 1.4f, Mapping::Top); },
                          .props = AddToys};
   GameManager& game = BuildPlayroom(circuit, style, index, kShadowDistance);
