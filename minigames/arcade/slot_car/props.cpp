@@ -1,6 +1,9 @@
 #include "minigames/arcade/slot_car/props.h"
 
+#include <array>
+
 #include "art/art.h"
+#include "art/props/props.h"
 #include "minigames/arcade/track_puzzle/playroom.h"
 
 namespace Hometide::SlotCar {
@@ -67,41 +70,94 @@ Model StartGate(Color color) {
            Tiled(Checks(kWhite, kInk), .2f, Mapping::Top));
 }
 
-void AddPaddock(Vec3 floor, int variant) {
-  Place("Trophy", Trophy().Grounded().WithDetail(0.5f), floor + Vec3(1.7f, 0, 3.5f), {0, -20, 0}, 2.6f);
+namespace {
+
+Model TyreStack(Color color) {
   Model tyres;
   for (int i = 0; i < 3; ++i)
     tyres.Add(Torus({0.02f * static_cast<float>(i % 2), 0.07f + 0.13f * static_cast<float>(i), 0}, 0.19f,
-                    0.075f, i == 1 ? kWhite : ToyColor(variant)));
-  Place("Tyres", tyres.Grounded().WithDetail(0.45f), floor + Vec3(-1.75f, 0, 3.45f), kZero, 2.6f);
-  Place("Cones",
-        Model()
-            .Add(TrafficCone(), {-.17f, 0, .12f})
-            .Add(TrafficCone(), {.2f, 0, -.1f}, {0, 25, 0})
-            .WithDetail(0.5f),
-        floor + Vec3(-1.3f, 0, -3.15f), kZero, 2.4f);
+                    0.075f, i == 1 ? kWhite : color));
+  return tyres;
+}
+
+Model Cones() {
+  return Model().Add(TrafficCone(), {-.17f, 0, .12f}).Add(TrafficCone(), {.2f, 0, -.1f}, {0, 25, 0});
+}
+
+Model FlagStand() {
+  return Model()
+      .Add(Capsule({-.2f, 0, 0}, {-.2f, .66f, 0}, .025f, kSteel))
+      .Add(Cylinder({-.2f, .03f, 0}, .12f, .06f, kBlue))
+      .Add(Box({.04f, .5f, 0}, {.46f, .3f, .025f}, kWhite).Turned({25, 0, 0}),
+           Tiled(Checks(kWhite, kInk), .23f, Mapping::Front));
+}
+
+}  // namespace
+
+TableKind Floor(int level) {
+  constexpr std::array kFloors{TableKind::PlayMat, TableKind::Wood, TableKind::Desk, TableKind::Wood,
+                               TableKind::PlayMat};
+  return kFloors[static_cast<size_t>(level) % kFloors.size()];
+}
+
+Who Watcher(int level) { return level % 2 == 0 ? Who::Father : Who::Mother; }
+
+void AddPaddock(Vec3 floor, int level, int variant) {
+  // At the far left, the far right, the near left and the near right of the board.
+  const std::array corners{floor + Vec3(-1.75f, 0, 3.45f), floor + Vec3(1.7f, 0, 3.5f),
+                           floor + Vec3(-1.3f, 0, -3.15f), floor + Vec3(1.45f, 0, -3.3f)};
+  const auto put = [&](int corner, const char* name, const Model& model, float yaw, float scale) {
+    Place(name, model.Grounded().WithDetail(0.5f), corners[corner], {0, yaw, 0}, scale);
+  };
   // A spare car, parked on the floor, low enough to keep clear of the board.
-  Place("SpareCar", RacingCar(ToyColor(variant + 3)).Grounded().WithDetail(0.5f),
-        floor + Vec3(1.45f, 0, -3.3f), {0, 35, 0}, 1.3f);
+  const auto spareCar = [&](int corner, int color, float yaw) {
+    put(corner, "SpareCar", RacingCar(ToyColor(color)), yaw, 1.3f);
+  };
+  switch (level % kRoomVariants) {
+    case 0:  // The play corner's foam tiles, set out like a pit lane.
+      put(0, "Tyres", TyreStack(ToyColor(variant)), 0, 2.6f);
+      put(1, "Trophy", Trophy(), -20, 2.6f);
+      put(2, "Cones", Cones(), 0, 2.4f);
+      spareCar(3, variant + 3, 35);
+      break;
+    case 1:  // The living room's floorboards, with mother's plant and the cat's ball.
+      put(0, "Plant", Props::Plant(RoomTheme(variant).accent), 0, 1.5f);
+      put(1, "Flag", FlagStand(), -25, 2.6f);
+      put(2, "Ball", Props::Ball(kYellow), 0, 3);
+      spareCar(3, variant + 2, -30);
+      break;
+    case 2:  // The garage's tiled floor: tyres, cones and a can of fuel.
+      put(0, "Cones", Cones(), 20, 2.4f);
+      put(1, "Tyres", TyreStack(kInk), 0, 2.6f);
+      put(2, "Jar", Props::Jar(kRed, kYellow), 0, 5);
+      spareCar(3, variant + 4, 150);
+      break;
+    case 3:  // Her bedroom: the race runs past her rocket and her letter blocks.
+      put(0, "Rocket", Props::Rocket(kBlue), -20, 3.8f);
+      put(1, "Trophy", Trophy(), 20, 2.6f);
+      put(2, "Blocks",
+          Model()
+              .Add(Props::ToyBlock(kGreen, "G").Grounded(), {-0.06f, 0, 0.02f}, {0, 15, 0})
+              .Add(Props::ToyBlock(kOrange, "O").Grounded(), {0.08f, 0, -0.03f}, {0, -20, 0}),
+          0, 4.2f);
+      put(3, "Cones", Cones(), 0, 2.4f);
+      break;
+    default:  // The final, on the foam mat: the cup waits between the flags.
+      put(0, "Tyres", TyreStack(kRed), 0, 2.6f);
+      put(1, "Trophy", Trophy(), -20, 3);
+      put(2, "Flag", FlagStand(), 25, 1.9f);
+      spareCar(3, variant + 1, 60);
+  }
 }
 
 Model Trackside(int number) {
   Model thing;
   switch (number % 4) {
-    case 0:
-      for (int i = 0; i < 3; ++i)
-        thing.Add(Torus({.02f * static_cast<float>(i % 2), .07f + .13f * static_cast<float>(i), 0}, .19f,
-                        .075f, i == 1 ? kWhite : kRed));
-      break;
+    case 0: thing = TyreStack(kRed); break;
     case 1:
-      thing.Add(TrafficCone(), {-.17f, 0, .12f}).Add(TrafficCone(), {.17f, 0, -.14f}, {0, 25, 0});
+      thing = Model().Add(TrafficCone(), {-.17f, 0, .12f}).Add(TrafficCone(), {.17f, 0, -.14f}, {0, 25, 0});
       break;
-    case 2:
-      thing.Add(Capsule({-.2f, 0, 0}, {-.2f, .66f, 0}, .025f, kSteel))
-          .Add(Cylinder({-.2f, .03f, 0}, .12f, .06f, kBlue))
-          .Add(Box({.04f, .5f, 0}, {.46f, .3f, .025f}, kWhite).Turned({25, 0, 0}),
-               Tiled(Checks(kWhite, kInk), .23f, Mapping::Front));
-      break;
+    case 2: thing = FlagStand(); break;
     default: thing = Trophy();
   }
   return thing.WithDetail(0.45f);

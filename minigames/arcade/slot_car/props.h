@@ -1,6 +1,8 @@
 #pragma once
 
+#include "art/family/look.h"
 #include "art/modelling/model.h"
+#include "art/rooms/rooms.h"
 #include "minigames/arcade/track_puzzle/circuit.h"
 
 namespace Hometide::SlotCar {
@@ -11,7 +13,10 @@ Art::Model RacingCar(Color color);
 /// Spans the road, which runs along z.
 Art::Model StartGate(Color color);
 Art::Model Trackside(int number);
-/// Tyres, a cup, cones and a spare car round the board, which lies on the floor at `floor`.
-void AddPaddock(Vec3 floor, int variant);
+/// What the board lies on, and who watches, in each level's room.
+Art::TableKind Floor(int level);
+Art::Who Watcher(int level);
+/// Four things round the board, which lies on the floor at `floor`; each level's room has its own.
+void AddPaddock(Vec3 floor, int level, int variant);
 
 }  // namespace Hometide::SlotCar

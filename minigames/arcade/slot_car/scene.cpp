@@ -34,14 +34,14 @@ void BuildScene() {
                          .board = level.infield,
                          .piece = std::bind_front(Road, level.kerb),
                          .scenery = Trackside,
-                         .floor = Art::TableKind::PlayMat,
+                         .floor = Floor(index),
                          .cover =
                              [](Color color) {
                                return Art::Tiled(Art::Tiles(color, Art::Lighter(color, 0.5f)), 0.7f,
                                                  Art::Mapping::Top);
                              },
-                         .watcher = Art::Who::Father,
-                         .props = AddPaddock};
+                         .watcher = Watcher(index),
+                         .props = [index](Vec3 floor, int variant) { AddPaddock(floor, index, variant); }};
   GameManager& game = BuildPlayroom(circuit, style, index + 2);
   Art::Place("Start", StartGate(level.kerb), circuit.PointAt(kCarPlace + 0.7f),
              {0, circuit.YawAt(kCarPlace), 0});
