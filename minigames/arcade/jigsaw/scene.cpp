@@ -24,26 +24,50 @@ constexpr Vec3 kTray{0, DragAndDrop::kDragHeight - 1.6f * kTileThickness, 0.5f};
 constexpr float kTableTop = kTray.y - 0.07f;
 constexpr float kUnitsPerMetre = 2.35f;
 constexpr float kFloor = kTableTop - 0.56f * kUnitsPerMetre;
-constexpr View kView{.lookAt = {0, kTableTop, 1.2f}, .width = 3.6f, .pitch = 52};
+constexpr View kView{.lookAt = {0, kTableTop, 1.12f}, .width = 3.6f, .pitch = 52};
 constexpr Color kGlow{0.06f, 0.06f, 0.06f, 0.06f};
 
 void BuildRoom(int variant) {
   const Theme& theme = RoomTheme(variant);
   Object& room = Place("Room", EmptyRoom(variant), {0, kFloor, 0.6f}, kZero, kUnitsPerMetre);
   Place(room, "Rug", Props::Rug({2.4f, 1.8f}, theme.wall), {0, 0, 0.9f});
-  Place(room, "Rocket", Props::Rocket().Grounded().WithDetail(0.6f), {-0.62f, 0.012f, 1.45f});
-  Place(room, "Ball", Props::Ball(ToyColor(variant)).Grounded().WithDetail(0.6f), {0.62f, 0.012f, 1.5f});
+  // Beside her on the floor, two things that go with the level's picture.
+  const auto put = [&room](const char* name, const Model& model, float side, float scale) {
+    Place(room, name, model.Grounded().WithDetail(0.6f), {side * 0.62f, 0.012f, 1.47f}, kZero, scale);
+  };
+  switch (variant % kRoomVariants) {
+    case 0:  // The farm: a pot plant and a duck.
+      put("Plant", Props::Plant(theme.accent), -1, 0.6f);
+      put("Duck", Props::Duck(), 1, 1.6f);
+      break;
+    case 1:  // The reef: bath toys.
+      put("Ball", Props::Ball(kBlue), -1, 1);
+      put("Rings", Props::StackingRings(), 1, 1.3f);
+      break;
+    case 2:  // Space: her rocket and a night lamp.
+      put("Rocket", Props::Rocket(), -1, 1);
+      put("Lamp", Props::Lamp(kYellow, 0.4f), 1, 1);
+      break;
+    case 3:  // The safari: a cactus and her teddy.
+      put("Cactus", Props::Cactus(kYellow), -1, 1.6f);
+      put("Teddy", Props::Teddy(), 1, 1.1f);
+      break;
+    default:  // Fairyland: flowers and a ball.
+      put("Vase", Props::FlowerVase(kViolet, kPink), -1, 1.2f);
+      put("Ball", Props::Ball(kPink), 1, 1);
+  }
+  const Color pale = Lighter(theme.accent, 0.7f), paler = Lighter(theme.accent, 0.85f);
+  const Artwork cloth = variant % 2 == 0 ? Dots(pale, paler) : Checks(pale, paler);
   Place("Table", Model().Add(Box({0, kTableTop - 0.1f, -1.1f}, {5, 0.2f, 6.4f}, kWhite, 0.08f),
-                             Tiled(Dots(Lighter(theme.accent, 0.7f), Lighter(theme.accent, 0.85f)), 0.6f,
-                                   Mapping::Top),
-                             Finishes::kFloor));
+                             Tiled(cloth, 0.6f, Mapping::Top), Finishes::kFloor));
 }
 
-/// Three to a row, in front of the tray.
+/// Three to a row, in front of the tray. Two rows sit close under it, so that the second is whole on a short
+/// screen; they stay just further apart than a piece's grip.
 Vec3 PlaceOnTable(int index, int count) {
   const int row = index / 3, inRow = std::min(3, count - row * 3);
   return {(index % 3 - (inRow - 1) / 2.0f) * 0.96f, kTableTop + kTileThickness / 2,
-          (count > 3 ? -1.15f : -1.5f) - row * 0.9f};
+          (count > 3 ? -1.06f : -1.5f) - row * 0.87f};
 }
 
 Object& BuildPuzzle(const Level& level) {
