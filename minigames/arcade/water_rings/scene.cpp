@@ -29,13 +29,36 @@ constexpr Vec3 kZoneSize{1.7f, 2.2f, 1};
 
 void BuildRoom(int variant) {
   constexpr float y = -kBaseHeight;
+  const Theme& theme = RoomTheme(variant);
   Place("Room", EmptyRoom(variant), {0, y - 3, -3}, kZero, 4);
-  Place("Table", Model().Add(Box({0, y - .2f, -2}, {12, .4f, 11}, kWhite, .1f),
-                             Tiled(Gingham(Lighter(RoomTheme(variant).accent, .3f)), 1.4f, Mapping::Top),
-                             Finishes::kFloor));
+  // Each toy stands on another table, between two things of its own.
+  const Color cloth = Lighter(theme.accent, .3f);
+  const Print top = variant % 4 == 2   ? Tiled(Gingham(cloth), 1.4f, Mapping::Top)
+                    : variant % 4 == 3 ? Tiled(Planks(theme.floor), 3.2f, Mapping::Top)
+                    : variant % 4 == 0 ? Tiled(Dots(Lighter(cloth, .5f), cloth), 1.6f, Mapping::Top)
+                                       : Tiled(Checks(kCream, Lighter(cloth, .4f)), 1.8f, Mapping::Top);
+  Place("Table", Model().Add(Box({0, y - .2f, -2}, {12, .4f, 11}, kWhite, .1f), top, Finishes::kFloor));
   Place("Bunting", Props::Bunting(2.2f, .2f), {0, 7.6f, 4.9f}, kZero, 3.6f);
-  Place("Duck", Props::Duck().Grounded(), {-2.05f, y, -2.6f}, {0, -40, 0}, 6.5f);
-  Place("Block", Props::ToyBlock(ToyColor(variant + 3)).Grounded(), {2.1f, y, -2.5f}, {0, 25, 0}, 6.5f);
+  const auto put = [](const char* name, const Model& model, float side, float yaw, float scale) {
+    Place(name, model.Grounded().WithDetail(0.6f), {side * 2.08f, y, -2.55f}, {0, yaw, 0}, scale);
+  };
+  switch (variant % 4) {
+    case 2:  // The frog's pond: a duck and a letter block.
+      put("Duck", Props::Duck(), -1, -40, 6.5f);
+      put("Block", Props::ToyBlock(ToyColor(variant + 3)), 1, 25, 6.5f);
+      break;
+    case 3:  // The bear's honey and his friend.
+      put("Honey", Props::Jar(kYellow, kOrange), -1, 0, 7);
+      put("Teddy", Props::Teddy(kOak, kBlue), 1, -20, 3.4f);
+      break;
+    case 0:  // The cat's ball and its milk.
+      put("Ball", Props::Ball(kPink), -1, 0, 4.5f);
+      put("Milk", Props::Mug(kBlue, kWhite), 1, -30, 7);
+      break;
+    default:  // The rabbit's garden: flowers and a plant.
+      put("Vase", Props::FlowerVase(kYellow, kPink), -1, 0, 3.4f);
+      put("Plant", Props::Plant(theme.accent), 1, 0, 1.5f);
+  }
 }
 
 void BuildTank(const Level& level) {
