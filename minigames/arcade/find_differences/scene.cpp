@@ -38,11 +38,43 @@ void BuildWall(const Level& level) {
     Place("Picture", Framed(level.Picture(second), theme.accent), kPictureCenters[second]);
   Place("Bunting", Props::Bunting(1.7f, 0.12f), {0, 2.69f, -0.02f}, kZero, 0.85f);
 
+  // The shelf under the pictures holds things that go with the level's picture.
   Object& shelf = Place("Shelf", Props::Shelf(1.26f), {0, 0.28f, 0});
-  Place(shelf, "Books", Props::Books(5, level.room).WithDetail(0.6f), {-0.42f, 0, -0.1f}, kZero, 0.75f);
-  Place(shelf, "Duck", Props::Duck().WithDetail(0.6f), {-0.1f, 0, -0.12f});
-  Place(shelf, "Cactus", Props::Cactus(theme.accent).WithDetail(0.6f), {0.18f, 0, -0.11f}, kZero, 0.7f);
-  Place(shelf, "Teddy", Props::Teddy().WithDetail(0.6f), {0.46f, 0, -0.11f}, {0, 15, 0}, 0.55f);
+  const auto put = [&shelf](const char* name, const Model& model, float x, float yaw, float scale) {
+    Place(shelf, name, model.WithDetail(0.6f), {x, 0, -0.11f}, {0, yaw, 0}, scale);
+  };
+  switch (level.room % kRoomVariants) {
+    case 0:  // The farm.
+      put("Books", Props::Books(5, level.room), -0.42f, 0, 0.75f);
+      put("Vase", Props::FlowerVase(kYellow, kPink), -0.08f, 0, 0.75f);
+      put("Fruit", Props::FruitBowl(theme.accent), 0.22f, 0, 0.8f);
+      put("Teddy", Props::Teddy(), 0.47f, 15, 0.55f);
+      break;
+    case 2:  // The beach.
+      put("Ball", Props::Ball(kRed), -0.42f, 0, 0.7f);
+      put("Duck", Props::Duck(), -0.12f, 20, 1);
+      put("Bottle", Props::Bottle(kYellow), 0.12f, 0, 0.8f);
+      put("Cactus", Props::Cactus(theme.accent), 0.42f, 0, 0.7f);
+      break;
+    case 3:  // The party.
+      put("Teddy", Props::Teddy(kOak, kBlue), -0.44f, -15, 0.55f);
+      put("BlockA", Props::ToyBlock(kYellow, "A"), -0.15f, 10, 1.1f);
+      put("BlockB", Props::ToyBlock(kPink, "B"), 0.02f, -12, 1.1f);
+      put("Mug", Props::Mug(kViolet, kClear), 0.24f, 0, 1.1f);
+      put("Rings", Props::StackingRings(), 0.47f, 0, 0.7f);
+      break;
+    case 4:  // Under the sea.
+      put("Duck", Props::Duck(), -0.42f, -20, 1);
+      put("Jar", Props::Jar(kBlue, kYellow), -0.16f, 0, 0.7f);
+      put("Plant", Props::Plant(theme.accent), 0.16f, 0, 0.4f);
+      put("Books", Props::BookStack(level.room), 0.44f, 8, 0.9f);
+      break;
+    default:  // Space.
+      put("Rocket", Props::Rocket(kRed), -0.44f, 0, 0.7f);
+      put("Books", Props::Books(4, level.room), -0.16f, 0, 0.75f);
+      put("Lamp", Props::Lamp(kButter, 0.4f), 0.16f, 0, 0.8f);
+      put("Teddy", Props::Teddy(kCream, kViolet), 0.45f, 15, 0.55f);
+  }
 }
 
 Sprite MarkRing() {
