@@ -72,9 +72,15 @@ void AddSumsWall(int variant, const Theme& theme) {
       Place("Chalkboard", Chalkboard(variant), {-0.5f, 0.72f, kWall}, kZero, 0.85f);
       Place("Clock", Props::Clock(theme.accent), {0.56f, 0.78f, kWall}, kZero, 0.55f);
       break;
-    case 3:  // Under the kitchen cupboards, with a window onto the garden.
-      Place("Cupboard", Props::WallCupboard({0.4f, 0.3f, 0.2f}, theme.furniture), {-0.52f, 0.88f, kWall});
-      Place("Window", Props::Window({0.44f, 0.42f}, theme.accent), {0.58f, 0.78f, kWall}, kZero, 0.8f);
+    case 3:  // Mugs on a shelf, and a window onto the garden.
+      Place("Shelf", Props::Shelf(0.36f, kCream, 0.16f), {-0.56f, 0.6f, kWall});
+      Place("Mugs",
+            Model()
+                .Add(Props::Mug(kYellow), {-0.07f, 0, 0}, {0, 30, 0})
+                .Add(Props::Mug(theme.accent), {0.08f, 0, 0.01f}, {0, -20, 0})
+                .WithDetail(0.6f),
+            {-0.56f, 0.6f, kWall - 0.08f}, kZero, 1.3f);
+      Place("Window", Props::Window({0.44f, 0.42f}, theme.accent), {0.55f, 0.78f, kWall}, kZero, 0.7f);
       break;
     case 4:  // The board again, with a shelf of jars.
       Place("Chalkboard", Chalkboard(variant), {0.5f, 0.72f, kWall}, kZero, 0.85f);
