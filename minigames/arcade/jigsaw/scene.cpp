@@ -24,7 +24,7 @@ constexpr Vec3 kTray{0, DragAndDrop::kDragHeight - 1.6f * kTileThickness, 0.5f};
 constexpr float kTableTop = kTray.y - 0.07f;
 constexpr float kUnitsPerMetre = 2.35f;
 constexpr float kFloor = kTableTop - 0.56f * kUnitsPerMetre;
-constexpr View kView{.lookAt = {0, kTableTop, 1.12f}, .width = 3.6f, .pitch = 52};
+constexpr View kView{.lookAt = {0, kTableTop, 1.16f}, .width = 3.6f, .pitch = 52};
 constexpr Color kGlow{0.06f, 0.06f, 0.06f, 0.06f};
 
 void BuildRoom(int variant) {
