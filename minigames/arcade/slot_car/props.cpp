@@ -145,7 +145,7 @@ void AddPaddock(Vec3 floor, int level, int variant) {
     default:  // The final, on the foam mat: the cup waits between the flags.
       put(0, "Tyres", TyreStack(kRed), 0, 2.6f);
       put(1, "Trophy", Trophy(), -20, 3);
-      put(2, "Flag", FlagStand(), 25, 1.9f);
+      put(2, "Flag", FlagStand(), 25, 1.6f);
       spareCar(3, variant + 1, 60);
   }
 }
