@@ -32,7 +32,7 @@ constexpr float kMatMargin = 0.42f;
 constexpr float kFloor = -kTableHeight * kUnitsPerMetre;
 constexpr Vec3 kGirl{0, kFloor, 4.1f};
 constexpr Vec3 kPairPoint{0, 1.3f, -0.5f};
-constexpr View kView{.lookAt = {0, 0, 2.05f}, .width = 5.7f, .pitch = 47};
+constexpr View kView{.lookAt = {0, 0, 2.3f}, .width = 5.7f, .pitch = 47};
 
 /// How the level's rows are laid out: the scale of a card and the size that the cards cover.
 struct Layout {
