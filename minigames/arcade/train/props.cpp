@@ -145,7 +145,7 @@ void AddToys(Vec3 floor, int variant) {
       put(0, "Plant", Props::Plant(accent), 0, 1.6f);
       put(1, "Lamp", Props::Lamp(kButter, 1.1f), 0, 1.3f);
       put(2, "Cactus", Props::Cactus(kPink), 0, 3.2f);
-      put(3, "Vase", Props::FlowerVase(kBlue, kYellow), 0, 4);
+      put(3, "Vase", Props::FlowerVase(kBlue, kYellow), 0, 3.3f);
       break;
     default:  // On the tiles at bedtime: a lamp, a sleepy bear and a bedtime story.
       put(0, "Lamp", Props::Lamp(kPink, 0.4f), 0, 2.5f);
