@@ -78,7 +78,6 @@ void AddRoom(const Level& level) {
   Place("Room", EmptyRoom(level.room), {0, 0, kWall - kWallZ * kRoomScale}, kZero, kRoomScale);
   NewObject("Wall", {0, 5, kWall + 0.5f}).SetTag("Wall").Add<BoxCollider>(Vec3(30, 30, 1));
   Place("Rug", Props::Rug({1.9f, 1.2f}, Lighter(theme.accent, 0.5f)), {0, 0, 5}, kZero, kRoomScale);
-  Place("Bunting", Props::Bunting(2.6f, 0.22f), {0, 11.2f, kWall}, kZero, kRoomScale);
   // Each room has its own few things about it, beside the shelves' own.
   switch (level.room) {
     case 0:
