@@ -88,13 +88,13 @@ void BuildKitchen(const Level& level) {
       hang(Place("Cupboard", Props::WallCupboard({0.9f, 0.5f, 0.26f}, theme.furniture), {0, 1.6f, kWall}));
       break;
     case 2:
-      hang(Place("Shelf", Props::Shelf(0.8f, kCream, 0.18f), {0, 1.3f, kWall}));
+      hang(Place("Shelf", Props::Shelf(0.8f, kCream, 0.18f), {0, 1.42f, kWall}));
       for (int i = 0; i < 3; ++i) {
         hang(Place("Jar", Props::Jar(ToyColor(i + 1), kCream).Grounded(),
-                   {(i - 1) * 0.26f, 1.3f, kWall - 0.1f}, kZero, 1.1f));
+                   {(i - 1) * 0.26f, 1.42f, kWall - 0.1f}, kZero, 1.1f));
       }
       break;
-    case 3: hang(Place("Picture", Props::PictureFrame("🍓", 0.36f, kWhite), {0.05f, 1.45f, kWall})); break;
+    case 3: hang(Place("Picture", Props::PictureFrame("🍓", 0.4f, kWhite), {0, 1.58f, kWall})); break;
     default: hang(Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.58f, kWall}));
   }
   Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.62f, kWall});
