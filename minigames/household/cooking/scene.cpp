@@ -31,7 +31,7 @@ constexpr float kTableGap = 1.0f;
 constexpr float kMachineGap = 0.68f;
 constexpr float kWall = 2.75f;
 constexpr float kApplianceScale = 1.1f;
-constexpr Vec3 kWishPlace{0, 1.7f, 0.82f};  // From the table: above the customer's head.
+constexpr Vec3 kWishPlace{0, 1.65f, 0.82f};  // From the table: above the customer's head.
 constexpr Vec3 kCratePlaces[] = {
     {-1.22f, 0, 0.02f}, {1.22f, 0, 0.02f}, {-1.22f, 0, 0.56f}, {1.22f, 0, 0.56f}};
 constexpr float kDoorX = 1.85f;
