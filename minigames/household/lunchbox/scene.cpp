@@ -76,7 +76,7 @@ Setting SettingOf(const Level& level) {
               Model().Add(Props::Plate(kYellow)).Add(Props::Pancakes(), kUp * 0.014f).Scaled(4),
               Props::Mug(kViolet, kBrown).Scaled(10), Props::Spoon(level.color).Scaled(13)};
     case Table::Park:
-      return {Tiled(Grass(Hex(0xA6DA8A)), 4, Mapping::Top), Props::Flower(kPink).Scaled(5),
+      return {Tiled(Gingham(Hex(0x7FCB6A), false), 2.2f, Mapping::Top), Props::Flower(kPink).Scaled(5),
               Props::Apple().Scaled(9), Props::Banana().Turned({0, 90, 0}).Scaled(9)};
     case Table::Classroom:
       return {Tiled(Tiles(Lighter(kLilac, 0.35f), kWhite), 1.3f, Mapping::Top), Props::BookStack(2).Scaled(4),
