@@ -90,7 +90,7 @@ Level GardenFence() {
   constexpr float kFenceZ = 0.9f;
   // The garden's apple tree stands off to the right, clear of the buttons.
   Level level{.view = {.lookAt = {0, 0.85f, 0.6f}, .width = 1.9f, .pitch = 17},
-              .backdrop = Model().Add(Garden(0), {1.1f, 0, 0})};
+              .backdrop = Model().Add(Garden(0), {0.8f, 0, 0.6f})};
   level.backdrop.Add(FenceRails(3), {0, 0, kFenceZ + 0.05f})
       .Add(Model(Cylinder({0, 0.7f, 0}, 0.04f, 1.4f, kOak), Finishes::kWood), {-0.45f, 0, kFenceZ + 0.2f});
   for (int i = 0; i < 9; ++i)
