@@ -60,17 +60,17 @@ struct Setting {
 
 Setting SettingOf(const Level& level) {
   const Model cutlery =
-      Model().Add(Props::Fork(level.color), kLeft * 0.025f).Add(Props::Spoon(level.color), kRight * 0.025f);
+      Model().Add(Props::Fork(level.color), kLeft * 0.02f).Add(Props::Spoon(level.color), kRight * 0.02f);
   switch (level.table) {
     case Table::Orchard:
       return {Tiled(Planks(kPine), 5, Mapping::Top), Props::FruitBowl(kGreen).Scaled(3.6f),
               Props::Tumbler(kOrange).Scaled(11), Props::Banana().Turned({0, 90, 0}).Scaled(9)};
     case Table::Pizzeria:
       return {Tiled(Checks(kCream, Lighter(kRed, 0.55f)), 2.2f, Mapping::Top),
-              Props::Tumbler(kRed).Scaled(11), Props::Jar(kYellow, kGreen).Scaled(8), cutlery.Scaled(13)};
+              Props::Tumbler(kRed).Scaled(11), Props::Jar(kYellow, kGreen).Scaled(8), cutlery.Scaled(10.5f)};
     case Table::Tearoom:
       return {Tiled(Stripes(Lighter(kSage, 0.15f), Lighter(kSage, 0.55f), 0.3f), 1.1f, Mapping::Top),
-              Props::Teapot(kTeal).Scaled(3.6f), Props::Bowl(kPink).Scaled(5), cutlery.Scaled(13)};
+              Props::Teapot(kTeal).Scaled(3.6f), Props::Bowl(kPink).Scaled(5), cutlery.Scaled(10.5f)};
     case Table::Breakfast:
       return {Tiled(Dots(Lighter(kSky, 0.3f), kWhite, 0.12f), 1.4f, Mapping::Top),
               Model().Add(Props::Plate(kYellow)).Add(Props::Pancakes(), kUp * 0.014f).Scaled(4),
@@ -84,7 +84,7 @@ Setting SettingOf(const Level& level) {
     case Table::Kitchen: break;
   }
   return {Tiled(Gingham(RoomTheme(level.room + 1).wall), 1.8f, Mapping::Top),
-          Props::Jar(kOrange, kRed).Scaled(9), Props::Mug(kViolet, kBrown).Scaled(10), cutlery.Scaled(13)};
+          Props::Jar(kOrange, kRed).Scaled(9), Props::Mug(kViolet, kBrown).Scaled(10), cutlery.Scaled(10.5f)};
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void PackingTable::AddOrnaments(const Model& left, const Model& right, const Mod
   const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0, FarEdge() + 1.6f};
   Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
   Place("Ornament", right.Grounded(), spot, {0, 15, 0});
-  Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.75f), {0, 80, 0});
+  Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.55f), {0, 80, 0});
 }
 
 Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, Vec3 position, Vec2 size) {

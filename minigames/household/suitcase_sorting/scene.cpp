@@ -80,7 +80,7 @@ Setting SettingOf(const Level& level) {
       return {Tiled(Motifs(Lighter(kMint, 0.25f), FlowerOutline(0.12f), Lighter(kMint, 0.7f)), 2.2f,
                     Mapping::Top),
               Props::BookStack(1).Scaled(4), Props::FlowerVase(kBlue).Scaled(5),
-              Props::Hairbrush(kViolet).Scaled(10)};
+              Props::Hairbrush(kViolet).Scaled(8)};
     case Surface::Atlas:
       return {Tiled(Checks(Lighter(kButter, 0.3f), Lighter(kSky, 0.35f)), 2.4f, Mapping::Top),
               Props::Rocket(kBlue).Scaled(5), Props::Ball(kGreen).Scaled(4.5f),
@@ -89,7 +89,7 @@ Setting SettingOf(const Level& level) {
   }
   const Color quilt = RoomTheme(level.room + 2).wall;
   return {Tiled(Motifs(quilt, StarOutline(0.13f), Lighter(quilt, 0.55f)), 2.4f, Mapping::Top),
-          Props::Teddy().Scaled(6), Props::Duck().Scaled(9), Props::Hairbrush(kPink).Scaled(10)};
+          Props::Teddy().Scaled(6), Props::Duck().Scaled(9), Props::Hairbrush(kPink).Scaled(8)};
 }
 
 }  // namespace
