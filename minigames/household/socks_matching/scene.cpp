@@ -42,7 +42,10 @@ void BuildRoom(const Level& level) {
   // Each room has its own floor: boards, a foam play mat or tiles.
   constexpr TableKind kFloors[] = {TableKind::Wood, TableKind::PlayMat, TableKind::Desk, TableKind::Wood,
                                    TableKind::PlayMat};
-  Place("Floor", BareTableTop(kFloors[level.room % std::size(kFloors)], level.room), kZero, kZero, 3);
+  const TableKind floor = kFloors[level.room % std::size(kFloors)];
+  // Tiles come in the wall's colour, which the rug takes too: another room's stand off from it.
+  Place("Floor", BareTableTop(floor, floor == TableKind::Desk ? level.room + 2 : level.room), kZero, kZero,
+        3);
   const Outline rug = RoundedRectOutline(kHeapSize + Vec2(0.3f, 0.45f), 0.45f);
   const Color pile = Lighter(theme.wall, 0.35f);
   Place("Rug",
