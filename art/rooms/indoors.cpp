@@ -73,6 +73,26 @@ const Theme& RoomTheme(int variant) {
   return kThemes[Wrapped(variant)];
 }
 
+Print KitchenWall(Color wall, int pattern) {
+  switch (Wrapped(pattern)) {
+    case 1: return Tiled(Stripes(wall, Lighter(wall, 0.35f)), 0.3f);
+    case 2: return Tiled(Bricks(Lighter(wall, 0.25f), kCream), 0.6f);
+    case 3: return Tiled(Motifs(wall, FlowerOutline(0.12f), Lighter(wall, 0.4f)), 0.42f);
+    case 4: return Tiled(Dots(wall, Lighter(wall, 0.45f), 0.1f), 0.3f);
+    default: return Tiled(Tiles(wall, kCream), 0.34f);
+  }
+}
+
+Print KitchenFloor(const Theme& theme, int pattern) {
+  switch (Wrapped(pattern)) {
+    case 1: return Tiled(Planks(theme.floor), 1.1f);
+    case 2: return Tiled(Tiles(Lighter(theme.furniture, 0.55f), kCream), 0.6f);
+    case 3: return Tiled(Planks(Lighter(theme.floor, 0.2f)), 0.9f);
+    case 4: return Tiled(Checks(kCream, Lighter(theme.accent, 0.6f)), 0.6f);
+    default: return Tiled(Checks(kCream, Lighter(theme.wall, 0.2f)), 0.5f);
+  }
+}
+
 Model RoomShell(const Print& wallpaper, const Print& flooring) {
   return Model()
       .Add(Box({0, kWallHeight / 2, kWallZ + 0.05f}, {kRoomWidth, kWallHeight, 0.1f}, kWhite, 0), wallpaper,

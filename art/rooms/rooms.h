@@ -29,6 +29,11 @@ Model RoomShell(const Print& wallpaper, const Print& flooring);
 /// Wallpaper and floorboards with nothing on them.
 Model EmptyRoom(int variant = 0);
 
+/// For kitchens and cafés that a game builds itself: five patterns of tiles or paper in shades of `wall`, and
+/// five floors in a theme's colours, so that each variant differs in more than its colours.
+Print KitchenWall(Color wall, int pattern);
+Print KitchenFloor(const Theme& theme, int pattern);
+
 Model Kitchen(int variant = 0);
 Model ChildRoom(int variant = 0);
 Model Bathroom(int variant = 0);

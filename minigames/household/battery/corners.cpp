@@ -91,7 +91,7 @@ Model Surroundings(Corner corner) {
       return Model()
           .Add(Wall(Tiled(Stripes(Hex(0xFFE6A8), Hex(0xFFF1CC)), 0.3f), Hex(0xF3C87A)))
           .Add(Bench(Tiled(Planks(kOak), 0.9f)))
-          .Add(Props::Window({0.56f, 0.32f}, kPink), OnWall(0, 0.45f))
+          .Add(Props::Window({0.56f, 0.32f}, kPink), OnWall(0, 0.31f))
           .Add(Standing(Props::Teddy(), 0.6f), {-0.4f, 0, 0.5f}, {0, 20, 0})
           .Add(Standing(Props::ToyBlock(kBlue, "A")), {0.36f, 0, 0.46f}, {0, -15, 0})
           .Add(Standing(Props::ToyBlock(kPink, "B")), {0.47f, 0, 0.5f}, {0, 20, 0});

@@ -78,7 +78,30 @@ void AddRoom(const Level& level) {
   Place("Room", EmptyRoom(level.room), {0, 0, kWall - kWallZ * kRoomScale}, kZero, kRoomScale);
   NewObject("Wall", {0, 5, kWall + 0.5f}).SetTag("Wall").Add<BoxCollider>(Vec3(30, 30, 1));
   Place("Rug", Props::Rug({1.9f, 1.2f}, Lighter(theme.accent, 0.5f)), {0, 0, 5}, kZero, kRoomScale);
-  Place("Bunting", Props::Bunting(2.6f, 0.22f), {0, 11.2f, kWall}, kZero, kRoomScale);
+  // Rooms differ in their walls and floors too: panelling below a rail, or a carpet from wall to wall.
+  const float panel = 1.3f * kRoomScale;
+  switch (level.room % 5) {
+    case 1:
+    case 3:
+      Place("Panelling",
+            Model()
+                .Add(Box({0, panel / 2, kWall - 0.03f}, {30, panel, 0.04f}, kWhite, 0),
+                     Tiled(Stripes(Lighter(theme.furniture, 0.35f), Lighter(theme.furniture, 0.6f), 0.35f),
+                           0.9f),
+                     Finishes::kWall)
+                .Add(Model(Box({0, panel, kWall - 0.08f}, {30, 0.14f, 0.16f}, kWhite, 0.05f),
+                           Finishes::kWall)));
+      break;
+    case 2:
+    case 4:
+      Place("Carpet",
+            Model().Add(Box({0, 0.005f, kWall - 8}, {30, 0.01f, 16}, kWhite, 0),
+                        Tiled(Dots(Lighter(theme.furniture, 0.25f), Lighter(theme.furniture, 0.6f), 0.09f),
+                              1.4f, Mapping::Top),
+                        Finishes::kFloor));
+      break;
+    default: break;
+  }
   // Each room has its own few things about it, beside the shelves' own.
   switch (level.room) {
     case 0:

@@ -116,15 +116,16 @@ Model WallDecor(int level, Color accent) {
   static const char* const kSpecials[] = {"🥞", "🍦", "🥐", "🧁", "🍪"};
   const int variant = level % 5;
   Model decor;
-  decor.Add(Props::Clock(accent), kUp * 2.3f, kZero, 1.3f).Add(Props::Bunting(4.6f, .2f), kUp * 2.85f);
+  decor.Add(Props::Clock(accent), kUp * 2.5f).Add(Props::Bunting(4.6f, .2f), kUp * 3.05f);
   // A chalk board with the day's treat, between the windows.
   const Artwork board = Artwork(256, 200)
                             .Rectangle({128, 100}, {252, 196}, kOak, 28)
                             .Rectangle({128, 100}, {224, 168}, Hex(0x4E6B5C), 16)
                             .Text("MENU", {128, 48}, 44, kWhite)
                             .Emoji(kSpecials[variant], {128, 124}, 96);
-  decor.Add(Model(Box({0, 0, -.02f}, {.8f, .62f, .04f}, kWhite, .02f)).Card(board, {0, 0, -.045f}, .8f),
-            kUp * 1.62f);
+  // High and small enough to stay clear of the wish over the middle table.
+  decor.Add(Model(Box({0, 0, -.02f}, {.62f, .48f, .04f}, kWhite, .02f)).Card(board, {0, 0, -.045f}, .62f),
+            kUp * 2.0f);
   for (const float x : {-1.25f, 1.25f}) {
     decor.Add(Props::Window({.85f, .9f}, accent), {x, 1.65f, 0}).Add(Props::Shelf(1.0f), {x, 2.45f, 0});
     if (variant % 2 == 0) {
@@ -135,7 +136,7 @@ Model WallDecor(int level, Color accent) {
           .Add(Props::FlowerVase(accent, kYellow), {x * 1.2f, 2.45f, -.12f}, kZero, 1.3f);
     }
   }
-  return decor.Add(Props::PictureFrame(kFrames[variant], .45f), kUp * 3.2f).WithDetail(0.4f);
+  return decor.Add(Props::PictureFrame(kFrames[variant], .45f), kUp * 3.45f).WithDetail(0.4f);
 }
 
 Model Bubble(Color rim) {

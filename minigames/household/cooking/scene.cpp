@@ -31,7 +31,7 @@ constexpr float kTableGap = 1.0f;
 constexpr float kMachineGap = 0.68f;
 constexpr float kWall = 2.75f;
 constexpr float kApplianceScale = 1.1f;
-constexpr Vec3 kWishPlace{0, 1.7f, 0.82f};  // From the table: above the customer's head.
+constexpr Vec3 kWishPlace{0, 1.65f, 0.82f};  // From the table: above the customer's head.
 constexpr Vec3 kCratePlaces[] = {
     {-1.22f, 0, 0.02f}, {1.22f, 0, 0.02f}, {-1.22f, 0, 0.56f}, {1.22f, 0, 0.56f}};
 constexpr float kDoorX = 1.85f;
@@ -241,11 +241,15 @@ void BuildScene(int levelIndex) {
           .Add(Box({0, 0.5f, kWallZ - 0.01f}, {16, 1, 0.02f}, kWhite, 0),
                Tiled(Stripes(kCream, Lighter(theme.wall, 0.6f), 0.82f), 0.16f), Finishes::kWall)
           .Add(Model(Box({0, 1, kWallZ - 0.03f}, {16, 0.06f, 0.06f}, kWhite, 0.02f), Finishes::kWall));
-  Place("Room",
-        RoomShell(Tiled(Stripes(pale, Lighter(pale, 0.3f), 0.5f), 0.6f),
-                  Tiled(Tiles(Lighter(theme.floor, 0.55f), Lighter(theme.floor, 0.2f)), 0.8f))
-            .Add(dado),
-        kForward * (kWall - kWallZ));
+  Place(
+      "Room",
+      // Each day the café has its own paper and floor, as well as its own colours.
+      RoomShell(levelIndex == 0 ? Tiled(Stripes(pale, Lighter(pale, 0.3f), 0.5f), 0.6f)
+                                : KitchenWall(pale, levelIndex + 1),
+                levelIndex == 0 ? Tiled(Tiles(Lighter(theme.floor, 0.55f), Lighter(theme.floor, 0.2f)), 0.8f)
+                                : KitchenFloor(theme, levelIndex + 2))
+          .Add(dado),
+      kForward * (kWall - kWallZ));
   Place("Decor", WallDecor(levelIndex, theme.accent), kForward * kWall);
   for (const float x : {-kDoorX, kDoorX})
     Place("Door", Props::Door(Lighter(theme.furniture, 0.3f)), {x, 0, kWall - 0.02f});

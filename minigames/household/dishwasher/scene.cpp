@@ -71,18 +71,33 @@ void BuildKitchen(const Level& level) {
   constexpr float kWall = 0.78f;
   const Theme& theme = RoomTheme(level.kitchen);
   const Vec3 wall{0, 0, kWall - kWallZ};
-  Object& room = Place("Kitchen",
-                       RoomShell(Tiled(Tiles(theme.wall, kCream), 0.34f),
-                                 Tiled(Checks(kCream, Lighter(theme.wall, 0.2f)), 0.5f)),
-                       wall);
+  const int style = level.kitchen % 5;
+  // Each kitchen has its own wall, floor and things on the wall, as well as its own colours.
+  Object& room =
+      Place("Kitchen", RoomShell(KitchenWall(theme.wall, style), KitchenFloor(theme, style)), wall);
   for (const float side : {-1.0f, 1.0f}) {
     Place(room, "Counter", Props::Counter({1, kCounterTop, 0.76f}, theme.furniture),
           Vec3(side * 0.98f, 0, 0.4f) - wall);
   }
-  Object& window = Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.58f, kWall});
-  // Seen from above, its shadow would lie across the dishes.
-  for (const auto& part : window.GetAllInChildren<Renderer>()) part->castShadows = false;
-  Place("Clock", Props::Clock(theme.accent), {-0.82f, 1.62f, kWall});
+  // Seen from above, what hangs on the wall would cast its shadow across the dishes.
+  const auto hang = [](Object& thing) {
+    for (const auto& part : thing.GetAllInChildren<Renderer>()) part->castShadows = false;
+  };
+  switch (style) {
+    case 1:
+      hang(Place("Cupboard", Props::WallCupboard({0.9f, 0.5f, 0.26f}, theme.furniture), {0, 1.6f, kWall}));
+      break;
+    case 2:
+      hang(Place("Shelf", Props::Shelf(0.8f, kCream, 0.18f), {0, 1.42f, kWall}));
+      for (int i = 0; i < 3; ++i) {
+        hang(Place("Jar", Props::Jar(ToyColor(i + 1), kCream).Grounded(),
+                   {(i - 1) * 0.26f, 1.42f, kWall - 0.1f}, kZero, 1.1f));
+      }
+      break;
+    case 3: hang(Place("Picture", Props::PictureFrame("🍓", 0.4f, kWhite), {0, 1.58f, kWall})); break;
+    default: hang(Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.58f, kWall}));
+  }
+  Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.62f, kWall});
   // Each kitchen has its own things on the counter and on the floor.
   const auto [onCounter, counterScale] = [&]() -> std::pair<Model, float> {
     switch (level.kitchen % 5) {

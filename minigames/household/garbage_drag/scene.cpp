@@ -82,7 +82,11 @@ void BuildLevel(Object& root, const Level& level) {
 }
 
 void BuildYard(const Level& level) {
-  Place("Garden", Garden(level.garden), {0, 0, -1.7f}, kZero, 2.3f);
+  // The small yard is the back garden; the five bins stand on the drive, before the garage.
+  if (level.levelType == LevelTypes::TYPE_ONE)
+    Place("Garden", Garden(level.garden), {0, 0, -1.7f}, kZero, 2.3f);
+  else
+    Place("Driveway", Driveway(level.garden), {0, 0, -1.2f}, kZero, 2.3f);
   const Rect blanket = BlanketOf(level);
   const Shape cloth =
       Box({0, 0, blanket.Center().y}, {blanket.Size().x, kBlanketTop * 2, blanket.Size().y}, kWhite, 0.04f);
@@ -90,16 +94,17 @@ void BuildYard(const Level& level) {
                                Tiled(Gingham(level.levelType == LevelTypes::TYPE_ONE ? kRose : kLilac, false),
                                      0.8f, Mapping::Top),
                                Finishes::kFloor));
+  // Beside the blanket's corners, on the lawn or the drive, only to be nice.
+  const float beside = blanket.max.x + 0.32f;
   for (const float side : {-1.0f, 1.0f}) {
-    Place("Flower", Props::Flower(side < 0 ? kWhite : kPink),
-          {side * level.viewWidth * 0.38f, 0, blanket.min.y - 0.7f}, kZero, 2.2f);
+    Place("Flower", Props::Flower(side < 0 ? kWhite : kPink), {side * beside, 0, blanket.Center().y + 0.6f},
+          kZero, 2.2f);
   }
-  // What the picnic left on the lawn in front of the blanket, only to be nice.
   Place("Ball",
         Props::Ball(level.levelType == LevelTypes::TYPE_ONE ? kBlue : kRed).Grounded().WithDetail(0.5f),
-        {-level.viewWidth * 0.18f, 0, blanket.min.y - 0.6f}, kZero, 2.2f);
+        {-level.viewWidth * 0.2f, 0, blanket.min.y - 0.32f}, kZero, 1.8f);
   Place("Teddy", Props::Teddy(kOak, kPink).Grounded().WithDetail(0.5f),
-        {level.viewWidth * 0.2f, 0, blanket.min.y - 0.5f}, {0, 25, 0}, 2.4f);
+        {level.viewWidth * 0.22f, 0, blanket.min.y - 0.3f}, {0, 25, 0}, 1.9f);
   NewObject("Ground").Add<BoxCollider>(Vec3(80, 1, 80), kUp * (kBlanketTop - 0.5f));
 }
 
@@ -111,7 +116,8 @@ void BuildScene() {
     Instantiate([&](Object& root) { BuildLevel(root, level); });
   };
   const Level& level = NewObject("LevelManager").Add<LevelManager>(Levels(), createLevel).level;
-  AddStage({.lookAt = {0, 0.6f, level.levelType == LevelTypes::TYPE_ONE ? 1.5f : 0.6f},
+  // High enough that the opening banner clears the bins' lids, and the blanket reaches down the screen.
+  AddStage({.lookAt = {0, 1.3f, level.levelType == LevelTypes::TYPE_ONE ? 1.5f : 0.6f},
             .width = level.viewWidth,
             .pitch = 48});
   BuildYard(level);

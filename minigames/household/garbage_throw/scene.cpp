@@ -58,7 +58,7 @@ struct Row {
 const Row& RowOf(const Level& level) {
   static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 0, 3.1f, 0, 0.05f, 0},
                                   {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 0.85f, 3.1f, 0, 0.05f, 0},
-                                  {1.5f, 0.06f, 7.7f, 10, -4.3f, 2.5f, 0, 0.35f, 1.0f, 0.13f, 2.6f}};
+                                  {1.5f, 0.06f, 7.7f, 10, -4.3f, 2.5f, 0, 0.35f, 1.0f, 0.19f, 2.6f}};
   if (level.bins.size() < 2 || level.bins.size() > 4)
     throw std::invalid_argument("A garbage level needs two to four bins.");
   return kRows[level.bins.size() - 2];
@@ -85,6 +85,7 @@ struct Look {
   Model toy;           ///< Left on the lawn, only to be nice.
   float arc = 0;       ///< Added to the row's curve: the outer bins come forward round the stump.
   bool slabs = false;  ///< A round slab under each bin in place of one long pad.
+  bool drive = false;  ///< On the paved drive before the garage, in place of the back garden.
 };
 
 const Look& LookOf(const Level& level) {
@@ -98,7 +99,7 @@ const Look& LookOf(const Level& level) {
        Props::Teddy(kOak, kBlue).Scaled(1.3f), -0.1f},
       {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2), 0.14f, true},
       {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(2.1f)},
-      {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f), 0.1f, true}};
+      {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f), 0.1f, true, true}};
   return kLooks[level.garden % std::size(kLooks)];
 }
 
@@ -149,7 +150,10 @@ void AddCornerBushes(const Camera& camera, const Row& row, const Look& look) {
 void BuildGarden(const Level& level, const Row& row) {
   const Look& look = LookOf(level);
   const float side = ToySide(level);
-  Place("Garden", Garden(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
+  if (look.drive)
+    Place("Driveway", Driveway(level.garden), {0, 0, -4.4f}, kZero, kUnitsPerMetre);
+  else
+    Place("Garden", Garden(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
   Place("Stump", Stump(), WithY(row.StumpTop(), 0));
   const float padDepth = kBinSize.z + 1.1f;
   float padFront = 0;
@@ -168,14 +172,22 @@ void BuildGarden(const Level& level, const Row& row) {
     Place("Pad", Model().Add(Box({0, 0.02f, padZ}, padSize, kWhite, 0.04f), look.paving, Finishes::kFloor));
     padFront = padZ - padSize.z / 2;
   }
-  Place("Stones", SteppingStones(look.stones, padFront, row.stumpZ + kStumpRadius), {side * 0.1f, 0, 0});
   Place("Toy", look.toy.Grounded(), {side * 1.75f, 0, row.stumpZ - 0.2f}, {0, -side * 25, 0}, kUnitsPerMetre);
+  NewObject("Ground").Add<BoxCollider>(Vec3(60, 1, 60), kDown * 0.5f);
+  // The drive is paved already: flowers stand in pots along its edges.
+  if (look.drive) {
+    for (const float x : {-2.95f, 2.95f}) {
+      Place("Plant", Props::Plant(x < 0 ? look.petals : kYellow).Grounded().WithDetail(0.6f),
+            {x, 0, row.stumpZ + 1.3f}, kZero, 1.7f);
+    }
+    return;
+  }
+  Place("Stones", SteppingStones(look.stones, padFront, row.stumpZ + kStumpRadius), {side * 0.1f, 0, 0});
   for (const Vec3 spot :
        {Vec3(1.05f, 0, -0.5f), Vec3(2.1f, 0, 1.4f), Vec3(-2.0f, 0, 1.0f), Vec3(-1.1f, 0, -0.7f)}) {
     Place("Flower", Props::Flower(spot.x > 2 ? kWhite : look.petals).WithDetail(0.6f),
           spot * Vec3(-side, 1, 1) + Vec3(0, 0, row.stumpZ), kZero, 2);
   }
-  NewObject("Ground").Add<BoxCollider>(Vec3(60, 1, 60), kDown * 0.5f);
 }
 
 RecycleBox& AddBox(GarbageType type, Vec3 position, float yaw, float cornerAngle) {

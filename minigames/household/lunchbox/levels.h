@@ -15,6 +15,9 @@ struct Compartment {
   std::vector<Packing::Area> Areas(bool fromFront = false) const;
 };
 
+/// Where the box is packed: each has its own cloth and its own things beside the box.
+enum class Table { Kitchen, Orchard, Pizzeria, Tearoom, Breakfast, Park, Classroom };
+
 struct Level {
   static constexpr char kListName[] = "LunchboxLevels";
 
@@ -24,6 +27,7 @@ struct Level {
   Color color;
   Packing::Grid grid;
   std::vector<Compartment> compartments;
+  Table table = Table::Kitchen;
 
   /// Throws if the compartments do not fit the box.
   void Validate() const;

@@ -53,6 +53,40 @@ void AddCompartment(Object& box, const Level& level, const Compartment& compartm
   for (const auto& place : fromFront) place->linkedPlaceholders = fromBack;
 }
 
+struct Setting {
+  Print cloth;
+  Model left, right, front;  ///< Beside the box, and across in front of the mat.
+};
+
+Setting SettingOf(const Level& level) {
+  const Model cutlery =
+      Model().Add(Props::Fork(level.color), kLeft * 0.02f).Add(Props::Spoon(level.color), kRight * 0.02f);
+  switch (level.table) {
+    case Table::Orchard:
+      return {Tiled(Planks(kPine), 5, Mapping::Top), Props::FruitBowl(kGreen).Scaled(3.6f),
+              Props::Tumbler(kOrange).Scaled(11), Props::Banana().Turned({0, 90, 0}).Scaled(9)};
+    case Table::Pizzeria:
+      return {Tiled(Checks(kCream, Lighter(kRed, 0.55f)), 2.2f, Mapping::Top),
+              Props::Tumbler(kRed).Scaled(11), Props::Jar(kYellow, kGreen).Scaled(8), cutlery.Scaled(10.5f)};
+    case Table::Tearoom:
+      return {Tiled(Stripes(Lighter(kSage, 0.15f), Lighter(kSage, 0.55f), 0.3f), 1.1f, Mapping::Top),
+              Props::Teapot(kTeal).Scaled(3.6f), Props::Bowl(kPink).Scaled(5), cutlery.Scaled(10.5f)};
+    case Table::Breakfast:
+      return {Tiled(Dots(Lighter(kSky, 0.3f), kWhite, 0.12f), 1.4f, Mapping::Top),
+              Model().Add(Props::Plate(kYellow)).Add(Props::Pancakes(), kUp * 0.014f).Scaled(4),
+              Props::Mug(kViolet, kBrown).Scaled(10), Props::Spoon(level.color).Scaled(13)};
+    case Table::Park:
+      return {Tiled(Gingham(Hex(0x7FCB6A), false), 2.2f, Mapping::Top), Props::Flower(kPink).Scaled(5),
+              Props::Apple().Scaled(9), Props::Banana().Turned({0, 90, 0}).Scaled(9)};
+    case Table::Classroom:
+      return {Tiled(Tiles(Lighter(kLilac, 0.35f), kWhite), 1.3f, Mapping::Top), Props::BookStack(2).Scaled(4),
+              Props::Cactus(kYellow).Scaled(6), Props::Pencil(kRed).Scaled(12)};
+    case Table::Kitchen: break;
+  }
+  return {Tiled(Gingham(RoomTheme(level.room + 1).wall), 1.8f, Mapping::Top),
+          Props::Jar(kOrange, kRed).Scaled(9), Props::Mug(kViolet, kBrown).Scaled(10), cutlery.Scaled(10.5f)};
+}
+
 }  // namespace
 
 void BuildScene() {
@@ -60,13 +94,9 @@ void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(MiniGame::LevelList(Levels()));
   level.Validate();
   const Packing::PackingTable table(level.grid);
-  Packing::GameManager& game = table.AddToScene(
-      level.room, Tiled(Gingham(RoomTheme(level.room + 1).wall), 1.8f, Mapping::Top), level.color);
-  table.AddOrnaments(Props::Jar(kOrange, kRed).Scaled(9), Props::Mug(kViolet, kBrown).Scaled(10),
-                     Model()
-                         .Add(Props::Fork(level.color), kLeft * 0.025f)
-                         .Add(Props::Spoon(level.color), kRight * 0.025f)
-                         .Scaled(13));
+  const Setting setting = SettingOf(level);
+  Packing::GameManager& game = table.AddToScene(level.room, setting.cloth, level.color);
+  table.AddOrnaments(setting.left, setting.right, setting.front);
 
   Object& box = AddBox(level, table.ContainerPosition());
   for (const Compartment& compartment : level.compartments) {

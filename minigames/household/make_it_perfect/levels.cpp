@@ -67,7 +67,10 @@ Level ChestOfDrawers() {
               .backdrop = EmptyRoom(2)};
   level.backdrop.Add(Chest().Grounded(), kChest)
       .Add(Props::Rug({2, 1.2f}, kButter), {0, 0, 0.85f})
-      .Add(Props::Bunting(3, 0.25f), {0.1f, 2.55f, kWallZ});
+      .Add(Props::Bunting(3, 0.25f), {0.1f, 2.55f, kWallZ})
+      // Toys left out on the rug, seen on a tall screen.
+      .Add(Props::Ball(kBlue).Grounded(), {0.36f, 0, 0.5f}, kZero, 0.9f)
+      .Add(Props::StackingRings().Grounded(), {-0.12f, 0, 0.42f}, kZero, 1.1f);
   for (int i = 0; i < 4; ++i) level.things.push_back({Drawer(kRainbow[6 - i * 2]), kChest + DrawerPlace(i)});
   level.things[0].disorder = {{0, 0, -0.3f}};
   level.things[2].disorder = {{0, 0, -0.24f}, {0, 0, 4}};
@@ -85,7 +88,9 @@ Level ChestOfDrawers() {
 
 Level GardenFence() {
   constexpr float kFenceZ = 0.9f;
-  Level level{.view = {.lookAt = {0, 0.85f, 0.6f}, .width = 1.9f, .pitch = 17}, .backdrop = Garden(0)};
+  // The garden's apple tree stands off to the right, clear of the buttons.
+  Level level{.view = {.lookAt = {0, 0.85f, 0.6f}, .width = 1.9f, .pitch = 17},
+              .backdrop = Model().Add(Garden(0), {0.8f, 0, 0.6f})};
   level.backdrop.Add(FenceRails(3), {0, 0, kFenceZ + 0.05f})
       .Add(Model(Cylinder({0, 0.7f, 0}, 0.04f, 1.4f, kOak), Finishes::kWood), {-0.45f, 0, kFenceZ + 0.2f});
   for (int i = 0; i < 9; ++i)

@@ -100,10 +100,12 @@ Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, 
 }
 
 void PackingTable::AddOrnaments(const Model& left, const Model& right, const Model& front) const {
-  const Vec3 spot{_grid.Size().x / 2 + 1.15f, 0, FarEdge() - 1.1f};
+  // Beyond the top of the steep view of play, where the screen's corners would cut them, and in the wider
+  // one at the end, either side of the girl.
+  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0, FarEdge() + 1.6f};
   Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
   Place("Ornament", right.Grounded(), spot, {0, 15, 0});
-  Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.75f), {0, 80, 0});
+  Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.55f), {0, 80, 0});
 }
 
 Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, Vec3 position, Vec2 size) {

@@ -25,9 +25,27 @@ constexpr Vec3 kHeapCenter{0, 0.015f, 0.3f};
 constexpr Vec2 kHeapSize{2.95f, 3.05f};  // in x and z
 constexpr float kLargestItem = 0.86f;
 
+/// Each rug has its own weave as well as its own colour.
+Print RugPrint(int room, Color pile) {
+  const Color light = Lighter(pile, 0.35f);
+  switch (room % 5) {
+    case 1: return Tiled(Stripes(pile, light, 0.4f), 0.4f, Mapping::Front);
+    case 2: return Tiled(Motifs(pile, FlowerOutline(0.12f), light), 0.6f, Mapping::Front);
+    case 3: return Tiled(Gingham(Darker(pile, 0.1f), false), 0.5f, Mapping::Front);
+    case 4: return Tiled(Motifs(pile, Rounded(StarOutline(0.13f), 0.02f), light), 0.6f, Mapping::Front);
+    default: return Tiled(Dots(pile, light), 0.5f, Mapping::Front);
+  }
+}
+
 void BuildRoom(const Level& level) {
   const Theme& theme = RoomTheme(level.room);
-  Place("Floor", BareTableTop(TableKind::Wood, level.room), kZero, kZero, 3);
+  // Each room has its own floor: boards, a foam play mat or tiles.
+  constexpr TableKind kFloors[] = {TableKind::Wood, TableKind::PlayMat, TableKind::Desk, TableKind::Wood,
+                                   TableKind::PlayMat};
+  const TableKind floor = kFloors[level.room % std::size(kFloors)];
+  // Tiles come in the wall's colour, which the rug takes too: another room's stand off from it.
+  Place("Floor", BareTableTop(floor, floor == TableKind::Desk ? level.room + 2 : level.room), kZero, kZero,
+        3);
   const Outline rug = RoundedRectOutline(kHeapSize + Vec2(0.3f, 0.45f), 0.45f);
   const Color pile = Lighter(theme.wall, 0.35f);
   Place("Rug",
@@ -35,8 +53,7 @@ void BuildRoom(const Level& level) {
             .Add(Extrude(kDown * 0.02f, RoundedRectOutline(kHeapSize + Vec2(0.5f, 0.65f), 0.55f), 0.06f,
                          theme.wall)
                      .Turned(kFaceUp))
-            .Add(Extrude(kDown * 0.015f, rug, 0.06f, kWhite).Turned(kFaceUp),
-                 Tiled(Dots(pile, Lighter(pile, 0.35f)), 0.5f, Mapping::Front)),
+            .Add(Extrude(kDown * 0.015f, rug, 0.06f, kWhite).Turned(kFaceUp), RugPrint(level.room, pile)),
         WithY(kHeapCenter, 0));
   // Each room has its own toys about the rug. Those with faces sit in front, clear of the level's banner.
   const Vec3 kBehindLeft{-1.38f, 0, 2.3f}, kBehindRight{1.45f, 0, 2.25f};

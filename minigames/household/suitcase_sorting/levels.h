@@ -29,6 +29,9 @@ struct Piece {
   Color color;
 };
 
+/// What the case lies open on, with its own things beside it: a trip to the sea is packed on a beach towel.
+enum class Surface { Quilt, Towel, Plaid, Carpet, Atlas };
+
 struct Level {
   static constexpr char kListName[] = "SuitcaseSortingLevels";
 
@@ -39,6 +42,7 @@ struct Level {
   Color color;
   Packing::Grid grid;
   std::vector<Piece> pieces;
+  Surface surface = Surface::Quilt;
 };
 
 const std::vector<Level>& Levels();

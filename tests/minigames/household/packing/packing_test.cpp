@@ -1,7 +1,11 @@
+#include <set>
+
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/physics/collider.h"
+#include "minigames/household/lunchbox/levels.h"
 #include "minigames/household/packing/item_controller.h"
+#include "minigames/household/suitcase_sorting/levels.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::Packing {
@@ -90,6 +94,16 @@ TEST_P(LunchboxOrderTest, AnyOrderOfLegalMovesFillsTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LunchboxOrderTest, testing::Range(0, 8));
+
+// A level that repeats another's place with other things to pack is the same level again.
+TEST(PackingLevelsTest, EachLevelIsPackedSomewhereOfItsOwn) {
+  std::set<Lunchbox::Table> tables;
+  for (const Lunchbox::Level& level : Lunchbox::Levels())
+    EXPECT_TRUE(tables.insert(level.table).second) << level.name;
+  std::set<SuitcaseSorting::Surface> surfaces;
+  for (const SuitcaseSorting::Level& level : SuitcaseSorting::Levels())
+    EXPECT_TRUE(surfaces.insert(level.surface).second) << level.trip;
+}
 
 }  // namespace
 }  // namespace Hometide::Packing
