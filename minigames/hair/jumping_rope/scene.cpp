@@ -139,6 +139,9 @@ Person& AddFigure(const Look& look, Vec3 position, float yaw) {
 }
 
 void AddFamily(const Level& level, GameManager& game) {
+  // The parents watch the rope before her, turned only so far from the camera that both eyes keep on the
+  // face: a head turned further would want a profile face.
+  const Vec3 watched = Lerp(Vec3(0, 3, -0.5f), Camera::Main()->object().Position(), 0.55f);
   Person& girl =
       AddFigure({.outfit = level.variant, .hair = level.hair}, kZero, kFacingCamera + level.cameraYaw / 2);
   girl.LookAt(Camera::Main()->object(), 0.7f);
@@ -150,7 +153,7 @@ void AddFamily(const Level& level, GameManager& game) {
     const Side hand = who == Who::Mother ? Side::Right : Side::Left;
     Person& parent = AddFigure({.who = who, .outfit = level.variant}, {side * (kRopeEnd.x + 0.62f), 0, 0.42f},
                                level.cameraYaw - side * kParentYaw);
-    parent.SetMood(Mood::Smile, 0).SetHand(hand, HandPose::Grip, 0).LookAt(Vec3(0, 3, -2.5f));
+    parent.SetMood(Mood::Smile, 0).SetHand(hand, HandPose::Grip, 0).LookAt(watched);
     Place(parent.Grip(hand), "Handle", Model(Capsule(kBack * 0.06f, kForward * 0.07f, 0.024f, kYellow)));
     parent.object().Add<ParentIK>(hand, *game.ropePath, Clamp01(side));
     family.push_back(&parent);
