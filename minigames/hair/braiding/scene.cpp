@@ -166,7 +166,7 @@ void AddHandMirror(GameManager& game) {
   constexpr float kHandRadius = 0.55f;
   constexpr float kHandleLength = 0.85f;
   const Vec3 eye = game.cameraReferencePosition->Position();
-  const Vec3 glass = kHead + Vec3(1.4f, -0.75f, 0.3f);
+  const Vec3 glass = kHead + Vec3(1.12f, -0.8f, 0.3f);
   const Vec3 gripToGlass = kUp * (kHandRadius + kHandleLength * 0.65f);
   const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0.25f, -1.3f, kRestZ));
   game.mirrorHoldPosition =

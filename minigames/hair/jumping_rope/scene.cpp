@@ -189,9 +189,9 @@ void BuildScene() {
 
   // Turned toward one parent, the camera sees that one nearer and larger: look a little to that side, so that
   // both keep clear of the edges.
-  const Vec3 aside = Euler(0, level.cameraYaw, 0) * kRight * (-0.01f * level.cameraYaw);
+  const Vec3 aside = Euler(0, level.cameraYaw, 0) * kRight * (-0.018f * level.cameraYaw);
   AddStage({.lookAt = Vec3(0, 2.5f, 0) + aside,
-            .width = 6.2f,
+            .width = 5.85f,
             .pitch = level.cameraPitch,
             .yaw = level.cameraYaw,
             .fieldOfView = kLensOfPlay})
