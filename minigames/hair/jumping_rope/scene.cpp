@@ -18,7 +18,7 @@ namespace {
 using namespace Art;
 
 constexpr float kScale = 2.4f;  // units in a metre
-constexpr Vec3 kRopeEnd{1.55f, 2.05f, 0};
+constexpr Vec3 kRopeEnd{1.42f, 2.05f, 0};
 constexpr float kLegLineZ = -0.5f;    // far enough before her legs that a fast rope can still be stopped
 constexpr float kSwingForce = 45;     // units/s²
 constexpr float kLensOfPlay = 49.9f;  // degrees: what the game makes of the long lens on a 9:16 screen
@@ -191,7 +191,7 @@ void BuildScene() {
   // both keep clear of the edges.
   const Vec3 aside = Euler(0, level.cameraYaw, 0) * kRight * (-0.018f * level.cameraYaw);
   AddStage({.lookAt = Vec3(0, 2.5f, 0) + aside,
-            .width = 5.85f,
+            .width = 5.55f,
             .pitch = level.cameraPitch,
             .yaw = level.cameraYaw,
             .fieldOfView = kLensOfPlay})
