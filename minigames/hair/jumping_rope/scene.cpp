@@ -76,7 +76,10 @@ Model Hopscotch(Color chalk, Vec2 size) {
 
 Model Playground(const Level& level) {
   using namespace Props;
-  Model garden = Garden(level.variant);
+  // Every other day they skip on the drive before the garage, not on the lawn.
+  const bool onTheDrive = level.variant % 2 == 1;
+  Model garden = onTheDrive ? Driveway(level.variant) : Garden(level.variant);
+  const Vec3 chalk = kUp * (onTheDrive ? 0.008f : 0);  // the drive's paving stands a little proud
   const Color paving = kPaving;
   const Shape circle = Lathe({{1.26f, -0.02f, Lighter(level.rope, 0.6f)},
                               {1.26f, 0.004f},
@@ -86,8 +89,8 @@ Model Playground(const Level& level) {
                              paving, 0);
   // The path runs from just outside the circle to beyond the bottom of a tall screen.
   constexpr Vec2 kPath{0.9f, 2.1f};
-  garden.Add(Model(circle, Finishes::kFloor).WithDetail(4))
-      .Add(Hopscotch(Darker(level.rope, 0.1f), kPath), {0, 0, -1.3f - kPath.y / 2})
+  garden.Add(Model(circle, Finishes::kFloor).WithDetail(4), chalk)
+      .Add(Hopscotch(Darker(level.rope, 0.1f), kPath), chalk + Vec3(0, 0, -1.3f - kPath.y / 2))
       .Add(ToyOf(level.variant + 1).Grounded(), {0.7f, 0, -1.52f}, {0, 30, 0}, 0.9f)
       .Add(ToyOf(level.variant).Grounded(), {-0.7f, 0, -1.5f}, {0, -15, 0}, 0.85f);
   // Sticks of chalk left beside it.
