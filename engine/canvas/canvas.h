@@ -40,6 +40,9 @@ public:
   int sortOrder;  ///< Higher is drawn later and touched first.
   const Mode mode;
   float planeDistance = 5;  ///< World units.
+  /// A world or camera canvas drawn after the rest of the scene and over it, like a label pinned to a thing
+  /// that other things may pass in front of.
+  bool inFront = false;
 
   explicit Canvas(int sortOrder = 0, Mode mode = Mode::Screen) : sortOrder(sortOrder), mode(mode) {}
 

@@ -79,6 +79,11 @@ public:
   void Collect(DrawList& list) override {
     if (!_canvas || !_canvas->IsRunning() || Canvas::RootOf(object()) != _canvas.Get()) return;
     sortingOrder = _canvas->sortOrder;
+    if (_canvas->inFront != (SharedMaterial()->queue == RenderQueue::kOverlay)) {
+      Material& material = OwnMaterial();
+      material.queue = _canvas->inFront ? RenderQueue::kOverlay : RenderQueue::kOpaque;
+      material.depthTest = material.depthWrite = !_canvas->inFront;
+    }
     const Camera& camera = list.camera;
     if (_canvas->mode == Canvas::Mode::World) {
       const Mat4& toWorld = object().LocalToWorld();

@@ -83,6 +83,8 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
 
   Object& label =
       Ui::AddWorldCanvas(bowl, "Percentage", middle * Vec3(0.9f, 0, 1.2f) + kUp * 0.36f, 0.46f, {230, 110});
+  // The tube goes over the rim on its way to the far bays; their share stays readable over it.
+  label.Require<Canvas>().inFront = true;
   Object& pill =
       Ui::AddPicture(label.SetLocalRotation(kView.Rotation()), "Pill", Ui::RoundedRect(55)).object();
   zone.percentageText = Ui::AddLabel(

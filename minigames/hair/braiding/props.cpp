@@ -150,17 +150,6 @@ Model Bowtie(BowtieShape shape, Color color) {
   return Model();
 }
 
-Model WallMirrorFrame(float radius, Color color) {
-  constexpr int kBulbs = 14;
-  Model frame = RoundFrame(radius, 0.1f, color);
-  frame.Add(Rod({0, 0, 0.1f}, {0, 0, 0.8f}, 0.2f, color));
-  const Model bulb =
-      Model(Sphere(kZero, 0.075f, Lighter(kButter, 0.6f)), Finishes::kEmissive).WithDetail(0.2f);
-  for (int i = 0; i < kBulbs; ++i)
-    frame.Add(bulb, Euler(0, 0, i * 360.0f / kBulbs) * Vec3(0, radius + 0.07f, -0.09f));
-  return frame;
-}
-
 Model HandMirrorFrame(float radius, float handleLength, Color color) {
   return RoundFrame(radius, 0.065f, color)
       .Add(Cone({0, -radius - 0.07f, 0}, {0, -radius - handleLength, 0}, 0.06f, 0.085f, color))
@@ -192,16 +181,50 @@ Model Pouf(float height, Color color) {
 Model DressingCorner(int variant) {
   using namespace Props;
   constexpr Vec3 kTop{0, 0.6f, kWallZ - 0.2f};
+  /// Above the counter on her left, where she glances now and then.
+  constexpr Vec3 kHigh{kWallFeature.x, kWallFeature.y, kWallZ};
   const Theme& theme = RoomTheme(variant);
-  return EmptyRoom(variant)
-      .Add(Counter({1.5f, kTop.y, 0.38f}, Lighter(theme.furniture, 0.5f), kWhite).Grounded(), WithY(kTop, 0))
-      .Add(FlowerVase(theme.accent).Grounded(), kTop + Vec3(0.48f, 0, 0.04f), kZero, 0.9f)
-      .Add(Jar(kViolet, kWhite).Grounded(), kTop + Vec3(0.31f, 0, -0.08f), kZero, 0.7f)
-      .Add(Bottle(ToyColor(variant)).Grounded(), kTop + Vec3(-0.33f, 0, 0.03f))
-      .Add(Teddy().WithDetail(0.7f).Grounded(), kTop + Vec3(-0.5f, 0, -0.02f), {0, -25, 0}, 0.75f)
-
-      .Add(Bunting(2.2f, 0.14f), {0, 2.02f, kWallZ}, kZero, 0.7f)
-      .Add(Rug({1.3f, 0.9f}, theme.wall), {0, 0, kWallZ - 0.85f});
+  const Color accent = theme.accent;
+  Model room = EmptyRoom(variant)
+                   .Add(Counter({1.5f, kTop.y, 0.38f}, Lighter(theme.furniture, 0.5f), kWhite).Grounded(),
+                        WithY(kTop, 0))
+                   .Add(Bunting(2.2f, 0.14f), {0, 2.02f, kWallZ}, kZero, 0.7f)
+                   .Add(Rug({1.3f, 0.9f}, theme.wall), {0, 0, kWallZ - 0.85f});
+  // Each room has its own things on the wall and on the counter: one on her left, one on her right.
+  const auto counter = [&](const Model& left, float leftScale, const Model& right, float rightScale) {
+    room.Add(left.WithDetail(0.7f).Grounded(), kTop + Vec3(-0.5f, 0, -0.02f), {0, -25, 0}, leftScale)
+        .Add(right.WithDetail(0.7f).Grounded(), kTop + Vec3(0.48f, 0, 0.04f), {0, 20, 0}, rightScale);
+  };
+  switch (variant % kRoomVariants) {
+    case 0:
+      room.Add(Window({0.42f, 0.5f}, Lighter(accent, 0.3f)), kHigh, kZero, 0.55f)
+          .Add(Bottle(ToyColor(variant)).Grounded(), kTop + Vec3(-0.33f, 0, 0.03f));
+      counter(Teddy(), 0.75f, FlowerVase(accent), 0.9f);
+      break;
+    case 1:
+      room.Add(PictureFrame("🦄", 0.34f, accent, Lighter(kMint, 0.5f)), kHigh + Vec3(0.05f, 0, 0), {0, 0, 4})
+          .Add(Jar(kViolet, kWhite).Grounded(), kTop + Vec3(0.31f, 0, -0.08f), kZero, 0.7f);
+      counter(Duck(), 0.85f, Plant(accent), 0.45f);
+      break;
+    case 2:
+      room.Add(Shelf(0.62f, kWhite, 0.16f), kHigh + Vec3(0, -0.16f, 0))
+          .Add(Books(6, variant).Grounded(), kHigh + Vec3(-0.12f, -0.14f, -0.08f), {0, 180, 0}, 0.8f)
+          .Add(Cactus(accent).Grounded(), kHigh + Vec3(0.2f, -0.14f, -0.08f), kZero, 0.8f)
+          .Add(Bottle(ToyColor(variant)).Grounded(), kTop + Vec3(-0.33f, 0, 0.03f));
+      counter(StackingRings(), 0.8f, BookStack(variant), 0.9f);
+      break;
+    case 3:
+      room.Add(Clock(accent), kHigh + Vec3(0.04f, 0.02f, 0), kZero, 0.8f)
+          .Add(Jar(kPink, kWhite).Grounded(), kTop + Vec3(0.31f, 0, -0.08f), kZero, 0.7f);
+      counter(Teddy(Hex(0xE8C9A0), accent), 0.72f, Cactus(kYellow), 1.2f);
+      break;
+    default:
+      room.Add(Window({0.36f, 0.46f}, kClear), kHigh, kZero, 0.7f)
+          .Add(Bottle(ToyColor(variant)).Grounded(), kTop + Vec3(-0.33f, 0, 0.03f));
+      counter(Ball(accent), 0.55f, FlowerVase(kWhite, accent), 0.9f);
+      break;
+  }
+  return room;
 }
 
 }  // namespace Hometide::Braiding

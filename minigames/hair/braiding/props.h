@@ -23,15 +23,17 @@ Art::Model HairTie(Color color);
 /// About 0.7 across, facing -z.
 Art::Model Bowtie(BowtieShape shape, Color color);
 
-/// The frames of two round mirrors that face -z, about the middle of their glass.
-Art::Model WallMirrorFrame(float radius, Color color);
+/// The frame of a round hand mirror that faces -z, about the middle of its glass.
 Art::Model HandMirrorFrame(float radius, float handleLength, Color color);
 /// A disc that faces -z, with uvs.
 MeshRef MirrorGlass(float radius);
 
-/// These two are in metres. She sinks into the pouf down to `height`.
+/// These are in metres. She sinks into the pouf down to `height`.
 Art::Model Pouf(float height, Color color);
+/// A counter against the wall at z `Art::kWallZ`, with a window, a clock or a shelf above it at
+/// `kWallFeature` and other things on it in each variant.
 Art::Model DressingCorner(int variant);
+inline constexpr Vec3 kWallFeature{-0.3f, 1.02f, 0};
 
 /// A snapshot of the finished hairstyle.
 Art::Artwork ReferencePicture(const Level& level);

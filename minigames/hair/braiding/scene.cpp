@@ -38,8 +38,9 @@ constexpr int kRootParticles = 4;  // held by the clips
 constexpr float kRestZ = -1.1f;
 constexpr float kMovementZ = -1.9f;
 constexpr View kView{.lookAt = kHead + kDown * 0.45f, .width = 4.1f, .pitch = 10};
-constexpr Vec3 kWallMirror = kHead + Vec3(-1.12f, 1.12f, kWall - 0.5f);
-// Each mirror draws only what can be seen in it.
+/// What she glances at on the wall: the room is scaled about a floor point below her at the wall.
+constexpr Vec3 kWallFeatureAt{kWallFeature.x * kScale, kFloorY + kWallFeature.y* kScale, kWall - 0.2f};
+// The hand mirror draws only what can be seen in it.
 constexpr const char* kFaceLayer = "Face";
 constexpr const char* kBraidLayer = "Braid";
 
@@ -60,7 +61,7 @@ Girl& AddGirl(const Level& level) {
         kZero, kScale);
   Person& person = AddPerson({.outfit = level.outfit, .hair = HairStyle::Cap, .hairColor = level.mainHair});
   person.object().SetLocalScale(kScale);
-  person.SitOn(kSeat).LookAt(kWallMirror, 0.3f);
+  person.SitOn(kSeat).LookAt(kWallFeatureAt, 0.3f);
 
   Object& head = person.GetHead().object();
   head.AddChild("CombedHair").Add<MeshRenderer>(CombedHair(), ScalpMaterial(level.mainHair));
@@ -161,19 +162,11 @@ void AddGlass(Object& mirror, float radius, float fieldOfView, LayerMask shown) 
       MirrorGlass(radius), Material::Unlit(kWhite, nullptr, BlendMode::Opaque));
 }
 
-void AddMirrors(const Level& level, GameManager& game, const Camera& camera) {
-  constexpr float kWallRadius = 0.95f;
+void AddHandMirror(GameManager& game) {
   constexpr float kHandRadius = 0.55f;
   constexpr float kHandleLength = 0.85f;
-  const Theme& theme = RoomTheme(level.room);
-
-  Object& wall = Place("WallMirror", WallMirrorFrame(kWallRadius, theme.accent).WithDetail(2), kWallMirror);
-  wall.SetRotation(MirrorRotation(kWallMirror, camera.object().Position(), kHead + Vec3(0, 0.05f, 0.35f)));
-  // It shows the braid as it grows, not a hairdo of its own.
-  AddGlass(wall, kWallRadius, 6.9f, MaskOf({kFaceLayer, kBraidLayer}));
-
   const Vec3 eye = game.cameraReferencePosition->Position();
-  const Vec3 glass = kHead + Vec3(1.4f, -0.75f, 0.3f);
+  const Vec3 glass = kHead + Vec3(1.12f, -0.8f, 0.3f);
   const Vec3 gripToGlass = kUp * (kHandRadius + kHandleLength * 0.65f);
   const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0.25f, -1.3f, kRestZ));
   game.mirrorHoldPosition =
@@ -240,7 +233,7 @@ void BuildScene() {
   game.mommyHandsBowtiePosition = &NewObject("BowtiePosition", {1.8f, kFloorY - 0.6f, -3});
   // She brings the mirror up from lower down and nearer, turned a little toward the girl.
   game.mommyHandsMirrorPosition = &NewObject("MirrorPosition", {1.9f, kFloorY - 0.8f, -2.8f}, {0, -10, 0});
-  game.headLookAtPosition = &NewObject("HeadLookAt", kWallMirror);
+  game.headLookAtPosition = &NewObject("HeadLookAt", kWallFeatureAt);
   game.cameraReferencePosition = &NewObject("CameraReference")
                                       .SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}),
                                                camera.object().Rotation() * Euler({2.5f, 0, 0}));
@@ -248,7 +241,7 @@ void BuildScene() {
   RopeSolver& solver = AddSolver(*game.girl);
   for (size_t i = 0; i < level.strands.size(); ++i) AddStrand(level, i, *game.girl, solver);
   LetStrandsShadeEachOther(*game.girl->handleRestZone);
-  AddMirrors(level, game, camera);
+  AddHandMirror(game);
   AddInterface(level, game);
 }
 

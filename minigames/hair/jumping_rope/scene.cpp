@@ -18,7 +18,7 @@ namespace {
 using namespace Art;
 
 constexpr float kScale = 2.4f;  // units in a metre
-constexpr Vec3 kRopeEnd{1.55f, 2.05f, 0};
+constexpr Vec3 kRopeEnd{1.42f, 2.05f, 0};
 constexpr float kLegLineZ = -0.5f;    // far enough before her legs that a fast rope can still be stopped
 constexpr float kSwingForce = 45;     // units/s²
 constexpr float kLensOfPlay = 49.9f;  // degrees: what the game makes of the long lens on a 9:16 screen
@@ -76,7 +76,10 @@ Model Hopscotch(Color chalk, Vec2 size) {
 
 Model Playground(const Level& level) {
   using namespace Props;
-  Model garden = Garden(level.variant);
+  // Every other day they skip on the drive before the garage, not on the lawn.
+  const bool onTheDrive = level.variant % 2 == 1;
+  Model garden = onTheDrive ? Driveway(level.variant) : Garden(level.variant);
+  const Vec3 chalk = kUp * (onTheDrive ? 0.008f : 0);  // the drive's paving stands a little proud
   const Color paving = kPaving;
   const Shape circle = Lathe({{1.26f, -0.02f, Lighter(level.rope, 0.6f)},
                               {1.26f, 0.004f},
@@ -86,8 +89,8 @@ Model Playground(const Level& level) {
                              paving, 0);
   // The path runs from just outside the circle to beyond the bottom of a tall screen.
   constexpr Vec2 kPath{0.9f, 2.1f};
-  garden.Add(Model(circle, Finishes::kFloor).WithDetail(4))
-      .Add(Hopscotch(Darker(level.rope, 0.1f), kPath), {0, 0, -1.3f - kPath.y / 2})
+  garden.Add(Model(circle, Finishes::kFloor).WithDetail(4), chalk)
+      .Add(Hopscotch(Darker(level.rope, 0.1f), kPath), chalk + Vec3(0, 0, -1.3f - kPath.y / 2))
       .Add(ToyOf(level.variant + 1).Grounded(), {0.7f, 0, -1.52f}, {0, 30, 0}, 0.9f)
       .Add(ToyOf(level.variant).Grounded(), {-0.7f, 0, -1.5f}, {0, -15, 0}, 0.85f);
   // Sticks of chalk left beside it.
@@ -139,6 +142,9 @@ Person& AddFigure(const Look& look, Vec3 position, float yaw) {
 }
 
 void AddFamily(const Level& level, GameManager& game) {
+  // The parents watch the rope before her, turned only so far from the camera that both eyes keep on the
+  // face: a head turned further would want a profile face.
+  const Vec3 watched = Lerp(Vec3(0, 3, -0.5f), Camera::Main()->object().Position(), 0.55f);
   Person& girl =
       AddFigure({.outfit = level.variant, .hair = level.hair}, kZero, kFacingCamera + level.cameraYaw / 2);
   girl.LookAt(Camera::Main()->object(), 0.7f);
@@ -150,7 +156,7 @@ void AddFamily(const Level& level, GameManager& game) {
     const Side hand = who == Who::Mother ? Side::Right : Side::Left;
     Person& parent = AddFigure({.who = who, .outfit = level.variant}, {side * (kRopeEnd.x + 0.62f), 0, 0.42f},
                                level.cameraYaw - side * kParentYaw);
-    parent.SetMood(Mood::Smile, 0).SetHand(hand, HandPose::Grip, 0).LookAt(Vec3(0, 3, -2.5f));
+    parent.SetMood(Mood::Smile, 0).SetHand(hand, HandPose::Grip, 0).LookAt(watched);
     Place(parent.Grip(hand), "Handle", Model(Capsule(kBack * 0.06f, kForward * 0.07f, 0.024f, kYellow)));
     parent.object().Add<ParentIK>(hand, *game.ropePath, Clamp01(side));
     family.push_back(&parent);
@@ -186,9 +192,9 @@ void BuildScene() {
 
   // Turned toward one parent, the camera sees that one nearer and larger: look a little to that side, so that
   // both keep clear of the edges.
-  const Vec3 aside = Euler(0, level.cameraYaw, 0) * kRight * (-0.01f * level.cameraYaw);
+  const Vec3 aside = Euler(0, level.cameraYaw, 0) * kRight * (-0.018f * level.cameraYaw);
   AddStage({.lookAt = Vec3(0, 2.5f, 0) + aside,
-            .width = 6.2f,
+            .width = 5.55f,
             .pitch = level.cameraPitch,
             .yaw = level.cameraYaw,
             .fieldOfView = kLensOfPlay})

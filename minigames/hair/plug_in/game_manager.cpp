@@ -20,6 +20,9 @@ constexpr float kSwipeLength = 0.1f;   // likewise
 constexpr float kSlotTapDrop = 0.06f;  // units below a slot
 constexpr float kWhirlStep = 0.005f;   // s
 constexpr int kMaxWhirls = 5;
+/// A whirl and its settling run behind the black, at this many times the game's pace: the rules keep their
+/// game-time lengths, and the player waits a fifth as long for the cables.
+constexpr float kWhirlTimeScale = 5;
 constexpr float kGoalSeconds = 1.5f;        // how long the goal shows once the screen clears
 constexpr float kGoalHiddenSeconds = 0.9f;  // a black as long as this hid most of the shell's showing
 
@@ -101,6 +104,7 @@ Routine GameManager::Shuffle() {
   for (const auto& plug : order) plug->PointerReleased(plug->X());
   _state = State::Playing;
   if (!cablePositions) co_await Wait(0.75f);
+  RestoreTimeScale();
 }
 
 Routine GameManager::Whirl() {
@@ -117,6 +121,8 @@ Routine GameManager::Whirl() {
     for (const auto& plug : handles)
       plug->object().RotateAround(center, kUp, cablesShuffleSpeed * Time::Delta());
     co_await NextFixedStep();
+    // The first turn took a frame's time; from the second on each is one fixed step.
+    if (turn == 0) HurryTimeScale();
   }
   co_await Wait(0.5f);
   RestoreFixedStep();
@@ -125,6 +131,16 @@ Routine GameManager::Whirl() {
 void GameManager::RestoreFixedStep() {
   if (_savedFixedStep) Time::SetFixedDelta(*_savedFixedStep);
   _savedFixedStep.reset();
+}
+
+void GameManager::HurryTimeScale() {
+  if (!_savedTimeScale) _savedTimeScale = Time::Scale();
+  Time::SetScale(*_savedTimeScale * kWhirlTimeScale);
+}
+
+void GameManager::RestoreTimeScale() {
+  if (_savedTimeScale) Time::SetScale(*_savedTimeScale);
+  _savedTimeScale.reset();
 }
 
 Routine GameManager::KeepScore() {

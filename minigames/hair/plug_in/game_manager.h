@@ -69,7 +69,10 @@ protected:
   void OnCreate() override;
   void OnFirstFrame() override;
 
-  void OnDisable() override { RestoreFixedStep(); }
+  void OnDisable() override {
+    RestoreFixedStep();
+    RestoreTimeScale();
+  }
 
 private:
   Routine Run();
@@ -77,6 +80,8 @@ private:
   Routine Shuffle();
   Routine Whirl();
   void RestoreFixedStep();
+  void HurryTimeScale();
+  void RestoreTimeScale();
   Routine KeepScore();
   Routine Celebrate();
   Routine ShowGoalAgain();
@@ -89,6 +94,7 @@ private:
   int _score = 0;
   int _targetScoreCurrHitCount = 0;
   std::optional<float> _savedFixedStep;  ///< Set during a whirl.
+  std::optional<float> _savedTimeScale;  ///< Set while a whirl runs behind the black.
   bool _takesInput = false;
   bool _swipeInput = true;
   float _pointerDownTime = kInfinity;

@@ -63,21 +63,48 @@ Model DeskCorner(int variant) {
   constexpr float kScale = 2;
   constexpr Vec3 kDesk{2.36f, kDeskHeight, kDeskBack - kDeskFront};
   constexpr float kWall = kDeskBack + 0.85f;
+  constexpr Vec3 kWallLeft{-0.85f, 2.2f, kWall};
+  constexpr Vec3 kWallRight{0.85f, 2.2f, kWall};
   const Theme& theme = RoomTheme(variant);
-  return Model()
-      .Add(EmptyRoom(variant), {0, 0, kWall - kWallZ * kScale}, kZero, kScale)
-      .Add(Table(kDesk / kScale, kPine, kWhite).WithDetail(1.5f), {0, 0, kDeskFront + kDesk.z / 2}, kZero,
-           kScale)
-      .Add(Model().Add(Box({0, kDesk.y / 2 - 0.02f, kDeskBack - 0.08f},
-                           {kDesk.x - 0.2f, kDesk.y - 0.04f, 0.04f}, kWhite, 0),
-                       Tiled(Stripes(Lighter(theme.wall, 0.7f), Lighter(theme.wall, 0.55f)), 0.3f),
-                       Finishes::kWall))
-      .Add(Rug({1.25f, 0.62f}, Lighter(theme.furniture, 0.2f)), {0, -0.012f, -0.2f}, kZero, kScale)
-      .Add(Ball(theme.accent).Grounded(), {-0.76f, 0, 0.44f}, {0, 30, 0}, 1.3f)
-      .Add(BookStack(variant).Grounded(), {0.8f, 0, 0.42f}, {0, 20, 0}, 1.4f)
-      .Add(Bunting(3.6f, 0.25f), {0, 3.45f, kWall})
-      .Add(PictureFrame("🌈", 0.4f), {-0.85f, 2.2f, kWall})
-      .Add(Clock(theme.accent), {0.85f, 2.2f, kWall});
+  Model corner =
+      Model()
+          .Add(EmptyRoom(variant), {0, 0, kWall - kWallZ * kScale}, kZero, kScale)
+          .Add(Table(kDesk / kScale, kPine, kWhite).WithDetail(1.5f), {0, 0, kDeskFront + kDesk.z / 2}, kZero,
+               kScale)
+          .Add(Model().Add(Box({0, kDesk.y / 2 - 0.02f, kDeskBack - 0.08f},
+                               {kDesk.x - 0.2f, kDesk.y - 0.04f, 0.04f}, kWhite, 0),
+                           Tiled(Stripes(Lighter(theme.wall, 0.7f), Lighter(theme.wall, 0.55f)), 0.3f),
+                           Finishes::kWall))
+          .Add(Rug({1.25f, 0.62f}, Lighter(theme.furniture, 0.2f)), {0, -0.012f, -0.2f}, kZero, kScale)
+          .Add(Bunting(3.6f, 0.25f), {0, 3.45f, kWall});
+  // Each room has its own things on the wall, and its own toys left on the floor beside the desk.
+  const auto dress = [&](const Model& left, const Model& right, const Model& toy, const Model& other) {
+    corner.Add(left, kWallLeft)
+        .Add(right, kWallRight)
+        .Add(toy.FittedTo(0.42f).Grounded(), {-0.76f, 0, 0.44f}, {0, 30, 0})
+        .Add(other.FittedTo(0.42f).Grounded(), {0.8f, 0, 0.42f}, {0, 20, 0});
+  };
+  switch (variant % kRoomVariants) {
+    case 0:
+      dress(PictureFrame("🌈", 0.4f), Clock(theme.accent), Ball(theme.accent), BookStack(variant));
+      break;
+    case 1:
+      dress(Window({0.34f, 0.42f}, kClear), PictureFrame("🦋", 0.36f, kWhite, Lighter(kMint, 0.5f)), Teddy(),
+            StackingRings());
+      break;
+    case 2:
+      dress(Clock(theme.accent), PictureFrame("🐳", 0.4f, kCream, Lighter(kBlue, 0.6f)), Duck(), Ball(kPink));
+      break;
+    case 3:
+      dress(PictureFrame("🚀", 0.36f, kWhite, Lighter(kViolet, 0.6f)), Window({0.34f, 0.42f}, kClear),
+            Rocket(theme.accent), Ball(kYellow));
+      break;
+    default:
+      dress(PictureFrame("🌻", 0.36f, kCream, Lighter(kYellow, 0.6f)), Clock(theme.accent),
+            Plant(theme.accent), BookStack(variant));
+      break;
+  }
+  return corner;
 }
 
 }  // namespace Hometide::PlugIn

@@ -94,6 +94,31 @@ TEST_F(CanvasDrawingTest, ACameraCanvasLiesBehindNearerThingsOnly) {
   canvas.planeDistance = 12;
   EXPECT_THAT(ColorAt(0, 0), Is(kRed));
   EXPECT_THAT(ColorAt(490, 0), Is(kBlue));
+  canvas.inFront = true;
+  EXPECT_THAT(ColorAt(0, 0), Is(kBlue)) << "A canvas in front is drawn over what is nearer.";
+}
+
+TEST_F(CanvasDrawingTest, AWorldLabelInFrontShowsOverWhatPassesBeforeIt) {
+  Object& label = NewObject("Label", {0, 0, 2}).SetLocalScale(0.01f);
+  label.Add<RectTransform>(Vec2(200, 200));
+  auto& canvas = label.Add<Canvas>(0, Canvas::Mode::World);
+  AddPanel(label, {0, 0}, {200, 200}, kBlue);
+  NewObject("Toy", {0, 0, 1})
+      .Add<MeshRenderer>(Mesh::Create(MeshData::Quad(Vec2(0.5f))),
+                         Material::Unlit(kRed, nullptr, BlendMode::Opaque));
+  const Vec2 middle(Camera::Main()->WorldToScreenPoint({0, 0, 2}));
+  const Vec2 edge(Camera::Main()->WorldToScreenPoint({0.8f, 0, 2}));
+  const auto colorAt = [](Vec2 pixel) {
+    const Image frame = CaptureFrame();
+    return Vec3(
+        frame.At(static_cast<int>(pixel.x), frame.height - 1 - static_cast<int>(pixel.y)).ToColor().ToVec4());
+  };
+  EXPECT_THAT(colorAt(middle), Is(kRed));
+  canvas.inFront = true;
+  EXPECT_THAT(colorAt(middle), Is(kBlue));
+  EXPECT_THAT(colorAt(edge), Is(kBlue));
+  canvas.inFront = false;
+  EXPECT_THAT(colorAt(middle), Is(kRed));
 }
 
 TEST_F(CanvasDrawingTest, AnOutlineStaysCrispWhenItsLabelIsScaledUp) {

@@ -12,7 +12,7 @@ using State = GameManager::State;
 
 class BraidingTest : public GameTest {
 protected:
-  static constexpr int kThreeStrands = 0;
+  static constexpr int kThreeStrands = 2;
   static constexpr int kTwoStrands = 1;
 
   void Start(int level) {

@@ -83,13 +83,22 @@ TEST_F(PlugInTest, AWhirlThatOutlastsTheGoalShowsItAgainOnceTheScreenClears) {
   EXPECT_TRUE(RunUntil([] { return !Tessary::UI().IsVisible(UIElementType::CalloutText); }, 2));
 }
 
-TEST_F(PlugInTest, LeavingMidWhirlRestoresTheFixedStep) {
+TEST_F(PlugInTest, LeavingMidWhirlRestoresTheFixedStepAndThePace) {
   LoadWhirledLevel();
-  RunSeconds(0.3f);
+  RunSeconds(0.15f);
   ASSERT_LT(Time::FixedDelta(), Time::kDefaultFixedDelta);
+  ASSERT_GT(Time::Scale(), 1) << "The whirl behind the black runs fast.";
   Game().object().Destroy();
   for (const auto& plug : Game().handles) plug->SetEnabled(false);
   RunFrames();
+  EXPECT_EQ(Time::FixedDelta(), Time::kDefaultFixedDelta);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PlugInTest, PlayBeginsAtTheGamesOwnPace) {
+  LoadWhirledLevel();
+  ASSERT_TRUE(RunUntil([&] { return Game().TakesInput(); }));
+  EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Time::FixedDelta(), Time::kDefaultFixedDelta);
 }
 
