@@ -35,6 +35,7 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   Driver& driver = NewObject("GameManager").Add<Driver>();
   driver.salon = salon;
   driver.scissorsBezierWalker = walker;
+  driver.scissorsMaxSpeed = level.scissorsSpeed;
   driver.scissorsCutZone = blades.AddChild("Cut Zone", cutZone);
   driver.scissorsAnim = AddScissors(blades, level.scissorsColor);
   driver.scissorsAnim->object().SetLocalEuler({0, level.startFromOppositeSide ? 165 : 15, 0});
