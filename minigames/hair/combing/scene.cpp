@@ -22,7 +22,10 @@ constexpr float kSeamAngle = ToolWalker::kEndAngle - HairCombing::kCombRange + 4
 template <class Driver>
 Driver& BuildCommon(int index) {
   const LevelData& level = Levels()[index];
-  Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide);
+  // Each level turns the room, so that the comb sets in before another wall.
+  constexpr float kRoomYaws[] = {0, 270, 90, 180, 270};
+  Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide,
+                              kRoomYaws[index % std::size(kRoomYaws)]);
   ToolWalker& walker =
       ToolWalker::AddToScene("Comb", kPathHeight, 0, level.startFromOppositeSide, {}, level.Arc());
   Driver& driver = NewObject("HairCombing").Add<Driver>();

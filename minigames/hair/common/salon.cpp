@@ -78,11 +78,11 @@ void OrbitTo(Object& camera, const Object& pose, float seconds) {
 
 }  // namespace
 
-Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide) {
+Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide, float roomYaw) {
   NewObject("Scene Settings").Add<MiniGame::SceneSettings>();
   Salon& salon = NewObject("Salon").Add<Salon>();
   const float side = oppositeSide ? -1 : 1;
-  PlaceSalonRoom(variant);
+  PlaceSalonRoom(variant, roomYaw);
   AddGirl(salon, variant, hairColor);
   AddCamera(salon, side);
   AddMirror(salon, variant, side);

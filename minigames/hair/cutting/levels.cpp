@@ -18,7 +18,7 @@ const std::vector<LevelData>& Levels() {
   using namespace Art;
   using namespace Art::HairColors;
   static const std::vector<LevelData> levels = {
-      {kChestnut, {.drop = 0.5f, .wave = 0.004f}, 0.72f, kBlue, false, {}, 0.2f},
+      {kChestnut, {.drop = 0.5f, .wave = 0.004f}, 0.75f, kBlue, false, {}, 0.2f},
       {kGinger,
        {.drop = 0.52f, .wave = 0.012f, .fringe = false},
        0.78f,

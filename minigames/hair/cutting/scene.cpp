@@ -26,7 +26,10 @@ constexpr float kStrandOvercut = 0.04f;
 template <class Driver>
 Driver& BuildCommon(int index, Vec3 cutZone) {
   const LevelData& level = Levels()[index];
-  Salon& salon = Salon::Build(index, level.hairColor, level.startFromOppositeSide);
+  // Each level turns the room, so that the scissors set in before another wall.
+  constexpr float kRoomYaws[] = {0, 90, 180, 270, 90};
+  Salon& salon = Salon::Build(index, level.hairColor, level.startFromOppositeSide,
+                              kRoomYaws[index % std::size(kRoomYaws)]);
   const Rise rise = [line = level.line](float angle) { return line.RiseAt(angle); };
   ToolWalker& walker =
       ToolWalker::AddToScene("Scissors", level.cutHeight, kCameraLift, level.startFromOppositeSide, rise);
