@@ -15,8 +15,8 @@ using namespace Hair;
 constexpr float kPathHeight = 0.92f;
 constexpr int kSlots = 12;
 /// Scalp angles do not wrap. With their seam just past the end of the path, the first stroke tidies the
-/// fringe and the last leaves nothing out.
-constexpr float kSeamAngle = ToolWalker::kEndAngle - HairCombing::kCombRange + 4;
+/// fringe and the hair in front of the ear where the comb stops, and the last leaves nothing out.
+constexpr float kSeamAngle = LevelData::kEndAngle - HairCombing::kCombRange + 4;
 
 /// All but the hair.
 template <class Driver>
