@@ -24,8 +24,8 @@ constexpr Vec3 kMirrorPosition{0.08f, 1.62f, 0.8f};
 constexpr Vec3 kEndCameraPosition{-0.1f, 1.22f, -2.6f};
 constexpr Vec3 kEndCameraTarget{0.02f, 0.95f, 0};
 // Far enough to see all her hair, looking down at her lap, so that her face is at the top of the screen.
-constexpr Vec3 kCloseUpPosition{0, 1.14f, -2.55f};
-constexpr Vec3 kCloseUpTarget{0, 0.44f, 0};
+constexpr Vec3 kCloseUpPosition{0, 1.16f, -2.95f};
+constexpr Vec3 kCloseUpTarget{0, 0.37f, 0};
 constexpr Vec3 kHeadCenter{0, kHeadY, 0};
 constexpr float kTossSwings = 3;
 constexpr float kTossSeconds = 1.8f;
