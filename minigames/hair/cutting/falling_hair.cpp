@@ -9,14 +9,13 @@ namespace {
 constexpr float kSlumpSeconds = 0.2f;     // From landing to lying in a heap.
 constexpr float kShrinkSeconds = 0.3f;    // Before the end of its time.
 constexpr Vec3 kHeap{0.6f, 0.15f, 0.6f};  // Its size as a heap, from its length.
-constexpr float kTipSpeed = 150;          // Degrees a second.
-constexpr float kMostTip = 70;            // Degrees.
+constexpr float kTipPerMetre = 160;       // Degrees for each metre fallen: it tips as it drops.
+constexpr float kMostTip = 60;            // Degrees.
 
 }  // namespace
 
 void FallingHair::Drop(Object& piece) {
-  Falling& falling = _falling.emplace_back(
-      Falling{.piece = piece, .endTime = Time::Now() + _lifetime, .startTime = Time::Now()});
+  Falling& falling = _falling.emplace_back(Falling{.piece = piece, .endTime = Time::Now() + _lifetime});
   falling.scale = piece.LocalScale();
   falling.rotation = falling.cutRotation = piece.Rotation();
   falling.start = piece.Position();
@@ -62,8 +61,7 @@ void FallingHair::OnFrame() {
     }
     falling.speed += _gravity * Time::Delta();
     falling.drop += falling.speed * Time::Delta();
-    const Quat tip =
-        AngleAxis(std::min(kTipSpeed * (Time::Now() - falling.startTime), kMostTip), falling.tipAxis);
+    const Quat tip = AngleAxis(std::min(-kTipPerMetre * falling.drop, kMostTip), falling.tipAxis);
     piece.SetRotation(tip * falling.cutRotation)
         .SetPosition(falling.top + tip * (falling.start - falling.top) + kUp * falling.drop);
     if (!_ground) continue;

@@ -39,7 +39,6 @@ private:
   struct Falling {
     Handle<Object> piece;
     float endTime;
-    float startTime = 0;
     float speed = 0;
     float drop = 0;  ///< Metres fallen so far, upward.
     Vec3 start{};    ///< Where it was cut, as its position.
