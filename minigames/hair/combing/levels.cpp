@@ -2,14 +2,12 @@
 
 #include "art/family/look.h"
 #include "art/palette.h"
-#include "minigames/hair/common/tool_walker.h"
 
 namespace Hometide::HairCombingGame {
 
 Vec2 LevelData::Arc() const {
-  const float end = Hair::ToolWalker::kEndAngle;
-  // The comb trails its handle; the end it reaches last is the one near her face.
-  return startFromOppositeSide ? Vec2(360 - end, 360 - startAngle) : Vec2(startAngle, end);
+  // The comb trails its handle; the end it reaches last is the one toward her face.
+  return startFromOppositeSide ? Vec2(360 - kEndAngle, 360 - startAngle) : Vec2(startAngle, kEndAngle);
 }
 
 // More and more tangled, longer hair, and a comb that sets in further round and goes slower.

@@ -13,10 +13,12 @@ struct LevelData {
   float hairShuffleAmount;  ///< Each rest position is scaled by up to this much more or less.
   Color combColor;
   bool startFromOppositeSide = false;
-  /// Where the comb sets in, as a scalp angle: behind her ear, so that the comb never crosses her face. It
-  /// ends as far round on her other side.
+  /// Where the comb sets in, as a scalp angle: behind her ear, so that the comb never crosses her face.
   float startAngle = 255;
   float combSpeed = 0.15f;  ///< Metres a second along its path.
+
+  /// Where the comb stops on her other side, as far from her face: behind that ear, clear of her cheek.
+  static constexpr float kEndAngle = 95;
 
   /// The scalp angles of the start and the end of the path; an opposite level runs it from the end.
   Vec2 Arc() const;

@@ -15,6 +15,8 @@ using namespace Art;
 using namespace Hair;
 
 constexpr float kStrokeSeconds = 0.5f;
+/// Metres above the floor: a stroke ends above her hands and lap, so the comb never crosses her arms.
+constexpr float kLowestStroke = 0.74f;
 constexpr float kReturnSeconds = 0.25f;
 
 /// With its teeth down and its handle along +x.
@@ -89,7 +91,8 @@ ClipPlayer& AddComb(Object& parent, const LevelData& level, float height, float 
   Object& stroke = parent.AddChild("Stroke", {0, top, 0});
   Place(stroke, "Comb Model", Comb(level.combColor)).SetLocalScale({side, 1, 1});
   AddEffect(stroke, Effect::Glitter, {0.06f * side, 0, 0}, 0.25f).effect.playOnEnable = true;
-  return stroke.Add<ClipPlayer>().AddClip(StrokeClip(top, kHeadY - level.haircut.drop + 0.08f - height));
+  const float bottom = std::max(kHeadY - level.haircut.drop + 0.08f, kLowestStroke) - height;
+  return stroke.Add<ClipPlayer>().AddClip(StrokeClip(top, bottom));
 }
 
 MeshRef TangledHairMesh(const LevelData& level, int sectors) {

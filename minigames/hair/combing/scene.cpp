@@ -15,14 +15,17 @@ using namespace Hair;
 constexpr float kPathHeight = 0.92f;
 constexpr int kSlots = 12;
 /// Scalp angles do not wrap. With their seam just past the end of the path, the first stroke tidies the
-/// fringe and the last leaves nothing out.
-constexpr float kSeamAngle = ToolWalker::kEndAngle - HairCombing::kCombRange + 4;
+/// fringe and the hair in front of the ear where the comb stops, and the last leaves nothing out.
+constexpr float kSeamAngle = LevelData::kEndAngle - HairCombing::kCombRange + 4;
 
 /// All but the hair.
 template <class Driver>
 Driver& BuildCommon(int index) {
   const LevelData& level = Levels()[index];
-  Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide);
+  // Each level turns the room, so that the comb sets in before another wall.
+  constexpr float kRoomYaws[] = {0, 270, 90, 180, 270};
+  Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide,
+                              kRoomYaws[index % std::size(kRoomYaws)]);
   ToolWalker& walker =
       ToolWalker::AddToScene("Comb", kPathHeight, 0, level.startFromOppositeSide, {}, level.Arc());
   Driver& driver = NewObject("HairCombing").Add<Driver>();

@@ -24,9 +24,10 @@ constexpr Vec3 kMirrorPosition{0.08f, 1.62f, 0.8f};
 constexpr Vec3 kEndCameraPosition{-0.1f, 1.22f, -2.6f};
 constexpr Vec3 kEndCameraTarget{0.02f, 0.95f, 0};
 // Far enough to see all her hair, looking down at her lap, so that her face is at the top of the screen.
-constexpr Vec3 kCloseUpPosition{0, 1.14f, -2.55f};
-constexpr Vec3 kCloseUpTarget{0, 0.44f, 0};
+constexpr Vec3 kCloseUpPosition{0, 1.16f, -2.95f};
+constexpr Vec3 kCloseUpTarget{0, 0.37f, 0};
 constexpr Vec3 kHeadCenter{0, kHeadY, 0};
+constexpr float kContentSmile = 60;  // Of a full smile, while she is being styled.
 constexpr float kTossSwings = 3;
 constexpr float kTossSeconds = 1.8f;
 
@@ -34,6 +35,8 @@ void AddGirl(Salon& salon, int variant, Color hairColor) {
   Place("Stool", SalonStool(kButter));
   salon.girl = AddPerson({.outfit = variant, .hair = HairStyle::None, .hairColor = hairColor});
   salon.girl->SitOn({0, kSeatHeight, 0}, Pose::SitStill);
+  // She enjoys being styled: a little smile, open enough for her mouth to read from the side as well.
+  salon.girl->GetHead().Face().SetBlendShapeWeight(kFaceSmile, kContentSmile);
   Object& skull = salon.girl->GetHead().object();
   salon.head = skull.AddChild("Hair").SetLocalScale(1 / salon.girl->Measurements().headSize);
   salon.hairPlane = Place(skull, "Hair Plane", ScalpCap()).Require<MeshRenderer>();
@@ -78,11 +81,11 @@ void OrbitTo(Object& camera, const Object& pose, float seconds) {
 
 }  // namespace
 
-Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide) {
+Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide, float roomYaw) {
   NewObject("Scene Settings").Add<MiniGame::SceneSettings>();
   Salon& salon = NewObject("Salon").Add<Salon>();
   const float side = oppositeSide ? -1 : 1;
-  PlaceSalonRoom(variant);
+  PlaceSalonRoom(variant, roomYaw);
   AddGirl(salon, variant, hairColor);
   AddCamera(salon, side);
   AddMirror(salon, variant, side);

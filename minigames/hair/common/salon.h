@@ -18,8 +18,9 @@ public:
   Handle<Object> mirror;  ///< Hidden until the end.
   Handle<Object> gameOverCameraPos;
 
-  /// A level played from the opposite side has its mirror, end view and light on the other side too.
-  static Salon& Build(int variant, Color hairColor, bool oppositeSide = false);
+  /// A level played from the opposite side has its mirror, end view and light on the other side too. The
+  /// room is turned by `roomYaw` degrees about her, for a camera that stands still to see another wall.
+  static Salon& Build(int variant, Color hairColor, bool oppositeSide = false, float roomYaw = 0);
 
   /// The height of the highest thing that a falling box would land on: her lap, the stool's seat or the
   /// floor.

@@ -45,16 +45,18 @@ Model SofaWall(const Theme& theme) {
 
 }  // namespace
 
-void PlaceSalonRoom(int variant) {
+void PlaceSalonRoom(int variant, float yaw) {
   const Theme& theme = RoomTheme(variant);
-  const auto placeWall = [](const Model& wall, float yaw) {
-    Place("Wall", wall.WithDetail(0.5f), Euler(0, yaw, 0) * kForward * kWallDistance, {0, yaw, 0});
+  const auto placeWall = [yaw](const Model& wall, float wallYaw) {
+    Place("Wall", wall.WithDetail(0.5f), Euler(0, yaw + wallYaw, 0) * kForward * kWallDistance,
+          {0, yaw + wallYaw, 0});
   };
-  Place("Room", HairCorner(variant).WithDetail(0.6f), {kWallZ - kWallDistance, 0, 0}, {0, 270, 0});
+  Place("Room", HairCorner(variant).WithDetail(0.6f), Euler(0, yaw, 0) * Vec3(kWallZ - kWallDistance, 0, 0),
+        {0, yaw + 270, 0});
   placeWall(WindowWall(theme), 0);
   placeWall(SofaWall(theme), 90);
   placeWall(WindowWall(theme), 180);
-  Place("Rug", Rug({1.2f, 1.2f}, theme.wall), kUp * 0.008f);
+  Place("Rug", Rug({1.2f, 1.2f}, theme.wall), kUp * 0.008f, {0, yaw, 0});
 }
 
 Model SalonStool(Color seat) {

@@ -8,8 +8,10 @@
 
 namespace Hometide::HairCuttingGame {
 
-/// Lets cut pieces drop for a while, and then hides them. A piece that reaches the stool or the floor stops
-/// there, slumps into a heap and shrinks away, so nothing falls through the furniture.
+/// Lets cut pieces drop for a while, and then hides them. A falling piece tips over about its top, its lower
+/// end swinging away from her, so that it reads as a lock in the air rather than hair that still hangs. A
+/// piece that reaches the stool or the floor stops there, slumps into a heap and shrinks away, so nothing
+/// falls through the furniture.
 class FallingHair : public Component {
 public:
   /// The height of the highest thing under a box: the floor, the seat or her lap.
@@ -38,8 +40,12 @@ private:
     Handle<Object> piece;
     float endTime;
     float speed = 0;
+    float drop = 0;  ///< Metres fallen so far, upward.
+    Vec3 start{};    ///< Where it was cut, as its position.
+    Vec3 top{};      ///< What it tips over about, where it was cut.
+    Vec3 tipAxis = kRight;
+    Quat cutRotation = kNoRotation;
     Vec3 bottom{};          ///< The lowest point of the piece, in its own frame.
-    float groundY = -1e9f;  ///< Where it comes to rest.
     float landedTime = -1;  ///< Negative while it falls.
     Vec3 pivot{};           ///< Where it touched down.
     Quat rotation = kNoRotation;

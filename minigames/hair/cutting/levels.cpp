@@ -12,26 +12,41 @@ float CutLine::RiseAt(float angle) const {
          scallop * std::cos(3 * (radians - kPi));
 }
 
-// From a straight line to a slant, a curve and a wave: each asks more of the hand that follows it.
+// From a trim of the tips to a short bob, along a straight line, a slant, a curve and a wave: each asks more
+// of the hand that follows it, and the scissors go slower on the harder lines.
 const std::vector<LevelData>& Levels() {
   using namespace Art;
   using namespace Art::HairColors;
   static const std::vector<LevelData> levels = {
-      {kChestnut, {.drop = 0.5f, .wave = 0.004f}, 0.77f, kBlue},
-      {kGinger, {.drop = 0.52f, .wave = 0.012f, .fringe = false}, 0.76f, kTeal, true, {.slant = 0.09f}},
-      {kHoney, {.drop = 0.55f, .wave = 0.003f, .flick = 0.04f}, 0.72f, kPink, false, {.curve = 0.075f}},
+      {kChestnut, {.drop = 0.5f, .wave = 0.004f}, 0.75f, kBlue, false, {}, 0.2f},
+      {kGinger,
+       {.drop = 0.52f, .wave = 0.012f, .fringe = false},
+       0.78f,
+       kTeal,
+       true,
+       {.slant = 0.09f},
+       0.17f},
+      {kHoney,
+       {.drop = 0.55f, .wave = 0.003f, .flick = 0.04f},
+       0.73f,
+       kPink,
+       false,
+       {.curve = 0.075f},
+       0.15f},
       {kCocoa,
        {.drop = 0.54f, .taper = 0.1f, .wave = 0.011f, .waveLength = 0.15f},
-       0.82f,
+       0.86f,
        kYellow,
        true,
-       {.slant = -0.04f, .curve = -0.06f}},
+       {.slant = -0.04f, .curve = -0.06f},
+       0.135f},
       {Hex(0xF07FB0),
        {.drop = 0.56f, .wave = 0.014f, .waveLength = 0.26f, .fringe = false},
-       0.78f,
+       0.8f,
        kViolet,
        false,
-       {.curve = 0.03f, .scallop = 0.04f}},
+       {.curve = 0.03f, .scallop = 0.04f},
+       0.12f},
   };
   return levels;
 }

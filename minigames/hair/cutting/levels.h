@@ -23,6 +23,7 @@ struct LevelData {
   Color scissorsColor;
   bool startFromOppositeSide = false;
   CutLine line;
+  float scissorsSpeed = 0.16f;  ///< Metres a second at most: a line with more turns is taken slower.
 };
 
 const std::vector<LevelData>& Levels();

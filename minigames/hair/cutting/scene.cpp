@@ -26,7 +26,10 @@ constexpr float kStrandOvercut = 0.04f;
 template <class Driver>
 Driver& BuildCommon(int index, Vec3 cutZone) {
   const LevelData& level = Levels()[index];
-  Salon& salon = Salon::Build(index, level.hairColor, level.startFromOppositeSide);
+  // Each level turns the room, so that the scissors set in before another wall.
+  constexpr float kRoomYaws[] = {0, 90, 180, 270, 90};
+  Salon& salon = Salon::Build(index, level.hairColor, level.startFromOppositeSide,
+                              kRoomYaws[index % std::size(kRoomYaws)]);
   const Rise rise = [line = level.line](float angle) { return line.RiseAt(angle); };
   ToolWalker& walker =
       ToolWalker::AddToScene("Scissors", level.cutHeight, kCameraLift, level.startFromOppositeSide, rise);
@@ -35,6 +38,7 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   Driver& driver = NewObject("GameManager").Add<Driver>();
   driver.salon = salon;
   driver.scissorsBezierWalker = walker;
+  driver.scissorsMaxSpeed = level.scissorsSpeed;
   driver.scissorsCutZone = blades.AddChild("Cut Zone", cutZone);
   driver.scissorsAnim = AddScissors(blades, level.scissorsColor);
   driver.scissorsAnim->object().SetLocalEuler({0, level.startFromOppositeSide ? 165 : 15, 0});
@@ -72,7 +76,7 @@ void BuildScene() {
   auto& game = BuildCommon<GameManager>(index, kDown * kStrandOvercut);
   game.simulation = AddStrandHair(*game.salon, level.haircut, level.hairColor, kPointsPerStrand);
   game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f, &Salon::GroundBelow);
-  game.cutHairMaterial = Material::Unlit(Art::Lighter(level.hairColor, 0.2f), nullptr, BlendMode::Opaque);
+  game.cutHairMaterial = Material::Unlit(level.hairColor, nullptr, BlendMode::Opaque);
   Art::Head& head = game.salon->girl->GetHead();
   head.blinks = false;
   game.object().Add<GirlBlink>().body = head.Face();

@@ -49,14 +49,25 @@ const std::vector<FullLevel>& FullFallbackLevels() {
   return levels;
 }
 
-// From just the tips to half the hair, never in a shade next to the hair's own.
+// From just the tips to half the hair, never in a shade next to the hair's own. The tool goes slower where
+// there is more hair to dye.
 const std::vector<DipDyeLevel>& DipDyeLevels() {
   static const std::vector<DipDyeLevel> levels = {
-      {kHoney, {.drop = 0.48f, .wave = 0.004f}, kPink, 0.78f},
-      {kCocoa, {.drop = 0.5f, .wave = 0.012f, .fringe = false}, kTeal, 0.86f, true},
-      {kGinger, {.drop = 0.42f, .taper = 0.02f, .wave = 0.003f, .flick = 0.04f}, Hex(0xB57BFF), 0.72f},
-      {kRaven, {.drop = 0.54f, .wave = 0.01f, .waveLength = 0.16f}, kPink, 0.92f, true},
-      {Hex(0xF590B8), {.drop = 0.52f, .wave = 0.013f, .waveLength = 0.26f, .fringe = false}, kBlue, 0.84f},
+      {kHoney, {.drop = 0.48f, .wave = 0.004f}, kPink, 0.78f, false, 0.19f},
+      {kCocoa, {.drop = 0.5f, .wave = 0.012f, .fringe = false}, kTeal, 0.86f, true, 0.16f},
+      {kGinger,
+       {.drop = 0.42f, .taper = 0.02f, .wave = 0.003f, .flick = 0.04f},
+       Hex(0xB57BFF),
+       0.72f,
+       false,
+       0.17f},
+      {kRaven, {.drop = 0.54f, .wave = 0.01f, .waveLength = 0.16f}, kPink, 0.92f, true, 0.13f},
+      {Hex(0xF590B8),
+       {.drop = 0.52f, .wave = 0.013f, .waveLength = 0.26f, .fringe = false},
+       kBlue,
+       0.84f,
+       false,
+       0.14f},
   };
   return levels;
 }

@@ -24,6 +24,7 @@ struct DipDyeLevel {
   Color dyeColor;
   float dyeHeight;  ///< Where the dye ends, above the floor.
   bool startFromOppositeSide = false;
+  float toolSpeed = 0.15f;  ///< Metres a second: slower where there is more hair to dye.
 };
 
 /// Strands are painted in two colours.

@@ -38,17 +38,19 @@ ParticleEffect Mist() {
           .worldSpace = false};
 }
 
-/// The bristles end at the origin and the handle points down.
+/// The bristles end at the origin and the handle points down: a long, slim handle that swells toward its
+/// end, behind a metal collar, as a painter's brush has.
 Model BrushHandle() {
-  return Model(Box({0, -0.072f, 0}, {0.094f, 0.036f, 0.03f}, kWhite, 0.012f))
-      .Add(Cone({0, -0.095f, 0}, {0, -0.21f, 0}, 0.012f, 0.019f, kViolet)
-               .Add(Ellipsoid({0, -0.092f, 0}, {0.042f, 0.018f, 0.014f}, kViolet), 0.02f));
+  return Model(Box({0, -0.084f, 0}, {0.084f, 0.05f, 0.028f}, kSteel, 0.012f))
+      .Add(Cone({0, -0.11f, 0}, {0, -0.33f, 0}, 0.011f, 0.018f, kViolet)
+               .Add(Ellipsoid({0, -0.112f, 0}, {0.036f, 0.016f, 0.013f}, kViolet), 0.02f)
+               .Add(Ellipsoid({0, -0.33f, 0}, {0.02f, 0.024f, 0.02f}, kViolet), 0.02f));
 }
 
 Model Bristles() {
   Model bristles;
   for (int i = -3; i <= 3; ++i) {
-    bristles.Add(Cone({i * 0.011f, -0.06f, 0}, {i * 0.014f, -0.004f, 0}, 0.011f, 0.008f, kWhite));
+    bristles.Add(Cone({i * 0.01f, -0.066f, 0}, {i * 0.012f, -0.004f, 0}, 0.011f, 0.007f, kWhite));
   }
   return bristles.WithDetail(0.5f);
 }
@@ -79,7 +81,7 @@ PaintTool& AddBrush(Object& parent, float side, float sweep) {
   PaintTool& tool = parent.AddChild("Paint Brush").Add<PaintTool>();
   Object& brush = tool.object().AddChild("Brush");
   tool.paintingPoint = (sweep > 0 ? brush : tool.object()).AddChild("Pivot", kHairSurface);
-  Object& handle = Place(brush, "Handle", BrushHandle(), kHairSurface * 0.6f, {50, 0, 25 * side});
+  Object& handle = Place(brush, "Handle", BrushHandle(), kHairSurface * 0.6f, {20, 0, -40 * side});
   tool.paint = Place(handle, "Paint", Bristles());
   tool.brushAnim = brush.Add<ClipPlayer>().AddClip(BrushClip(sweep));
   return tool;

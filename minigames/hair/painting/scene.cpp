@@ -24,9 +24,19 @@ constexpr float kCameraY = 0.9f;  // While it goes round with a dip-dye.
 constexpr Vec2 kPaintedHeights{-0.6f, 0.3f};
 
 Salon& BuildFullSalon(int index, const FullLevel& level) {
-  Salon& salon = Salon::Build(index + 1, level.initialHairColor);
+  // The camera stands still behind her: each level turns the room so that she faces another wall, the
+  // window, the dressing table or the sofa.
+  constexpr float kRoomYaws[] = {0, 90, 270, 90, 0};
+  Salon& salon =
+      Salon::Build(index + 1, level.initialHairColor, false, kRoomYaws[index % std::size(kRoomYaws)]);
   salon.cameraTR->SetPose(kFixedCameraPosition, kNoRotation);
   return salon;
+}
+
+/// Each dip-dye level turns the room, so that the tool sets in before another wall.
+float DipDyeRoomYaw(int index) {
+  constexpr float kRoomYaws[] = {0, 180, 270, 90, 180};
+  return kRoomYaws[index % std::size(kRoomYaws)];
 }
 
 /// Hangs a tool's carrier under a walker that leads the camera, `height` above the floor.
@@ -54,7 +64,8 @@ void BuildLowerPainting() {
   const int index = MiniGame::ChooseLevelIndex(DipDyeLevels().size());
   const DipDyeLevel& level = DipDyeLevels()[index];
   auto& game = NewObject("HairPainting").Add<LowerPainting>(level);
-  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide);
+  game.assistedPaintBrushSpeed = level.toolSpeed;
+  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
   game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
   game.walker = ToolWalker::AddToScene("Tool", kCameraY, 0, level.startFromOppositeSide);
 
@@ -108,7 +119,8 @@ void BuildDipDyeFallbackScene() {
   const int index = MiniGame::ChooseLevelIndex(DipDyeLevels().size());
   const DipDyeLevel& level = DipDyeLevels()[index];
   auto& game = NewObject("GameManager").Add<AndroidHairDipDye::GameManager>();
-  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide);
+  game.sprayCanMaxSpeed = level.toolSpeed;
+  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
   game.hair = AddPaintableHair(
       *game.salon->head, level.haircut, level.hairColor,
       [](Vec3 point) { return Tressora::ScalpAngle(point) / 360; }, [](Vec3 point) { return Length(point); });

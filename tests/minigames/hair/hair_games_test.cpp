@@ -1,5 +1,6 @@
 #include "art/family/face_mesh.h"
 #include "engine/input/haptics.h"
+#include "minigames/hair/combing/comb_driver.h"
 #include "minigames/hair/combing/hair_combing.h"
 #include "minigames/hair/combing/test_hair_combing.h"
 #include "minigames/hair/common/dotted_line_on_spline.h"
@@ -183,6 +184,27 @@ TEST_F(HairGames, CombingSmoothsWhatTheCombHasPassedAndInTheEndAll) {
     RunToolTo(*game.combBezierWalker, opposite ? 0.14f : 0.86f);
     EXPECT_TRUE(game.isGameOver);
     EXPECT_EQ(TousledStrands(*game.simulation, 0, 360), 0);
+  }
+}
+
+// The comb sets in behind one ear and stops behind the other, either way round: it never passes before her
+// face, in either scene.
+TEST_F(HairGames, TheCombStaysBehindHerEars) {
+  for (const auto [game, level] :
+       {std::pair("HairCombing", 0), {"HairCombing", 1}, {"HairCombingFallback", 4}}) {
+    Restart();
+    auto& driver = Start<HairCombingGame::CombDriver>(game, level);
+    const Hair::ToolWalker& walker = *driver.combBezierWalker;
+    float nearest = 180;  // Degrees round from her nose.
+    Press(ScreenShare(0.5f, 0.4f));
+    ASSERT_TRUE(RunUntil([&] {
+      const float angle = ScalpAngle(walker.object().Position());
+      nearest = std::min(nearest, std::min(angle, 360 - angle));
+      return driver.isGameOver;
+    })) << game
+        << " " << level;
+    Release();
+    EXPECT_GE(nearest, 90) << game << " " << level;
   }
 }
 
