@@ -93,8 +93,10 @@ void BuildScene() {
   watch.rest = ring;
 
   auto& fathers = NewObject("BallLauncher").SetActive(false).Add<BallLauncher>();
-  CheerAtTheEnd(match, AddThrower(fathers, {.who = Who::Father, .outfit = level.variant}, level.father,
-                                  Hex(0xFF8327), hoop, kApex, watch.object()));
+  CheerAtTheEnd(
+      match,
+      AddThrower(fathers, {.who = Who::Father, .outfit = level.outfit < 0 ? level.variant : level.outfit},
+                 level.father, Hex(0xFF8327), hoop, kApex, watch.object()));
   watch.ball = fathers.ball;
   fathers.ball->object().SetTag(TagControl::Ball);
   fathers.missedShotDistanceMultiplier = 5;  // So that a miss shows as one.
@@ -102,8 +104,8 @@ void BuildScene() {
   match.launcher = fathers;
 
   auto& girls = NewObject("GirlBallLauncher").SetActive(false).Add<GirlBallLauncher>();
-  Person& girl = AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop,
-                            kGirlApex, watch.object());
+  Person& girl = AddThrower(girls, {.outfit = level.outfit < 0 ? level.variant : level.outfit},
+                            level.girl.value_or(kZero), kPink, hoop, kGirlApex, watch.object());
   CheerAtTheEnd(match, girl);
   girl.object().SetActive(level.girl.has_value());
   girls.ball->object().SetTag(TagControl::GirlBall).SetActive(level.girl.has_value());
