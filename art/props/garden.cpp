@@ -135,7 +135,7 @@ Model Parasol(Color stripes) {
                             .Intersect(Box({0.45f, 1.9f, 0}, {0.9f, 0.6f, 0.9f * 0.41f}, stripes, 0));
     parasol.Add(Model(panel.Turned({0, angle, 0}), Finishes::kCloth));
   }
-  return parasol.Add(Model(Sphere({0, 2.07f, 0}, 0.05f, stripes))).WithDetail(0.8f);
+  return parasol.Add(Model(Sphere({0, 2.07f, 0}, 0.05f, stripes))).WithDetail(1.6f);
 }
 
 Model Sandcastle(Color flag) {

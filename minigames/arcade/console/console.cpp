@@ -99,13 +99,20 @@ Model Body(Casing casing, Color color) {
   return Bear(color);
 }
 
-Model Room(Casing casing, int variant) {
+/// Each game has its own room at home, and takes the console out to places that suit its worlds; at
+/// night it is back home.
+Model Room(Casing casing, int outing, int variant) {
+  using RoomOf = Model (*)(int);
+  static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, ChildRoom};
+  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, LivingRoom};
+  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Park, Driveway};
+  const int place = (outing % kRoomVariants + kRoomVariants) % kRoomVariants;
   switch (casing) {
-    case Casing::Bunny: return LivingRoom(variant);
-    case Casing::Car: return Driveway(variant);
+    case Casing::Bunny: return kBunny[place](variant);
+    case Casing::Car: return kCar[place](variant);
     case Casing::Bear: break;
   }
-  return ChildRoom(variant);
+  return kBear[place](variant);
 }
 
 Model ArrowButton(Color color, float angle) {
@@ -163,7 +170,7 @@ Console AddConsole(const ConsoleLook& look) {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   AddStage(kView).cullingMask = ~MaskOf({kScreenLayer});
   // Mostly hidden by the console, so meshed coarser than a room that fills the screen.
-  Place("Room", Room(look.casing, look.variant).WithDetail(0.6f));
+  Place("Room", Room(look.casing, look.outing, look.variant).WithDetail(0.6f));
   Object& console = Place("Console", Body(look.casing, kShells[colors]), kView.lookAt,
                           {kView.pitch + 5, 0, 0}, kMetresPerUnit);
   console.Translate(kDown * 0.1f * kMetresPerUnit);
