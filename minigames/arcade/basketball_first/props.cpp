@@ -87,9 +87,9 @@ Model Fittings(const Level& level) {
           "<path d='M142 240a114 114 0 0 1 228 0' stroke='#62C44A'/>"
           "<path d='M176 240a80 80 0 0 1 160 0' stroke='#4DB8F0'/></g>");
       return Model()
-          .Sticker(rainbow, {1.9f, 1.1f, -0.01f}, 2.2f)
-          .Sticker(EmojiArt("⭐"), {-2.2f, 1.6f, -0.01f}, 0.7f)
-          .Sticker(EmojiArt("🌼"), {-1.6f, 0.8f, -0.01f}, 0.6f);
+          .Card(rainbow, {-1.2f, 1.5f, -0.01f}, 2.2f)
+          .Card(EmojiArt("⭐"), {1.0f, 2.2f, -0.01f}, 0.7f)
+          .Card(EmojiArt("🌼"), {-2.7f, 0.8f, -0.01f}, 0.6f);
     }
     case Facade::Garage: break;
   }
