@@ -150,8 +150,8 @@ Model SnowyGarden(int variant) {
       .Add(FirTree(Hex(0x3FAE72), true).Grounded(), {1.4f, 0, 3.7f}, kZero, 1.1f)
       .Add(FirTree(Hex(0x52BE84), true).WithDetail(0.6f).Grounded(), {-2.3f, 0, 4.1f}, kZero, 0.9f)
       .Add(FirTree(Hex(0x3FAE72), true).WithDetail(0.6f).Grounded(), {-3.2f, 0, 4.6f}, kZero, 0.7f)
-      .Add(Snowman(theme.accent).Grounded(), {-1.05f, 0, 2.55f}, {0, 15, 0})
-      .Add(Model(Ellipsoid({0, 0, 0}, {0.5f, 0.22f, 0.35f}, kSnow), Finishes::kCloth), {1.0f, 0, 2.55f})
+      .Add(Snowman(theme.accent).Grounded(), {0.3f, 0, 2.55f}, {0, 15, 0})
+      .Add(Model(Ellipsoid({0, 0, 0}, {0.5f, 0.22f, 0.35f}, kSnow), Finishes::kCloth), {-1.0f, 0, 2.55f})
       .Add(Cloud(), {-1, 2.3f, 6}, kZero, 0.7f)
       .Add(Cloud(), {0.5f, 2.8f, 6}, {0, 180, 0}, 0.5f);
   return garden;

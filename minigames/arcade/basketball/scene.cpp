@@ -109,6 +109,16 @@ void AddBalls(BasketController& game, const Level& level) {
   }
 }
 
+/// Once the controller has turned the father to the hoop, turns him part of the way toward the camera,
+/// so that his face shows as he aims and throws.
+class FaceTheCamera : public Component {
+public:
+  float degrees = 55;
+
+protected:
+  void OnFirstFrame() override { object().RotateLocal({0, degrees, 0}); }
+};
+
 void AddFather(BasketController& game, const Level& level) {
   Person& father = Court::AddPlayer({.who = Who::Father, .outfit = level.fatherOutfit}, FatherOf(level), 130);
   father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -1));
@@ -117,6 +127,7 @@ void AddFather(BasketController& game, const Level& level) {
       .AddTransition("Shoot", NameOf(Pose::Aim));
   father.object().Add<Court::BallHands>().balls = game.basketballs;
   father.object().Add<Arcade::Spectator>();
+  father.object().Add<FaceTheCamera>();
   game.father = father.object();
 }
 
