@@ -99,13 +99,13 @@ Model Body(Casing casing, Color color) {
   return Bear(color);
 }
 
-/// Each game has its own room at home, and takes the console out to places that suit its worlds; at
-/// night it is back home.
+/// Each game has its own room at home for its first level, is taken out to places that suit its worlds,
+/// and comes back for its last level to another room of the house.
 Model Room(Casing casing, int outing, int variant) {
   using RoomOf = Model (*)(int);
-  static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, ChildRoom};
-  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, LivingRoom};
-  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Park, Driveway};
+  static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, HairCorner};
+  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, ChildRoom};
+  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Park, LivingRoom};
   const int place = (outing % kRoomVariants + kRoomVariants) % kRoomVariants;
   switch (casing) {
     case Casing::Bunny: return kBunny[place](variant);
