@@ -127,17 +127,6 @@ Model PalmTree(Color fronds) {
   return palm;
 }
 
-Model Parasol(Color stripes) {
-  Model parasol(Capsule(kZero, {0, 1.95f, 0}, 0.03f, kCream));
-  for (int i = 0; i < 8; ++i) {
-    const float angle = i * 45.0f;
-    const Shape panel = Cone({0, 1.75f, 0}, {0, 2.05f, 0}, 0.8f, 0.02f, i % 2 ? kWhite : stripes)
-                            .Intersect(Box({0.45f, 1.9f, 0}, {0.9f, 0.6f, 0.9f * 0.41f}, stripes, 0));
-    parasol.Add(Model(panel.Turned({0, angle, 0}), Finishes::kCloth));
-  }
-  return parasol.Add(Model(Sphere({0, 2.07f, 0}, 0.05f, stripes))).WithDetail(1.6f);
-}
-
 Model Sandcastle(Color flag) {
   constexpr Color kSand = Hex(0xF3D39A);
   Model castle(Box({0, 0.12f, 0}, {0.6f, 0.24f, 0.3f}, kSand, 0.05f));

@@ -21,8 +21,6 @@ Model House(Color walls = kButter, Color roof = kPink);
 Model Mailbox(Color color = kRed);
 /// A leaning trunk with a crown of fronds and coconuts, 2 x 3.
 Model PalmTree(Color fronds = kGreen);
-/// A striped beach umbrella on its pole, 1.6 x 2.
-Model Parasol(Color stripes = kRed);
 /// Three towers and a wall of sand with a flag, 0.8 x 0.6.
 Model Sandcastle(Color flag = kRed);
 /// A fir of three tiers, 1.2 x 2.4, white on top if `snowy`.

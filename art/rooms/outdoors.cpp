@@ -102,10 +102,13 @@ Model Beach(int variant) {
       .Add(Model(Capsule({-20, 0, 5.2f}, {20, 0, 5.2f}, 0.04f, Lighter(kSea, 0.6f)), Finishes::kUnlit));
   beach.Add(PalmTree().Grounded(), {-2.3f, 0, 3.4f}, {0, 200, 0})
       .Add(PalmTree(Hex(0x4FBF6A)).WithDetail(0.7f).Grounded(), {2.4f, 0, 3.6f}, {0, -20, 0}, 0.85f)
-      .Add(Parasol(theme.accent).Grounded(), {-1.2f, 0, 3.9f}, {-8, 0, 4}, 0.85f)
       .Add(Sandcastle(theme.accent).Grounded(), {-1.0f, 0, 2.6f}, {0, 10, 0}, 0.9f)
       .Add(Cloud(), {-1.5f, 2.6f, 12}, kZero, 0.8f)
       .Add(Cloud(), {1.8f, 3.2f, 12}, {0, 180, 0}, 0.6f);
+  // A striped towel on the sand.
+  beach.Add(Model().Add(Box({0, 0.01f, 0}, {0.75f, 0.02f, 1.3f}, kWhite, 0.01f),
+                        Tiled(Stripes(theme.accent, kWhite), 0.35f, Mapping::Top), Finishes::kCloth),
+            {1.5f, 0, 2.2f}, {0, 25, 0});
   // A boat far out.
   const Model sail(Extrude(kZero, {{0, 0}, {0, 0.7f}, {0.45f, 0}}, 0.02f, kWhite, 0.01f));
   beach.Add(Model(Box({0, 0.06f, 0}, {0.7f, 0.14f, 0.2f}, theme.accent, 0.06f)).Add(sail, {-0.1f, 0.14f, 0}),

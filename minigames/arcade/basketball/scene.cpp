@@ -109,25 +109,15 @@ void AddBalls(BasketController& game, const Level& level) {
   }
 }
 
-/// Once the controller has turned the father to the hoop, turns him part of the way toward the camera,
-/// so that his face shows as he aims and throws.
-class FaceTheCamera : public Component {
-public:
-  float degrees = 55;
-
-protected:
-  void OnFirstFrame() override { object().RotateLocal({0, degrees, 0}); }
-};
-
 void AddFather(BasketController& game, const Level& level) {
   Person& father = Court::AddPlayer({.who = Who::Father, .outfit = level.fatherOutfit}, FatherOf(level), 130);
-  father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -1));
+  // He faces the hoop, with his head turned toward the camera's side of it, so that his face shows.
+  father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -4));
   father.GetAnimator()
       .AddState(ClipOf(Who::Father, Pose::Throw, "Shoot"))
       .AddTransition("Shoot", NameOf(Pose::Aim));
   father.object().Add<Court::BallHands>().balls = game.basketballs;
   father.object().Add<Arcade::Spectator>();
-  father.object().Add<FaceTheCamera>();
   game.father = father.object();
 }
 
@@ -173,7 +163,7 @@ void BuildScene() {
 
   auto& watched = NewObject("WatchedBall", HandOf(level)).Add<BallFollower>();
   watched.balls = game.basketballs;
-  Person& girl = Court::AddPlayer({.outfit = level.girlOutfit}, {0.4f, 0, 2.0f}, 215);
+  Person& girl = Court::AddPlayer({.outfit = level.girlOutfit}, {0.85f, 0, 2.0f}, 215);
   auto& spectator = girl.LookAt(watched.object()).object().Add<Arcade::Spectator>();
   WireHoop(hoop).onScored.Add(&spectator, [&spectator, ring] {
     PlayEffect(Effect::Stars, ring, 1.6f);

@@ -30,8 +30,9 @@ struct Level {
   Skybox sky = {};
   Facade facade = Facade::Garage;
   Court::Setting setting = Court::Setting::Garden;  ///< Behind the players.
-  bool snowy = false;                         ///< Snow on the roof.
-  int outfit = -1;                            ///< If not the variant's.
+  bool snowy = false;                               ///< Snow on the roof.
+  int outfit = -1;                                  ///< If not the variant's.
+  float backdropShift = 0;                          ///< Of the place behind the players, across the view.
 };
 
 const std::vector<Level>& Levels();

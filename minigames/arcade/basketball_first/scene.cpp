@@ -71,7 +71,7 @@ void BuildScene() {
   Place("Yard", GarageYard(level), kForward * kGarageFront);
   // What lies behind the players and before them faces the camera.
   Object& view = NewObject("View", WithY(level.view.lookAt, 0), {0, level.view.yaw, 0});
-  Place(view, "Backdrop", Backdrop(level), kForward * 1.5f);
+  Place(view, "Backdrop", Backdrop(level), kForward * 1.5f + kRight * level.backdropShift);
   Court::PlaceToys(DriveToys(level.variant), &view);
   NewObject("Wall", kForward * (kGarageFront + 0.5f)).Add<BoxCollider>(Vec3(40, 30, 1)).bounce = 0.5f;
   Court::AddFloor();
