@@ -100,19 +100,22 @@ Model Body(Casing casing, Color color) {
 }
 
 /// Each game has its own room at home for its first level, is taken out to places that suit its worlds,
-/// and comes back for its last level to another room of the house.
+/// and comes back for its last level to another room of the house. Out of doors she sits on a blanket.
 Model Room(Casing casing, int outing, int variant) {
   using RoomOf = Model (*)(int);
   static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, HairCorner};
   static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, ChildRoom};
   static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Park, LivingRoom};
   const int place = (outing % kRoomVariants + kRoomVariants) % kRoomVariants;
-  switch (casing) {
-    case Casing::Bunny: return kBunny[place](variant);
-    case Casing::Car: return kCar[place](variant);
-    case Casing::Bear: break;
-  }
-  return kBear[place](variant);
+  const RoomOf room = casing == Casing::Bunny ? kBunny[place]
+                      : casing == Casing::Car ? kCar[place]
+                                              : kBear[place];
+  Model model = room(variant);
+  const bool outdoors = room == Garden || room == FrontYard || room == Park || room == Beach;
+  if (!outdoors) return model;
+  const Color check = RoomTheme(variant + 2).accent;
+  return model.Add(Model().Add(Box({0, 0.012f, 0.7f}, {1.9f, 0.024f, 1.7f}, kWhite, 0.012f),
+                               Tiled(Gingham(check), 0.5f, Mapping::Top), Finishes::kCloth));
 }
 
 Model ArrowButton(Color color, float angle) {
