@@ -16,7 +16,7 @@ const std::vector<Level>& Levels() {
   // Each level plays somewhere else, moves the father back, moves or raises the hoop, or puts more in the
   // way of the throw. The outfits suit the place: shorts by the sea, long sleeves in the snow.
   static const std::vector<Level> levels{
-      {0, kBlue, kLeather, {1.2f, 3.5f}, -2.4f, 4, 2, {}, 0, kMorning, Garden, 0, 0},
+      {0, kBlue, kLeather, {1.2f, 3.5f}, -2.4f, 4, 2, {}, 0, kMorning, Garden, 0, 0, {1.6f, 0, 2.8f}},
       {1, kViolet, kYellow, {1.8f, 4.1f}, -2.7f, 5, 3, {}, 2, kPeach, Park, 1, 1},
       {2, kTeal, kRed, {1.5f, 3.7f}, -3.2f, 5, 3, {{-0.2f, 4.9f}}, 0, kMintSky, Beach, 2, 4},
       {3,
@@ -32,7 +32,20 @@ const std::vector<Level>& Levels() {
        Driveway,
        4,
        3},
-      {4, kNavy, kLeather, {2.2f, 3.9f}, -3.4f, 5, 4, {{-0.3f, 4.7f}, {0.4f, 6.1f}}, 2, kWinter, Snow, 3, 2},
+      {4,
+       kNavy,
+       kLeather,
+       {2.2f, 3.9f},
+       -3.4f,
+       5,
+       4,
+       {{-0.3f, 4.7f}, {0.4f, 6.1f}},
+       2,
+       kWinter,
+       Snow,
+       3,
+       2,
+       {4.0f, 0, 3.0f}},
   };
   return levels;
 }

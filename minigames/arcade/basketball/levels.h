@@ -22,6 +22,8 @@ struct Level {
   Court::Setting setting = Court::Setting::Garden;
   int fatherOutfit = 0;
   int girlOutfit = 0;
+  Vec3 girl{3.4f, 0,
+            2.6f};  ///< Where she watches from, clear of his throw, the balloons' strings and the net.
 };
 
 const std::vector<Level>& Levels();

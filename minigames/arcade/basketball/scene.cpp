@@ -163,7 +163,7 @@ void BuildScene() {
 
   auto& watched = NewObject("WatchedBall", HandOf(level)).Add<BallFollower>();
   watched.balls = game.basketballs;
-  Person& girl = Court::AddPlayer({.outfit = level.girlOutfit}, {1.6f, 0, 2.8f}, 215);
+  Person& girl = Court::AddPlayer({.outfit = level.girlOutfit}, level.girl, 215);
   auto& spectator = girl.LookAt(watched.object()).object().Add<Arcade::Spectator>();
   WireHoop(hoop).onScored.Add(&spectator, [&spectator, ring] {
     PlayEffect(Effect::Stars, ring, 1.6f);
