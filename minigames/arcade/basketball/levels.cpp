@@ -18,7 +18,7 @@ const std::vector<Level>& Levels() {
   static const std::vector<Level> levels{
       {0, kBlue, kLeather, {1.2f, 3.5f}, -2.4f, 4, 2, {}, 0, kMorning, Garden, 0, 0, {1.6f, 0, 2.8f}},
       {1, kViolet, kYellow, {1.8f, 4.1f}, -2.7f, 5, 3, {}, 2, kPeach, Park, 1, 1},
-      {2, kTeal, kRed, {1.5f, 3.7f}, -3.2f, 5, 3, {{-0.2f, 4.9f}}, 0, kMintSky, Beach, 2, 4},
+      {2, kTeal, kRed, {1.5f, 3.7f}, -3.2f, 5, 3, {{-0.2f, 4.9f}}, 0, kMintSky, Beach, 2, 4, {1.6f, 0, 2.8f}},
       {3,
        kPink,
        kViolet,
