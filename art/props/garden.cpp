@@ -104,4 +104,92 @@ Model Mailbox(Color color) {
       .Add(Box({0.14f, 1.1f, 0.03f}, {0.015f, 0.08f, 0.12f}, kYellow));
 }
 
+Model PalmTree(Color fronds) {
+  const Vec3 top{0.35f, 2.55f, 0};
+  Model palm(TaperedTube({{0, 0, 0, 0.16f}, {0.05f, 1.1f, 0, 0.12f}, {0.22f, 2, 0, 0.1f}, {top, 0.09f}},
+                         Hex(0xC9925E)));
+  // Rings round the trunk, as on the bark of a palm.
+  for (int i = 1; i < 6; ++i) {
+    const float t = i / 6.0f;
+    palm.Add(Torus({0.07f * t * t * 5, t * 2.5f, 0}, 0.12f - 0.03f * t, 0.025f, Hex(0xB57A4C)));
+  }
+  for (int i = 0; i < 6; ++i) {
+    const float angle = i * 60.0f + 15;
+    const Vec3 out = Euler(0, angle, 0) * kRight;
+    const Vec3 mid = top + out * 0.55f + kUp * 0.12f;
+    const Vec3 tip = top + out * 1.0f + kDown * 0.35f;
+    palm.Add(
+        Model(TaperedTube({{top, 0.05f}, {mid, 0.16f}, {tip, 0.03f}}, i % 2 ? fronds : Darker(fronds, 0.1f)),
+              Finishes::kCloth));
+  }
+  for (const Vec3 nut : {Vec3(0.45f, 2.42f, -0.08f), Vec3(0.24f, 2.45f, -0.06f), Vec3(0.36f, 2.4f, 0.12f)})
+    palm.Add(Model(Sphere(nut, 0.09f, kBrown)));
+  return palm;
+}
+
+Model Sandcastle(Color flag) {
+  constexpr Color kSand = Hex(0xF3D39A);
+  Model castle(Box({0, 0.12f, 0}, {0.6f, 0.24f, 0.3f}, kSand, 0.05f));
+  for (const float x : {-0.3f, 0.3f}) {
+    castle.Add(Cylinder({x, 0.2f, 0}, 0.12f, 0.4f, kSand, 0.03f))
+        .Add(Cone({x, 0.4f, 0}, {x, 0.58f, 0}, 0.13f, 0.02f, Darker(kSand, 0.06f)));
+  }
+  castle.Add(Cylinder({0, 0.3f, 0.05f}, 0.14f, 0.6f, kSand, 0.03f))
+      .Add(Cone({0, 0.6f, 0.05f}, {0, 0.8f, 0.05f}, 0.15f, 0.02f, Darker(kSand, 0.06f)))
+      .Add(Capsule({0, 0.78f, 0.05f}, {0, 1, 0.05f}, 0.012f, kCream))
+      .Add(Model(Extrude({0.07f, 0.95f, 0.05f}, {{-0.07f, -0.05f}, {-0.07f, 0.05f}, {0.08f, 0}}, 0.015f, flag,
+                         0.005f)))
+      .Add(Box({0, 0.14f, -0.16f}, {0.12f, 0.18f, 0.04f}, Darker(kSand, 0.2f), 0.04f));
+  return castle.WithDetail(1.2f);
+}
+
+Model FirTree(Color needles, bool snowy) {
+  Model fir(Cylinder({0, 0.2f, 0}, 0.1f, 0.4f, Hex(0xB57A4C)));
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.35f + i * 0.6f;
+    const float radius = 0.62f - i * 0.14f;
+    fir.Add(Model(Cone({0, y, 0}, {0, y + 0.85f, 0}, radius, 0.04f, Lighter(needles, i * 0.06f)),
+                  Finishes::kCloth));
+    if (snowy)
+      fir.Add(
+          Model(Cone({0, y + 0.5f, 0}, {0, y + 0.87f, 0}, radius * 0.45f, 0.03f, kWhite), Finishes::kCloth));
+  }
+  return fir;
+}
+
+Model Snowman(Color scarf) {
+  Model snowman(Shape(Sphere({0, 0.32f, 0}, 0.34f, kWhite)).Add(Sphere({0, 0.82f, 0}, 0.23f, kWhite), 0.08f),
+                Finishes::kCloth);
+  snowman.Add(Model(Cone({0, 0.83f, -0.2f}, {0, 0.82f, -0.4f}, 0.04f, 0.008f, kOrange)))
+      .AddPair(Sphere({0.08f, 0.9f, -0.2f}, 0.028f, kInk))
+      .Add(Model(Torus({0, 0.64f, 0}, 0.17f, 0.05f, scarf), Finishes::kCloth))
+      .Add(Model(Capsule({0.1f, 0.62f, -0.14f}, {0.14f, 0.42f, -0.2f}, 0.045f, scarf), Finishes::kCloth))
+      .Add(Model(Cylinder({0, 1.02f, 0}, 0.2f, 0.03f, kInk)).Add(Cylinder({0, 1.12f, 0}, 0.13f, 0.2f, kInk)))
+      .Add(Model(Cylinder({0, 1.05f, 0}, 0.135f, 0.04f, scarf)));
+  for (const float y : {0.28f, 0.42f}) snowman.Add(Model(Sphere({0, y, -0.33f}, 0.03f, kInk)));
+  for (const float side : {-1.0f, 1.0f})
+    snowman.Add(Model(Capsule({side * 0.2f, 0.7f, 0}, {side * 0.48f, 0.92f, 0}, 0.018f, kBrown)));
+  return snowman;
+}
+
+Model Bench(Color slats) {
+  Model bench(Finishes::kMatte);
+  for (int i = 0; i < 3; ++i)
+    bench.Add(Model(Box({0, 0.42f, -0.12f + i * 0.14f}, {1.5f, 0.05f, 0.11f}, slats, 0.02f)));
+  for (int i = 0; i < 2; ++i)
+    bench.Add(Model(Box({0, 0.62f + i * 0.16f, 0.3f}, {1.5f, 0.1f, 0.05f}, slats, 0.02f)));
+  for (const float x : {-0.62f, 0.62f}) {
+    bench.Add(Model(Box({x, 0.21f, -0.12f}, {0.07f, 0.42f, 0.07f}, kInk, 0.02f)))
+        .Add(Model(Box({x, 0.45f, 0.26f}, {0.07f, 0.9f, 0.07f}, kInk, 0.02f)))
+        .Add(Model(Box({x, 0.52f, 0.07f}, {0.06f, 0.05f, 0.42f}, kInk, 0.02f)));
+  }
+  return bench;
+}
+
+Model LampPost(Color color) {
+  return Model(Lathe({{0.14f, 0}, {0.12f, 0.12f}, {0.05f, 0.22f}, {0.04f, 2.1f}, {0.09f, 2.15f}}, color))
+      .Add(Model(Sphere({0, 2.32f, 0}, 0.18f, kButter), Finishes::kEmissive))
+      .Add(Model(Cone({0, 2.45f, 0}, {0, 2.58f, 0}, 0.12f, 0.02f, color)));
+}
+
 }  // namespace Hometide::Art::Props

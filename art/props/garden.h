@@ -19,5 +19,17 @@ Model Cloud();
 Model House(Color walls = kButter, Color roof = kPink);
 /// 0.26 x 1.1 x 0.4.
 Model Mailbox(Color color = kRed);
+/// A leaning trunk with a crown of fronds and coconuts, 2 x 3.
+Model PalmTree(Color fronds = kGreen);
+/// Three towers and a wall of sand with a flag, 0.8 x 0.6.
+Model Sandcastle(Color flag = kRed);
+/// A fir of three tiers, 1.2 x 2.4, white on top if `snowy`.
+Model FirTree(Color needles = Hex(0x3FAE72), bool snowy = false);
+/// Two snowballs with a carrot nose, a scarf and a hat, 0.7 x 1.3.
+Model Snowman(Color scarf = kRed);
+/// A park bench along x, 1.5 x 0.8.
+Model Bench(Color slats = kOak);
+/// A lamp post with a round lantern, 2.4 high.
+Model LampPost(Color color = kNavy);
 
 }  // namespace Hometide::Art::Props

@@ -44,6 +44,14 @@ Model HairCorner(int variant = 0);
 Model Garden(int variant = 0);
 /// Paving 3.2 wide that leads to a garage at z 4, between lawns.
 Model Driveway(int variant = 0);
+/// The same house and garden with the lawn running up to the house, for a game that brings its own ground.
+Model FrontYard(int variant = 0);
+/// Sand that runs down to the sea at z 4, with palms, a parasol and a sandcastle.
+Model Beach(int variant = 0);
+/// An open lawn with a path along z 3, a pond, a bench and a lamp, and trees beyond.
+Model Park(int variant = 0);
+/// The garden under snow: a white lawn, firs and a snowman by the fence at z 3.
+Model SnowyGarden(int variant = 0);
 
 enum class TableKind { Wood, Gingham, Desk, PlayMat };
 

@@ -95,7 +95,8 @@ TEST_F(ModelTest, ABlobShadowFollowsAndGoesWithItsObject) {
 }
 
 TEST_F(ModelTest, RoomsLeaveMostOfTheFrameToTheGame) {
-  for (const auto room : {Kitchen, ChildRoom, Bathroom, LivingRoom, HairCorner, Garden, Driveway}) {
+  for (const auto room : {Kitchen, ChildRoom, Bathroom, LivingRoom, HairCorner, Garden, Driveway, FrontYard,
+                          Beach, Park, SnowyGarden}) {
     size_t triangles = 0;
     const std::vector<Batch> batches = ToBatches(room(-1));
     for (const Batch& batch : batches) triangles += batch.mesh->Data().TriangleCount();

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/render_settings.h"
+#include "minigames/arcade/court/props.h"
 
 namespace Hometide::Basketballv2 {
 
@@ -18,6 +19,11 @@ struct Level {
   std::vector<Vec2> balloons = {};  ///< In the way of the throw.
   int tower = 0;                    ///< Toy blocks stacked on the court under the throw.
   Skybox sky = {};
+  Court::Setting setting = Court::Setting::Garden;
+  int fatherOutfit = 0;
+  int girlOutfit = 0;
+  Vec3 girl{3.4f, 0,
+            2.6f};  ///< Where she watches from, clear of his throw, the balloons' strings and the net.
 };
 
 const std::vector<Level>& Levels();

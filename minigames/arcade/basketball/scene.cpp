@@ -48,7 +48,7 @@ constexpr Vec2 kAimPerScreenWidth{7.5f, 7};
 
 void BuildGarden(const Level& level) {
   Object& view = NewObject("Backdrop", kZero, {0, kYaw, 0});
-  Place(view, "Garden", Garden(level.garden), {1.6f, 0, 2.6f}, kZero, Court::kScale);
+  Place(view, "Garden", Court::Scenery(level.setting, level.garden), {1.6f, 0, 2.6f}, kZero, Court::kScale);
   Place(view, "Cloud", Props::Cloud().WithDetail(0.6f), {2.6f, 7.4f, 12}, kZero, 1.3f);
   Place("Court", CourtFloor(level.hoopColor, level.hoop.x));
   Court::PlaceToys(LawnToys(level.garden));
@@ -110,8 +110,9 @@ void AddBalls(BasketController& game, const Level& level) {
 }
 
 void AddFather(BasketController& game, const Level& level) {
-  Person& father = Court::AddPlayer({.who = Who::Father, .outfit = level.garden}, FatherOf(level), 130);
-  father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -1));
+  Person& father = Court::AddPlayer({.who = Who::Father, .outfit = level.fatherOutfit}, FatherOf(level), 130);
+  // He faces the hoop, with his head turned toward the camera's side of it, so that his face shows.
+  father.Play(Pose::Aim, 0).LookAt(Vec3(level.hoop, -4));
   father.GetAnimator()
       .AddState(ClipOf(Who::Father, Pose::Throw, "Shoot"))
       .AddTransition("Shoot", NameOf(Pose::Aim));
@@ -162,7 +163,7 @@ void BuildScene() {
 
   auto& watched = NewObject("WatchedBall", HandOf(level)).Add<BallFollower>();
   watched.balls = game.basketballs;
-  Person& girl = Court::AddPlayer({.outfit = level.garden}, {0.4f, 0, 2.0f}, 215);
+  Person& girl = Court::AddPlayer({.outfit = level.girlOutfit}, level.girl, 215);
   auto& spectator = girl.LookAt(watched.object()).object().Add<Arcade::Spectator>();
   WireHoop(hoop).onScored.Add(&spectator, [&spectator, ring] {
     PlayEffect(Effect::Stars, ring, 1.6f);

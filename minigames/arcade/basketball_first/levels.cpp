@@ -4,6 +4,8 @@ namespace Hometide::Basketball {
 
 const std::vector<Level>& Levels() {
   using enum Ground;
+  using enum Facade;
+  using Court::Setting;
   // From beside the garage, so that the faces of whoever throws show. The hoop is on the garage's front.
   constexpr Art::View kFromRight{.lookAt = {-1.1f, 3.3f, 3.6f}, .width = 4.6f, .pitch = 13, .yaw = -55};
   constexpr Art::View kFromLeft{.lookAt = {1.2f, 3.45f, 3.6f}, .width = 5.1f, .pitch = 13, .yaw = 55};
@@ -13,24 +15,20 @@ const std::vector<Level>& Levels() {
   constexpr Skybox kMorning{.top = Hex(0x5BB8F5), .horizon = Hex(0xC9EBFF), .bottom = Hex(0xD6F2F0)};
   constexpr Skybox kPeach{.top = Hex(0x86C4F2), .horizon = Hex(0xFFE2D2), .bottom = Hex(0xFFEDE2)};
   constexpr Skybox kMintSky{.top = Hex(0x62C6DE), .horizon = Hex(0xD4F6EA), .bottom = Hex(0xE2F7EE)};
-  constexpr Skybox kLilacSky{.top = Hex(0x9A9CF0), .horizon = Hex(0xF4DCF0), .bottom = Hex(0xF7E8F3)};
   constexpr Skybox kGolden{.top = Hex(0x7AB2EE), .horizon = Hex(0xFFE0AE), .bottom = Hex(0xFFF0D4)};
-  // The hoop rises and moves along the garage, the father steps back, and toy blocks get in the way.
+  constexpr Skybox kWinter{.top = Hex(0x8DB8F2), .horizon = Hex(0xE6F0FF), .bottom = Hex(0xF2F6FF)};
+  // Each level has its own wall and place: the garage, a beach hut, the garden shed, the garage in the
+  // snow and the school yard. The hoop rises and moves along the wall, the father steps back, and toy
+  // blocks get in the way.
+  // clang-format off
   static const std::vector<Level> levels{
-      {0, Asphalt, false, kFromRight, {0, 3.6f}, {-3.0f, 0, 3.0f}, {}, 0, kMorning},
-      {1, Asphalt, true, kFromLeft, {0.5f, 4.0f}, {3.2f, 0, 2.9f}, Vec3(2.5f, 0, 4.45f), 2, kPeach},
-      {2, Stone, false, kFromRightHigh, {-0.5f, 4.2f}, {-3.5f, 0, 2.5f}, Vec3(-2.6f, 0, 4.45f), 2, kMintSky},
-      {3, Asphalt, true, kFromLeftHigh, {0.7f, 4.35f}, {3.6f, 0, 2.3f}, Vec3(2.8f, 0, 4.4f), 3, kLilacSky},
-      {4,
-       SolidColor,
-       false,
-       kFromRightFar,
-       {-0.6f, 4.5f},
-       {-3.8f, 0, 2.1f},
-       Vec3(-2.9f, 0, 4.4f),
-       3,
-       kGolden},
+      {0, Asphalt, false, kFromRight, {0, 3.6f}, {-3.0f, 0, 3.0f}, {}, 0, kMorning, Garage, Setting::Garden, false, -1, -1.4f},
+      {1, Sand, false, kFromLeft, {0.5f, 4.0f}, {3.2f, 0, 2.9f}, Vec3(2.5f, 0, 4.45f), 2, kPeach, BeachHut, Setting::Beach, false, 2},
+      {2, Stone, false, kFromRightHigh, {-0.5f, 4.2f}, {-3.5f, 0, 2.5f}, Vec3(-2.6f, 0, 4.45f), 2, kMintSky, Shed, Setting::Park, false, 1},
+      {3, Ground::Snow, true, kFromLeftHigh, {0.7f, 4.35f}, {3.6f, 0, 2.3f}, Vec3(2.8f, 0, 4.4f), 3, kWinter, Garage, Setting::Snow, true, 3},
+      {4, SolidColor, false, kFromRightFar, {-0.6f, 4.5f}, {-3.8f, 0, 2.1f}, Vec3(-2.9f, 0, 4.4f), 3, kGolden, BrickWall, Setting::Park},
   };
+  // clang-format on
   return levels;
 }
 

@@ -71,7 +71,7 @@ void BuildScene() {
   Place("Yard", GarageYard(level), kForward * kGarageFront);
   // What lies behind the players and before them faces the camera.
   Object& view = NewObject("View", WithY(level.view.lookAt, 0), {0, level.view.yaw, 0});
-  Place(view, "Backdrop", Backdrop(level), kForward * 1.5f);
+  Place(view, "Backdrop", Backdrop(level), kForward * 1.5f + kRight * level.backdropShift);
   Court::PlaceToys(DriveToys(level.variant), &view);
   NewObject("Wall", kForward * (kGarageFront + 0.5f)).Add<BoxCollider>(Vec3(40, 30, 1)).bounce = 0.5f;
   Court::AddFloor();
@@ -93,8 +93,10 @@ void BuildScene() {
   watch.rest = ring;
 
   auto& fathers = NewObject("BallLauncher").SetActive(false).Add<BallLauncher>();
-  CheerAtTheEnd(match, AddThrower(fathers, {.who = Who::Father, .outfit = level.variant}, level.father,
-                                  Hex(0xFF8327), hoop, kApex, watch.object()));
+  CheerAtTheEnd(
+      match,
+      AddThrower(fathers, {.who = Who::Father, .outfit = level.outfit < 0 ? level.variant : level.outfit},
+                 level.father, Hex(0xFF8327), hoop, kApex, watch.object()));
   watch.ball = fathers.ball;
   fathers.ball->object().SetTag(TagControl::Ball);
   fathers.missedShotDistanceMultiplier = 5;  // So that a miss shows as one.
@@ -102,8 +104,8 @@ void BuildScene() {
   match.launcher = fathers;
 
   auto& girls = NewObject("GirlBallLauncher").SetActive(false).Add<GirlBallLauncher>();
-  Person& girl = AddThrower(girls, {.outfit = level.variant}, level.girl.value_or(kZero), kPink, hoop,
-                            kGirlApex, watch.object());
+  Person& girl = AddThrower(girls, {.outfit = level.outfit < 0 ? level.variant : level.outfit},
+                            level.girl.value_or(kZero), kPink, hoop, kGirlApex, watch.object());
   CheerAtTheEnd(match, girl);
   girl.object().SetActive(level.girl.has_value());
   girls.ball->object().SetTag(TagControl::GirlBall).SetActive(level.girl.has_value());

@@ -70,7 +70,7 @@ void BuildRoom(const Level& level) {
             RoomShell(Tiled(Tiles(theme.wall, kWhite), 0.44f),
                       Tiled(Checks(kWhite, Lighter(theme.furniture, 0.45f)), 0.9f)),
             room, kZero, kHome);
-      stand("Toilet", Props::Toilet(theme.accent), 2.5f);
+      stand("Toilet", Props::Toilet(theme.accent), 2.15f);
       if (level.setting == Setting::Bathroom) {
         const Vec3 bath = stand("Bath", Props::Bathtub(theme.furniture), -1.0f);
         Place("Duck", Props::Duck(), bath + Vec3(0.9f, -0.07f * kHome, -0.25f), {0, -20, 0}, kHome * 1.9f);

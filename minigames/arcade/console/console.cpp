@@ -99,13 +99,23 @@ Model Body(Casing casing, Color color) {
   return Bear(color);
 }
 
-Model Room(Casing casing, int variant) {
-  switch (casing) {
-    case Casing::Bunny: return LivingRoom(variant);
-    case Casing::Car: return Driveway(variant);
-    case Casing::Bear: break;
-  }
-  return ChildRoom(variant);
+/// Each game has its own room at home for its first level, is taken out to places that suit its worlds,
+/// and comes back for its last level to another room of the house. Out of doors she sits on a blanket.
+Model Room(Casing casing, int outing, int variant) {
+  using RoomOf = Model (*)(int);
+  static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, HairCorner};
+  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, ChildRoom};
+  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Park, LivingRoom};
+  const int place = (outing % kRoomVariants + kRoomVariants) % kRoomVariants;
+  const RoomOf room = casing == Casing::Bunny ? kBunny[place]
+                      : casing == Casing::Car ? kCar[place]
+                                              : kBear[place];
+  Model model = room(variant);
+  const bool outdoors = room == Garden || room == FrontYard || room == Park || room == Beach;
+  if (!outdoors) return model;
+  const Color check = RoomTheme(variant + 2).accent;
+  return model.Add(Model().Add(Box({0, 0.012f, 0.7f}, {1.9f, 0.024f, 1.7f}, kWhite, 0.012f),
+                               Tiled(Gingham(check), 0.5f, Mapping::Top), Finishes::kCloth));
 }
 
 Model ArrowButton(Color color, float angle) {
@@ -163,7 +173,7 @@ Console AddConsole(const ConsoleLook& look) {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   AddStage(kView).cullingMask = ~MaskOf({kScreenLayer});
   // Mostly hidden by the console, so meshed coarser than a room that fills the screen.
-  Place("Room", Room(look.casing, look.variant).WithDetail(0.6f));
+  Place("Room", Room(look.casing, look.outing, look.variant).WithDetail(0.6f));
   Object& console = Place("Console", Body(look.casing, kShells[colors]), kView.lookAt,
                           {kView.pitch + 5, 0, 0}, kMetresPerUnit);
   console.Translate(kDown * 0.1f * kMetresPerUnit);

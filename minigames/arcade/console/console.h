@@ -17,6 +17,7 @@ enum class Casing {
 struct ConsoleLook {
   Casing casing = Casing::Bear;
   int variant = 0;     ///< Of the room, the sleeves and the console's colour.
+  int outing = 0;      ///< Which of the game's five places it is played in; 0 is its room at home.
   float viewSize = 6;  ///< The units that fit across the screen, which is square.
   std::string prompt;
   std::array<float, 2> arrowAngles{90, 90};  ///< On the left and right buttons; degrees from pointing right.

@@ -1,8 +1,21 @@
 #include "minigames/arcade/court/props.h"
 
+#include "art/rooms/rooms.h"
+
 namespace Hometide::Court {
 
 using namespace Art;
+
+Model Scenery(Setting setting, int variant) {
+  switch (setting) {
+    case Setting::Park: return Park(variant);
+    case Setting::Beach: return Beach(variant);
+    case Setting::Driveway: return FrontYard(variant);
+    case Setting::Snow: return SnowyGarden(variant);
+    case Setting::Garden: break;
+  }
+  return Garden(variant);
+}
 
 Model Basketball(Color color, Color seams) {
   constexpr float kSeam = 0.016f;

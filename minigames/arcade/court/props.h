@@ -28,6 +28,12 @@ struct Toy {
   Vec2 collider{0};  ///< Radius and height; none if 0.
 };
 
+/// Where a game of basketball is played.
+enum class Setting { Garden, Park, Beach, Driveway, Snow };
+
+/// What is seen round the court at a place, in metres: `Place("Garden", Scenery(...), ..., kScale)`.
+Art::Model Scenery(Setting setting, int variant);
+
 /// Carries a hoop whose ring is `height` above the ground.
 Art::Model HoopStand(Color color, float height);
 

@@ -91,12 +91,13 @@ Model Board(const Level& level) {
     const std::string score = fmt::format("{:g}", area.score);
     const Vec3 place{area.center + area.labelOffset, -AreaDepth(i) - 0.012f};
     if (Length(area.labelOffset) > 0.1f) {
-      // A ring is too narrow for its number, which sits on a round badge that overlaps its edges.
+      // A ring is too narrow for its number, which sits on a round badge that overlaps its edges. The
+      // levels fan the badges of neighbouring rings out, so that each can be large enough to read.
       board.Card(Artwork(160, 160)
                      .Circle({80, 80}, 76, Lerp(area.color, kInk, 0.45f))
                      .Circle({80, 80}, 66, kWhite)
                      .Text(score, {80, 82}, score.size() > 1 ? 78 : 96, Lerp(area.color, kInk, 0.55f)),
-                 place, 0.2f);
+                 place, 0.25f);
     } else {
       board.Card(Artwork(160, 160).Text(score, {80, 80}, 92, kWhite, Lerp(area.color, kInk, 0.65f)), place,
                  0.24f);

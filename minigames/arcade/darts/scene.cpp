@@ -57,10 +57,15 @@ void BuildRoom(const Level& level) {
       break;
     }
     case BoardKind::Flower: {
-      room(Motifs(theme.wall, FlowerOutline(0.11f), pale), 0.55f);
-      Stand("Plant", Props::Plant(kPink), 0.72f);
+      // Out in the garden, on the shed's wall, over the lawn.
+      Place("Shed", RoomShell(Tiled(Planks(Hex(0xF2C491)), 0.9f), Tiled(Grass(Hex(0xA9E08A)), 0.8f)));
+      Place("Window", Props::Window({0.45f, 0.45f}, kClear), {0.7f, 0.98f, kWallZ - 0.02f});
+      Stand("Bush", Props::Bush(kGreen, kPink).WithDetail(0.7f), 0.85f);
       const Vec3 top = Stand("Stool", Props::Stool(kYellow, 0.36f), 0.12f);
       Place("Vase", Props::FlowerVase(kBlue, kPink).Grounded(), top, {0, -10, 0}, 1.1f);
+      for (int i = 0; i < 3; ++i)
+        Place("Flower", Props::Flower(i == 1 ? kWhite : theme.accent).WithDetail(0.5f),
+              {-0.95f + 0.16f * i, 0, kWallZ - 0.12f - 0.05f * (i % 2)}, {0, 0, i * 6.0f - 6}, 1.3f);
       Place("Duck", Props::Duck().Grounded(), {-0.25f, 0, 1.6f}, {0, 30, 0}, 1.6f);
       break;
     }

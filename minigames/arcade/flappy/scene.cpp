@@ -64,8 +64,10 @@ Object& AddFinishLine() {
 void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(Levels());
   const Land& land = LandOf(level.land);
-  const Console console =
-      AddConsole({.variant = static_cast<int>(level.land), .viewSize = kViewSize, .prompt = "Tap to fly!"});
+  const Console console = AddConsole({.variant = static_cast<int>(level.land),
+                                      .outing = static_cast<int>(&level - Levels().data()),
+                                      .viewSize = kViewSize,
+                                      .prompt = "Tap to fly!"});
 
   Object& carrier = NewObject("Carrier", {2, 0, 0});
   Object& camera = console.screenCamera.object().SetParent(&carrier).SetLocalPosition({1.4f, 0, -10});

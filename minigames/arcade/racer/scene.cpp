@@ -82,6 +82,7 @@ void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(Levels());
   const Console console = AddConsole({.casing = Casing::Car,
                                       .variant = static_cast<int>(level.land) + 2,
+                                      .outing = static_cast<int>(&level - Levels().data()),
                                       .viewSize = kRoadTile,
                                       .prompt = "Tap to race!",
                                       .arrowAngles = {180, 0}});

@@ -87,6 +87,7 @@ void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(Levels());
   const Console console = AddConsole({.casing = Casing::Bunny,
                                       .variant = static_cast<int>(&level - Levels().data()) + 1,
+                                      .outing = static_cast<int>(&level - Levels().data()),
                                       .viewSize = 7,
                                       .prompt = "Tap to hop!"});
 
