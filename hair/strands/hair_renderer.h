@@ -12,6 +12,7 @@
 namespace Hometide::Tressora {
 
 class HairRenderer;
+class HairSimulation;
 
 /// One batch of ribbons, on a child of the `HairRenderer`. It draws the indices of its strands from the
 /// vertices that the hair renderer lays for the camera.
@@ -47,6 +48,9 @@ public:
   /// The radius of a ball about the object that hides the strands behind it from a camera, as a head does;
   /// they are then not drawn. 0 for none. The self-shadow map sees them all.
   float occluderRadius = 0;
+  /// Where the head hides strands, the steps of a strand that run straight on the screen to within this many
+  /// pixels are also drawn as one. 0 for none.
+  float straightPixels = 0;
   /// This camera sees only the depth of a few wide strands, which is all that a soft shadow needs.
   Handle<Camera> shadowCamera;
 
@@ -71,6 +75,8 @@ protected:
 private:
   void ShowGroups(int lastGroup, const MaterialRef& drawnWith);
   void LayRibbons(const Camera& camera, const Material& drawnWith, int lastGroup);
+  void PrepareCompaction(const HairSimulation& simulation);
+  void CompactRibbons(int seen);
 
   MaterialRef _localMaterial;
   MaterialRef _depthOnly;
@@ -83,6 +89,16 @@ private:
   GlObject _vertexArray{GlObject::Kind::VertexArray};
   GlObject _indexBuffer{GlObject::Kind::Buffer};
   std::vector<uint32_t> _indices;  ///< Until they are uploaded.
+
+  // What a camera that the head hides strands from draws instead of the batches: the quads that are not
+  // hidden, in one list, with one draw.
+  ComputeBufferRef _rowMasks;
+  ComputeBufferRef _order;
+  ComputeBufferRef _starts;
+  ComputeBufferRef _compacted;
+  ComputeBufferRef _command;
+  bool _drawCompacted = false;  ///< For the camera that is drawing.
+  bool _drawnCompacted = false;
 };
 
 }  // namespace Hometide::Tressora
