@@ -72,7 +72,7 @@ void BuildScene() {
   auto& game = BuildCommon<GameManager>(index, kDown * kStrandOvercut);
   game.simulation = AddStrandHair(*game.salon, level.haircut, level.hairColor, kPointsPerStrand);
   game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f, &Salon::GroundBelow);
-  game.cutHairMaterial = Material::Unlit(Art::Lighter(level.hairColor, 0.2f), nullptr, BlendMode::Opaque);
+  game.cutHairMaterial = MeshHairMaterial(level.hairColor);
   Art::Head& head = game.salon->girl->GetHead();
   head.blinks = false;
   game.object().Add<GirlBlink>().body = head.Face();
