@@ -170,7 +170,8 @@ void HairRenderer::LayRibbons(const Camera& camera, const Material& drawnWith, i
   _layer.SetInt("_Steps", tesselation + 1);
   const float hiding = shadowCamera == &camera ? 0 : occluderRadius;
   _layer.SetVector("_Occluder", Vec4(object().Position(), hiding));
-  _drawCompacted = hiding > 0 && _order;
+  // The shadow map sees every strand, but joins straight runs all the more at its coarser pixels.
+  _drawCompacted = _order != nullptr;
   _drawnCompacted = false;
   _layer.SetKeyword("COMPACTED", _drawCompacted);
   if (_drawCompacted) {
