@@ -48,8 +48,8 @@ public:
   /// The radius of a ball about the object that hides the strands behind it from a camera, as a head does;
   /// they are then not drawn. 0 for none. The self-shadow map sees them all.
   float occluderRadius = 0;
-  /// Where the head hides strands, the steps of a strand that run straight on the screen to within this many
-  /// pixels are also drawn as one. 0 for none.
+  /// With an `occluderRadius`, the steps of a strand that run straight on the screen to within this many
+  /// pixels are drawn as one, for every camera. 0 for none.
   float straightPixels = 0;
   /// This camera sees only the depth of a few wide strands, which is all that a soft shadow needs.
   Handle<Camera> shadowCamera;
