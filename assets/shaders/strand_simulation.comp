@@ -49,15 +49,16 @@ void Advance(inout RestRadii radii) {
   radii.window[8] = RadiusAt(radii.first, radii.count, radii.tip, radii.point + 4);
 }
 
-// Where the current point rests, in the world.
-vec3 SmoothedRest(RestRadii radii) {
-  int index = radii.first + radii.point;
-  vec3 local = Load(segments[index].initialLocalPos);
+// Where the current point rests, in the world, from its rest position in the scalp's space.
+vec3 SmoothedRest(RestRadii radii, vec3 local) {
   float own = radii.window[4];
-  if (radii.point == radii.count - 1 || own < 1e-6) return RestPosition(index);
-  float smoothed = kSmoothingWeights[0] * own;
-  for (int k = 1; k <= 4; ++k) smoothed += kSmoothingWeights[k] * (radii.window[4 - k] + radii.window[4 + k]);
-  return (_ScalpTransform * vec4(local * (mix(own, smoothed, _RestSmoothing) / own), 1.0)).xyz;
+  float scale = 1.0;
+  if (radii.point < radii.count - 1 && own > 1e-6) {
+    float smoothed = kSmoothingWeights[0] * own;
+    for (int k = 1; k <= 4; ++k) smoothed += kSmoothingWeights[k] * (radii.window[4 - k] + radii.window[4 + k]);
+    scale = mix(own, smoothed, _RestSmoothing) / own;
+  }
+  return (_ScalpTransform * vec4(local * scale, 1.0)).xyz;
 }
 
 #ifdef KERNEL_PhysicStep
@@ -110,7 +111,8 @@ void main() {
   bool smoothing = _RestSmoothing > 0.0 && count >= 3;
   RestRadii radii;
   if (smoothing) radii = StartRestRadii(first, count);
-  vec3 parentRest = smoothing ? SmoothedRest(radii) : RestPosition(first);
+  vec3 parentRest = RestPosition(first);
+  if (smoothing) parentRest = SmoothedRest(radii, Load(segments[first].initialLocalPos));
   vec3 parent = parentRest;
   vec3 parentDirection = vec3(0.0);
   float parentLength = segments[first].restLength;
@@ -118,13 +120,14 @@ void main() {
   segments[first].pos = Store(parent);
 
   for (int i = first + 1; i < end; ++i) {
-    vec3 rest = RestPosition(i);
+    vec3 local = Load(segments[i].initialLocalPos);
+    vec3 rest = (_ScalpTransform * vec4(local, 1.0)).xyz;
     vec3 before = Load(segments[i].pos);
     vec3 restSpan = rest - parentRest;
     bool collapsed = dot(restSpan, restSpan) < 2.0 * kCollapsedLength * kCollapsedLength;
     if (smoothing) {
       Advance(radii);
-      if (!collapsed) rest = SmoothedRest(radii);
+      if (!collapsed) rest = SmoothedRest(radii, local);
       restSpan = rest - parentRest;
     }
 
@@ -158,7 +161,8 @@ void main() {
   int count = strands[strand].nbSegments;
   int end = first + count;
   bool smoothing = _RestSmoothing > 0.0 && count >= 3;
-  vec3 root = smoothing ? SmoothedRest(StartRestRadii(first, count)) : RestPosition(first);
+  vec3 root = RestPosition(first);
+  if (smoothing) root = SmoothedRest(StartRestRadii(first, count), Load(segments[first].initialLocalPos));
   vec3 shift = root - Load(shading[first].pos);
   for (int i = first; i < end; ++i) shading[i].pos = Store(Load(shading[i].pos) + shift);
 }
