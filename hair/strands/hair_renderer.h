@@ -35,7 +35,9 @@ private:
 /// Before a camera draws, a kernel places and lights both sides of every step of the strands that it sees,
 /// from the simulation's shading records, into one vertex buffer; the strand meshes only index it. The
 /// vertex work is then shared out like any other kernel's, and the driver's vertex stage, which runs on
-/// one thread, only projects.
+/// one thread, only projects. With an `occluderRadius`, two more kernels then build one list of the quads to
+/// draw, from the inside of the hair out, leaving out what the head hides and joining straight runs; the
+/// first batch that draws draws that list, and the others nothing.
 class HairRenderer : public Component {
 public:
   explicit HairRenderer(MaterialRef material = nullptr) : material(std::move(material)) {}
