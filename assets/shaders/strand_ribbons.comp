@@ -17,6 +17,26 @@ struct RibbonVertex {
 layout(std430, binding = 0) readonly buffer _Strands { Strand strands[]; };
 layout(std430, binding = 1) readonly buffer _SegmentsForShading { SegmentForShading shading[]; };
 layout(std430, binding = 2) writeonly buffer _Ribbons { RibbonVertex ribbons[]; };
+#ifdef COMPACTED
+// For each strand, one bit for each row: those that the head hides, then those on a straight run that
+// EmitRibbons leaves out, two words each.
+layout(std430, binding = 3) writeonly buffer _RowMasks { uint rowMasks[]; };
+uniform vec2 _HalfViewport;     // In pixels.
+uniform float _StraightPixels;  // How far from the line through its neighbours a row may be left out.
+const int kMostLeftOut = 3;     // In a row, so that the light along a strand keeps its steps.
+
+vec2 OnScreen(vec3 position) {
+  vec4 clip = uViewProjection * vec4(position, 1.0);
+  return clip.w > 1e-6 ? clip.xy / clip.w * _HalfViewport : vec2(1e9);
+}
+
+// How far `point` lies from the stretch between `from` and `to`.
+float Stray(vec2 from, vec2 to, vec2 point) {
+  vec2 chord = to - from;
+  float along = clamp(dot(point - from, chord) / max(dot(chord, chord), 1e-6), 0.0, 1.0);
+  return distance(from + chord * along, point);
+}
+#endif
 
 uniform int _StrandCount;  // Those that the camera sees: the first ones.
 uniform int _AllStrands;
@@ -112,6 +132,13 @@ void main() {
   int rows = (count - 1) * _Steps + 1;
   float identity = float(strand) / float(_AllStrands);
   int out0 = strand * _RowsPerStrand * 2;
+  uvec2 hiddenRows = uvec2(0u);
+#ifdef COMPACTED
+  uvec2 leftOutRows = uvec2(0u);
+  vec4 keptOnScreen = vec4(0.0);  // Both edges of the last row kept, and of the row before this one.
+  vec4 lastOnScreen = vec4(0.0);
+  int leftOut = 0;
+#endif
 
   // A window that slides along the strand, so that each record is read once and nothing is indexed.
   vec3 q0 = Raw(first, count, -1);
@@ -146,7 +173,29 @@ void main() {
       float width = _ThicknessRoot * mix(1.0, 0.6, rate * rate) * mix(0.15, 1.0, body);
       vec3 across = normalize(cross(tangent, toEye) + 1e-5) * (0.5 * width);
       // Hair behind the head is laid without width: the driver drops its triangles before any pixel.
-      if (Hidden(pos, toEye)) across = vec3(0.0);
+      uvec2 bit = row < 32 ? uvec2(1u << uint(row), 0u) : uvec2(0u, 1u << uint(row - 32));
+      if (Hidden(pos, toEye)) {
+        across = vec3(0.0);
+        hiddenRows |= bit;
+      }
+#ifdef COMPACTED
+      // The row before is left out where both edges of the ribbon run straight through it on the screen.
+      vec4 onScreen = vec4(OnScreen(pos + across), OnScreen(pos - across));
+      if (row == 0) {
+        keptOnScreen = onScreen;
+      } else if (row >= 2) {
+        float stray = max(Stray(keptOnScreen.xy, onScreen.xy, lastOnScreen.xy),
+                          Stray(keptOnScreen.zw, onScreen.zw, lastOnScreen.zw));
+        if (leftOut < kMostLeftOut && stray < _StraightPixels) {
+          leftOutRows |= row - 1 < 32 ? uvec2(1u << uint(row - 1), 0u) : uvec2(0u, 1u << uint(row - 33));
+          ++leftOut;
+        } else {
+          keptOnScreen = lastOnScreen;
+          leftOut = 0;
+        }
+      }
+      lastOnScreen = onScreen;
+#endif
 
       vec3 color = vec3(0.0);
       vec4 shine = vec4(0.0);
@@ -172,6 +221,123 @@ void main() {
     next = afterNext;
     q0 = q1, q1 = q2, q2 = q3, q3 = q4, q4 = Raw(first, count, i + 5);
     afterNext = Smooth(i + 3, count, q0, q1, q2, q3, q4);
+  }
+#ifdef COMPACTED
+  rowMasks[strand * 4] = hiddenRows.x;
+  rowMasks[strand * 4 + 1] = hiddenRows.y;
+  rowMasks[strand * 4 + 2] = leftOutRows.x;
+  rowMasks[strand * 4 + 3] = leftOutRows.y;
+#endif
+}
+#endif
+
+#if defined(KERNEL_SumRibbons) || defined(KERNEL_EmitRibbons)
+// The strands that a camera sees are drawn from one list of quads, in the order of `_Order`: SumRibbons finds
+// where each strand's quads begin, and EmitRibbons writes them. A quad spans from one row that is not left
+// out to the next, and none is drawn where the head hides both. The driver then neither shades the vertices
+// of hidden strands and straight runs nor sets up their triangles.
+layout(std430, binding = 0) readonly buffer _Strands { Strand strands[]; };
+layout(std430, binding = 1) readonly buffer _RowMasks { uint rowMasks[]; };
+layout(std430, binding = 2) readonly buffer _Order { int order[]; };  // Strands, the innermost first.
+layout(std430, binding = 3) buffer _Starts { uint starts[]; };       // Of each place in the order, in quads.
+
+uniform int _StrandCount;  // Those that the camera sees: the first ones.
+uniform int _AllStrands;
+uniform int _Steps;
+
+bool RowBit(int strand, int mask, int row) {
+  uint bits = rowMasks[strand * 4 + mask * 2 + (row < 32 ? 0 : 1)];
+  return ((bits >> uint(row & 31)) & 1u) != 0u;
+}
+
+bool RowHidden(int strand, int row) { return RowBit(strand, 0, row); }
+bool RowLeftOut(int strand, int row) { return RowBit(strand, 1, row); }
+
+int RowCount(int strand) { return (strands[strand].nbSegments - 1) * _Steps + 1; }
+
+int ShownQuads(int place) {
+  int strand = order[place];
+  if (strand >= _StrandCount) return 0;
+  int shown = 0;
+  int from = 0;
+  for (int row = 1; row < RowCount(strand); ++row) {
+    if (RowLeftOut(strand, row)) continue;
+    if (!(RowHidden(strand, from) && RowHidden(strand, row))) ++shown;
+    from = row;
+  }
+  return shown;
+}
+#endif
+
+#ifdef KERNEL_SumRibbons
+#define kThreads 256
+layout(local_size_x = kThreads) in;
+
+// The command of an indirect draw of elements.
+layout(std430, binding = 4) writeonly buffer _Command { uint command[5]; };
+
+shared uint sums[kThreads];
+
+void main() {
+  int thread = int(gl_LocalInvocationID.x);
+  int perThread = (_AllStrands + kThreads - 1) / kThreads;
+  int begin = min(thread * perThread, _AllStrands);
+  int end = min(begin + perThread, _AllStrands);
+  uint own = 0u;
+  for (int place = begin; place < end; ++place) {
+    starts[place] = own;
+    own += uint(ShownQuads(place));
+  }
+  sums[thread] = own;
+  barrier();
+  // Each thread adds up the sums before its own.
+  for (int reach = 1; reach < kThreads; reach *= 2) {
+    uint before = thread >= reach ? sums[thread - reach] : 0u;
+    barrier();
+    sums[thread] += before;
+    barrier();
+  }
+  uint offset = sums[thread] - own;
+  for (int place = begin; place < end; ++place) starts[place] += offset;
+  if (thread == kThreads - 1) {
+    command[0] = sums[thread] * 6u;  // Indices.
+    command[1] = 1u;                 // Instances.
+    command[2] = 0u;                 // First index.
+    command[3] = 0u;                 // Base vertex.
+    command[4] = 0u;                 // Base instance.
+  }
+}
+#endif
+
+#ifdef KERNEL_EmitRibbons
+layout(local_size_x = 64) in;
+
+layout(std430, binding = 4) writeonly buffer _Indices { uint indices[]; };
+
+uniform int _RowsPerStrand;
+
+void main() {
+  int place = int(gl_GlobalInvocationID.x);
+  if (place >= _AllStrands) return;
+  int strand = order[place];
+  if (strand >= _StrandCount) return;
+  uint at = starts[place] * 6u;
+  uint firstRow = uint(strand * _RowsPerStrand);
+  int from = 0;
+  for (int row = 1; row < RowCount(strand); ++row) {
+    if (RowLeftOut(strand, row)) continue;
+    if (!(RowHidden(strand, from) && RowHidden(strand, row))) {
+      uint start = (firstRow + uint(from)) * 2u;
+      uint end = (firstRow + uint(row)) * 2u;
+      indices[at] = start;
+      indices[at + 1u] = end;
+      indices[at + 2u] = start + 1u;
+      indices[at + 3u] = start + 1u;
+      indices[at + 4u] = end;
+      indices[at + 5u] = end + 1u;
+      at += 6u;
+    }
+    from = row;
   }
 }
 #endif

@@ -4,7 +4,62 @@
 
 uniform mat4 _ScalpTransform;
 
+uniform float _RestSmoothing;
+
 vec3 RestPosition(int index) { return (_ScalpTransform * vec4(Load(segments[index].initialLocalPos), 1.0)).xyz; }
+
+// A bell over nine points, which sums to 1.
+const float kSmoothingWeights[5] = float[](0.2734375, 0.21875, 0.109375, 0.03125, 0.00390625);
+
+// The distances from the scalp's centre at which the points of a strand rest, evened out along it by
+// `_RestSmoothing`. A rest shape that has been scaled about the centre point by point then pulls the hair into
+// long, low waves, not into a zigzag from one point to the next. The root, which lies on the dome, is evened
+// out with the points after it, so that no strand stands up from its root; past the tip the distances go on
+// as they grow, so that the tip keeps its own. A window of nine slides along the strand.
+struct RestRadii {
+  int first;
+  int count;
+  float tip;
+  float window[9];  // Of the points from `point` - 4 to `point` + 4.
+  int point;
+};
+
+float RawRadius(int first, int point) { return length(Load(segments[first + point].initialLocalPos)); }
+
+// Beyond the ends: mirrored at the root, and going on as it grows past the tip.
+float RadiusAt(int first, int count, float tip, int point) {
+  if (point < 0) return RawRadius(first, min(-point, count - 1));
+  if (point < count) return RawRadius(first, point);
+  return 2.0 * tip - RawRadius(first, max(2 * (count - 1) - point, 0));
+}
+
+RestRadii StartRestRadii(int first, int count) {
+  RestRadii radii;
+  radii.first = first;
+  radii.count = count;
+  radii.tip = RawRadius(first, count - 1);
+  radii.point = 0;
+  for (int k = 0; k < 9; ++k) radii.window[k] = RadiusAt(first, count, radii.tip, k - 4);
+  return radii;
+}
+
+void Advance(inout RestRadii radii) {
+  for (int k = 0; k < 8; ++k) radii.window[k] = radii.window[k + 1];
+  radii.point += 1;
+  radii.window[8] = RadiusAt(radii.first, radii.count, radii.tip, radii.point + 4);
+}
+
+// Where the current point rests, in the world, from its rest position in the scalp's space.
+vec3 SmoothedRest(RestRadii radii, vec3 local) {
+  float own = radii.window[4];
+  float scale = 1.0;
+  if (radii.point < radii.count - 1 && own > 1e-6) {
+    float smoothed = kSmoothingWeights[0] * own;
+    for (int k = 1; k <= 4; ++k) smoothed += kSmoothingWeights[k] * (radii.window[4 - k] + radii.window[4 + k]);
+    scale = mix(own, smoothed, _RestSmoothing) / own;
+  }
+  return (_ScalpTransform * vec4(local * scale, 1.0)).xyz;
+}
 
 #ifdef KERNEL_PhysicStep
 uniform float _Gravity;
@@ -45,14 +100,19 @@ void main() {
   int strand = int(gl_GlobalInvocationID.x);
   if (strand >= _StrandCount) return;
   int first = strands[strand].firstSegmentIndex;
-  int end = first + strands[strand].nbSegments;
+  int count = strands[strand].nbSegments;
+  int end = first + count;
 
   // Locks catch the wind unequally, so that the hair ripples and does not swing as a board.
   float exposure = 1.0 + 0.45 * sin(strands[strand].angle * 0.21) + 0.2 * sin(float(strand));
   vec3 push = (vec3(0.0, _Gravity, 0.0) + _Force.xyz * exposure) * (_DeltaTime * _DeltaTime);
   float straightening = 1.0 - pow(max(1.0 - _LocalStiffness, kTiny), float(_StiffnessIterationCount));
 
+  bool smoothing = _RestSmoothing > 0.0 && count >= 3;
+  RestRadii radii;
+  if (smoothing) radii = StartRestRadii(first, count);
   vec3 parentRest = RestPosition(first);
+  if (smoothing) parentRest = SmoothedRest(radii, Load(segments[first].initialLocalPos));
   vec3 parent = parentRest;
   vec3 parentDirection = vec3(0.0);
   float parentLength = segments[first].restLength;
@@ -60,10 +120,16 @@ void main() {
   segments[first].pos = Store(parent);
 
   for (int i = first + 1; i < end; ++i) {
-    vec3 rest = RestPosition(i);
+    vec3 local = Load(segments[i].initialLocalPos);
+    vec3 rest = (_ScalpTransform * vec4(local, 1.0)).xyz;
     vec3 before = Load(segments[i].pos);
     vec3 restSpan = rest - parentRest;
     bool collapsed = dot(restSpan, restSpan) < 2.0 * kCollapsedLength * kCollapsedLength;
+    if (smoothing) {
+      Advance(radii);
+      if (!collapsed) rest = SmoothedRest(radii, local);
+      restSpan = rest - parentRest;
+    }
 
     vec3 position = before + (before - Load(segments[i].previousPos)) * (1.0 - _Drag) + push;
     position = mix(position, parent + restSpan, straightening);
@@ -92,8 +158,12 @@ void main() {
   int strand = int(gl_GlobalInvocationID.x);
   if (strand >= _StrandCount) return;
   int first = strands[strand].firstSegmentIndex;
-  int end = first + strands[strand].nbSegments;
-  vec3 shift = RestPosition(first) - Load(shading[first].pos);
+  int count = strands[strand].nbSegments;
+  int end = first + count;
+  bool smoothing = _RestSmoothing > 0.0 && count >= 3;
+  vec3 root = RestPosition(first);
+  if (smoothing) root = SmoothedRest(StartRestRadii(first, count), Load(segments[first].initialLocalPos));
+  vec3 shift = root - Load(shading[first].pos);
   for (int i = first; i < end; ++i) shading[i].pos = Store(Load(shading[i].pos) + shift);
 }
 #endif

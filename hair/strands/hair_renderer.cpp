@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 
 #include "engine/core/time.h"
 #include "engine/render/camera_pass.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kShadowGroups = 4;
 constexpr float kShadowWidening = 3;
 constexpr int kThreadsPerGroup = 64;
+constexpr int kMostCompactedRows = 64;  // Bits of `_HiddenRows` for each strand.
 
 /// What `strand_ribbons.comp` writes for each side of each row: a position, a colour and a shine.
 struct RibbonVertex {
@@ -102,6 +104,29 @@ void HairRenderer::OnFirstFrame() {
     _filtersByLod.at(batch.group).emplace_back(renderer);
     for (int group = batch.group; group < kLodCount; ++group) _strandsUpTo[group] = batch.first + batch.count;
   }
+  if (occluderRadius > 0 && _rowsPerStrand <= kMostCompactedRows) PrepareCompaction(simulation);
+}
+
+// Strands are drawn from the inside of the hair out, so that the soft edge of each falls on what lies under
+// it and not on the background.
+void HairRenderer::PrepareCompaction(const HairSimulation& simulation) {
+  const std::vector<Strand>& strands = simulation.strands;
+  std::vector<float> depth(strands.size());
+  for (size_t index = 0; index < strands.size(); ++index) {
+    const Strand& strand = strands[index];
+    for (int point = 0; point < strand.segmentCount; ++point) {
+      depth[index] += Length(simulation.segments[strand.firstSegmentIndex + point].initialLocalPos);
+    }
+    depth[index] /= static_cast<float>(std::max(strand.segmentCount, 1));
+  }
+  std::vector<int32_t> order(strands.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, [&](int32_t a, int32_t b) { return depth[a] < depth[b]; });
+  _order = ComputeBuffer::Create(order);
+  _rowMasks = ComputeBuffer::Create(strands.size() * 4, sizeof(uint32_t));
+  _starts = ComputeBuffer::Create(strands.size(), sizeof(uint32_t));
+  _compacted = ComputeBuffer::Create(std::max<size_t>(_indices.size(), 1), sizeof(uint32_t));
+  _command = ComputeBuffer::Create(5, sizeof(uint32_t));
 }
 
 void HairRenderer::OnLateFrame() {
@@ -145,8 +170,30 @@ void HairRenderer::LayRibbons(const Camera& camera, const Material& drawnWith, i
   _layer.SetInt("_Steps", tesselation + 1);
   const float hiding = shadowCamera == &camera ? 0 : occluderRadius;
   _layer.SetVector("_Occluder", Vec4(object().Position(), hiding));
+  // The shadow map sees every strand, but joins straight runs all the more at its coarser pixels.
+  _drawCompacted = _order != nullptr;
+  _drawnCompacted = false;
+  _layer.SetKeyword("COMPACTED", _drawCompacted);
+  if (_drawCompacted) {
+    _layer.SetBuffer("_RowMasks", _rowMasks);
+    _layer.SetVector("_HalfViewport", Vec4(camera.PixelRect().Size() * 0.5f, 0, 0));
+    _layer.SetFloat("_StraightPixels", straightPixels);
+  }
   BindFrameUniforms(camera);
   _layer.Dispatch("LayRibbons", (seen + kThreadsPerGroup - 1) / kThreadsPerGroup);
+  if (_drawCompacted) CompactRibbons(seen);
+}
+
+void HairRenderer::CompactRibbons(int seen) {
+  const int strands = static_cast<int>(_order->Count());
+  _layer.SetBuffer("_Order", _order);
+  _layer.SetBuffer("_Starts", _starts);
+  _layer.SetBuffer("_Command", _command);
+  _layer.SetBuffer("_Indices", _compacted);
+  _layer.SetInt("_StrandCount", seen);
+  _layer.Dispatch("SumRibbons", 1);
+  _layer.Dispatch("EmitRibbons", (strands + kThreadsPerGroup - 1) / kThreadsPerGroup);
+  glMemoryBarrier(GL_ELEMENT_ARRAY_BARRIER_BIT | GL_COMMAND_BARRIER_BIT);
 }
 
 void HairRenderer::DrawRibbons(const Material& drawnWith, int first, int count) {
@@ -164,10 +211,22 @@ void HairRenderer::DrawRibbons(const Material& drawnWith, int first, int count) 
     Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
     _indices = {};
   }
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
-  glBindVertexArray(0);
+  // Counted as drawn in full: how many quads the head hides is known only on the GPU.
   LastFrameStats().triangles += count / 3;
+  if (_drawCompacted) {
+    // The first batch draws the strands of them all.
+    if (!std::exchange(_drawnCompacted, true)) {
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _compacted->Name());
+      glBindBuffer(GL_DRAW_INDIRECT_BUFFER, _command->Name());
+      glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
+      glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
+    }
+  } else {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Id());
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+  }
+  glBindVertexArray(0);
 }
 
 void HairRenderer::ShowGroups(int lastGroup, const MaterialRef& drawnWith) {

@@ -12,6 +12,7 @@
 namespace Hometide::Tressora {
 
 class HairRenderer;
+class HairSimulation;
 
 /// One batch of ribbons, on a child of the `HairRenderer`. It draws the indices of its strands from the
 /// vertices that the hair renderer lays for the camera.
@@ -34,7 +35,9 @@ private:
 /// Before a camera draws, a kernel places and lights both sides of every step of the strands that it sees,
 /// from the simulation's shading records, into one vertex buffer; the strand meshes only index it. The
 /// vertex work is then shared out like any other kernel's, and the driver's vertex stage, which runs on
-/// one thread, only projects.
+/// one thread, only projects. With an `occluderRadius`, two more kernels then build one list of the quads to
+/// draw, from the inside of the hair out, leaving out what the head hides and joining straight runs; the
+/// first batch that draws draws that list, and the others nothing.
 class HairRenderer : public Component {
 public:
   explicit HairRenderer(MaterialRef material = nullptr) : material(std::move(material)) {}
@@ -47,6 +50,9 @@ public:
   /// The radius of a ball about the object that hides the strands behind it from a camera, as a head does;
   /// they are then not drawn. 0 for none. The self-shadow map sees them all.
   float occluderRadius = 0;
+  /// With an `occluderRadius`, the steps of a strand that run straight on the screen to within this many
+  /// pixels are drawn as one, for every camera. 0 for none.
+  float straightPixels = 0;
   /// This camera sees only the depth of a few wide strands, which is all that a soft shadow needs.
   Handle<Camera> shadowCamera;
 
@@ -71,6 +77,8 @@ protected:
 private:
   void ShowGroups(int lastGroup, const MaterialRef& drawnWith);
   void LayRibbons(const Camera& camera, const Material& drawnWith, int lastGroup);
+  void PrepareCompaction(const HairSimulation& simulation);
+  void CompactRibbons(int seen);
 
   MaterialRef _localMaterial;
   MaterialRef _depthOnly;
@@ -83,6 +91,16 @@ private:
   GlObject _vertexArray{GlObject::Kind::VertexArray};
   GlObject _indexBuffer{GlObject::Kind::Buffer};
   std::vector<uint32_t> _indices;  ///< Until they are uploaded.
+
+  // What a camera that the head hides strands from draws instead of the batches: the quads that are not
+  // hidden, in one list, with one draw.
+  ComputeBufferRef _rowMasks;
+  ComputeBufferRef _order;
+  ComputeBufferRef _starts;
+  ComputeBufferRef _compacted;
+  ComputeBufferRef _command;
+  bool _drawCompacted = false;  ///< For the camera that is drawing.
+  bool _drawnCompacted = false;
 };
 
 }  // namespace Hometide::Tressora

@@ -97,6 +97,7 @@ void HairSimulation::SetShaderConstants() {
   _computeShader.SetInt("_StiffnessIterationCount", stiffnessIterations);
   _computeShader.SetFloat("_VoxelSize", voxelSize);
   _computeShader.SetInt("_GridResolution", gridResolution);
+  _computeShader.SetFloat("_RestSmoothing", restSmoothing);
 }
 
 void HairSimulation::PhysicPass() {

@@ -26,6 +26,10 @@ public:
   int lengthIterations = 2;
   int stiffnessIterations = 5;
   float voxelSize = 0.05f;
+  /// 0..1: how far each point's rest distance from the scalp's centre is evened out with those of its
+  /// neighbours along the strand. A rest shape scaled point by point about the centre then pulls the hair
+  /// into long waves, and not into a zigzag.
+  float restSmoothing = 0;
   int gridResolution = 32;
 
   Vec3 externalForce{0};  ///< An acceleration, which the next step uses up.

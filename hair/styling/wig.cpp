@@ -28,6 +28,7 @@ HairSimulation& AddStrands(Object& head, const Haircut& cut, std::optional<Color
   renderer.distanceForMaxDetail = 6;
   renderer.distanceForMinDetail = 40;
   renderer.occluderRadius = 0.17f;  // Well inside the skull, which hides all that lies behind it.
+  renderer.straightPixels = 1;
   renderer.OnEdited();
 
   auto& shadow = scalp.Add<HairSelfShadowCaster>(light);

@@ -15,29 +15,29 @@ const std::vector<LevelData>& Levels() {
   using namespace Art;
   using namespace Art::HairColors;
   static const std::vector<LevelData> levels = {
-      {kAuburn, {.drop = 0.4f, .wave = 0.003f}, 0.2f, kYellow, false, 255, 0.17f},
+      {kAuburn, {.drop = 0.4f, .wave = 0.003f}, 0.14f, kYellow, false, 255, 0.17f},
       {kCocoa,
        {.drop = 0.36f, .taper = 0.02f, .wave = 0.002f, .flick = 0.05f},
-       0.26f,
+       0.18f,
        kPink,
        true,
        250,
        0.16f},
       {kHoney,
        {.drop = 0.5f, .wave = 0.009f, .waveLength = 0.26f, .fringe = false},
-       0.32f,
+       0.22f,
        kBlue,
        false,
        260,
        0.14f},
       {kGinger,
        {.drop = 0.46f, .taper = 0.12f, .wave = 0.003f, .flick = -0.02f},
-       0.36f,
+       0.25f,
        kTeal,
        true,
        262,
        0.13f},
-      {Hex(0x9A7BE8), {.drop = 0.54f, .wave = 0.007f, .flick = 0.03f}, 0.42f, kOrange, false, 265, 0.12f},
+      {Hex(0x9A7BE8), {.drop = 0.54f, .wave = 0.007f, .flick = 0.03f}, 0.3f, kOrange, false, 265, 0.12f},
   };
   return levels;
 }

@@ -46,6 +46,7 @@ void BuildScene() {
   haircut.seamAngle = kSeamAngle * game.combBezierWalker->Direction();
   game.simulation = AddStrandHair(*game.salon, haircut, level.hairColor);
   game.hairShuffleAmount = level.hairShuffleAmount;
+  game.simulation->restSmoothing = 1;  // The scramble makes soft waves, not frizz.
   game.endZone = {0.85f, 0.15f};
 }
 

@@ -67,11 +67,14 @@ void GameManager::CreateCutHairAt(std::span<const SegmentDTO> removed, Vec3 xAxi
   MeshData& ribbon = piece.Require<MeshRenderer>().mesh->Edit();
   ribbon.vertices.clear();
   ribbon.indices.clear();
+  // Lit as a round lock that faces the camera: each edge turns away to its side.
+  const Vec3 facing = -salon->cameraTR->Forward();
+  const Vec3 leftNormal = Normalized(facing - xAxis * 0.8f);
+  const Vec3 rightNormal = Normalized(facing + xAxis * 0.8f);
   const auto addRow = [&](Vec3 middle, float halfWidth) {
     const auto row = static_cast<uint32_t>(ribbon.vertices.size());
-    // A lit and a shaded edge tell one ribbon from the next.
-    ribbon.vertices.push_back({.position = middle - xAxis * halfWidth});
-    ribbon.vertices.push_back({.position = middle + xAxis * halfWidth, .color = {0.78f, 0.72f, 0.72f}});
+    ribbon.vertices.push_back({.position = middle - xAxis * halfWidth, .normal = leftNormal});
+    ribbon.vertices.push_back({.position = middle + xAxis * halfWidth, .normal = rightNormal});
     if (row > 0) ribbon.AddQuad(row - 2, row - 1, row + 1, row);
   };
   addRow(removed.front().pos, cutHairThicknessTop);

@@ -76,7 +76,7 @@ void BuildScene() {
   auto& game = BuildCommon<GameManager>(index, kDown * kStrandOvercut);
   game.simulation = AddStrandHair(*game.salon, level.haircut, level.hairColor, kPointsPerStrand);
   game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f, &Salon::GroundBelow);
-  game.cutHairMaterial = Material::Unlit(level.hairColor, nullptr, BlendMode::Opaque);
+  game.cutHairMaterial = MeshHairMaterial(level.hairColor);
   Art::Head& head = game.salon->girl->GetHead();
   head.blinks = false;
   game.object().Add<GirlBlink>().body = head.Face();

@@ -153,6 +153,78 @@ TEST_F(StrandHair, ShadesTheHairBehindIt) {
   EXPECT_LT(redWith(-0.2f), redWith(0.2f) - 8);
 }
 
+// The sharpest turn between two steps of the first strand, in degrees.
+float SharpestTurn(const std::vector<SegmentForShading>& shading, int points) {
+  float sharpest = 0;
+  for (int i = 1; i + 1 < points; ++i) {
+    const Vec3 in = Normalized(shading[i].pos - shading[i - 1].pos);
+    const Vec3 out = Normalized(shading[i + 1].pos - shading[i].pos);
+    sharpest = std::max(sharpest, std::acos(std::clamp(Dot(in, out), -1.0f, 1.0f)) * kRadToDeg);
+  }
+  return sharpest;
+}
+
+TEST_F(StrandHair, SmoothsARestShapeScaledPointByPointIntoWavesButKeepsAnEvenOne) {
+  constexpr int kPoints = 16;
+  const auto settle = [&](float smoothing, bool scramble) {
+    Restart();
+    Hairstyle style = Tuft(1);
+    style.guides = {HangingGuide(style.roots.Get(-1)[0].localPos, kPoints, 0.02f)};
+    HairSimulation& hair = Grow(style);
+    hair.globalStiffnessEnd = 1.5f;
+    hair.restSmoothing = smoothing;
+    RunFrames(2);
+    auto segments = hair.segmentBuffer->GetData<SegmentDTO>();
+    // Every other point rests a fifth further out from the centre: a zigzag.
+    const int points = hair.strands[0].segmentCount;
+    for (int i = 0; i < points && scramble; ++i) segments[i].initialLocalPos *= i % 2 ? 1.1f : 0.92f;
+    hair.segmentBuffer->SetData(segments);
+    RunSeconds(2);
+    const auto shading = hair.segmentForShadingBuffer->GetData<SegmentForShading>();
+    return std::pair(SharpestTurn(shading, points), shading[points - 1].pos);
+  };
+  const auto [zigzag, zigzagTip] = settle(0, true);
+  const auto [waves, wavesTip] = settle(1, true);
+  EXPECT_GT(zigzag, 25);
+  EXPECT_LT(waves, zigzag / 3);
+  const auto [straight, straightTip] = settle(0, false);
+  const auto [smoothed, smoothedTip] = settle(1, false);
+  EXPECT_LT(smoothed, straight + 3);
+  EXPECT_THAT(smoothedTip, IsNear(straightTip, 0.003f));
+}
+
+TEST_F(StrandHair, DrawsOnlyWhatTheHeadDoesNotHideAndCoversTheSamePixels) {
+  // Strands all round a ball, seen from the front: what is drawn from the compacted list covers the screen
+  // as the full list does, and those behind the ball are not drawn.
+  const auto redPixels = [&](float occluder, float straightPixels) {
+    Restart();
+    Hairstyle style;
+    for (int i = 0; i < 12; ++i) {
+      const Vec3 root = Euler(0, i * 30.0f, 0) * Vec3(0, 0, 0.25f);
+      style.roots.Add({Root::A, root});
+      style.guides.push_back(HangingGuide(root, 8, 0.05f));
+    }
+    style.hairDensity = 4;
+    style.maxSegmentCount = 0;
+    HairRenderer& renderer = Grow(style).object().Require<HairRenderer>();
+    renderer.distanceForMaxDetail = 5;
+    renderer.occluderRadius = occluder;
+    renderer.straightPixels = straightPixels;
+    NewObject("Camera", {0, -0.2f, -1.5f}).Add<Camera>();
+    RunFrames(3);
+    const Image frame = CaptureFrame();
+    return std::ranges::count_if(frame.pixels,
+                                 [](const Pixel& pixel) { return pixel.g < 150; });  // Red on pale.
+  };
+  const auto all = redPixels(0, 0);
+  ASSERT_GT(all, 500);
+  // A ball too small to hide anything: the quads come from the compacted list, and straight runs are joined.
+  EXPECT_NEAR(redPixels(0.01f, 0), all, all * 0.02);
+  EXPECT_NEAR(redPixels(0.01f, 0.5f), all, all * 0.03);
+  // Behind a ball as large as the ring of roots, the far half is not drawn.
+  EXPECT_LT(redPixels(0.25f, 0.5f), all * 0.9);
+}
+
 TEST_F(StrandHair, KeepsTheStiffnessRangeInOrderWhenItIsEdited) {
   HairSimulation& hair = NewObject("Scalp").Add<HairSimulation>();
 
