@@ -6,14 +6,23 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <tuple>
 #include <utility>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/core/files.h"
 #include "engine/render/draw_item.h"
 #include "engine/render/gl.h"
 #include "engine/render/gpu.h"
@@ -212,8 +221,15 @@ private:
     const int width = form.powerOfTwoWide ? 4 : 3;
     const int height = form.powerOfTwoHigh ? 4 : 3;
     const std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, ~0u);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    if (form.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // Each level given, rather than generated: the driver would build its code for generating them anew in
+    // every context.
+    for (int level = 0, w = width, h = height; level == 0 || (form.mipmapped && (w > 1 || h > 1)); ++level) {
+      if (level > 0) {
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
+      }
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     const GLint wrap = form.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint filter = form.smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -243,6 +259,56 @@ private:
   std::map<TextureForm, GLuint> _textures;
 };
 
+/// The forms that helpers have drawn before, on this machine's driver and into its disk cache, in this
+/// process or an earlier one: those need no helper again. If that cache has been emptied since, the main
+/// thread's first draw makes the code, as it would without helpers.
+class DrawnBefore {
+public:
+  static DrawnBefore& Instance() {
+    // Never destroyed, like the caches of meshes that outlive a run.
+    static auto* record = new DrawnBefore();
+    return *record;
+  }
+
+  /// Read by the helpers while no `Add` can run.
+  bool Contains(uint64_t form) const { return _forms.contains(form); }
+
+  void Add(const std::set<uint64_t>& forms) {
+    if (forms.empty()) return;
+    _forms.insert(forms.begin(), forms.end());
+    std::string text;
+    for (const uint64_t form : _forms) text += fmt::format("{:016x}\n", form);
+    WriteFile(Path(), text);
+  }
+
+  /// Distinguishes drivers and their caches.
+  std::string_view Driver() const { return _driver; }
+
+private:
+  DrawnBefore() {
+    const char* folder = std::getenv("MESA_SHADER_CACHE_DIR");
+    _driver = fmt::format("{} {} {}", Gpu().name, Gpu().version, folder ? folder : "");
+    std::istringstream lines(ReadFile(Path()).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+      uint64_t form = 0;
+      if (std::from_chars(line.data(), line.data() + line.size(), form, 16).ec == std::errc())
+        _forms.insert(form);
+    }
+  }
+
+  static std::filesystem::path Path() { return CacheFolder() / "drawn-forms"; }
+
+  std::string _driver;
+  std::set<uint64_t> _forms;
+};
+
+uint64_t FormKey(const DrawForm& form, const std::vector<int>& state) {
+  std::string key = fmt::format("{}|{}|{}|{}", DrawnBefore::Instance().Driver(), form.material.shader,
+                                fmt::join(ProgramDefines(form.material, form.instanced, form.shadowed), " "),
+                                fmt::join(state, " "));
+  return std::hash<std::string>()(key);
+}
+
 }  // namespace
 
 struct ProgramWarmUp::Work {
@@ -251,15 +317,14 @@ struct ProgramWarmUp::Work {
   std::atomic<size_t> next = 0;
   std::mutex mutex;
   /// Each program in each state once, by whichever helper comes to it first.
-  std::set<std::tuple<std::string, std::vector<std::string>, std::vector<int>>> claimed;
+  std::set<uint64_t> claimed;
   std::vector<std::jthread> helpers;
 
-  bool Claim(const DrawForm& form, std::vector<int> state) {
+  bool Claim(const DrawForm& form, const std::vector<int>& state) {
+    const uint64_t key = FormKey(form, state);
+    if (DrawnBefore::Instance().Contains(key)) return false;
     const std::scoped_lock lock(mutex);
-    return claimed
-        .emplace(form.material.shader, ProgramDefines(form.material, form.instanced, form.shadowed),
-                 std::move(state))
-        .second;
+    return claimed.insert(key).second;
   }
 
   void Help() {
@@ -285,6 +350,7 @@ struct ProgramWarmUp::Work {
 
 ProgramWarmUp::ProgramWarmUp(std::vector<DrawForm> forms) {
   if (forms.empty() || !Gpu().software) return;
+  DrawnBefore::Instance();
   _work = std::make_unique<Work>();
   _work->display = OpenSoftwareDisplay();
   if (_work->display == EGL_NO_DISPLAY) {
@@ -303,6 +369,7 @@ void ProgramWarmUp::Finish() {
   if (!_work) return;
   _work->helpers.clear();
   eglTerminate(_work->display);
+  DrawnBefore::Instance().Add(_work->claimed);
   _work.reset();
 }
 

@@ -21,7 +21,8 @@ struct DrawForm {
 /// state (blending, depth, target and texture formats) when it is first drawn, on the drawing thread, and
 /// keeps it with the context; so the helpers draw the same forms in contexts of their own, and the code
 /// reaches the main context through the driver's disk cache, which is written out in full before `Finish`
-/// returns. Where there is no software driver or no second context to be had, it does nothing.
+/// returns. Forms that helpers drew before, in this process or an earlier one, are left out: a record in
+/// the cache folder lists them. Where there is no software driver or no second context, it does nothing.
 class ProgramWarmUp {
 public:
   /// Starts on the forms at once. They may name textures whose pixels are still being made.
