@@ -33,8 +33,10 @@
 namespace Hometide {
 namespace {
 
-/// More helpers than this gain little: the rest of the machine is baking the scene's meshes meanwhile.
-constexpr unsigned kMostHelpers = 6;
+/// Each helper's compiles hold megabytes while they run, beside the meshes that bake meanwhile: with more
+/// than two the peak of a load rose by 4 to 10 MB a helper, and the driver's compiles slow each other down
+/// (four helpers spent 2.4 times the processor time of one on the same compiles).
+constexpr unsigned kMostHelpers = 2;
 constexpr int kTargetSize = 16;
 
 /// The software device as a display of its own, apart from the main context's. Closing it writes out its
