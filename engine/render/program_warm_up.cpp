@@ -83,6 +83,18 @@ struct TextureForm {
   }
 };
 
+/// What of the form the driver's code depends on beyond its program, textures aside.
+std::vector<int> StateWithoutTextures(const DrawForm& form) {
+  const Material& material = form.material;
+  return {static_cast<int>(material.blend),
+          static_cast<int>(material.cull),
+          material.depthTest,
+          material.depthWrite,
+          material.depthOffset,
+          form.depthOnly,
+          form.withoutMesh};
+}
+
 /// A helper's context: small targets of the main ones' formats, a mesh of one vertex, textures of each form.
 class Bench {
 public:
@@ -156,19 +168,12 @@ public:
 
   /// What of the form the driver's code depends on, beyond its program.
   std::vector<int> StateOf(const DrawForm& form) {
-    const Material& material = form.material;
-    std::vector<int> state{static_cast<int>(material.blend),
-                           static_cast<int>(material.cull),
-                           material.depthTest,
-                           material.depthWrite,
-                           material.depthOffset,
-                           form.depthOnly,
-                           form.withoutMesh};
+    std::vector<int> state = StateWithoutTextures(form);
     for (const std::string& sampler : ProgramOf(form).Samplers()) {
-      const TextureRef texture = material.GetTexture(sampler);
-      const TextureForm form = TextureForm::Of(*(texture ? texture : Texture::White()));
-      state.insert(state.end(),
-                   {form.powerOfTwoWide, form.powerOfTwoHigh, form.mipmapped, form.repeat, form.smooth});
+      const TextureRef texture = form.material.GetTexture(sampler);
+      const TextureForm textureForm = TextureForm::Of(*(texture ? texture : Texture::White()));
+      state.insert(state.end(), {textureForm.powerOfTwoWide, textureForm.powerOfTwoHigh,
+                                 textureForm.mipmapped, textureForm.repeat, textureForm.smooth});
     }
     return state;
   }
@@ -326,7 +331,10 @@ struct ProgramWarmUp::Work {
     const uint64_t key = FormKey(form, state);
     if (DrawnBefore::Instance().Contains(key)) return false;
     const std::scoped_lock lock(mutex);
-    return claimed.insert(key).second;
+    if (!claimed.insert(key).second) return false;
+    // Also recorded without its textures, for the test that a load makes before any helper starts.
+    claimed.insert(FormKey(form, StateWithoutTextures(form)));
+    return true;
   }
 
   void Help() {
@@ -352,7 +360,14 @@ struct ProgramWarmUp::Work {
 
 ProgramWarmUp::ProgramWarmUp(std::vector<DrawForm> forms) {
   if (forms.empty() || !Gpu().software) return;
-  DrawnBefore::Instance();
+  // A load whose programs and states all have been drawn before starts no helper: it would at most find
+  // another form of a texture, and opening a display and its contexts for each load costs memory too.
+  const DrawnBefore& before = DrawnBefore::Instance();
+  if (std::ranges::all_of(forms, [&](const DrawForm& form) {
+        return before.Contains(FormKey(form, StateWithoutTextures(form)));
+      })) {
+    return;
+  }
   _work = std::make_unique<Work>();
   _work->display = OpenSoftwareDisplay();
   if (_work->display == EGL_NO_DISPLAY) {

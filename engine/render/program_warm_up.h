@@ -22,7 +22,8 @@ struct DrawForm {
 /// keeps it with the context; so the helpers draw the same forms in contexts of their own, and the code
 /// reaches the main context through the driver's disk cache, which is written out in full before `Finish`
 /// returns. Forms that helpers drew before, in this process or an earlier one, are left out: a record in
-/// the cache folder lists them. Where there is no software driver or no second context, it does nothing.
+/// the cache folder lists them; and a load whose programs and states were all drawn before, textures aside,
+/// starts no helper at all. Where there is no software driver or no second context, it does nothing.
 class ProgramWarmUp {
 public:
   /// Starts on the forms at once. They may name textures whose pixels are still being made.

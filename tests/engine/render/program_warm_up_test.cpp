@@ -113,14 +113,15 @@ TEST_F(ProgramWarmUpTest, EachDistinctFormIsDrawnOnceAndNotInLaterLoads) {
   if (known == 0) GTEST_SKIP() << "this driver gives the helpers no context";
 
   // Another tint or another size of the same form changes nothing; a side that is not a power of two does.
+  // Each program and state is recorded once more without its textures.
   warm({pictured(4, 4, kWhite), pictured(8, 2, kBlack), pictured(3, 4, kWhite), pictured(3, 8, kWhite)});
-  EXPECT_EQ(Recorded(), known + 2);
+  EXPECT_EQ(Recorded(), known + 3);
   warm({pictured(16, 16, kBlack), pictured(5, 4, kBlack), DrawForm{.material = odd}});
-  EXPECT_EQ(Recorded(), known + 2) << "nothing new";
+  EXPECT_EQ(Recorded(), known + 3) << "nothing new";
   DrawForm instanced = pictured(4, 4, kWhite);
   instanced.instanced = true;
-  warm({instanced});
-  EXPECT_EQ(Recorded(), known + 3);
+  warm({instanced, pictured(4, 4, kWhite)});
+  EXPECT_EQ(Recorded(), known + 5);
 
   restore.empty() ? unsetenv("XDG_CACHE_HOME") : setenv("XDG_CACHE_HOME", restore.c_str(), 1);
 }
