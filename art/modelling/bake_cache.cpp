@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "art/modelling/content_hash.h"
 
@@ -115,6 +116,16 @@ void WritePicture(const fs::path& path, uint64_t key, const Image& image) {
   fs::remove(draft, error);
 }
 
+constexpr std::string_view kPictureFolder = "pictures-";
+
+/// A new build makes all its pictures anew: those of the builds before would only fill the disk.
+void RemoveOtherBuildsPictures(const fs::path& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().starts_with(kPictureFolder)) fs::remove_all(entry.path(), error);
+  }
+}
+
 /// Tells this build of the program from others by the size and time of its file.
 uint64_t BuildStamp() {
   static const uint64_t stamp = [] {
@@ -148,9 +159,11 @@ MeshData CachedBake(uint64_t key, const std::function<MeshData()>& bake) {
 Image CachedPicture(uint64_t key, const std::function<Image()>& render) {
   const fs::path folder = CacheFolder();
   if (folder.empty()) return render();
-  const fs::path path =
-      folder / fmt::format("pictures-{:016x}", BuildStamp()) / fmt::format("{:016x}.picture", key);
+  const fs::path pictures = folder / fmt::format("{}{:016x}", kPictureFolder, BuildStamp());
+  const fs::path path = pictures / fmt::format("{:016x}.picture", key);
   if (std::optional<Image> stored = ReadPicture(path, key)) return std::move(*stored);
+  std::error_code error;
+  if (!fs::exists(pictures, error)) RemoveOtherBuildsPictures(folder);
   Image image = render();
   WritePicture(path, key, image);
   return image;

@@ -184,6 +184,18 @@ TEST_F(BakeCacheTest, PicturesComeBackAsTheyWereDrawnAndAreDrawnAgainAfterDamage
   fetch(7);
   fetch(7);
   EXPECT_EQ(renders, 3);
+
+  // Another build's pictures go once this one begins its own.
+  for (const auto& entry : std::filesystem::directory_iterator(CacheFolder())) {
+    if (entry.path().filename().string().starts_with("pictures-")) {
+      std::filesystem::rename(entry.path(), CacheFolder() / "pictures-0123456789abcdef");
+    }
+  }
+  fetch(7);
+  EXPECT_EQ(renders, 4);
+  EXPECT_FALSE(std::filesystem::exists(CacheFolder() / "pictures-0123456789abcdef"));
+  fetch(7);
+  EXPECT_EQ(renders, 4);
 }
 
 TEST_F(BakeCacheTest, AFolderThatCannotBeMadeIsIgnored) {
