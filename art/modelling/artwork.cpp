@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "art/modelling/bake_cache.h"
 #include "art/modelling/content_hash.h"
 #include "art/modelling/shared_by_content.h"
 #include "engine/text/render_text.h"
@@ -132,7 +133,11 @@ TextureRef Artwork::ToTexture(bool repeat) const {
   ContentHash hash;
   HashInto(hash.Add(repeat));
   return SharedByContent<Texture>(hash.Value(), [&] {
-    return Texture::CreateLazy([artwork = *this] { return artwork.Render(); }, {.repeat = repeat});
+    return Texture::CreateLazy(
+        [artwork = *this, key = hash.Value()] {
+          return CachedPicture(key, [&] { return artwork.Render(); });
+        },
+        {.repeat = repeat});
   });
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "art/modelling/content_hash.h"
 
@@ -75,6 +76,68 @@ void Write(const fs::path& path, uint64_t key, const MeshData& mesh) {
   fs::remove(draft, error);
 }
 
+struct PictureHeader {
+  uint64_t checksum;
+  int32_t width, height;
+};
+
+uint64_t Checksum(uint64_t key, const Image& image) {
+  return ContentHash().Add(key, image.width, image.height).AddList(image.pixels).Value();
+}
+
+std::optional<Image> ReadPicture(const fs::path& path, uint64_t key) {
+  std::ifstream file(path, std::ios::binary);
+  PictureHeader header;
+  if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+  std::error_code error;
+  if (header.width < 0 || header.height < 0 ||
+      fs::file_size(path, error) != sizeof header + uintmax_t(header.width) * header.height * sizeof(Pixel)) {
+    return std::nullopt;
+  }
+  Image image;
+  image.width = header.width;
+  image.height = header.height;
+  ReadList(file, image.pixels, size_t(header.width) * header.height);
+  if (!file || Checksum(key, image) != header.checksum) return std::nullopt;
+  return image;
+}
+
+void WritePicture(const fs::path& path, uint64_t key, const Image& image) {
+  static std::atomic<int> serial = 0;
+  const fs::path draft = fmt::format("{}.{}-{}.part", path.string(), getpid(), serial++);
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  std::ofstream file(draft, std::ios::binary);
+  const PictureHeader header{Checksum(key, image), image.width, image.height};
+  file.write(reinterpret_cast<const char*>(&header), sizeof header);
+  WriteList(file, image.pixels);
+  file.close();
+  if (file) fs::rename(draft, path, error);
+  fs::remove(draft, error);
+}
+
+constexpr std::string_view kPictureFolder = "pictures-";
+
+/// A new build makes all its pictures anew: those of the builds before would only fill the disk.
+void RemoveOtherBuildsPictures(const fs::path& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().starts_with(kPictureFolder)) fs::remove_all(entry.path(), error);
+  }
+}
+
+/// Tells this build of the program from others by the size and time of its file.
+uint64_t BuildStamp() {
+  static const uint64_t stamp = [] {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const auto size = fs::file_size(program, error);
+    const auto time = fs::last_write_time(program, error).time_since_epoch().count();
+    return ContentHash().Add(uint64_t(size), int64_t(time)).Value();
+  }();
+  return stamp;
+}
+
 }  // namespace
 
 fs::path CacheFolder() {
@@ -91,6 +154,19 @@ MeshData CachedBake(uint64_t key, const std::function<MeshData()>& bake) {
   MeshData mesh = bake();
   Write(path, key, mesh);
   return mesh;
+}
+
+Image CachedPicture(uint64_t key, const std::function<Image()>& render) {
+  const fs::path folder = CacheFolder();
+  if (folder.empty()) return render();
+  const fs::path pictures = folder / fmt::format("{}{:016x}", kPictureFolder, BuildStamp());
+  const fs::path path = pictures / fmt::format("{:016x}.picture", key);
+  if (std::optional<Image> stored = ReadPicture(path, key)) return std::move(*stored);
+  std::error_code error;
+  if (!fs::exists(pictures, error)) RemoveOtherBuildsPictures(folder);
+  Image image = render();
+  WritePicture(path, key, image);
+  return image;
 }
 
 }  // namespace Hometide::Art

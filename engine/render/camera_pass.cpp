@@ -158,6 +158,33 @@ void BindFrameUniforms(const Camera& camera) {
   UniformsFor(camera, lightRotation, light).Bind();
 }
 
+std::vector<DrawForm> SceneDrawForms() {
+  std::vector<DrawForm> forms;
+  const RenderSettings& settings = RenderSettings::Current();
+  const std::vector<Handle<Renderer>> renderers = FindAll<Renderer>(true);
+  for (const Camera* camera : Live<Camera>::All()) {
+    const Light::Settings light = SceneLight(*camera).first;
+    const bool shadows = camera->shadows && light.shadows && settings.shadowDistance > 0;
+    for (const Handle<Renderer>& renderer : renderers) {
+      const MaterialRef& material = renderer->SharedMaterial();
+      if (!material || !InMask(camera->cullingMask, renderer->object().layer)) continue;
+      const bool instanced = renderer->DrawsInstances();
+      // As `Describe` decides.
+      const bool casts = renderer->castShadows && material->blend == BlendMode::Opaque;
+      const bool receives = renderer->receiveShadows && material->shader != "unlit";
+      if (shadows && casts) {
+        forms.push_back(
+            {.material = ShadowCasterMaterial(*material), .instanced = instanced, .depthOnly = true});
+      }
+      forms.push_back({.material = *material, .instanced = instanced, .shadowed = shadows && receives});
+    }
+    if (camera->clear == Camera::Clear::Skybox && settings.skybox) {
+      forms.push_back({.material = SkyboxMaterial(*settings.skybox, *camera), .withoutMesh = true});
+    }
+  }
+  return forms;
+}
+
 void DrawCamera(Camera& camera, unsigned framebuffer) {
   Camera::BeforeCull()(camera);
   LazyJob::RunAllPending();

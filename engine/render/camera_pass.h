@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/program_warm_up.h"
+
 namespace Hometide {
 
 class Camera;
@@ -11,5 +15,9 @@ void DrawCamera(Camera& camera, unsigned framebuffer);
 /// Binds what every scene shader knows of the camera and the light, for a kernel that works for a camera
 /// before it draws.
 void BindFrameUniforms(const Camera& camera);
+
+/// The forms in which the cameras will draw the materials of the scene's renderers, hidden ones too, and the
+/// skybox: what a scene's first frame draws or warms up.
+std::vector<DrawForm> SceneDrawForms();
 
 }  // namespace Hometide

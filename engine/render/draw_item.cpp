@@ -22,7 +22,9 @@ struct Variant {
   bool operator==(const Variant&) const = default;
 };
 
-const Material& ShadowMaterial(const Material& material) {
+}  // namespace
+
+const Material& ShadowCasterMaterial(const Material& material) {
   // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): materials outlive the frame.
   if (material.movesVertices || material.HasKeyword("ALPHA_CLIP")) return material;
   static const Material oneSided("shadow_caster");
@@ -34,11 +36,25 @@ const Material& ShadowMaterial(const Material& material) {
   return material.cull == CullMode::Back ? oneSided : twoSided;
 }
 
+std::vector<std::string> ProgramDefines(const Material& material, bool instanced, bool shadowed) {
+  std::vector<std::string> defines = material.Keywords();
+  if (instanced) defines.emplace_back("INSTANCED");
+  if (shadowed) defines.emplace_back("RECEIVE_SHADOWS");
+  return defines;
+}
+
+void DescribeInstances() {
+  for (int i = 0; i < kInstanceAttributes; ++i) {
+    Gl::SetAttribute(kFirstInstanceAttribute + i, 4, sizeof(MeshInstance), i * sizeof(Vec4));
+    glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+  }
+}
+
+namespace {
+
 const Shader& Activate(const Variant& variant) {
-  std::vector<std::string> defines = variant.material->Keywords();
-  if (variant.instanced) defines.emplace_back("INSTANCED");
-  if (variant.shadowed) defines.emplace_back("RECEIVE_SHADOWS");
-  const Shader& shader = Shader::Get(variant.material->shader, defines);
+  const Shader& shader = Shader::Get(variant.material->shader,
+                                     ProgramDefines(*variant.material, variant.instanced, variant.shadowed));
   shader.Use();
   shader.Apply(*variant.material);
   Gl::SetState(*variant.material);
@@ -48,10 +64,7 @@ const Shader& Activate(const Variant& variant) {
 void DrawInstances(std::span<const MeshInstance> instances, int indexCount) {
   static GlObject buffer(GlObject::Kind::Buffer);
   Gl::Upload(GL_ARRAY_BUFFER, buffer, std::as_bytes(instances));
-  for (int i = 0; i < kInstanceAttributes; ++i) {
-    Gl::SetAttribute(kFirstInstanceAttribute + i, 4, sizeof(MeshInstance), i * sizeof(Vec4));
-    glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
-  }
+  DescribeInstances();
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<int>(instances.size()));
   for (int i = 0; i < kInstanceAttributes; ++i) glDisableVertexAttribArray(kFirstInstanceAttribute + i);
@@ -100,7 +113,7 @@ void DrawItems(std::span<const DrawItem* const> items, Pass pass) {
       continue;
     }
     const Variant variant{
-        .material = pass == Pass::ShadowMap ? &ShadowMaterial(*call.material) : call.material,
+        .material = pass == Pass::ShadowMap ? &ShadowCasterMaterial(*call.material) : call.material,
         .instanced = !call.instances.empty(),
         .shadowed = pass == Pass::Shadowed && item->receivesShadow};
     if (!shader || variant != active) shader = &Activate(active = variant);

@@ -41,4 +41,11 @@ enum class Pass { Unshadowed, Shadowed, ShadowMap };
 /// Draws the items, in the order given, into the bound target.
 void DrawItems(std::span<const DrawItem* const> items, Pass pass);
 
+/// What the shadow map's pass draws a caster of this material with.
+const Material& ShadowCasterMaterial(const Material& material);
+/// The defines of the form of the material's program that `DrawItems` uses.
+std::vector<std::string> ProgramDefines(const Material& material, bool instanced, bool shadowed);
+/// Feeds the instance attributes from the bound array buffer of `MeshInstance`s, one for each instance.
+void DescribeInstances();
+
 }  // namespace Hometide

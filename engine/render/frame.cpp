@@ -143,6 +143,10 @@ RenderTexture& DrawFrame() {
   if (newScene) {
     sceneCamera = Camera::Main();
     Shader::ReleaseUnused();
+    // The driver's code for the scene's programs is made on helper threads while the meshes and pictures
+    // bake, so that the first draws find it made.
+    ProgramWarmUp warmUp(SceneDrawForms());
+    LazyJob::RunAllPending();
   }
   Targets& targets = ScreenTargets();
   const AntiAliasing mode = ChosenAntiAliasing();

@@ -7,7 +7,6 @@
 #include "engine/render/gl.h"
 
 namespace Hometide {
-namespace {
 
 void DescribeVertices() {
   Gl::SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
@@ -16,8 +15,6 @@ void DescribeVertices() {
   Gl::SetAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, occlusion));
   Gl::SetAttribute(4, 2, sizeof(Vertex), offsetof(Vertex, uv));
 }
-
-}  // namespace
 
 MeshRef Mesh::Create(MeshData data) { return std::make_shared<Mesh>(Lazy<MeshData>(std::move(data))); }
 

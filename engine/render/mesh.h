@@ -63,4 +63,7 @@ private:
   GlObject _indexBuffer{GlObject::Kind::Buffer};
 };
 
+/// Feeds the vertex attributes of the bound vertex array from the bound array buffer of `Vertex`es.
+void DescribeVertices();
+
 }  // namespace Hometide

@@ -127,12 +127,14 @@ void UploadVectors(int location, int count, const ShaderProperties::Value* value
 }  // namespace
 
 Shader& Shader::Get(const std::string& name, const std::vector<std::string>& defines) {
-  return Cached(name, defines, [&] {
-    const std::string vertexFile =
-        std::filesystem::exists(AssetPath("shaders/" + name + ".vert")) ? name + ".vert" : "toy.vert";
-    return Shader(Link(name, {Source(vertexFile, defines).Compile(GL_VERTEX_SHADER),
-                              Source(name + ".frag", defines).Compile(GL_FRAGMENT_SHADER)}));
-  });
+  return Cached(name, defines, [&] { return Build(name, defines); });
+}
+
+Shader Shader::Build(const std::string& name, const std::vector<std::string>& defines) {
+  const std::string vertexFile =
+      std::filesystem::exists(AssetPath("shaders/" + name + ".vert")) ? name + ".vert" : "toy.vert";
+  return Shader(Link(name, {Source(vertexFile, defines).Compile(GL_VERTEX_SHADER),
+                            Source(name + ".frag", defines).Compile(GL_FRAGMENT_SHADER)}));
 }
 
 Shader& Shader::GetCompute(const std::string& name, const std::vector<std::string>& defines) {
@@ -197,6 +199,15 @@ void Shader::Set(std::string_view name, Vec4 value) const { glUniform4fv(Locatio
 
 void Shader::Set(std::string_view name, const Mat4& value) const {
   glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+}
+
+std::vector<std::string> Shader::Samplers() const {
+  std::vector<std::string> samplers;
+  for (const Uniform& uniform : _uniforms) {
+    if (uniform.type == GL_SAMPLER_2D || uniform.type == GL_SAMPLER_2D_SHADOW)
+      samplers.push_back(uniform.name);
+  }
+  return samplers;
 }
 
 void Shader::Apply(const ShaderProperties& properties) const {

@@ -22,6 +22,9 @@ public:
   static Shader& Get(const std::string& name, const std::vector<std::string>& defines = {});
   /// `NAME.comp`.
   static Shader& GetCompute(const std::string& name, const std::vector<std::string>& defines);
+  /// The program that `Get` gives, built anew in the context that is current and kept by nobody. For a
+  /// helper thread with a context of its own.
+  static Shader Build(const std::string& name, const std::vector<std::string>& defines);
 
   void Use() const;
   /// -1 for a uniform that the program does not use.
@@ -35,6 +38,8 @@ public:
   void Set(std::string_view name, const Mat4& value) const;
   /// Gives every uniform, sampler and storage block its value from `properties`.
   void Apply(const ShaderProperties& properties) const;
+  /// The samplers that `Apply` binds, in the order of the texture units that it gives them.
+  std::vector<std::string> Samplers() const;
 
   /// Deletes the programs that nobody has used since the last call, with the driver's compiled code for
   /// them, and returns how many went. A reference from `Get` lasts until then.

@@ -38,6 +38,8 @@ public:
 
   bool IsPending() const { return _image.IsPending(); }
 
+  const TextureOptions& Options() const { return _options; }
+
   virtual int Width() const { return Pixels().width; }
 
   virtual int Height() const { return Pixels().height; }

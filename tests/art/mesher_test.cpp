@@ -159,6 +159,45 @@ TEST_F(BakeCacheTest, BakesOnceAndAgainAfterDamage) {
   EXPECT_EQ(bakes, 3);
 }
 
+TEST_F(BakeCacheTest, PicturesComeBackAsTheyWereDrawnAndAreDrawnAgainAfterDamage) {
+  Image drawn(3, 2, kWhite);
+  drawn.At(2, 1) = Pixel::From(Color{0.2f, 0.4f, 0.6f, 0.5f});
+  int renders = 0;
+  const auto fetch = [&](uint64_t key) {
+    const Image image = CachedPicture(key, [&] {
+      ++renders;
+      return drawn;
+    });
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    EXPECT_EQ(image.pixels, drawn.pixels);
+  };
+  fetch(7);
+  fetch(7);
+  EXPECT_EQ(renders, 1);
+  fetch(8);
+  EXPECT_EQ(renders, 2) << "another key";
+
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(CacheFolder())) {
+    if (entry.path().extension() == ".picture") std::filesystem::resize_file(entry.path(), 30);
+  }
+  fetch(7);
+  fetch(7);
+  EXPECT_EQ(renders, 3);
+
+  // Another build's pictures go once this one begins its own.
+  for (const auto& entry : std::filesystem::directory_iterator(CacheFolder())) {
+    if (entry.path().filename().string().starts_with("pictures-")) {
+      std::filesystem::rename(entry.path(), CacheFolder() / "pictures-0123456789abcdef");
+    }
+  }
+  fetch(7);
+  EXPECT_EQ(renders, 4);
+  EXPECT_FALSE(std::filesystem::exists(CacheFolder() / "pictures-0123456789abcdef"));
+  fetch(7);
+  EXPECT_EQ(renders, 4);
+}
+
 TEST_F(BakeCacheTest, AFolderThatCannotBeMadeIsIgnored) {
   std::ofstream(CacheFolder()) << "a file is in the way";
   Fetch();
