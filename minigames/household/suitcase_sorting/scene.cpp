@@ -19,7 +19,7 @@ using namespace Art;
 namespace {
 
 Suitcase& AddSuitcase(const Level& level, Vec3 position) {
-  constexpr Vec3 kOpen{120, 0, 0};
+  constexpr Vec3 kOpen{92, 0, 0};
   Object& body = Place("Suitcase", CaseBody(level), position);
   body.Add<Animator>().AddState(
       Clip(Suitcase::kMoveState, 2.2f)
