@@ -44,6 +44,9 @@ Model HairCorner(int variant = 0);
 Model Garden(int variant = 0);
 /// Paving 3.2 wide that leads to a garage at z 4, between lawns.
 Model Driveway(int variant = 0);
+/// A park's lawn with a low hedge at z 3 in place of a fence, a pond with reeds beyond it to the left, round
+/// trees and clouds.
+Model Park(int variant = 0);
 
 enum class TableKind { Wood, Gingham, Desk, PlayMat };
 
