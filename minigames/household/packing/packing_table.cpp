@@ -33,12 +33,12 @@ void AddRoom(int room, float wallZ) {
 
 }  // namespace
 
-PackingTable::PackingTable(Grid grid) : _grid(grid) {
+PackingTable::PackingTable(Grid grid, float lean) : _grid(grid) {
   // Both halves must fit between the top bar and the banner.
   const float width = std::max(grid.Size().x + 1.55f, grid.Size().y * 1.46f + 1.45f) * 1.12f;
   // A steep view keeps a carried item near the pointer; its middle lies toward the container, so that the
   // open lid stays below the top bar.
-  _view = {.lookAt = {0, 0, 0.13f * width}, .width = width, .pitch = 74};
+  _view = {.lookAt = {0, 0, lean * width}, .width = width, .pitch = 74};
 }
 
 Vec3 PackingTable::ContainerPosition() const { return {0, 0, kGap + _grid.Size().y / 2}; }

@@ -97,7 +97,7 @@ Setting SettingOf(const Level& level) {
 void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   const Level& level = MiniGame::ChooseLevel(MiniGame::LevelList(Levels()));
-  const Packing::PackingTable table(level.grid);
+  const Packing::PackingTable table(level.grid, 0.16f);
   const Setting setting = SettingOf(level);
   Packing::GameManager& game = table.AddToScene(level.room, setting.cloth, level.color);
   table.AddOrnaments(setting.left, setting.right, setting.front);
