@@ -97,7 +97,7 @@ void BuildKitchen(const Level& level) {
     case 3: hang(Place("Picture", Props::PictureFrame("🍓", 0.4f, kWhite), {0, 1.46f, kWall})); break;
     default: hang(Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.46f, kWall}));
   }
-  Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.5f, kWall});
+  Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.34f, kWall});
   // Each kitchen has its own things on the counter and on the floor.
   const auto [onCounter, counterScale] = [&]() -> std::pair<Model, float> {
     switch (level.kitchen % 5) {
