@@ -1,5 +1,7 @@
 #include "art/stage.h"
 
+#include <algorithm>
+
 #include "engine/render/camera_rig.h"
 #include "engine/scene/object.h"
 
@@ -42,6 +44,16 @@ Camera& AddStage(const View& view, const Skybox& sky) {
   Camera& camera = AddCamera(view.Position(), view.Rotation(), view.Distance(), view.fieldOfView, sky);
   camera.orthographicSize = view.width / Camera::kDesignAspect / 2;
   return camera;
+}
+
+View ForThisScreen(View view, Vec3 shift) {
+  const auto camera = Camera::Main();
+  if (!camera) return view;
+  constexpr float kTall = 9.0f / 20;
+  const float share =
+      std::clamp((Camera::kDesignAspect - camera->Aspect()) / (Camera::kDesignAspect - kTall), 0.0f, 1.0f);
+  view.lookAt += shift * share;
+  return view;
 }
 
 Object& AddCameraRig(const View& view) {

@@ -30,6 +30,11 @@ struct View {
 Camera& AddStage(const View& view, const Skybox& sky = kDaySky);
 Camera& AddStage(Vec3 position, Vec3 lookAt, float fieldOfView = kLongLens, const Skybox& sky = kDaySky);
 
+/// The view with its middle moved by `shift` on a 9:20 screen, in proportion on a screen between 9:16 and
+/// 9:20, and not at all on a wider one: for a scene whose lower or upper edge would be bare on a tall screen.
+/// It reads the main camera's screen.
+View ForThisScreen(View view, Vec3 shift);
+
 /// A further view, for a camera with a `CameraBlender`.
 Object& AddCameraRig(const View& view);
 

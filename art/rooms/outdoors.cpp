@@ -160,4 +160,30 @@ Model SnowyGarden(int variant) {
   return garden;
 }
 
+Model PondPark(int variant) {
+  const Planting& planting = PlantingOf(variant);
+  const Theme& theme = RoomTheme(variant);
+
+  Model park = Landscape(planting, 7);
+  // The pond: a rim of pale stones round still water, and reeds at its back.
+  park.Add(Model(Ellipsoid(kZero, {1.45f, 0.08f, 0.62f}, Hex(0xE6E0D6))).WithDetail(0.8f), {-1.55f, 0, 4.4f})
+      .Add(Model(Ellipsoid(kZero, {1.28f, 0.1f, 0.5f}, Hex(0x7CCDEE)), Finishes::kPlastic).WithDetail(0.8f),
+           {-1.55f, 0.01f, 4.4f});
+  for (int i = 0; i < 5; ++i) {
+    const float x = -2.35f + 0.28f * static_cast<float>(i);
+    const float height = 0.45f + 0.12f * static_cast<float>(i % 3);
+    park.Add(Model(Capsule({x, 0, 4.85f}, {x + 0.04f, height, 4.9f}, 0.035f, Hex(0x5DAE4A))));
+  }
+  // A low hedge along the back of the lawn, with a gap for the path.
+  for (const float x : {-2.6f, -1.75f, 1.75f, 2.6f}) {
+    park.Add(Bush(kHedge, x < 0 ? theme.accent : kWhite).WithDetail(0.6f).Grounded(), {x, 0, 3.1f}, kZero,
+             0.8f);
+  }
+  park.Add(Tree(planting.leaves, planting.fruit).Grounded(), {1.6f, 0, 4.6f}, kZero, 0.95f)
+      .Add(Tree(Lighter(planting.leaves, 0.15f)).WithDetail(0.6f).Grounded(), {2.9f, 0, 5.4f}, kZero, 0.8f)
+      .Add(Tree(Darker(planting.leaves, 0.08f)).WithDetail(0.6f).Grounded(), {-0.4f, 0, 6.2f}, kZero, 0.7f);
+  AddFlowers(park, {-0.9f, 0, 2.7f}, {0.9f, 0, 2.7f}, 5, variant);
+  return park;
+}
+
 }  // namespace Hometide::Art

@@ -52,6 +52,9 @@ Model Beach(int variant = 0);
 Model Park(int variant = 0);
 /// The garden under snow: a white lawn, firs and a snowman by the fence at z 3.
 Model SnowyGarden(int variant = 0);
+/// A park's lawn with a low hedge at z 3 in place of a fence, a pond with reeds beyond it to the left, round
+/// trees and clouds.
+Model PondPark(int variant = 0);
 
 enum class TableKind { Wood, Gingham, Desk, PlayMat };
 

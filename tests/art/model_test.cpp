@@ -96,7 +96,7 @@ TEST_F(ModelTest, ABlobShadowFollowsAndGoesWithItsObject) {
 
 TEST_F(ModelTest, RoomsLeaveMostOfTheFrameToTheGame) {
   for (const auto room : {Kitchen, ChildRoom, Bathroom, LivingRoom, HairCorner, Garden, Driveway, FrontYard,
-                          Beach, Park, SnowyGarden}) {
+                          Beach, Park, PondPark, SnowyGarden}) {
     size_t triangles = 0;
     const std::vector<Batch> batches = ToBatches(room(-1));
     for (const Batch& batch : batches) triangles += batch.mesh->Data().TriangleCount();

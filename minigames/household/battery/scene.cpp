@@ -121,7 +121,9 @@ void BuildScene() {
   NewObject("LevelManager").Add<LevelManager>();
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level level = Levels()[index]();
-  AddStage(kView);
+  // A tall screen looks a little farther in, so that the bench below the trays is not bare.
+  const View view = ForThisScreen(kView, {0, 0, 0.16f});
+  AddStage(kView).object().SetPose(view.Position(), view.Rotation());
   Place("Corner", Surroundings(level.corner));
 
   Object& device =

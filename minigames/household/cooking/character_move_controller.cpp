@@ -36,9 +36,12 @@ void CharacterMoveController::Settle(bool seated) {
   const float lift =
       seatHeight ? *seatHeight - object().Require<Art::Person>().Measurements().SeatHeight() : 0;
   const Vec3 position = object().Position();
-  const float floor = position.y - _lifted;
-  _lifted = MoveTowards(_lifted, seated ? lift : 0, std::abs(lift) * 4 * Time::Delta());
-  object().SetPosition(WithY(position, floor + _lifted));
+  if (!_floor) _floor = position.y;
+  const float before = _climbed;
+  _climbed = MoveTowards(_climbed, seated ? 1 : 0, 4 * Time::Delta());
+  // Up first, then across, so that the legs go over the seat's edge.
+  const float up = std::min(1.0f, _climbed * 2);
+  object().SetPosition(WithY(position + WithY(seatStep, 0) * (_climbed - before), *_floor + lift * up));
 }
 
 void CharacterMoveController::Face(Vec3 direction) {

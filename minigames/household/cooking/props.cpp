@@ -41,8 +41,21 @@ Model Stand(Color color, const std::string& emoji) {
 }
 
 std::string IngredientSvg(const std::string& name) {
-  // Minced, with a darker side; round and soft on top; curved, with a shine.
+  // Minced, with a darker side; round and soft on top; curved, with a shine; roasted beans with their crease;
+  // a lumpy potato with its eyes.
   static const std::map<std::string, std::string> pictures{
+      {"Beans",
+       "<g transform='rotate(-25 34 56)'><ellipse cx='34' cy='56' rx='20' ry='27' fill='#5A2E1C'/>"
+       "<path d='M34 32 Q24 56 34 80' fill='none' stroke='#2E140B' stroke-width='5' stroke-linecap='round'/>"
+       "</g><g transform='rotate(20 66 46)'><ellipse cx='66' cy='46' rx='20' ry='27' fill='#7A4128'/>"
+       "<path d='M66 22 Q56 46 66 70' fill='none' stroke='#3E1D10' stroke-width='5' stroke-linecap='round'/>"
+       "</g>"},
+      {"Potato",
+       "<path d='M14 56 Q12 26 46 24 Q84 20 88 48 Q92 76 56 80 Q18 84 14 56 Z' fill='#C98E4E'/>"
+       "<path d='M22 54 Q22 32 48 30 Q78 28 80 46' fill='none' stroke='#E2B27A' stroke-width='6' "
+       "stroke-linecap='round'/>"
+       "<g fill='#8E5B2C'><circle cx='36' cy='58' r='3.5'/><circle cx='60' cy='64' r='3'/>"
+       "<circle cx='68' cy='44' r='3'/></g>"},
       {"Patty",
        "<ellipse cx='50' cy='58' rx='44' ry='24' fill='#7A3B26'/>"
        "<ellipse cx='50' cy='50' rx='44' ry='24' fill='#A65A3C'/>"

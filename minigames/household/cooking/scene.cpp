@@ -137,52 +137,58 @@ Sprite PictureOf(const std::string& ingredient) {
       {128, 128});
 }
 
-/// A pill for each dish that takes several steps, in rows along the bottom, below the result screen's
+/// A pill for each dish that is made from something, in rows along the bottom, below the result screen's
 /// buttons.
 void AddRecipeCards(const std::vector<RecipeCard>& recipes) {
-  constexpr float kEmoji = 74;  // Canvas units, as every size here.
-  constexpr float kPitch = kEmoji * 0.88f;
-  constexpr float kRowWidth = 1010;
+  constexpr float kRowWidth = 1040;  // Canvas units, as every size here.
   constexpr float kGap = 18;
-  // The steps, an '=' half a picture wide, and the dish.
-  const auto widthOf = [](const RecipeCard& recipe) {
-    return (static_cast<float>(recipe.steps.size()) + 1.5f) * kPitch + 70;
+  // The steps, an '=' half a picture wide, and the dish, at full size.
+  const auto fullWidthOf = [](const RecipeCard& recipe) {
+    return (static_cast<float>(recipe.steps.size()) + 1.5f) * 74 * 0.88f + 70;
   };
+  // They shrink a little rather than wrap onto a second row, which would cover the counter on a short screen.
+  float all = -kGap;
+  for (const RecipeCard& recipe : recipes) all += fullWidthOf(recipe) + kGap;
+  const float scale = std::clamp(kRowWidth / all, 0.68f, 1.0f);
+  const float gap = kGap * scale;
+  const float emoji = 74 * scale;
+  const float pitch = emoji * 0.88f;
+  const auto widthOf = [&](const RecipeCard& recipe) { return fullWidthOf(recipe) * scale; };
   std::vector<std::vector<const RecipeCard*>> rows(1);
   float used = 0;
   for (const RecipeCard& recipe : recipes) {
     const float width = widthOf(recipe);
-    if (used > 0 && used + kGap + width > kRowWidth) {
+    if (used > 0 && used + gap + width > kRowWidth) {
       rows.emplace_back();
       used = 0;
     }
-    used += (used > 0 ? kGap : 0) + width;
+    used += (used > 0 ? gap : 0) + width;
     rows.back().push_back(&recipe);
   }
   Object& canvas = Ui::AddCanvas("Menu");
   float y = 118;
   for (const auto& row : rows) {
-    float whole = -kGap;
-    for (const RecipeCard* recipe : row) whole += widthOf(*recipe) + kGap;
+    float whole = -gap;
+    for (const RecipeCard* recipe : row) whole += widthOf(*recipe) + gap;
     float x = -whole / 2;
     for (const RecipeCard* recipe : row) {
       const float width = widthOf(*recipe);
       Object& card =
-          Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, kEmoji + 40}, Anchor::kBottom});
-      float at = -width / 2 + 35 + kPitch / 2;
+          Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, emoji + 40 * scale}, Anchor::kBottom});
+      float at = -width / 2 + 35 * scale + pitch / 2;
       for (const Sprite& step : recipe->steps) {
-        Ui::AddPicture(card, "Step", step, {{at, 0}, Vec2(kEmoji)});
-        at += kPitch;
+        Ui::AddPicture(card, "Step", step, {{at, 0}, Vec2(emoji)});
+        at += pitch;
       }
-      Ui::AddText(card, "Equals", "=", {{at - kPitch / 4, 0}, {kPitch / 2, kEmoji}}, kEmoji * 0.8f);
-      Ui::AddPicture(card, "Dish", Ui::Emoji(recipe->dish), {{at + kPitch / 2, 0}, Vec2(kEmoji)});
-      x += width + kGap;
+      Ui::AddText(card, "Equals", "=", {{at - pitch / 4, 0}, {pitch / 2, emoji}}, emoji * 0.8f);
+      Ui::AddPicture(card, "Dish", Ui::Emoji(recipe->dish), {{at + pitch / 2, 0}, Vec2(emoji)});
+      x += width + gap;
     }
-    y += kEmoji + 40 + kGap;
+    y += emoji + 40 * scale + gap;
   }
 }
 
-/// Gives the kitchen what the orders need, and the player a card of the dishes that take several steps.
+/// Gives the kitchen what the orders need, and the player a card of each dish that is made from something.
 void Equip(Cafe& cafe, const Level& level, Color color) {
   std::set<std::string> dishes;
   std::map<std::string, Ingredient> crates;
@@ -193,9 +199,10 @@ void Equip(Cafe& cafe, const Level& level, Color color) {
     RecipeCard card{.dish = EmojiOf(dish)};
     for (const Ingredient& ingredient : RecipeOf(dish).Ingredients) {
       if (ingredient.recipeType != RecipeType::None) machines[ingredient.recipeType] = ingredient;
+      card.steps.push_back(PictureOf(ingredient.Name));
+      // What the machine holds needs no crate, but its card still shows what goes in.
       if (Cafe::HoldsItsOwn(ingredient.recipeType)) continue;
       crates[ingredient.Name] = ingredient;
-      card.steps.push_back(PictureOf(ingredient.Name));
       if (ingredient.recipeType == RecipeType::Furnace) card.steps.push_back(Ui::Emoji("🔥"));
     }
     if (!card.steps.empty()) recipes.push_back(std::move(card));

@@ -34,7 +34,7 @@ constexpr Vec3 kOnMat = kMatCenter + Vec3(0, 0.004f, 0);
 constexpr Vec3 kCupOnOpenDoor{0, 0.14f, -0.45f};
 
 /// By `CameraType`.
-constexpr View kViews[] = {{.lookAt = {-0.34f, 0.6f, -0.32f}, .width = 1.74f, .pitch = 24},
+constexpr View kViews[] = {{.lookAt = {-0.34f, 0.9f, -0.32f}, .width = 1.74f, .pitch = 24},
                            {.lookAt = {0, 0.86f, -0.06f}, .width = 0.92f, .pitch = 54},
                            {.lookAt = {0, 0.6f, 0.1f}, .width = 0.95f, .pitch = 12},
                            {.lookAt = {0, 1.05f, 0.36f}, .width = 1.02f, .pitch = 38}};
@@ -85,19 +85,19 @@ void BuildKitchen(const Level& level) {
   };
   switch (style) {
     case 1:
-      hang(Place("Cupboard", Props::WallCupboard({0.9f, 0.5f, 0.26f}, theme.furniture), {0, 1.6f, kWall}));
+      hang(Place("Cupboard", Props::WallCupboard({0.9f, 0.5f, 0.26f}, theme.furniture), {0, 1.48f, kWall}));
       break;
     case 2:
-      hang(Place("Shelf", Props::Shelf(0.8f, kCream, 0.18f), {0, 1.42f, kWall}));
+      hang(Place("Shelf", Props::Shelf(0.8f, kCream, 0.18f), {0, 1.3f, kWall}));
       for (int i = 0; i < 3; ++i) {
         hang(Place("Jar", Props::Jar(ToyColor(i + 1), kCream).Grounded(),
-                   {(i - 1) * 0.26f, 1.42f, kWall - 0.1f}, kZero, 1.1f));
+                   {(i - 1) * 0.26f, 1.3f, kWall - 0.1f}, kZero, 1.1f));
       }
       break;
-    case 3: hang(Place("Picture", Props::PictureFrame("🍓", 0.4f, kWhite), {0, 1.58f, kWall})); break;
-    default: hang(Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.58f, kWall}));
+    case 3: hang(Place("Picture", Props::PictureFrame("🍓", 0.4f, kWhite), {0, 1.46f, kWall})); break;
+    default: hang(Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.46f, kWall}));
   }
-  Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.62f, kWall});
+  Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.34f, kWall});
   // Each kitchen has its own things on the counter and on the floor.
   const auto [onCounter, counterScale] = [&]() -> std::pair<Model, float> {
     switch (level.kitchen % 5) {
@@ -120,6 +120,17 @@ void BuildKitchen(const Level& level) {
     }
   }();
   Place("OnFloor", onFloor.Grounded().WithDetail(0.6f), {0.24f, 0, -1.3f}, {0, -30, 0}, floorScale);
+  // And a toy left on the floor in front of the girl, so that a tall screen's lower edge is not bare floor.
+  const auto [toy, toyScale] = [&]() -> std::pair<Model, float> {
+    switch (level.kitchen % 5) {
+      case 1: return {Props::Duck(), 2};
+      case 2: return {Props::ToyBlock(theme.accent, "B"), 1.8f};
+      case 3: return {Props::Ball(theme.accent), 0.8f};
+      case 4: return {Props::Teddy(kOak, theme.accent), 0.9f};
+      default: return {Props::StackingRings(), 1.7f};
+    }
+  }();
+  Place("Toy", toy.Grounded().WithDetail(0.6f), {-0.8f, 0, -1.25f}, {0, 25, 0}, toyScale);
   // Where the girl stands, in front of the machine.
   Place("Rug", Props::Rug({1.3f, 0.7f}, Lighter(theme.accent, 0.35f)), {-0.42f, 0.002f, -0.55f});
   const MatLayout layout = LayOnMat(level.dishes, kMatCenter);

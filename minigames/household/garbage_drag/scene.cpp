@@ -117,9 +117,12 @@ void BuildScene() {
   };
   const Level& level = NewObject("LevelManager").Add<LevelManager>(Levels(), createLevel).level;
   // High enough that the opening banner clears the bins' lids, and the blanket reaches down the screen.
-  AddStage({.lookAt = {0, 1.3f, level.levelType == LevelTypes::TYPE_ONE ? 1.5f : 0.6f},
-            .width = level.viewWidth,
-            .pitch = 48});
+  // A tall screen looks a little farther in, so that the lawn below the blanket is not bare.
+  const View stage{.lookAt = {0, 1.3f, level.levelType == LevelTypes::TYPE_ONE ? 1.5f : 0.6f},
+                   .width = level.viewWidth,
+                   .pitch = 48};
+  const View view = ForThisScreen(stage, kForward * 0.12f * level.viewWidth);
+  AddStage(stage).object().SetPose(view.Position(), view.Rotation());
   BuildYard(level);
 
   Object& game = NewObject("GameManager");

@@ -86,6 +86,7 @@ struct Look {
   float arc = 0;       ///< Added to the row's curve: the outer bins come forward round the stump.
   bool slabs = false;  ///< A round slab under each bin in place of one long pad.
   bool drive = false;  ///< On the paved drive before the garage, in place of the back garden.
+  bool park = false;   ///< On a park's lawn by a pond, in place of the back garden.
 };
 
 const Look& LookOf(const Level& level) {
@@ -97,7 +98,7 @@ const Look& LookOf(const Level& level) {
       {bricks(Hex(0xE6DDEE)), Hex(0xD9D0E2), kPink, Props::Ball(kRed).Scaled(1.5f)},
       {Tiled(Planks(Hex(0xE8C9A0)), 1.4f, Mapping::Top), Hex(0xE6DCCB), kYellow,
        Props::Teddy(kOak, kBlue).Scaled(1.3f), -0.1f},
-      {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2), 0.14f, true},
+      {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2), 0.14f, true, false, true},
       {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(2.1f)},
       {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f), 0.1f, true, true}};
   return kLooks[level.garden % std::size(kLooks)];
@@ -152,6 +153,8 @@ void BuildGarden(const Level& level, const Row& row) {
   const float side = ToySide(level);
   if (look.drive)
     Place("Driveway", Driveway(level.garden), {0, 0, -4.4f}, kZero, kUnitsPerMetre);
+  else if (look.park)
+    Place("Park", PondPark(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
   else
     Place("Garden", Garden(level.garden), {0, 0, -3.2f}, kZero, kUnitsPerMetre);
   Place("Stump", Stump(), WithY(row.StumpTop(), 0));

@@ -20,7 +20,7 @@ using Placeholders = std::vector<Handle<Packing::Placeholder>>;
 
 /// Its animator closes it with the state that is named like it.
 Object& AddBox(const Level& level, Vec3 position) {
-  constexpr Vec3 kOpen{124, 0, 0};
+  constexpr Vec3 kOpen{95, 0, 0};
   Object& box = Place("Lunchbox", BoxBody(level), position);
   Place(box, "Cap", BoxCap(level), HingePosition(level), kOpen);
   box.Add<Animator>().AddState(

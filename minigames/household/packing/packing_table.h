@@ -11,7 +11,9 @@ namespace Hometide::Packing {
 /// front of it, and the girl behind, who comes into view at the end.
 class PackingTable {
 public:
-  explicit PackingTable(Grid grid);
+  /// `lean` moves the middle of the view toward the container, as a share of the view's width: a taller lid
+  /// needs more.
+  explicit PackingTable(Grid grid, float lean = 0.13f);
 
   Vec3 ContainerPosition() const;
 

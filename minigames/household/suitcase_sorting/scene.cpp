@@ -19,7 +19,7 @@ using namespace Art;
 namespace {
 
 Suitcase& AddSuitcase(const Level& level, Vec3 position) {
-  constexpr Vec3 kOpen{120, 0, 0};
+  constexpr Vec3 kOpen{92, 0, 0};
   Object& body = Place("Suitcase", CaseBody(level), position);
   body.Add<Animator>().AddState(
       Clip(Suitcase::kMoveState, 2.2f)
@@ -97,7 +97,7 @@ Setting SettingOf(const Level& level) {
 void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   const Level& level = MiniGame::ChooseLevel(MiniGame::LevelList(Levels()));
-  const Packing::PackingTable table(level.grid);
+  const Packing::PackingTable table(level.grid, 0.16f);
   const Setting setting = SettingOf(level);
   Packing::GameManager& game = table.AddToScene(level.room, setting.cloth, level.color);
   table.AddOrnaments(setting.left, setting.right, setting.front);

@@ -92,6 +92,34 @@ TEST_F(CookingTest, ACustomerEatsOnTheStoolAndSetsOffForTheNextOrderFromTheFloor
   EXPECT_NEAR(customer->Position().y, 0, 1e-4f) << "Not where they sat, nor below the floor.";
 }
 
+TEST_F(CookingTest, ACustomerStopsBesideTheStoolAndClimbsOverItsEdge) {
+  StartLevel("Cooking", 0);
+  RunSeconds(1.2f);
+  auto& table = FindObject("Table0")->Require<Service>();
+  Object* customer = nullptr;
+  for (const auto& ai : FindFirst<AIManager>()->AIs) {
+    if (ai->DestinationService.Get() == &table) customer = &ai->object();
+  }
+  ASSERT_NE(customer, nullptr);
+  const auto& person = customer->Require<Art::Person>();
+  float stoolTop = 0;
+  for (const auto& part : FindObject("Stool")->GetAllInChildren<MeshRenderer>())
+    stoolTop = std::max(stoolTop, part->WorldBounds().max.y);
+  constexpr float kSeatRadius = 0.18f;
+  bool overTheSeat = false;
+  for (int frame = 0; frame < 240; ++frame) {
+    RunFrames(1);
+    const Vec3 off = customer->Position() - table.ServicePosition;
+    if (std::hypot(off.x, off.z) >= kSeatRadius) continue;
+    overTheSeat = true;
+    // Above the seat, the hips are already at its top: the legs never pass through it.
+    ASSERT_GE(customer->TransformPoint(kUp * person.Measurements().SeatHeight()).y, stoolTop - 0.02f)
+        << "at frame " << frame;
+  }
+  EXPECT_TRUE(overTheSeat);
+  EXPECT_EQ(person.GetAnimator().CurrentState().name, "Sit");
+}
+
 TEST_F(CookingTest, AnAgentWalksRoundWhatIsInItsWay) {
   const Bounds wall = Bounds::Around(kZero, {0.4f, 1, 2});
   auto& mesh = NewObject("Mesh").Add<NavMesh>(Bounds{{-3, -1, -3}, {3, 0, 3}}, std::vector{wall}, 0.2f);
