@@ -81,8 +81,8 @@ Model DeskCorner(int variant) {
   const auto dress = [&](const Model& left, const Model& right, const Model& toy, const Model& other) {
     corner.Add(left, kWallLeft)
         .Add(right, kWallRight)
-        .Add(toy.FittedTo(0.42f).Grounded(), {-0.76f, 0, 0.44f}, {0, 30, 0})
-        .Add(other.FittedTo(0.42f).Grounded(), {0.8f, 0, 0.42f}, {0, 20, 0});
+        .Add(toy.FittedTo(0.56f).Grounded(), {-0.7f, 0, 0.5f}, {0, 30, 0})
+        .Add(other.FittedTo(0.56f).Grounded(), {0.74f, 0, 0.48f}, {0, 20, 0});
   };
   switch (variant % kRoomVariants) {
     case 0:
