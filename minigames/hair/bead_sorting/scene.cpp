@@ -171,6 +171,7 @@ void BuildScene() {
   for (int index = 0; index < std::ssize(level.colors); ++index) {
     const auto mark = BeadMark(index);
     game.beadMarks.push_back(mark ? mark->ToTexture(true) : nullptr);
+    game.paletteMarks.push_back(PaletteMark(index));
   }
   game.beadSpawnRadius = kBowlRadius - 0.15f;
   game.beadSpawnHeight = 0.6f;
