@@ -178,7 +178,7 @@ Model Pouf(float height, Color color) {
   return pouf.Grounded();
 }
 
-Model DressingCorner(int variant) {
+Model DressingCorner(int variant, float buntingHeight) {
   using namespace Props;
   constexpr Vec3 kTop{0, 0.6f, kWallZ - 0.2f};
   /// Above the counter on her left, where she glances now and then.
@@ -188,7 +188,7 @@ Model DressingCorner(int variant) {
   Model room = EmptyRoom(variant)
                    .Add(Counter({1.5f, kTop.y, 0.38f}, Lighter(theme.furniture, 0.5f), kWhite).Grounded(),
                         WithY(kTop, 0))
-                   .Add(Bunting(2.2f, 0.14f), {0, 2.02f, kWallZ}, kZero, 0.7f)
+                   .Add(Bunting(2.2f, 0.14f), {0, buntingHeight, kWallZ}, kZero, 0.7f)
                    .Add(Rug({1.3f, 0.9f}, theme.wall), {0, 0, kWallZ - 0.85f});
   // Each room has its own things on the wall and on the counter: one on her left, one on her right.
   const auto counter = [&](const Model& left, float leftScale, const Model& right, float rightScale) {
