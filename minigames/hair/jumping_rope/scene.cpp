@@ -100,9 +100,10 @@ Model Playground(const Level& level) {
       .Add(Hopscotch(Darker(level.rope, 0.1f), kPath), chalk + Vec3(0, 0, -1.3f - kPath.y / 2))
       .Add(ToyOf(level.variant + 1).Grounded(), ToySpot(level, 1), {0, 30, 0}, 0.9f)
       .Add(ToyOf(level.variant).Grounded(), ToySpot(level, -1), {0, -15, 0}, 0.85f);
-  // Sticks of chalk left beside it.
+  // Sticks of chalk left beside it, on the side that keeps further from the screen's edge.
+  const float chalkSide = level.cameraYaw > 8 ? -1 : 1;
   for (int i = 0; i < 3; ++i) {
-    garden.Add(Crayon(ToyColor(level.variant + i)), {0.53f + 0.06f * i, 0, -1.9f - 0.07f * i},
+    garden.Add(Crayon(ToyColor(level.variant + i)), {chalkSide * (0.53f + 0.06f * i), 0, -1.9f - 0.07f * i},
                {0, 70.0f + 25 * i, 0}, 2.2f);
   }
   return garden;
