@@ -163,8 +163,11 @@ void BuildScene() {
   const View play{.lookAt = {0, 1.4f, 0}, .width = width, .pitch = 20, .fieldOfView = kFieldOfView};
   const View table{
       .lookAt = {0, 1.62f, 0.4f}, .width = width + 0.25f, .pitch = 11, .yaw = -6, .fieldOfView = 36};
-  AddStage(play);
-  Place("Room", DeskCorner(level.room));
+  const Camera& camera = AddStage(play);
+  // The bunting keeps above a 9:16 picture, however wide the view; on a taller screen it comes down from
+  // under the top bar onto the wall.
+  const float taller = std::max(0.0f, Camera::kDesignAspect / camera.Aspect() - 1);
+  Place("Room", DeskCorner(level.room, kBuntingHeight + 0.7f * (width - 1.86f) - 1.6f * taller));
 
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.cameraGamePlay = PoseOf("GamePlayPose", play);
