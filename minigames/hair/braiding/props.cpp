@@ -1,5 +1,7 @@
 #include "minigames/hair/braiding/props.h"
 
+#include <array>
+
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 
@@ -195,6 +197,11 @@ Model DressingCorner(int variant, float buntingHeight) {
     room.Add(left.WithDetail(0.7f).Grounded(), kTop + Vec3(-0.5f, 0, -0.02f), {0, -25, 0}, leftScale)
         .Add(right.WithDetail(0.7f).Grounded(), kTop + Vec3(0.48f, 0, 0.04f), {0, 20, 0}, rightScale);
   };
+  // A little print high on the wall at her left, another in each room.
+  constexpr std::array kPrints{"🌸", "⭐", "🦋", "🎀", "🌈"};
+  room.Add(PictureFrame(kPrints[static_cast<size_t>(variant % kRoomVariants)], 0.2f, kWhite,
+                        Lighter(accent, 0.7f)),
+           {-0.44f, 1.35f, kWallZ}, {0, 0, 6});
   switch (variant % kRoomVariants) {
     case 0:
       room.Add(Window({0.42f, 0.5f}, Lighter(accent, 0.3f)), kHigh, kZero, 0.55f)
