@@ -187,9 +187,12 @@ Model DressingCorner(int variant, float buntingHeight) {
   constexpr Vec3 kHigh{kWallFeature.x, kWallFeature.y, kWallZ};
   const Theme& theme = RoomTheme(variant);
   const Color accent = theme.accent;
+  // Some rooms have a kitchen-like counter, others a chest of drawers.
+  const Vec3 top{1.5f, kTop.y, 0.38f};
+  const Model furniture = variant % 2 == 0 ? Counter(top, Lighter(theme.furniture, 0.5f), kWhite)
+                                           : Dresser(top, Lighter(theme.furniture, 0.3f));
   Model room = EmptyRoom(variant)
-                   .Add(Counter({1.5f, kTop.y, 0.38f}, Lighter(theme.furniture, 0.5f), kWhite).Grounded(),
-                        WithY(kTop, 0))
+                   .Add(furniture.Grounded(), WithY(kTop, 0))
                    .Add(Bunting(2.2f, 0.14f), {0, buntingHeight, kWallZ}, kZero, 0.7f)
                    .Add(Rug({1.3f, 0.9f}, theme.wall), {0, 0, kWallZ - 0.85f});
   // Each room has its own things on the wall and on the counter: one on her left, one on her right.
