@@ -38,7 +38,7 @@ void GameManager::OnFirstFrame() {
   SpawnBeads(plan);
 
   Hair::ColorPicker::Instance->OnActiveColorChanged.Set(this, &GameManager::OnActiveColorChanged);
-  Hair::ColorPicker::Instance->Initialize(level.colors);
+  Hair::ColorPicker::Instance->Initialize(level.colors, paletteMarks);
   perimeterCollider->Destroy(1);
   StartRoutine(CompletionRoutine());
 }

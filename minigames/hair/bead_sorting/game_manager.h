@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/canvas/sprite.h"
+
 #include <functional>
 
 #include "engine/core/slot.h"
@@ -24,6 +26,8 @@ public:
   /// By colour: a pattern that the bead's colour tints, so that beads differ by more than their hue. Null
   /// leaves a bead plain.
   std::vector<TextureRef> beadMarks;
+  /// By colour: the same pattern for the palette's pot, drawn over its paint.
+  std::vector<Sprite> paletteMarks;
   float beadColorSaturationAmount = 0.1f;
   float beadSpawnRadius = 1;  ///< About this object.
   float beadSpawnHeight = 1;

@@ -1,6 +1,9 @@
 #include "minigames/hair/bead_sorting/props.h"
 
+#include <fmt/format.h>
+
 #include "art/art.h"
+#include "art/ui/sprites.h"
 
 namespace Hometide::BeadSortingGame {
 
@@ -78,6 +81,40 @@ std::optional<Artwork> BeadMark(int colorIndex, Color mark) {
     case 3: return Stripes(kWhite, mark, 0.3f);
     default: return std::nullopt;
   }
+}
+
+Sprite PaletteMark(int colorIndex) {
+  // The bead's mark darkens its tint by about this much.
+  constexpr const char* kInk = R"(fill="#2E2850" fill-opacity="0.42")";
+  std::string marks;
+  switch (colorIndex % 4) {
+    case 1:
+      marks = fmt::format(R"(<rect x="0" y="22" width="100" height="17" {0}/><rect x="0" y="61" width="100" )"
+                          R"(height="17" {0}/>)",
+                          kInk);
+      break;
+    case 2:
+      for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+          const int x = 14 + 24 * column + (row % 2) * 12;
+          marks += fmt::format(R"(<circle cx="{}" cy="{}" r="7" {}/>)", x, 14 + 24 * row, kInk);
+        }
+      }
+      break;
+    case 3:
+      for (int i = -2; i < 6; ++i) {
+        marks += fmt::format(R"(<polygon points="{},0 {},0 {},100 {},100" {}/>)", 24 * i, 24 * i + 11,
+                             24 * i - 29, 24 * i - 40, kInk);
+      }
+      break;
+    default: return {};
+  }
+  return Ui::SvgSprite(
+      fmt::format(
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 100 100">)"
+          R"svg(<clipPath id="c"><circle cx="50" cy="50" r="50"/></clipPath><g clip-path="url(#c)">{}</g></svg>)svg",
+          marks),
+      {128, 128});
 }
 
 Model TubeTrim() {

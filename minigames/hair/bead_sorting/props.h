@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/canvas/sprite.h"
+
 #include <optional>
 
 #include "art/modelling/model.h"
@@ -28,6 +30,8 @@ Art::Model BeadModel(BeadKind kind);
 /// The pattern that beads of this colour carry under their tint, for those who do not tell colours apart;
 /// none for plain.
 std::optional<Art::Artwork> BeadMark(int colorIndex, Color mark = Hex(0x8C86A8));
+/// The bead mark as a picture for a round pot of that colour to wear; a sprite with no texture for plain.
+Sprite PaletteMark(int colorIndex);
 /// The vacuum's parts that take the active colour, in white, and the rest of it.
 Art::Model TubeTrim();
 Art::Model TubeBody();

@@ -139,7 +139,10 @@ void AddKeepsakes(int variant, const LevelData& level) {
 }
 
 void AddTable(int variant, const LevelData& level) {
-  Place("Table", BareTableTop(variant % 2 == 0 ? TableKind::Wood : TableKind::Gingham, variant),
+  // Each day sorts on another surface: the kitchen table, a picnic cloth, the play mat, a tiled counter.
+  using enum TableKind;
+  constexpr std::array kSurfaces{Wood, Gingham, PlayMat, Gingham, Desk};
+  Place("Table", BareTableTop(kSurfaces[static_cast<size_t>(variant) % kSurfaces.size()], variant),
         kUp * kTableY, kZero, 2.4f);
   Object& ground = NewObject("Ground", kUp * (kTableY - 0.5f));
   ground.Add<BoxCollider>(Vec3(40, 1, 40));
@@ -171,6 +174,7 @@ void BuildScene() {
   for (int index = 0; index < std::ssize(level.colors); ++index) {
     const auto mark = BeadMark(index);
     game.beadMarks.push_back(mark ? mark->ToTexture(true) : nullptr);
+    game.paletteMarks.push_back(PaletteMark(index));
   }
   game.beadSpawnRadius = kBowlRadius - 0.15f;
   game.beadSpawnHeight = 0.6f;

@@ -1,5 +1,7 @@
 #include "minigames/hair/braiding/props.h"
 
+#include <array>
+
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 
@@ -178,23 +180,31 @@ Model Pouf(float height, Color color) {
   return pouf.Grounded();
 }
 
-Model DressingCorner(int variant) {
+Model DressingCorner(int variant, float buntingHeight) {
   using namespace Props;
   constexpr Vec3 kTop{0, 0.6f, kWallZ - 0.2f};
   /// Above the counter on her left, where she glances now and then.
   constexpr Vec3 kHigh{kWallFeature.x, kWallFeature.y, kWallZ};
   const Theme& theme = RoomTheme(variant);
   const Color accent = theme.accent;
+  // Some rooms have a kitchen-like counter, others a chest of drawers.
+  const Vec3 top{1.5f, kTop.y, 0.38f};
+  const Model furniture = variant % 2 == 0 ? Counter(top, Lighter(theme.furniture, 0.5f), kWhite)
+                                           : Dresser(top, Lighter(theme.furniture, 0.3f));
   Model room = EmptyRoom(variant)
-                   .Add(Counter({1.5f, kTop.y, 0.38f}, Lighter(theme.furniture, 0.5f), kWhite).Grounded(),
-                        WithY(kTop, 0))
-                   .Add(Bunting(2.2f, 0.14f), {0, 2.02f, kWallZ}, kZero, 0.7f)
+                   .Add(furniture.Grounded(), WithY(kTop, 0))
+                   .Add(Bunting(2.2f, 0.14f), {0, buntingHeight, kWallZ}, kZero, 0.7f)
                    .Add(Rug({1.3f, 0.9f}, theme.wall), {0, 0, kWallZ - 0.85f});
   // Each room has its own things on the wall and on the counter: one on her left, one on her right.
   const auto counter = [&](const Model& left, float leftScale, const Model& right, float rightScale) {
     room.Add(left.WithDetail(0.7f).Grounded(), kTop + Vec3(-0.5f, 0, -0.02f), {0, -25, 0}, leftScale)
         .Add(right.WithDetail(0.7f).Grounded(), kTop + Vec3(0.48f, 0, 0.04f), {0, 20, 0}, rightScale);
   };
+  // A little print high on the wall at her left, another in each room.
+  constexpr std::array kPrints{"🌸", "⭐", "🦋", "🎀", "🌈"};
+  room.Add(PictureFrame(kPrints[static_cast<size_t>(variant % kRoomVariants)], 0.2f, kWhite,
+                        Lighter(accent, 0.7f)),
+           {-0.44f, 1.35f, kWallZ}, {0, 0, 6});
   switch (variant % kRoomVariants) {
     case 0:
       room.Add(Window({0.42f, 0.5f}, Lighter(accent, 0.3f)), kHigh, kZero, 0.55f)

@@ -30,10 +30,12 @@ MeshRef MirrorGlass(float radius);
 
 /// These are in metres. She sinks into the pouf down to `height`.
 Art::Model Pouf(float height, Color color);
-/// A counter against the wall at z `Art::kWallZ`, with a window, a clock or a shelf above it at
-/// `kWallFeature` and other things on it in each variant.
-Art::Model DressingCorner(int variant);
 inline constexpr Vec3 kWallFeature{-0.3f, 1.02f, 0};
+inline constexpr float kBuntingHeight = 2.02f;
+/// A counter against the wall at z `Art::kWallZ`, with a window, a clock or a shelf above it at
+/// `kWallFeature` and other things on it in each variant. The bunting hangs at `buntingHeight`: a tall
+/// screen sees more of the wall above, and lowers it into view.
+Art::Model DressingCorner(int variant, float buntingHeight = kBuntingHeight);
 
 /// A snapshot of the finished hairstyle.
 Art::Artwork ReferencePicture(const Level& level);

@@ -218,8 +218,10 @@ void BuildScene() {
 
   Camera& camera = AddStage(kView);
 
-  const Object& room =
-      Place("Room", DressingCorner(level.room), {0, kFloorY, kWall - kWallZ * kScale}, kZero, kScale);
+  // On a screen taller than 9:16 the bunting comes down into the wall above her, which it would leave bare.
+  const float taller = std::max(0.0f, Camera::kDesignAspect / camera.Aspect() - 1);
+  const Object& room = Place("Room", DressingCorner(level.room, kBuntingHeight - 1.2f * taller),
+                             {0, kFloorY, kWall - kWallZ * kScale}, kZero, kScale);
   // The room has its shade baked in; the shadow map is spent on the braid.
   for (const auto& part : room.GetAllInChildren<Renderer>()) part->castShadows = part->receiveShadows = false;
 

@@ -16,12 +16,13 @@ constexpr float kCardPadding = 30;
 constexpr float kLargestButton = 190;
 constexpr float kLongestRow = 940;
 
-Object& AddPot(Object& row, Color color, Spot spot) {
+Object& AddPot(Object& row, Color color, const Sprite& mark, Spot spot) {
   Object& button = AddRect(row, "Color", spot);
   button.Add<NonDrawingGraphic>();
   const Vec2 size = spot.size * 0.76f;
   AddPicture(button, "Lip", Disc(), {size * Vec2(0, -0.05f), size}, Darker(color, 0.25f));
   AddPicture(button, "Paint", Disc(), {size * Vec2(0, 0.02f), size * Vec2(1, 0.96f)}, color);
+  if (mark.texture) AddPicture(button, "Mark", mark, {size * Vec2(0, 0.02f), size * Vec2(1, 0.96f)});
   AddPicture(button, "Glint", Disc(), {size * Vec2(-0.2f, 0.24f), size * Vec2(0.24f, 0.16f)},
              kWhite.WithAlpha(0.7f))
       .object()
@@ -36,13 +37,14 @@ ColorPicker& ColorPicker::AddToScene() {
       .Add<ColorPicker>();
 }
 
-void ColorPicker::Initialize(const std::vector<Color>& colors) {
+void ColorPicker::Initialize(const std::vector<Color>& colors, const std::vector<Sprite>& marks) {
   if (colors.empty()) throw std::invalid_argument("The palette needs at least one colour.");
   const int count = static_cast<int>(colors.size());
   const float size = std::min(kLargestButton, kLongestRow / count);
   Object& card = AddCard(object(), "Card", {.size = Vec2(size * count, size) + 2 * kCardPadding});
   for (int i = 0; i < count; ++i) {
-    Object& button = AddPot(card, colors[i], {{(i - (count - 1) / 2.0f) * size, 0}, Vec2(size)});
+    const Sprite mark = i < std::ssize(marks) ? marks[i] : Sprite{};
+    Object& button = AddPot(card, colors[i], mark, {{(i - (count - 1) / 2.0f) * size, 0}, Vec2(size)});
     button.Add<Button>().onClick.Add(this, [this, i] { OnButtonClicked(i, true); });
     _buttons.emplace_back(button);
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/canvas/sprite.h"
 #include "engine/core/color.h"
 #include "engine/core/slot.h"
 #include "engine/scene/object.h"
@@ -18,8 +19,9 @@ public:
   /// An empty palette on a canvas of its own, above the banner's strip.
   static ColorPicker& AddToScene();
 
-  /// Adds a button for each colour, and chooses the middle one.
-  void Initialize(const std::vector<Color>& colors);
+  /// Adds a button for each colour, and chooses the middle one. A colour with a mark (a sprite with a
+  /// texture) shows it over its paint, so that pots tell apart by more than their hue.
+  void Initialize(const std::vector<Color>& colors, const std::vector<Sprite>& marks = {});
   void OnButtonClicked(int index, bool triggerHaptics);
   void Hide();
 

@@ -74,6 +74,13 @@ Model Hopscotch(Color chalk, Vec2 size) {
                      Stretched(std::move(art), Mapping::Top), Finishes::kFloor);
 }
 
+/// Beside the hopscotch on one side (1 right, -1 left). The side that the camera turns toward comes nearer
+/// the screen's edge, so its toy lies further in, by the circle, where the path has not begun.
+Vec3 ToySpot(const Level& level, float side) {
+  const bool nearSide = side * level.cameraYaw > 8;
+  return nearSide ? Vec3(side * 0.52f, 0, -1.3f) : Vec3(side * 0.62f, 0, -1.4f);
+}
+
 Model Playground(const Level& level) {
   using namespace Props;
   // Every other day they skip on the drive before the garage, not on the lawn.
@@ -91,11 +98,12 @@ Model Playground(const Level& level) {
   constexpr Vec2 kPath{0.9f, 2.1f};
   garden.Add(Model(circle, Finishes::kFloor).WithDetail(4), chalk)
       .Add(Hopscotch(Darker(level.rope, 0.1f), kPath), chalk + Vec3(0, 0, -1.3f - kPath.y / 2))
-      .Add(ToyOf(level.variant + 1).Grounded(), {0.7f, 0, -1.52f}, {0, 30, 0}, 0.9f)
-      .Add(ToyOf(level.variant).Grounded(), {-0.7f, 0, -1.5f}, {0, -15, 0}, 0.85f);
-  // Sticks of chalk left beside it.
+      .Add(ToyOf(level.variant + 1).Grounded(), ToySpot(level, 1), {0, 30, 0}, 0.9f)
+      .Add(ToyOf(level.variant).Grounded(), ToySpot(level, -1), {0, -15, 0}, 0.85f);
+  // Sticks of chalk left beside it, on the side that keeps further from the screen's edge.
+  const float chalkSide = level.cameraYaw > 8 ? -1 : 1;
   for (int i = 0; i < 3; ++i) {
-    garden.Add(Crayon(ToyColor(level.variant + i)), {0.53f + 0.06f * i, 0, -1.9f - 0.07f * i},
+    garden.Add(Crayon(ToyColor(level.variant + i)), {chalkSide * (0.53f + 0.06f * i), 0, -1.9f - 0.07f * i},
                {0, 70.0f + 25 * i, 0}, 2.2f);
   }
   return garden;

@@ -58,7 +58,7 @@ Model Rocker(Color color, Finish finish) {
   return Model(Box(kZero, {0.17f, 0.05f, 0.075f}, color, 0.02f), finish);
 }
 
-Model DeskCorner(int variant) {
+Model DeskCorner(int variant, float buntingHeight) {
   using namespace Props;
   constexpr float kScale = 2;
   constexpr Vec3 kDesk{2.36f, kDeskHeight, kDeskBack - kDeskFront};
@@ -69,20 +69,22 @@ Model DeskCorner(int variant) {
   Model corner =
       Model()
           .Add(EmptyRoom(variant), {0, 0, kWall - kWallZ * kScale}, kZero, kScale)
-          .Add(Table(kDesk / kScale, kPine, kWhite).WithDetail(1.5f), {0, 0, kDeskFront + kDesk.z / 2}, kZero,
-               kScale)
+          .Add(Table(kDesk / kScale, variant % 2 == 0 ? kPine : Lighter(theme.furniture, 0.3f),
+                     theme.furniture)
+                   .WithDetail(1.5f),
+               {0, 0, kDeskFront + kDesk.z / 2}, kZero, kScale)
           .Add(Model().Add(Box({0, kDesk.y / 2 - 0.02f, kDeskBack - 0.08f},
                                {kDesk.x - 0.2f, kDesk.y - 0.04f, 0.04f}, kWhite, 0),
                            Tiled(Stripes(Lighter(theme.wall, 0.7f), Lighter(theme.wall, 0.55f)), 0.3f),
                            Finishes::kWall))
           .Add(Rug({1.25f, 0.62f}, Lighter(theme.furniture, 0.2f)), {0, -0.012f, -0.2f}, kZero, kScale)
-          .Add(Bunting(3.6f, 0.25f), {0, 3.45f, kWall});
+          .Add(Bunting(3.6f, 0.25f), {0, buntingHeight, kWall});
   // Each room has its own things on the wall, and its own toys left on the floor beside the desk.
   const auto dress = [&](const Model& left, const Model& right, const Model& toy, const Model& other) {
     corner.Add(left, kWallLeft)
         .Add(right, kWallRight)
-        .Add(toy.FittedTo(0.42f).Grounded(), {-0.76f, 0, 0.44f}, {0, 30, 0})
-        .Add(other.FittedTo(0.42f).Grounded(), {0.8f, 0, 0.42f}, {0, 20, 0});
+        .Add(toy.FittedTo(0.56f).Grounded(), {-0.7f, 0, 0.5f}, {0, 30, 0})
+        .Add(other.FittedTo(0.56f).Grounded(), {0.74f, 0, 0.48f}, {0, 20, 0});
   };
   switch (variant % kRoomVariants) {
     case 0:

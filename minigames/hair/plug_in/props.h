@@ -9,6 +9,7 @@ inline constexpr float kSlotSpacing = 0.3f;  ///< Cables nearer than 0.224 count
 inline constexpr float kStripHeight = 0.13f;
 inline constexpr float kCableRadius = 0.031f;
 inline constexpr float kDeskHeight = 1.5f;
+inline constexpr float kBuntingHeight = 3.45f;
 inline constexpr float kDeskFront = 0.06f;  ///< z of its edge; the strip lies along z 0.
 
 inline constexpr float kDeskBack = 0.72f;
@@ -20,7 +21,9 @@ Art::Model Plug(Color color, DeviceKind powers);
 Art::Model PowerStrip(int slots, Color color);
 Art::Model Rocker(Color color, Finish finish);
 /// The desk, with the room round it.
-Art::Model DeskCorner(int variant);
+/// The bunting hangs at `buntingHeight`; a tall screen sees more of the wall, and lowers it clear of the top
+/// bar.
+Art::Model DeskCorner(int variant, float buntingHeight = kBuntingHeight);
 
 /// Adds a device, about 0.45 wide, to `stand`. Returns the inactive object that switches it on.
 Object& AddDevice(Object& stand, const Device& device);

@@ -33,6 +33,19 @@ float Across(const Level& level, size_t index) {
   return static_cast<float>(index) / static_cast<float>(level.devices.size() - 1) - 0.5f;
 }
 
+/// Where the girl stands behind the desk: in the gap that the devices leave her.
+float GirlX(const Level& level) { return level.devices.size() == 3 ? 0.15f : 0; }
+
+/// The devices stand to either side of the girl, clear of her face and chest.
+float DeviceX(const Level& level, size_t index) {
+  static constexpr std::array<std::array<float, 4>, 3> kPlaces{{
+      {-0.58f, 0.58f},
+      {-0.74f, -0.38f, 0.68f},
+      {-0.9f, -0.55f, 0.55f, 0.9f},
+  }};
+  return kPlaces[level.devices.size() - 2][index];
+}
+
 float CableX(const Level& level, size_t index) {
   return Across(level, index) * kSpanPerCable * static_cast<float>(level.devices.size());
 }
@@ -90,13 +103,11 @@ void AddDevices(const Level& level, GameManager& game) {
   for (const float y : {kCableTop + 0.46f, kStripHeight - 0.4f}) {
     solver.colliders.push_back(&NewObject("Stop", kUp * y).Add<BoxCollider>(Vec3(6, 1, 6)));
   }
-  const float count = static_cast<float>(level.devices.size());
   const float size = level.devices.size() == 2 ? 1 : 0.85f;
-  const float span = level.devices.size() == 2 ? 1.25f : 0.44f * count;
   for (size_t i = 0; i < level.devices.size(); ++i) {
     const Device& device = level.devices[i];
     const float x = CableX(level, i);
-    const Vec3 at{Across(level, i) * span * 0.93f, kDeskHeight, kDeskFront + 0.3f};
+    const Vec3 at{DeviceX(level, i), kDeskHeight, kDeskFront + 0.3f};
     game.poweredEffects.push_back(
         &AddDevice(NewObject("Device", at, {0, at.x * 14, 0}).SetLocalScale(size), device));
     game.handles.push_back(&AddCable(solver, x, device));
@@ -130,10 +141,9 @@ Socket& AddSocket(const Level& level) {
 Person& AddGirl(const Level& level) {
   using enum HairStyle;
   constexpr std::array kHair{Ponytail, Pigtails, Buns, Bob, Braids};
-  const float x = level.devices.size() == 3 ? 0.22f : 0;
   Person& girl =
       AddPerson({.outfit = level.room, .hair = kHair[static_cast<size_t>(level.room) % kHair.size()]},
-                {x, 0.52f, kDeskBack + 0.22f}, kFacingCamera);
+                {GirlX(level), 0.52f, kDeskBack + 0.22f}, kFacingCamera);
   girl.object().SetLocalScale(1.6f);
   return girl.LookAt(Vec3(0, 1.7f, -2));
 }
@@ -153,8 +163,11 @@ void BuildScene() {
   const View play{.lookAt = {0, 1.4f, 0}, .width = width, .pitch = 20, .fieldOfView = kFieldOfView};
   const View table{
       .lookAt = {0, 1.62f, 0.4f}, .width = width + 0.25f, .pitch = 11, .yaw = -6, .fieldOfView = 36};
-  AddStage(play);
-  Place("Room", DeskCorner(level.room));
+  const Camera& camera = AddStage(play);
+  // The bunting keeps above a 9:16 picture, however wide the view; on a taller screen it comes down from
+  // under the top bar onto the wall.
+  const float taller = std::max(0.0f, Camera::kDesignAspect / camera.Aspect() - 1);
+  Place("Room", DeskCorner(level.room, kBuntingHeight + 0.7f * (width - 1.86f) - 1.6f * taller));
 
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.cameraGamePlay = PoseOf("GamePlayPose", play);
