@@ -104,7 +104,7 @@ Model Body(Casing casing, Color color) {
 Model Room(Casing casing, int outing, int variant) {
   using RoomOf = Model (*)(int);
   static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, HairCorner};
-  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, ChildRoom};
+  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, Kitchen};
   static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Park, LivingRoom};
   const int place = (outing % kRoomVariants + kRoomVariants) % kRoomVariants;
   const RoomOf room = casing == Casing::Bunny ? kBunny[place]
