@@ -172,6 +172,11 @@ Console AddConsole(const ConsoleLook& look) {
 
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   AddStage(kView).cullingMask = ~MaskOf({kScreenLayer});
+  // The last place is played at bedtime, to go with the night worlds: the room's light is dimmer and bluer.
+  if (look.outing == kRoomVariants - 1) {
+    RenderSettings::Current().ambientTint = Hex(0xC9C6F2);
+    RenderSettings::Current().ambientIntensity *= 0.85f;
+  }
   // Mostly hidden by the console, so meshed coarser than a room that fills the screen.
   Place("Room", Room(look.casing, look.outing, look.variant).WithDetail(0.6f));
   Object& console = Place("Console", Body(look.casing, kShells[colors]), kView.lookAt,
