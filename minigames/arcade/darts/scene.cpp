@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kDartCount = 5;
 constexpr Vec3 kBoardCenter{0, 1.32f, kWallZ};
-constexpr Vec3 kGirl{-0.44f, 0, 0.9f};
+constexpr Vec3 kGirl{-0.39f, 0, 0.9f};
 constexpr Vec3 kDartInHand{0.2f, 1.0f, -0.4f};
 constexpr float kPitchInHand = 38;  // degrees: about that of the throw
 /// A toy dart and the hand that throws it are drawn large, near the camera; the tip and its ray stay put.
