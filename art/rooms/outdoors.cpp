@@ -102,7 +102,7 @@ Model Beach(int variant) {
       .Add(Model(Capsule({-20, 0, 5.2f}, {20, 0, 5.2f}, 0.04f, Lighter(kSea, 0.6f)), Finishes::kUnlit));
   beach.Add(PalmTree().Grounded(), {-2.3f, 0, 3.4f}, {0, 200, 0})
       .Add(PalmTree(Hex(0x4FBF6A)).WithDetail(0.7f).Grounded(), {2.4f, 0, 3.6f}, {0, -20, 0}, 0.85f)
-      .Add(Sandcastle(theme.accent).Grounded(), {-1.0f, 0, 2.6f}, {0, 10, 0}, 0.9f)
+      .Add(Sandcastle(theme.accent).Grounded(), {-1.65f, 0, 2.6f}, {0, 10, 0}, 0.9f)
       .Add(Cloud(), {-1.5f, 2.6f, 12}, kZero, 0.8f)
       .Add(Cloud(), {1.8f, 3.2f, 12}, {0, 180, 0}, 0.6f);
   // A striped towel on the sand.
@@ -153,8 +153,8 @@ Model SnowyGarden(int variant) {
       .Add(FirTree(Hex(0x3FAE72), true).Grounded(), {1.4f, 0, 3.7f}, kZero, 1.1f)
       .Add(FirTree(Hex(0x52BE84), true).WithDetail(0.6f).Grounded(), {-2.3f, 0, 4.1f}, kZero, 0.9f)
       .Add(FirTree(Hex(0x3FAE72), true).WithDetail(0.6f).Grounded(), {-3.2f, 0, 4.6f}, kZero, 0.7f)
-      .Add(Snowman(theme.accent).Grounded(), {0.3f, 0, 2.55f}, {0, 15, 0})
-      .Add(Model(Ellipsoid({0, 0, 0}, {0.5f, 0.22f, 0.35f}, kSnow), Finishes::kCloth), {-1.0f, 0, 2.55f})
+      .Add(Snowman(theme.accent).Grounded(), {-1.6f, 0, 2.55f}, {0, 25, 0})
+      .Add(Model(Ellipsoid({0, 0, 0}, {0.5f, 0.22f, 0.35f}, kSnow), Finishes::kCloth), {0.3f, 0, 2.55f})
       .Add(Cloud(), {-1, 2.3f, 6}, kZero, 0.7f)
       .Add(Cloud(), {0.5f, 2.8f, 6}, {0, 180, 0}, 0.5f);
   return garden;

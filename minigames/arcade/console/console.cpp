@@ -104,7 +104,7 @@ Model Body(Casing casing, Color color) {
 Model Room(Casing casing, int outing, int variant) {
   using RoomOf = Model (*)(int);
   static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, HairCorner};
-  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, ChildRoom};
+  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, Kitchen};
   static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Park, LivingRoom};
   const int place = (outing % kRoomVariants + kRoomVariants) % kRoomVariants;
   const RoomOf room = casing == Casing::Bunny ? kBunny[place]
@@ -172,6 +172,11 @@ Console AddConsole(const ConsoleLook& look) {
 
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   AddStage(kView).cullingMask = ~MaskOf({kScreenLayer});
+  // The last place is played at bedtime, to go with the night worlds: the room's light is dimmer and bluer.
+  if (look.outing == kRoomVariants - 1) {
+    RenderSettings::Current().ambientTint = Hex(0xC9C6F2);
+    RenderSettings::Current().ambientIntensity *= 0.85f;
+  }
   // Mostly hidden by the console, so meshed coarser than a room that fills the screen.
   Place("Room", Room(look.casing, look.outing, look.variant).WithDetail(0.6f));
   Object& console = Place("Console", Body(look.casing, kShells[colors]), kView.lookAt,

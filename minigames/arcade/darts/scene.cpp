@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kDartCount = 5;
 constexpr Vec3 kBoardCenter{0, 1.32f, kWallZ};
-constexpr Vec3 kGirl{-0.44f, 0, 0.9f};
+constexpr Vec3 kGirl{-0.39f, 0, 0.9f};
 constexpr Vec3 kDartInHand{0.2f, 1.0f, -0.4f};
 constexpr float kPitchInHand = 38;  // degrees: about that of the throw
 /// A toy dart and the hand that throws it are drawn large, near the camera; the tip and its ray stay put.
@@ -54,6 +54,7 @@ void BuildRoom(const Level& level) {
       Place("Teddy", Props::Teddy(kOak, level.bumper).Grounded(), top + Vec3(-0.12f, 0, -0.02f), {0, 15, 0},
             0.7f);
       Place("Ball", Props::Ball(kBlue).Grounded(), {-0.05f, 0, 1.55f}, {0, 30, 0});
+      Place("Bunting", Props::Bunting(2.4f, 0.22f), {0, 2.95f, kWallZ - 0.02f});
       break;
     }
     case BoardKind::Flower: {
@@ -75,12 +76,15 @@ void BuildRoom(const Level& level) {
       Place("Bed", Props::Bed(kYellow, kCream).Grounded(), {0.98f, 0, kWallZ - 0.82f});
       Place("Teddy", Props::Teddy(kOak, kRed).Grounded(), {0.68f, 0.47f, 1.68f}, {0, -25, 0}, 0.9f);
       Place("Rug", Props::Rug({1.4f, 0.8f}, Lighter(theme.accent, 0.45f)), {-0.25f, 0, 1.2f});
+      Place("Clock", Props::Clock(theme.accent), {0.68f, 1.08f, kWallZ - 0.02f}, kZero, 0.75f);
       break;
     }
     case BoardKind::Planets: {
       room(Motifs(theme.wall, Rounded(StarOutline(0.13f), 0.02f), pale), 0.55f);
       Place("Rocket", Props::Rocket(kTeal).Grounded(), {0.52f, 0, 1.72f}, {0, -15, 0}, 1.8f);
       Stand("Lamp", Props::Lamp(kYellow, 1.0f), 0.74f);
+      Place("Picture", Props::PictureFrame("🚀", 0.26f, kCream, Hex(0xDCE4FF)),
+            {0.75f, 1.5f, kWallZ - 0.02f});
       for (int i = 0; i < 3; ++i) {
         Place("Block", Props::ToyBlock(ToyColor(i + 2), std::string(1, "123"[i])).Grounded(),
               {0.02f + 0.13f * i - (i == 2 ? 0.2f : 0), i == 2 ? 0.1f : 0, 1.75f}, {0, 12.0f - 14 * i, 0});
@@ -92,10 +96,10 @@ void BuildRoom(const Level& level) {
       Stand("Chair", Props::Sofa(kViolet, kYellow, 0.9f), 0.98f);
       Place("Books", Props::BookStack(3).Grounded(), {-0.1f, 0, 1.5f}, {0, -20, 0}, 1.3f);
       Place("Rings", Props::StackingRings().Grounded(), {0.1f, 0, 1.65f}, {0, 20, 0}, 1.4f);
+      Place("Picture", Props::PictureFrame("🌈", 0.24f, kPink), {0.7f, 1.95f, kWallZ - 0.02f}, {0, 0, -4});
       break;
     }
   }
-  Place("Bunting", Props::Bunting(2.4f, 0.22f), {0, 2.95f, kWallZ - 0.02f});
 
   Object& wall = NewObject("Wall", kBoardCenter + kForward * 0.1f);
   wall.Add<BoxCollider>(Vec3(8, 8, 0.2f));
