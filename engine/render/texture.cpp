@@ -9,7 +9,9 @@ TextureRef Texture::Create(Image image, TextureOptions options) {
 }
 
 TextureRef Texture::CreateLazy(std::function<Image()> producer, TextureOptions options) {
-  return std::make_shared<Texture>(Lazy<Image>(std::move(producer)), options);
+  auto texture = std::make_shared<Texture>(Lazy<Image>(producer), options);
+  texture->_producer = std::move(producer);
+  return texture;
 }
 
 const TextureRef& Texture::White() {
@@ -17,13 +19,25 @@ const TextureRef& Texture::White() {
   return white;
 }
 
+const Image& Texture::Pixels() const {
+  if (_released) {
+    _image = Lazy<Image>(_producer());
+    _released = false;
+  }
+  return _image.Get();
+}
+
 Image& Texture::Edit() {
+  Pixels();
+  _producer = nullptr;
   _uploaded = false;
   return _image.Get();
 }
 
 void Texture::SetPixels(Image image) {
   _image = Lazy<Image>(std::move(image));
+  _producer = nullptr;
+  _released = false;
   _uploaded = false;
 }
 
@@ -42,6 +56,13 @@ void Texture::Upload() {
   if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   ApplySampling();
   _uploaded = true;
+  // The driver keeps its own copy; ours can be made again by the producer.
+  if (_producer) {
+    _width = Pixels().width;
+    _height = Pixels().height;
+    _image = Lazy<Image>(Image{});
+    _released = true;
+  }
 }
 
 void Texture::ApplySampling() const {

@@ -30,9 +30,11 @@ public:
 
   virtual ~Texture() = default;
 
-  const Image& Pixels() const { return _image.Get(); }
+  /// A picture made by a producer gives its pixels up once they are on the GPU, and is made again when they
+  /// are asked for later.
+  const Image& Pixels() const;
 
-  /// The pixels, for changing; they are uploaded again at the next draw.
+  /// The pixels, for changing; they are uploaded again at the next draw, and kept from then on.
   Image& Edit();
   void SetPixels(Image image);
 
@@ -40,9 +42,12 @@ public:
 
   const TextureOptions& Options() const { return _options; }
 
-  virtual int Width() const { return Pixels().width; }
+  virtual int Width() const { return _released ? _width : Pixels().width; }
 
-  virtual int Height() const { return Pixels().height; }
+  virtual int Height() const { return _released ? _height : Pixels().height; }
+
+  /// Whether only the GPU holds the pixels now.
+  bool HasReleasedPixels() const { return _released; }
 
   /// Binds to a texture unit, uploading first if need be. Shaders read sRGB values with straight alpha.
   virtual void Bind(int unit);
@@ -57,7 +62,11 @@ protected:
 private:
   void Upload();
 
-  Lazy<Image> _image;
+  mutable Lazy<Image> _image;
+  std::function<Image()> _producer;  ///< while the pixels are the producer's, unedited
+  mutable bool _released = false;
+  int _width = 0;
+  int _height = 0;
   bool _uploaded = false;
 };
 

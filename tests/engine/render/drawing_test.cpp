@@ -203,6 +203,37 @@ TEST_F(DrawingTest, LinesTrailsAndParticlesShow) {
   EXPECT_THAT(ColorAt(0, 0), Is(kBlack));
 }
 
+TEST_F(DrawingTest, AMadePictureGivesUpItsPixelsOnceDrawnAndMakesThemAgainWhenAsked) {
+  int made = 0;
+  const TextureRef texture = Texture::CreateLazy(
+      [&made] {
+        ++made;
+        Image picture(4, 2, kRed);
+        picture.At(3, 1) = Pixel::From(kBlue);
+        return picture;
+      },
+      {.mipmaps = false, .smooth = false});
+  auto& sprite = NewObject("Sprite").Add<SpriteRenderer>(texture, Vec2(4, 2));
+  EXPECT_THAT(ColorAt(-1, 0), Is(kRed));
+  EXPECT_TRUE(texture->HasReleasedPixels());
+  EXPECT_EQ(texture->Width(), 4);
+  EXPECT_EQ(texture->Height(), 2);
+  EXPECT_EQ(made, 1);
+
+  // Asked for again, the pixels are the producer's.
+  EXPECT_EQ(texture->Pixels().At(3, 1), Pixel::From(kBlue));
+  EXPECT_EQ(made, 2);
+
+  // An edit is kept: the picture is no longer the producer's to make again.
+  texture->Edit().At(0, 0) = Pixel::From(kGreen);
+  texture->Edit().At(0, 1) = Pixel::From(kGreen);
+  sprite.flipX = true;
+  EXPECT_THAT(ColorAt(1.5f, 0), Is(kGreen));
+  EXPECT_FALSE(texture->HasReleasedPixels());
+  EXPECT_EQ(texture->Pixels().At(0, 0), Pixel::From(kGreen));
+  EXPECT_EQ(made, 2);
+}
+
 TEST_F(DrawingTest, LazyMeshesBakeOnlyOnceAFrameIsDrawnHiddenOnesToo) {
   const MeshRef mesh = Mesh::CreateLazy([] { return MeshData::Quad(); }, {"Blink"});
   Object& hidden = NewObject("Hidden");
