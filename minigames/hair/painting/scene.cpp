@@ -24,9 +24,9 @@ constexpr float kCameraY = 0.9f;  // While it goes round with a dip-dye.
 constexpr Vec2 kPaintedHeights{-0.6f, 0.3f};
 
 Salon& BuildFullSalon(int index, const FullLevel& level) {
-  // The camera stands still behind her: each level turns the room so that she faces another wall, the
-  // window, the dressing table or the sofa.
-  constexpr float kRoomYaws[] = {0, 90, 270, 90, 0};
+  // The camera stands still behind her: each level turns the room so that she faces another view, the
+  // window, the sofa, the dressing table or one of the two corners beside it.
+  constexpr float kRoomYaws[] = {0, 90, 270, 135, 315};
   Salon& salon =
       Salon::Build(index + 1, level.initialHairColor, false, kRoomYaws[index % std::size(kRoomYaws)]);
   salon.cameraTR->SetPose(kFixedCameraPosition, kNoRotation);
@@ -129,8 +129,9 @@ void BuildDipDyeFallbackScene() {
   const float radius = (level.dyeHeight - (kHeadY - level.haircut.drop)) / 2 + 0.02f;
   game.painter = {.color = level.dyeColor, .radius = radius + 0.02f, .hardness = 0.6f};
   game.sprayCanBezierWalker = ToolWalker::AddToScene("Spray Can", kCameraY, 0, level.startFromOppositeSide);
+  // The can trails the point it paints, so that at the start it sits by the hair and not before her lap.
   game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, level.dyeHeight - radius),
-                              game.sprayCanBezierWalker->Direction());
+                              -game.sprayCanBezierWalker->Direction());
   game.guide = DyeGuide::AddToScene(level);
 }
 
