@@ -23,9 +23,12 @@ constexpr float kFieldOfView = 38;
 constexpr Vec3 kMirrorPosition{0.08f, 1.62f, 0.8f};
 constexpr Vec3 kEndCameraPosition{-0.1f, 1.22f, -2.6f};
 constexpr Vec3 kEndCameraTarget{0.02f, 0.95f, 0};
-// Far enough to see all her hair, looking down at her lap, so that her face is at the top of the screen.
-constexpr Vec3 kCloseUpPosition{0, 1.16f, -2.95f};
-constexpr Vec3 kCloseUpTarget{0, 0.37f, 0};
+// Far enough to see all her hair, looking down at her lap, so that her whole face is in the top quarter of
+// the screen, above the result card in the middle. A taller screen keeps that framing and shows less at the
+// sides, since the card does not grow with it.
+constexpr Vec3 kCloseUpPosition{0, 0.97f, -2.9f};
+constexpr Vec3 kCloseUpTarget{0, 0.19f, 0};
+constexpr float kCloseUpFieldOfView = 46;
 constexpr Vec3 kHeadCenter{0, kHeadY, 0};
 constexpr float kContentSmile = 60;  // Of a full smile, while she is being styled.
 constexpr float kTossSwings = 3;
@@ -122,6 +125,14 @@ void Salon::TurnRound() {
   TweenRotate(girl->object(), Vec3(0, 165, 0), 0.8f).SetEase(Ease::InOutSine);
   TweenMove(cameraTR, kCloseUpPosition, 0.8f).SetEase(Ease::InOutSine);
   TweenRotate(cameraTR, LookRotation(kCloseUpTarget - kCloseUpPosition), 0.8f).SetEase(Ease::InOutSine);
+  Camera& camera = cameraTR->Require<Camera>();
+  const float seen = 2 * std::atan(std::tan(glm::radians(camera.fieldOfView) / 2) *
+                                   std::max(Camera::kDesignAspect / camera.Aspect(), 1.0f));
+  camera.keepWidth = false;
+  camera.fieldOfView = glm::degrees(seen);
+  TweenValue(cameraTR, camera.fieldOfView, kCloseUpFieldOfView, 0.8f, [&camera](float degrees) {
+    camera.fieldOfView = degrees;
+  }).SetEase(Ease::InOutSine);
 }
 
 Routine Salon::ShowInMirror() {

@@ -6,6 +6,7 @@
 
 #include "art/family/look.h"
 #include "art/palette.h"
+#include "engine/core/math.h"
 
 namespace Hometide::HairPaintingGame {
 
@@ -49,25 +50,46 @@ const std::vector<FullLevel>& FullFallbackLevels() {
   return levels;
 }
 
-// From just the tips to half the hair, never in a shade next to the hair's own. The tool goes slower where
-// there is more hair to dye.
+float DyeLine::RiseAt(float angle) const {
+  const float radians = angle * kDegToRad;
+  return slant * std::sin(radians) + curve * (std::cos(radians) + 1) +
+         scallop * std::cos(3 * (radians - kPi));
+}
+
+float DyeLine::HighestRise() const {
+  float highest = 0;
+  for (float angle = 60; angle <= 300; angle += 5) highest = std::max(highest, RiseAt(angle));
+  return highest;
+}
+
+// From just the tips to half the hair, never in a shade next to the hair's own, along a level line, a V down
+// the back, a slant, a wave and a curve that climbs toward her face. The tool goes slower where there is more
+// hair to dye or the line is harder to follow.
 const std::vector<DipDyeLevel>& DipDyeLevels() {
   static const std::vector<DipDyeLevel> levels = {
       {kHoney, {.drop = 0.48f, .wave = 0.004f}, kPink, 0.78f, false, 0.19f},
-      {kCocoa, {.drop = 0.5f, .wave = 0.012f, .fringe = false}, kTeal, 0.86f, true, 0.16f},
+      {kCocoa, {.drop = 0.5f, .wave = 0.012f, .fringe = false}, kTeal, 0.76f, true, 0.16f, {.curve = 0.045f}},
       {kGinger,
        {.drop = 0.42f, .taper = 0.02f, .wave = 0.003f, .flick = 0.04f},
        Hex(0xB57BFF),
-       0.72f,
+       0.74f,
        false,
-       0.17f},
-      {kRaven, {.drop = 0.54f, .wave = 0.01f, .waveLength = 0.16f}, kPink, 0.92f, true, 0.13f},
+       0.15f,
+       {.slant = 0.06f}},
+      {kRaven,
+       {.drop = 0.54f, .wave = 0.01f, .waveLength = 0.16f},
+       kPink,
+       0.86f,
+       true,
+       0.12f,
+       {.scallop = 0.03f}},
       {Hex(0xF590B8),
        {.drop = 0.52f, .wave = 0.013f, .waveLength = 0.26f, .fringe = false},
        kBlue,
-       0.84f,
+       0.72f,
        false,
-       0.14f},
+       0.12f,
+       {.slant = -0.04f, .curve = 0.05f}},
   };
   return levels;
 }

@@ -18,13 +18,25 @@ struct FullLevel {
   void Validate() const;
 };
 
+/// The shape of the top of a dip-dye, as a rise above its height at each scalp angle.
+struct DyeLine {
+  float slant = 0;    ///< Higher on her left (scalp angle 90) than on her right.
+  float curve = 0;    ///< Higher toward her face than at the back: a V down the back.
+  float scallop = 0;  ///< Three waves round the back.
+
+  float RiseAt(float angle) const;
+  /// The highest rise along the path round the back, from one side of her face to the other.
+  float HighestRise() const;
+};
+
 struct DipDyeLevel {
   Color hairColor;
   Hair::Haircut haircut;
   Color dyeColor;
-  float dyeHeight;  ///< Where the dye ends, above the floor.
+  float dyeHeight;  ///< Where the dye ends at the back of her head, above the floor.
   bool startFromOppositeSide = false;
   float toolSpeed = 0.15f;  ///< Metres a second: slower where there is more hair to dye.
+  DyeLine line;
 };
 
 /// Strands are painted in two colours.

@@ -14,11 +14,11 @@ using namespace Art::Ui;
 namespace {
 
 /// At the bottom, beside the palette if there is one, where the tool never goes.
-void AddReferenceCard(Object& canvas, const FullLevel& level, bool marked = true) {
+void AddReferenceCard(Object& canvas, const FullLevel& level, const Hair::Rise& rise = {}) {
   const float cardX = level.paintColors.size() > 2 ? -425 : -375;
   Object& card =
       AddCard(canvas, "Reference", {{cardX, 300}, {205, 270}, Anchor::kBottom}).SetLocalEuler({0, 0, 5});
-  const Artwork picture = ReferencePicture(level, marked);
+  const Artwork picture = ReferencePicture(level, true, rise);
   AddPicture(card, "Picture", {.texture = picture.ToTexture(), .size = picture.Size()}, {.size = {185, 222}});
 }
 
@@ -88,9 +88,10 @@ void PaintingHud::OnLateFrame() {
 DyeGuide& DyeGuide::AddToScene(const DipDyeLevel& level) {
   Object& canvas = AddCanvas("Dye Guide");
   DyeGuide& guide = canvas.Add<DyeGuide>();
-  AddReferenceCard(canvas,
-                   {level.hairColor, level.haircut, {level.hairColor, level.dyeColor}, {level.dyeHeight}});
-  guide._line = Hair::AddGuideLine(NewObject("Dye Line"), level.dyeHeight);
+  const Hair::Rise rise = [line = level.line](float angle) { return line.RiseAt(angle); };
+  AddReferenceCard(
+      canvas, {level.hairColor, level.haircut, {level.hairColor, level.dyeColor}, {level.dyeHeight}}, rise);
+  guide._line = Hair::AddGuideLine(NewObject("Dye Line"), level.dyeHeight, rise);
   return guide;
 }
 

@@ -97,7 +97,7 @@ std::string PaintMarkPath(int index) {
   return kMarks[index % kMarks.size()];
 }
 
-Artwork ReferencePicture(const FullLevel& level, bool marked) {
+Artwork ReferencePicture(const FullLevel& level, bool marked, const Hair::Rise& rise) {
   constexpr float kTop = 16;
   constexpr float kBottom = 204;
   constexpr float kMarkSize = 26;
@@ -110,10 +110,23 @@ Artwork ReferencePicture(const FullLevel& level, bool marked) {
   };
   std::string bands;
   std::string marks;
+  // The picture's x from 28 to 172 spans her hair from her left (scalp angle 90) round the back to her right.
+  const auto bentTop = [&](float y) {
+    std::string path = "M0 240";
+    for (float x = 0; x <= 200; x += 8) {
+      const float angle = 180 + (Clamp(x, 28.0f, 172.0f) - 100) / 72 * 90;
+      path += fmt::format("L{} {:.1f}", x, y - rise(angle) * (kBottom - kTop) / (crown - tips));
+    }
+    return path + "L200 240Z";
+  };
   for (size_t i = 0; i < level.paintColors.size(); ++i) {
     const float y = i == 0 ? 0 : heightOf(i);
-    bands +=
-        fmt::format("<rect y='{}' width='200' height='240' fill='{}'/>", y, SvgColor(level.paintColors[i]));
+    const std::string fill = SvgColor(level.paintColors[i]);
+    if (rise && i > 0 && i + 1 == level.paintColors.size()) {
+      bands += fmt::format("<path d='{}' fill='{}'/>", bentTop(y), fill);
+    } else {
+      bands += fmt::format("<rect y='{}' width='200' height='240' fill='{}'/>", y, fill);
+    }
     const float middle = (heightOf(i) + heightOf(i + 1)) / 2;
     if (!marked || heightOf(i + 1) - heightOf(i) < kMarkSize) continue;
     marks += fmt::format(

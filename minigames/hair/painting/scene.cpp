@@ -39,6 +39,10 @@ float DipDyeRoomYaw(int index) {
   return kRoomYaws[index % std::size(kRoomYaws)];
 }
 
+Rise DyeRise(const DipDyeLevel& level) {
+  return [line = level.line](float angle) { return line.RiseAt(angle); };
+}
+
 /// Hangs a tool's carrier under a walker that leads the camera, `height` above the floor.
 Object& AddCarrier(ToolWalker& walker, float height) {
   return walker.object().AddChild("Carrier", kUp * (height - kCameraY));
@@ -67,7 +71,7 @@ void BuildLowerPainting() {
   game.assistedPaintBrushSpeed = level.toolSpeed;
   game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
   game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
-  game.walker = ToolWalker::AddToScene("Tool", kCameraY, 0, level.startFromOppositeSide);
+  game.walker = ToolWalker::AddToScene("Tool", kCameraY, 0, level.startFromOppositeSide, DyeRise(level));
 
   Object& carrier = AddCarrier(*game.walker, level.dyeHeight);
   const float side = game.walker->Direction();
@@ -125,10 +129,12 @@ void BuildDipDyeFallbackScene() {
       *game.salon->head, level.haircut, level.hairColor,
       [](Vec3 point) { return Tressora::ScalpAngle(point) / 360; }, [](Vec3 point) { return Length(point); });
 
-  // One ball of paint reaches from the top of the dye to below the tips.
-  const float radius = (level.dyeHeight - (kHeadY - level.haircut.drop)) / 2 + 0.02f;
+  // One ball of paint reaches from the top of the dye to below the tips, where the line is highest too.
+  const float radius =
+      (level.dyeHeight + level.line.HighestRise() - (kHeadY - level.haircut.drop)) / 2 + 0.02f;
   game.painter = {.color = level.dyeColor, .radius = radius + 0.02f, .hardness = 0.6f};
-  game.sprayCanBezierWalker = ToolWalker::AddToScene("Spray Can", kCameraY, 0, level.startFromOppositeSide);
+  game.sprayCanBezierWalker =
+      ToolWalker::AddToScene("Spray Can", kCameraY, 0, level.startFromOppositeSide, DyeRise(level));
   // The can trails the point it paints, so that at the start it sits by the hair and not before her lap.
   game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, level.dyeHeight - radius),
                               -game.sprayCanBezierWalker->Direction());
