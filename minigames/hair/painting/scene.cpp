@@ -30,6 +30,7 @@ Salon& BuildFullSalon(int index, const FullLevel& level) {
   Salon& salon =
       Salon::Build(index + 1, level.initialHairColor, false, kRoomYaws[index % std::size(kRoomYaws)]);
   salon.cameraTR->SetPose(kFixedCameraPosition, kNoRotation);
+  AddLapToy(salon, index);
   return salon;
 }
 
@@ -70,6 +71,7 @@ void BuildLowerPainting() {
   auto& game = NewObject("HairPainting").Add<LowerPainting>(level);
   game.assistedPaintBrushSpeed = level.toolSpeed;
   game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
+  AddLapToy(*game.salon, (index + 2) % 6);
   game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
   game.walker = ToolWalker::AddToScene("Tool", kCameraY, 0, level.startFromOppositeSide, DyeRise(level));
 
@@ -125,6 +127,7 @@ void BuildDipDyeFallbackScene() {
   auto& game = NewObject("GameManager").Add<AndroidHairDipDye::GameManager>();
   game.sprayCanMaxSpeed = level.toolSpeed;
   game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
+  AddLapToy(*game.salon, (index + 2) % 6);
   game.hair = AddPaintableHair(
       *game.salon->head, level.haircut, level.hairColor,
       [](Vec3 point) { return Tressora::ScalpAngle(point) / 360; }, [](Vec3 point) { return Length(point); });
