@@ -11,6 +11,7 @@ namespace Hometide::HairPaintingGame {
 FullPainting::FullPainting(FullLevel level) : level(std::move(level)) {
   this->level.Validate();
   if (this->level.paintColors.size() != 2) throw std::invalid_argument("Strands are painted in two colours.");
+  scissorsRadius = this->level.brushRadius;
 }
 
 void FullPainting::OnCreate() {

@@ -24,6 +24,7 @@ void HairPaintController::OnCreate() {
 }
 
 void HairPaintController::OnFirstFrame() {
+  painter.radius = level.brushRadius;
   for (size_t i = 0; i < level.paintColors.size(); ++i) {
     Bounds part{Vec3(-1), Vec3(1, 1, kCountedDepth)};
     if (i > 0) part.max.y = level.separators[i - 1] - Hair::kHeadY - separatorRelaxation;

@@ -20,17 +20,31 @@ void FullLevel::Validate() const {
 }
 
 // Each level moves the line between the colours: half and half, a cap on the crown, a long top, coloured
-// tips and a long two-tone, on hair of other lengths.
+// tips and a long two-tone, on hair of other lengths. The paint narrows from level to level, so that the
+// later ones ask for a steadier hand.
 const std::vector<FullLevel>& FullLevels() {
   static const std::vector<FullLevel> levels = {
-      {kChestnut, {.drop = 0.36f, .taper = 0.02f, .wave = 0.003f, .fringe = false}, {kPink, kBlue}, {0.97f}},
-      {kCocoa, {.drop = 0.42f, .wave = 0.011f, .fringe = false}, {kViolet, kYellow}, {1.09f}},
-      {kHoney, {.drop = 0.5f, .wave = 0.003f, .flick = 0.04f, .fringe = false}, {kBlue, kPink}, {0.86f}},
-      {kRaven, {.drop = 0.47f, .wave = 0.012f, .waveLength = 0.26f, .fringe = false}, {kRed, kTeal}, {0.74f}},
+      {kChestnut,
+       {.drop = 0.36f, .taper = 0.02f, .wave = 0.003f, .fringe = false},
+       {kPink, kBlue},
+       {0.97f},
+       0.1f},
+      {kCocoa, {.drop = 0.42f, .wave = 0.011f, .fringe = false}, {kViolet, kYellow}, {1.09f}, 0.09f},
+      {kHoney,
+       {.drop = 0.5f, .wave = 0.003f, .flick = 0.04f, .fringe = false},
+       {kBlue, kPink},
+       {0.86f},
+       0.085f},
+      {kRaven,
+       {.drop = 0.47f, .wave = 0.012f, .waveLength = 0.26f, .fringe = false},
+       {kRed, kTeal},
+       {0.74f},
+       0.075f},
       {kGinger,
        {.drop = 0.55f, .wave = 0.01f, .waveLength = 0.15f, .fringe = false},
        {kTeal, kViolet},
-       {1.0f}},
+       {1.0f},
+       0.07f},
   };
   return levels;
 }

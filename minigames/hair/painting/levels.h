@@ -13,6 +13,7 @@ struct FullLevel {
   Hair::Haircut haircut;
   std::vector<Color> paintColors;
   std::vector<float> separators;  ///< The heights above the floor where one colour meets the next.
+  float brushRadius = 0.085f;     ///< Of the paint, in metres: smaller in the later levels.
 
   /// Throws `std::invalid_argument` unless each colour has one band.
   void Validate() const;
