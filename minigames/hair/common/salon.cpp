@@ -35,7 +35,7 @@ constexpr float kTossSwings = 3;
 constexpr float kTossSeconds = 1.8f;
 
 void AddGirl(Salon& salon, int variant, Color hairColor) {
-  Place("Stool", SalonStool(kButter));
+  Place("Stool", SalonStool(RoomTheme(variant).furniture));  // Each room has its own seat.
   salon.girl = AddPerson({.outfit = variant, .hair = HairStyle::None, .hairColor = hairColor});
   salon.girl->SitOn({0, kSeatHeight, 0}, Pose::SitStill);
   // She enjoys being styled: a little smile, open enough for her mouth to read from the side as well.
