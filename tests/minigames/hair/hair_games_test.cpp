@@ -12,6 +12,7 @@
 #include "minigames/hair/cutting/strand_cut.h"
 #include "minigames/hair/painting/full_painting.h"
 #include "minigames/hair/painting/hair_paint_controller.h"
+#include "minigames/hair/painting/levels.h"
 #include "minigames/hair/painting/lower_painting.h"
 #include "shell/game_master.h"
 #include "tests/game_support/game_test.h"
@@ -233,6 +234,20 @@ TEST_F(HairGames, DipDyeColoursTheTipsThatEitherToolHasPassed) {
     };
     EXPECT_LT(RangeOverTips(*game.simulation, 195, 290, offDye).y, 0.01f);
     EXPECT_GT(RangeOverTips(*game.simulation, 0, 160, offDye).x, 0.1f);
+  }
+}
+
+// A line that curves, slants or waves must still leave some of every strand it passes to dye, and stay below
+// her ears, or a stretch of the path dyes nothing or dyes her face's frame.
+TEST(DipDyeLevels, EveryLineRoundTheHeadStaysBetweenTheTipsAndTheEars) {
+  for (const HairPaintingGame::DipDyeLevel& level : HairPaintingGame::DipDyeLevels()) {
+    const float tips = Hair::kHeadY - level.haircut.drop;
+    for (float angle = Hair::ToolWalker::kEndAngle; angle <= Hair::ToolWalker::kStartAngle; angle += 5) {
+      const float top = level.dyeHeight + level.line.RiseAt(angle);
+      EXPECT_GT(top, tips + 0.08f) << "at " << angle << " degrees, dye at " << level.dyeHeight;
+      EXPECT_LT(top, Hair::kHeadY - 0.1f) << "at " << angle << " degrees, dye at " << level.dyeHeight;
+    }
+    EXPECT_GE(level.line.HighestRise(), level.line.RiseAt(180));
   }
 }
 
