@@ -110,7 +110,10 @@ Model Room(Casing casing, int outing, int variant) {
   const RoomOf room = casing == Casing::Bunny ? kBunny[place]
                       : casing == Casing::Car ? kCar[place]
                                               : kBear[place];
-  Model model = room(variant);
+  // The last place is played at bedtime: a window there looks out on the dark garden.
+  Model model = room == static_cast<RoomOf>(Kitchen) && place == kRoomVariants - 1
+                    ? Kitchen(variant, Props::Hour::Night)
+                    : room(variant);
   const bool outdoors = room == Garden || room == FrontYard || room == Park || room == Beach;
   if (!outdoors) return model;
   const Color check = RoomTheme(variant + 2).accent;
