@@ -105,7 +105,8 @@ Model Room(Casing casing, int outing, int variant) {
   using RoomOf = Model (*)(int);
   static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, HairCorner};
   static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, Kitchen};
-  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Park, LivingRoom};
+  // Not the park with the lamp post, whose pole would stand on the car's roof like an aerial.
+  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, PondPark, LivingRoom};
   const int place = (outing % kRoomVariants + kRoomVariants) % kRoomVariants;
   const RoomOf room = casing == Casing::Bunny ? kBunny[place]
                       : casing == Casing::Car ? kCar[place]
@@ -114,7 +115,8 @@ Model Room(Casing casing, int outing, int variant) {
   Model model = room == static_cast<RoomOf>(Kitchen) && place == kRoomVariants - 1
                     ? Kitchen(variant, Props::Hour::Night)
                     : room(variant);
-  const bool outdoors = room == Garden || room == FrontYard || room == Park || room == Beach;
+  const bool outdoors =
+      room == Garden || room == FrontYard || room == Park || room == PondPark || room == Beach;
   if (!outdoors) return model;
   const Color check = RoomTheme(variant + 2).accent;
   return model.Add(Model().Add(Box({0, 0.012f, 0.7f}, {1.9f, 0.024f, 1.7f}, kWhite, 0.012f),
