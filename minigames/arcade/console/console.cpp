@@ -104,9 +104,9 @@ Model Body(Casing casing, Color color) {
 Model Room(Casing casing, int outing, int variant) {
   using RoomOf = Model (*)(int);
   static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, HairCorner};
-  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, Kitchen};
-  // Not the park with the lamp post, whose pole would stand on the car's roof like an aerial.
-  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, PondPark, LivingRoom};
+  // Not the park with the lamp post: from where she sits its pole rises out of the toy's top like an aerial.
+  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, PondPark, Beach, Kitchen};
+  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Garden, LivingRoom};
   const int place = (outing % kRoomVariants + kRoomVariants) % kRoomVariants;
   const RoomOf room = casing == Casing::Bunny ? kBunny[place]
                       : casing == Casing::Car ? kCar[place]
