@@ -25,6 +25,20 @@ Artwork GardenView() {
     <path d='M78 214v-30' stroke='#b98052' stroke-width='8'/><circle cx='78' cy='170' r='24' fill='#63c46a'/>)");
 }
 
+/// The same hills after dark: a moon, stars and the lit windows of a house across the garden.
+Artwork NightView() {
+  return Artwork(256, 256).Svg(R"(
+    <linearGradient id='sky' x2='0' y2='1'><stop stop-color='#3b3f8f'/><stop offset='1' stop-color='#8a7fd0'/></linearGradient>
+    <rect width='256' height='256' fill='url(#sky)'/>
+    <circle cx='180' cy='60' r='38' fill='#fff3c4' opacity='.25'/><circle cx='180' cy='60' r='24' fill='#fff1b8'/>
+    <circle cx='190' cy='52' r='20' fill='#4a4c9c'/>
+    <g fill='#fff6d0'><circle cx='40' cy='40' r='5'/><circle cx='96' cy='70' r='3.5'/><circle cx='124' cy='28' r='4'/>
+    <circle cx='228' cy='120' r='3.5'/><circle cx='60' cy='118' r='3'/><circle cx='150' cy='108' r='3'/></g>
+    <ellipse cx='200' cy='262' rx='150' ry='72' fill='#5f6fb0'/><ellipse cx='40' cy='276' rx='160' ry='74' fill='#4c5c9e'/>
+    <path d='M150 200v-34l26-22 26 22v34z' fill='#6a5fae'/><rect x='164' y='172' width='24' height='20' rx='4' fill='#ffd966'/>
+    <path d='M78 214v-30' stroke='#6b4f6a' stroke-width='8'/><circle cx='78' cy='170' r='24' fill='#3f7f78'/>)");
+}
+
 /// The right-hand curtain, gathered by a tie.
 Model Curtain(Vec2 window, Color color) {
   const float top = window.y / 2 + 0.09f;
@@ -54,12 +68,13 @@ Shape Pot(float radius, float height, Color color) {
 
 }  // namespace
 
-Model Window(Vec2 size, Color curtains) {
+Model Window(Vec2 size, Color curtains, Hour hour) {
   Model window(Frame(size, -0.02f, 0.04f, kWhite, 0.07f));
   window.Add(Box({0, 0, -0.02f}, {0.035f, size.y, 0.035f}, kWhite))
       .Add(Box({0, 0, -0.02f}, {size.x, 0.035f, 0.035f}, kWhite))
       .Add(Box({0, -size.y / 2 - 0.03f, -0.05f}, {size.x + 0.18f, 0.05f, 0.14f}, kWhite))
-      .Add(Box({0, 0, -0.004f}, {size, 0.008f}, kWhite, 0), Stretched(GardenView()), Finishes::kUnlit);
+      .Add(Box({0, 0, -0.004f}, {size, 0.008f}, kWhite, 0),
+           Stretched(hour == Hour::Night ? NightView() : GardenView()), Finishes::kUnlit);
   if (curtains.a == 0) return window;
   const Vec3 finial(size.x / 2 + 0.24f, size.y / 2 + 0.11f, -0.12f);
   const Model curtain = Curtain(size, curtains);

@@ -7,8 +7,11 @@
 // See furniture.h for units and origins.
 namespace Hometide::Art::Props {
 
+/// What a window looks out on.
+enum class Hour { Day, Night };
+
 /// Hangs. A view of sky and hills; curtains add 0.2 on each side, and `kClear` leaves them off.
-Model Window(Vec2 size = {0.9f, 1}, Color curtains = kPink);
+Model Window(Vec2 size = {0.9f, 1}, Color curtains = kPink, Hour hour = Hour::Day);
 /// Hangs; `width` wide and as high as the picture needs.
 Model PictureFrame(const Artwork& picture, float width = 0.4f, Color frame = kCream);
 /// The same with an emoji on a pale ground.

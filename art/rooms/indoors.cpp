@@ -104,7 +104,9 @@ Model RoomShell(const Print& wallpaper, const Print& flooring) {
 
 Model EmptyRoom(int variant) { return RoomShell(Wallpaper(variant, variant), Floorboards(variant)); }
 
-Model Kitchen(int variant) {
+Model Kitchen(int variant) { return Kitchen(variant, Hour::Day); }
+
+Model Kitchen(int variant, Hour hour) {
   const Theme& theme = RoomTheme(variant);
   Model room = RoomShell(Wallpaper(variant, 0), FloorTiles(theme.wall));
   AddDado(room, Tiled(Tiles(kCream, Lighter(theme.wall, 0.3f)), 0.32f), 1.2f);
@@ -119,7 +121,7 @@ Model Kitchen(int variant) {
       .Add(Mug(kYellow).Grounded(), counter + Vec3(0.52f, 0, -0.1f), kZero, 1.3f)
       .Add(CookingPot(theme.accent), stove + Vec3(-0.08f, 0, -0.08f), kZero, 1.15f)
       .Add(Teapot(kYellow).Grounded(), sideCounter, kZero, 1.3f)
-      .Add(Window({0.85f, 0.85f}, theme.accent), OnWall(0, 1.82f))
+      .Add(Window({0.85f, 0.85f}, theme.accent, hour), OnWall(0, 1.82f))
       .Add(WallCupboard({0.8f, 0.62f, 0.3f}, theme.furniture), OnWall(1.22f, 1.92f))
       .Add(Clock(theme.accent), OnWall(-1.1f, 2.05f))
       .Add(Bunting(3.6f, 0.32f), OnWall(0, 3.2f));

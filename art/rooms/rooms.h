@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/art.h"
+#include "art/props/decor.h"
 
 // Backdrops for games, as models: `Place("Room", Kitchen(level))`, moved and scaled at will. They are in
 // metres with the floor at y 0. Any `variant` will do; five of them differ.
@@ -35,6 +36,8 @@ Print KitchenWall(Color wall, int pattern);
 Print KitchenFloor(const Theme& theme, int pattern);
 
 Model Kitchen(int variant = 0);
+/// At night its window shows the dark garden.
+Model Kitchen(int variant, Props::Hour hour);
 Model ChildRoom(int variant = 0);
 Model Bathroom(int variant = 0);
 Model LivingRoom(int variant = 0);

@@ -20,14 +20,14 @@ double Percentile(std::vector<double> samples, size_t percent) {
   return samples.empty() ? 0 : samples[(samples.size() - 1) * percent / 100];
 }
 
-void Measure(const std::string& game, const Options& options) {
+void Measure(const std::string& game, int level, const Options& options) {
   // A level is created and first drawn behind the fade. What those frames take beyond ordinary ones is
   // loading.
   constexpr int kLoadingFrames = 5;
 
   ResetPeakMemory();
   Run run(options);
-  StartAtLevel(game, 0);
+  StartAtLevel(game, level);
   const Referee referee(run.hand, options.player, options.seed, game);
   run.Step(DrawAndFinish);
   double load = 0;
@@ -53,10 +53,11 @@ void Measure(const std::string& game, const Options& options) {
 
 }  // namespace
 
-int Bench(const std::string& game, const Options& options) {
+int Bench(const std::string& game, int level, const Options& options) {
   const ErrorCounter errors;
-  for (const PlayableGame& each : game.empty() ? PlayableGames() : std::vector{FindPlayableGame(game, 0)}) {
-    Measure(each.name, options);
+  for (const PlayableGame& each :
+       game.empty() ? PlayableGames() : std::vector{FindPlayableGame(game, level)}) {
+    Measure(each.name, level, options);
   }
   return errors.Count();
 }

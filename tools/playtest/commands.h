@@ -13,6 +13,6 @@ int Days(int count, const Options& options);
 /// Only the screens whose names begin with `prefix`.
 int Screens(const std::filesystem::path& folder, const std::string& prefix, const Options& options);
 /// Every game, if `game` is empty.
-int Bench(const std::string& game, const Options& options);
+int Bench(const std::string& game, int level, const Options& options);
 
 }  // namespace Hometide::Playtest

@@ -61,8 +61,10 @@ int Main(int argc, char** argv) {
       cli.add_subcommand("screens", "DIR [PREFIX]: write a picture of each screen that is not a level");
   screens->add_option("DIR", folder)->required();
   screens->add_option("PREFIX", name);
-  cli.add_subcommand("bench", "[NAME]: time level 0 of each game, drawing every frame")
-      ->add_option("NAME", name);
+  auto* bench =
+      cli.add_subcommand("bench", "[NAME [LEVEL]]: time a level (0) of each game, drawing every frame");
+  bench->add_option("NAME", name);
+  bench->add_option("LEVEL", number)->check(CLI::NonNegativeNumber);
 
   const auto usage = [&cli](const char* problem) {
     cli.clear();
@@ -75,7 +77,7 @@ int Main(int argc, char** argv) {
                        : *play    ? Play(name, number, options)
                        : *days    ? Days(number, options)
                        : *screens ? Screens(folder, name, options)
-                                  : Bench(name, options);
+                                  : Bench(name, number, options);
     return errors == 0 ? 0 : 1;
   } catch (const CLI::Success& help) {
     return cli.exit(help);

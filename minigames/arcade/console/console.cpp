@@ -104,14 +104,19 @@ Model Body(Casing casing, Color color) {
 Model Room(Casing casing, int outing, int variant) {
   using RoomOf = Model (*)(int);
   static constexpr RoomOf kBear[] = {ChildRoom, Garden, SnowyGarden, Kitchen, HairCorner};
-  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, Park, Beach, Kitchen};
-  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Park, LivingRoom};
+  // Not the park with the lamp post: from where she sits its pole rises out of the toy's top like an aerial.
+  static constexpr RoomOf kBunny[] = {LivingRoom, FrontYard, PondPark, Beach, Kitchen};
+  static constexpr RoomOf kCar[] = {Driveway, Beach, SnowyGarden, Garden, LivingRoom};
   const int place = (outing % kRoomVariants + kRoomVariants) % kRoomVariants;
   const RoomOf room = casing == Casing::Bunny ? kBunny[place]
                       : casing == Casing::Car ? kCar[place]
                                               : kBear[place];
-  Model model = room(variant);
-  const bool outdoors = room == Garden || room == FrontYard || room == Park || room == Beach;
+  // The last place is played at bedtime: a window there looks out on the dark garden.
+  Model model = room == static_cast<RoomOf>(Kitchen) && place == kRoomVariants - 1
+                    ? Kitchen(variant, Props::Hour::Night)
+                    : room(variant);
+  const bool outdoors =
+      room == Garden || room == FrontYard || room == Park || room == PondPark || room == Beach;
   if (!outdoors) return model;
   const Color check = RoomTheme(variant + 2).accent;
   return model.Add(Model().Add(Box({0, 0.012f, 0.7f}, {1.9f, 0.024f, 1.7f}, kWhite, 0.012f),

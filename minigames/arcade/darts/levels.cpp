@@ -17,6 +17,12 @@ BezierPath FigureOfEight(float width, float height) {
   return BezierPath::Smooth(points, true);
 }
 
+/// A point `radius` from the middle, `degrees` anticlockwise from the right.
+Vec2 Ring(float radius, float degrees) {
+  const float angle = degrees * kPi / 180;
+  return {std::cos(angle) * radius, std::sin(angle) * radius};
+}
+
 std::vector<Area> FlowerAreas() {
   std::vector<Area> areas;
   for (int i = 0; i < 6; ++i) {
@@ -86,10 +92,12 @@ const std::vector<Level>& Levels() {
        .bumper = kTeal,
        .dart = kOrange,
        .successScore = 120,
-       .areas = {{{0, 0}, 0.51f, 5, kGreen, {0, -0.44f}},
-                 {{0, 0}, 0.37f, 10, kViolet, {-0.178f, -0.254f}},
-                 {{0, 0}, 0.23f, 20, kYellow, {0.106f, -0.152f}},
-                 {{0, 0}, 0.115f, 40, kRed}},
+       // Four rings of even width, each number on a badge in the middle of its own ring, and the
+       // badges a third of a turn apart so that none touches another.
+       .areas = {{{0, 0}, 0.52f, 5, kGreen, Ring(0.435f, 150), 0.22f},
+                 {{0, 0}, 0.4f, 10, kViolet, Ring(0.335f, 30), 0.22f},
+                 {{0, 0}, 0.28f, 20, kYellow, Ring(0.22f, 270), 0.22f},
+                 {{0, 0}, 0.155f, 40, kRed}},
        .path = FigureOfEight(1.05f, 0.5f),
        .speed = 0.95f,
        .rotateSpeed = -35},

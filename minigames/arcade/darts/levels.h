@@ -14,6 +14,7 @@ struct Area {
   float score;
   Color color;
   Vec2 labelOffset{0};  ///< Of its number, from its centre.
+  float badge = 0.25f;  ///< Across the round badge of a number that is off the centre.
 };
 
 enum class BoardKind { Target, Flower, Bear, Planets, Wheel };

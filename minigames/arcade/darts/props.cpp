@@ -97,7 +97,7 @@ Model Board(const Level& level) {
                      .Circle({80, 80}, 76, Lerp(area.color, kInk, 0.45f))
                      .Circle({80, 80}, 66, kWhite)
                      .Text(score, {80, 82}, score.size() > 1 ? 78 : 96, Lerp(area.color, kInk, 0.55f)),
-                 place, 0.25f);
+                 place, area.badge);
     } else {
       board.Card(Artwork(160, 160).Text(score, {80, 80}, 92, kWhite, Lerp(area.color, kInk, 0.65f)), place,
                  0.24f);

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "minigames/arcade/common/level_kit.h"
 #include "minigames/arcade/darts/game_controller.h"
+#include "minigames/arcade/darts/levels.h"
 #include "minigames/kit/ball_launcher.h"
 #include "shell/game_master.h"
 #include "tests/game_support/game_test.h"
@@ -21,6 +22,28 @@ protected:
     }
   }
 };
+
+// A number off its area's centre sits on a round badge; one in the centre is printed on the felt. Every
+// number must stay readable: no badge on another badge, nor over a number in the middle of an area.
+TEST(DartBoardTest, NoBadgeCoversAnotherNumber) {
+  constexpr float kCentredNumber = 0.08f;  // half the width of a two-digit number printed on the felt
+  for (size_t level = 0; level < Levels().size(); ++level) {
+    const std::vector<Area>& areas = Levels()[level].areas;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      const Area& badge = areas[i];
+      if (badge.score == 0 || Length(badge.labelOffset) <= 0.1f) continue;
+      const Vec2 at = badge.center + badge.labelOffset;
+      for (size_t j = 0; j < areas.size(); ++j) {
+        const Area& other = areas[j];
+        if (j == i || other.score == 0) continue;
+        const bool hasBadge = Length(other.labelOffset) > 0.1f;
+        const float apart = Length(at - (other.center + other.labelOffset));
+        EXPECT_GT(apart, badge.badge / 2 + (hasBadge ? other.badge / 2 : kCentredNumber))
+            << "level " << level << ": the badge of " << badge.score << " covers " << other.score;
+      }
+    }
+  }
+}
 
 TEST(BallLauncherTest, ReachesTheTargetThroughTheApexOrSaysThatItCannot) {
   using MiniGame::BallLauncher::CalculateLaunchVelocity;
