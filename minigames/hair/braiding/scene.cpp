@@ -40,6 +40,8 @@ constexpr float kMovementZ = -1.9f;
 constexpr View kView{.lookAt = kHead + kDown * 0.45f, .width = 4.1f, .pitch = 10};
 /// What she glances at on the wall: the room is scaled about a floor point below her at the wall.
 constexpr Vec3 kWallFeatureAt{kWallFeature.x * kScale, kFloorY + kWallFeature.y* kScale, kWall - 0.2f};
+/// Where the mother holds up the hand mirror at the end.
+constexpr Vec3 kMirrorGlass = kHead + Vec3(1.45f, -2.4f, 0.9f);
 // The hand mirror draws only what can be seen in it.
 constexpr const char* kFaceLayer = "Face";
 constexpr const char* kBraidLayer = "Braid";
@@ -166,9 +168,10 @@ void AddHandMirror(GameManager& game) {
   constexpr float kHandRadius = 0.55f;
   constexpr float kHandleLength = 0.85f;
   const Vec3 eye = game.cameraReferencePosition->Position();
-  const Vec3 glass = kHead + Vec3(1.12f, -0.8f, 0.3f);
+  const Vec3 glass = kMirrorGlass;
   const Vec3 gripToGlass = kUp * (kHandRadius + kHandleLength * 0.65f);
-  const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0.25f, -1.3f, kRestZ));
+  // Held ahead of her, at her right: turned to it, she sees her face, and so does the player.
+  const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0.3f, -0.1f, 0.8f));
   game.mirrorHoldPosition =
       &NewObject("MirrorHoldPosition").SetPose(glass - rotation * gripToGlass, rotation);
   game.mirror = &NewObject("HandMirror").SetActive(false);
@@ -235,7 +238,7 @@ void BuildScene() {
   game.mommyHandsBowtiePosition = &NewObject("BowtiePosition", {1.8f, kFloorY - 0.6f, -3});
   // She brings the mirror up from lower down and nearer, turned a little toward the girl.
   game.mommyHandsMirrorPosition = &NewObject("MirrorPosition", {1.9f, kFloorY - 0.8f, -2.8f}, {0, -10, 0});
-  game.headLookAtPosition = &NewObject("HeadLookAt", kWallFeatureAt);
+  game.headLookAtPosition = &NewObject("HeadLookAt", kMirrorGlass);
   game.cameraReferencePosition = &NewObject("CameraReference")
                                       .SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}),
                                                camera.object().Rotation() * Euler({2.5f, 0, 0}));
