@@ -231,6 +231,7 @@ void BuildScene() {
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.stretchMultiplier = 0.3f;
   game.handlesFinalDistance = 0.56f;
+  if (level.targetScore) game.targetScore2Hairs = game.targetScore3Hairs = *level.targetScore;
   game.girl = &AddGirl(level);
   game.mommyHands = &AddHands();
   game.hairRestZone = &NewObject("HairRestZone", kForward * kRestZ);
