@@ -11,8 +11,8 @@ const std::vector<Level>& Levels() {
   using namespace Art;
   using namespace HairColors;
   using enum BowtieShape;
-  // Two strands twist before three plait, and the last day mixes its bows. The second twist and the last
-  // plait go further down before they count as done.
+  // Two strands twist before three plait, and the last day mixes its bows. The first plait is short,
+  // and the second twist and the last plait go further down before they count as done.
   static const std::vector<Level> kLevels{
       {.room = 3,
        .outfit = 2,
@@ -32,7 +32,8 @@ const std::vector<Level>& Levels() {
        .mainHair = kChestnut,
        .strands = {{Hex(0xFF7FA6), kYellow}, {Hex(0xFFC65C), kViolet}, {Hex(0x6CC8FF), kPink}},
        .bowtieVariants = {Bow},
-       .clip = Flower},
+       .clip = Flower,
+       .strandLength = 2.35f},
       {.room = 2,
        .outfit = 1,
        .mainHair = kRaven,
@@ -45,6 +46,7 @@ const std::vector<Level>& Levels() {
        .strands = {{Hex(0x6CC8FF), kOrange}, {Hex(0xFFD25E), kGreen}, {Hex(0xFF7FA6), kViolet}},
        .bowtieVariants = {Flower, Butterfly, Bow},
        .clip = Bow,
+       .strandLength = 2.85f,
        .targetScore = 15},
   };
   return kLevels;

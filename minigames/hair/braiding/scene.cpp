@@ -31,9 +31,8 @@ constexpr Vec3 kSeat = kHead + kDown * 2.44f;
 constexpr float kStoolHeight = 0.3f;  // m
 constexpr float kFloorY = kSeat.y - kStoolHeight * kScale;
 constexpr float kWall = 3.4f;
-constexpr float kStrandLength = 2.6f;
-/// With many more, strands that merely lie together would score as a braid.
-constexpr int kParticles = 44;
+/// Particles to a unit of strand. With many more, strands that merely lie together would score as a braid.
+constexpr float kParticlesPerUnit = 44 / 2.6f;
 constexpr int kRootParticles = 4;  // held by the clips
 constexpr float kRestZ = -1.1f;
 constexpr float kMovementZ = -1.9f;
@@ -105,12 +104,13 @@ void AddStrand(const Level& level, size_t index, const Girl& girl, RopeSolver& s
   const bool isPlait = level.strands.size() == 3;
   Object& head = girl.person->GetHead().object();
   const Vec3 root = head.TransformPoint(StrandRoots(level)[index]);
-  const Vec3 end{root.x * 2, root.y - kStrandLength, kRestZ};
+  const Vec3 end{root.x * 2, root.y - level.strandLength, kRestZ};
+  const int particles = static_cast<int>(std::lround(kParticlesPerUnit * level.strandLength));
 
   Object& object = NewObject("Strand").SetLayer(kBraidLayer).SetParent(&girl.handleRestZone->Child(0));
   Rope& rope = object.Add<Rope>(
       solver,
-      RopeBlueprint{.points = RopeBlueprint::Through({root, root + Vec3(0, -0.4f, -0.12f), end}, kParticles),
+      RopeBlueprint{.points = RopeBlueprint::Through({root, root + Vec3(0, -0.4f, -0.12f), end}, particles),
                     .radius = isPlait ? 0.105f : 0.125f,
                     .stretchCompliance = 0.0002f,
                     .bendCompliance = 0.0005f});
