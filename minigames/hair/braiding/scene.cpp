@@ -33,6 +33,8 @@ constexpr float kFloorY = kSeat.y - kStoolHeight * kScale;
 constexpr float kWall = 3.4f;
 /// Particles to a unit of strand. With many more, strands that merely lie together would score as a braid.
 constexpr float kParticlesPerUnit = 44 / 2.6f;
+/// A longer strand spaces them wider instead: every particle is vertex work on the drawing thread.
+constexpr int kMostParticles = 44;
 constexpr int kRootParticles = 4;  // held by the clips
 constexpr float kRestZ = -1.1f;
 constexpr float kMovementZ = -1.9f;
@@ -105,7 +107,8 @@ void AddStrand(const Level& level, size_t index, const Girl& girl, RopeSolver& s
   Object& head = girl.person->GetHead().object();
   const Vec3 root = head.TransformPoint(StrandRoots(level)[index]);
   const Vec3 end{root.x * 2, root.y - level.strandLength, kRestZ};
-  const int particles = static_cast<int>(std::lround(kParticlesPerUnit * level.strandLength));
+  const int particles =
+      std::min(kMostParticles, static_cast<int>(std::lround(kParticlesPerUnit * level.strandLength)));
 
   Object& object = NewObject("Strand").SetLayer(kBraidLayer).SetParent(&girl.handleRestZone->Child(0));
   Rope& rope = object.Add<Rope>(
