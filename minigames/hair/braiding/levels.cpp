@@ -12,7 +12,7 @@ const std::vector<Level>& Levels() {
   using namespace HairColors;
   using enum BowtieShape;
   // Two strands twist before three plait, and the last day mixes its bows. The first plait is short,
-  // and the second twist and the last plait go further down before they count as done.
+  // and the second twist and the last plait are longer and go further down before they count as done.
   static const std::vector<Level> kLevels{
       {.room = 3,
        .outfit = 2,
@@ -26,6 +26,7 @@ const std::vector<Level>& Levels() {
        .strands = {{Hex(0x8E7BF0), kYellow}, {Hex(0xFFE08A), kTeal}},
        .bowtieVariants = {Butterfly},
        .clip = Butterfly,
+       .strandLength = 2.85f,
        .targetScore = 11},
       {.room = 0,
        .outfit = 3,
