@@ -36,6 +36,8 @@ void AddOptions(CLI::App& cli, Options& options) {
       "--size", [&](const std::string& text) { options.size = ParseSize(text); },
       "The screen, WxH (540x960)");
   cli.add_option("--shots", options.shots, "Write pictures to this folder");
+  cli.add_option("--shot-every", options.shotInterval, "Game seconds between pictures (2)")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--data", options.data, "Use this data folder");
   cli.add_flag("--real-time", options.realTime, "Pace frames by the wall clock");
   cli.add_flag_callback("--verbose", [] { SetPrintedLogSeverity(LogSeverity::Info); }, "Print the whole log");

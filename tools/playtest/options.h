@@ -18,6 +18,7 @@ struct Options {
   float seconds = 180;
   Vec2i size{540, 960};
   std::filesystem::path shots;
+  float shotInterval = 2;  // seconds between pictures
   std::filesystem::path data;
   bool realTime = false;
 };

@@ -8,7 +8,6 @@ namespace Hometide::Playtest {
 namespace {
 
 constexpr float kFirstShot = 0.5f;  // Seconds into the level: just after the fade.
-constexpr float kShotInterval = 2;
 constexpr int kFramesToShowResult = 45;
 
 }  // namespace
@@ -33,7 +32,8 @@ int Play(const std::string& game, int level, const Options& options) {
     run.StepUntilLevel(referee);
 
     for (int shots = 0; referee.Outcome() == Result::None && referee.Seconds() < options.seconds;) {
-      const bool due = album && referee.Seconds() >= kFirstShot + kShotInterval * static_cast<float>(shots);
+      const bool due =
+          album && referee.Seconds() >= kFirstShot + options.shotInterval * static_cast<float>(shots);
       due ? run.Step([&] { album->Take(fmt::format("{:03}", shots++)); }) : run.Step();
     }
     result = referee.Outcome();

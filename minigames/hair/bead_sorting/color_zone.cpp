@@ -23,13 +23,21 @@ Vec3 ColorZone::GetRandomSpawnPosInside() const {
   return {std::cos(angle), 0, std::sin(angle)};
 }
 
+bool ColorZone::HoldsStrays() const {
+  return std::ranges::any_of(_strays, [](const Handle<Bead>& bead) { return bead && !bead->IsHeldByTube(); });
+}
+
 void ColorZone::HidePercentage() { percentageText->object().Parent()->SetActive(false); }
 
 void ColorZone::OnTriggerEnter(Collider& other) {
   Bead* bead = Bead::Of(other);
   if (!bead) return;
   if (!bead->IsHeldByTube()) bead->renderer->castShadows = true;
-  if (bead->ColorIndex != _colorIndex || bead->CorrectColorZoneTriggerCount++ > 0) return;
+  if (bead->ColorIndex != _colorIndex) {
+    _strays.emplace_back(bead);
+    return;
+  }
+  if (bead->CorrectColorZoneTriggerCount++ > 0) return;
   ++_matchingBeadCount;
   bead->SetInCorrectColorZone(true);
   if (Time::SinceSceneLoad() > kQuietSeconds) Haptics::Play(Haptic::LightImpact);
@@ -37,14 +45,23 @@ void ColorZone::OnTriggerEnter(Collider& other) {
 
 void ColorZone::OnTriggerExit(Collider& other) {
   Bead* bead = Bead::Of(other);
-  if (!bead || bead->ColorIndex != _colorIndex || !bead->IsInCorrectColorZone()) return;
+  if (!bead) return;
+  if (bead->ColorIndex != _colorIndex) {
+    if (const auto stray = std::ranges::find(_strays, Handle<Bead>(bead)); stray != _strays.end())
+      _strays.erase(stray);
+    return;
+  }
+  if (!bead->IsInCorrectColorZone()) return;
   if (--bead->CorrectColorZoneTriggerCount > 0) return;
   --_matchingBeadCount;
   bead->SetInCorrectColorZone(false);
 }
 
 Routine ColorZone::PercentageRoutine() {
-  for (;; co_await Wait(0.1f)) percentageText->text = fmt::format("{}%", Percentage());
+  for (;; co_await Wait(0.1f)) {
+    percentageText->text = fmt::format("{}%", Percentage());
+    if (strayBadge) strayBadge->SetActive(HoldsStrays());
+  }
 }
 
 }  // namespace Hometide::BeadSortingGame

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/label.h"
 #include "engine/physics/contact_handler.h"
 
 namespace Hometide::BeadSortingGame {
 
 /// A sector of the bowl, which counts the beads of its colour that lie in its triggers.
+class Bead;
+
 class ColorZone : public Component, public ContactHandler {
 public:
   static constexpr float kQuietSeconds = 2;  ///< No haptics while the beads first fall in.
 
   Handle<Label> percentageText;
+  /// Shown beside the share while beads of another colour lie in the sector, so that a full sector that
+  /// still holds strays does not look finished.
+  Handle<Object> strayBadge;
   float beadSpawnAngleMin = 0;  ///< Degrees from +x toward +z.
   float beadSpawnAngleMax = 0;
 
@@ -21,6 +28,9 @@ public:
   int Percentage() const;
 
   bool IsCompleted() const { return _matchingBeadCount >= _totalBeadCount; }
+
+  /// Whether a bead of another colour lies in it, not counting those that the tube carries over it.
+  bool HoldsStrays() const;
 
   /// A level direction from the bowl's middle into the sector.
   Vec3 GetRandomSpawnPosInside() const;
@@ -35,6 +45,7 @@ private:
   int _colorIndex = 0;
   int _totalBeadCount = 0;
   int _matchingBeadCount = 0;
+  std::vector<Handle<Bead>> _strays;  ///< Beads of other colours in its triggers.
 };
 
 }  // namespace Hometide::BeadSortingGame

@@ -89,6 +89,8 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
       Ui::AddPicture(label.SetLocalRotation(kView.Rotation()), "Pill", Ui::RoundedRect(55)).object();
   zone.percentageText = Ui::AddLabel(
       pill, "Text", "", {}, {.size = 74, .thicken = 0.02f, .outline = 0.035f, .outlineColor = Hex(0xA0A0A8)});
+  zone.strayBadge = &Ui::AddBadge(pill, "Strays", "close", {{124, 36}, Vec2(84)}, Hex(0xE8505B));
+  zone.strayBadge->SetActive(false);
   return zone;
 }
 

@@ -11,7 +11,8 @@ const std::vector<Level>& Levels() {
   using namespace Art;
   using namespace HairColors;
   using enum BowtieShape;
-  // Two strands twist before three plait, and the last day mixes its bows.
+  // Two strands twist before three plait, and the last day mixes its bows. The first plait is short,
+  // and the second twist and the last plait are longer and go further down before they count as done.
   static const std::vector<Level> kLevels{
       {.room = 3,
        .outfit = 2,
@@ -24,13 +25,16 @@ const std::vector<Level>& Levels() {
        .mainHair = kGinger,
        .strands = {{Hex(0x8E7BF0), kYellow}, {Hex(0xFFE08A), kTeal}},
        .bowtieVariants = {Butterfly},
-       .clip = Butterfly},
+       .clip = Butterfly,
+       .strandLength = 2.85f,
+       .targetScore = 11},
       {.room = 0,
        .outfit = 3,
        .mainHair = kChestnut,
        .strands = {{Hex(0xFF7FA6), kYellow}, {Hex(0xFFC65C), kViolet}, {Hex(0x6CC8FF), kPink}},
        .bowtieVariants = {Bow},
-       .clip = Flower},
+       .clip = Flower,
+       .strandLength = 2.35f},
       {.room = 2,
        .outfit = 1,
        .mainHair = kRaven,
@@ -42,7 +46,9 @@ const std::vector<Level>& Levels() {
        .mainHair = Hex(0xD9A6F2),
        .strands = {{Hex(0x6CC8FF), kOrange}, {Hex(0xFFD25E), kGreen}, {Hex(0xFF7FA6), kViolet}},
        .bowtieVariants = {Flower, Butterfly, Bow},
-       .clip = Bow},
+       .clip = Bow,
+       .strandLength = 2.85f,
+       .targetScore = 15},
   };
   return kLevels;
 }

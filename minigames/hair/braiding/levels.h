@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -20,6 +21,9 @@ struct Level {
   std::vector<Strand> strands;  ///< Two or three, from left to right.
   std::vector<BowtieShape> bowtieVariants;
   BowtieShape clip = BowtieShape::Flower;  ///< What she wears where the strands begin.
+  float strandLength = 2.6f;  ///< From where a strand leaves her head to its tie, in scene units.
+  /// The score to reach, when a longer braid than the strand count's usual one is wanted.
+  std::optional<int> targetScore;
 };
 
 const std::vector<Level>& Levels();

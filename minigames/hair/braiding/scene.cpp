@@ -31,15 +31,18 @@ constexpr Vec3 kSeat = kHead + kDown * 2.44f;
 constexpr float kStoolHeight = 0.3f;  // m
 constexpr float kFloorY = kSeat.y - kStoolHeight * kScale;
 constexpr float kWall = 3.4f;
-constexpr float kStrandLength = 2.6f;
-/// With many more, strands that merely lie together would score as a braid.
-constexpr int kParticles = 44;
+/// Particles to a unit of strand. With many more, strands that merely lie together would score as a braid.
+constexpr float kParticlesPerUnit = 44 / 2.6f;
+/// A longer strand spaces them wider instead: every particle is vertex work on the drawing thread.
+constexpr int kMostParticles = 44;
 constexpr int kRootParticles = 4;  // held by the clips
 constexpr float kRestZ = -1.1f;
 constexpr float kMovementZ = -1.9f;
 constexpr View kView{.lookAt = kHead + kDown * 0.45f, .width = 4.1f, .pitch = 10};
 /// What she glances at on the wall: the room is scaled about a floor point below her at the wall.
 constexpr Vec3 kWallFeatureAt{kWallFeature.x * kScale, kFloorY + kWallFeature.y* kScale, kWall - 0.2f};
+/// Where the mother holds up the hand mirror at the end.
+constexpr Vec3 kMirrorGlass = kHead + Vec3(1.45f, -2.4f, 0.9f);
 // The hand mirror draws only what can be seen in it.
 constexpr const char* kFaceLayer = "Face";
 constexpr const char* kBraidLayer = "Braid";
@@ -103,12 +106,14 @@ void AddStrand(const Level& level, size_t index, const Girl& girl, RopeSolver& s
   const bool isPlait = level.strands.size() == 3;
   Object& head = girl.person->GetHead().object();
   const Vec3 root = head.TransformPoint(StrandRoots(level)[index]);
-  const Vec3 end{root.x * 2, root.y - kStrandLength, kRestZ};
+  const Vec3 end{root.x * 2, root.y - level.strandLength, kRestZ};
+  const int particles =
+      std::min(kMostParticles, static_cast<int>(std::lround(kParticlesPerUnit * level.strandLength)));
 
   Object& object = NewObject("Strand").SetLayer(kBraidLayer).SetParent(&girl.handleRestZone->Child(0));
   Rope& rope = object.Add<Rope>(
       solver,
-      RopeBlueprint{.points = RopeBlueprint::Through({root, root + Vec3(0, -0.4f, -0.12f), end}, kParticles),
+      RopeBlueprint{.points = RopeBlueprint::Through({root, root + Vec3(0, -0.4f, -0.12f), end}, particles),
                     .radius = isPlait ? 0.105f : 0.125f,
                     .stretchCompliance = 0.0002f,
                     .bendCompliance = 0.0005f});
@@ -166,9 +171,10 @@ void AddHandMirror(GameManager& game) {
   constexpr float kHandRadius = 0.55f;
   constexpr float kHandleLength = 0.85f;
   const Vec3 eye = game.cameraReferencePosition->Position();
-  const Vec3 glass = kHead + Vec3(1.12f, -0.8f, 0.3f);
+  const Vec3 glass = kMirrorGlass;
   const Vec3 gripToGlass = kUp * (kHandRadius + kHandleLength * 0.65f);
-  const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0.25f, -1.3f, kRestZ));
+  // Held ahead of her, at her right: turned to it, she sees her face, and so does the player.
+  const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0.3f, -0.1f, 0.8f));
   game.mirrorHoldPosition =
       &NewObject("MirrorHoldPosition").SetPose(glass - rotation * gripToGlass, rotation);
   game.mirror = &NewObject("HandMirror").SetActive(false);
@@ -228,6 +234,7 @@ void BuildScene() {
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.stretchMultiplier = 0.3f;
   game.handlesFinalDistance = 0.56f;
+  if (level.targetScore) game.targetScore2Hairs = game.targetScore3Hairs = *level.targetScore;
   game.girl = &AddGirl(level);
   game.mommyHands = &AddHands();
   game.hairRestZone = &NewObject("HairRestZone", kForward * kRestZ);
@@ -235,7 +242,7 @@ void BuildScene() {
   game.mommyHandsBowtiePosition = &NewObject("BowtiePosition", {1.8f, kFloorY - 0.6f, -3});
   // She brings the mirror up from lower down and nearer, turned a little toward the girl.
   game.mommyHandsMirrorPosition = &NewObject("MirrorPosition", {1.9f, kFloorY - 0.8f, -2.8f}, {0, -10, 0});
-  game.headLookAtPosition = &NewObject("HeadLookAt", kWallFeatureAt);
+  game.headLookAtPosition = &NewObject("HeadLookAt", kMirrorGlass);
   game.cameraReferencePosition = &NewObject("CameraReference")
                                       .SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}),
                                                camera.object().Rotation() * Euler({2.5f, 0, 0}));

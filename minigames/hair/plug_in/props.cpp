@@ -1,5 +1,7 @@
 #include "minigames/hair/plug_in/props.h"
 
+#include <array>
+
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 
@@ -107,6 +109,28 @@ Model DeskCorner(int variant, float buntingHeight) {
       break;
   }
   return corner;
+}
+
+Model FloorToys(int variant, float spread) {
+  using namespace Props;
+  const Theme& theme = RoomTheme(variant);
+  Model toys;
+  const std::array<Color, 2> blocks{theme.accent, ToyColor(variant + 1)};
+  for (int i = 0; i < 2; ++i) {
+    toys.Add(ToyBlock(blocks[i], i == 0 ? "A" : "B").FittedTo(0.15f).Grounded(),
+             {-spread + 0.17f * static_cast<float>(i), 0, -0.03f * static_cast<float>(i)},
+             {0, 15.0f + 25 * static_cast<float>(i), 0});
+  }
+  if (variant % 2 == 0) {
+    toys.Add(Book(ToyColor(variant + 2), {0.04f, 0.26f, 0.19f}), {spread, 0.02f, 0}, {0, 70, 90});
+  } else {
+    for (int i = 0; i < 3; ++i) {
+      const float step = static_cast<float>(i);
+      toys.Add(Crayon(ToyColor(variant + i)), {spread - 0.06f + 0.07f * step, 0, 0.02f - 0.05f * step},
+               {0, 60.0f + 20 * step, 0}, 2.4f);
+    }
+  }
+  return toys;
 }
 
 }  // namespace Hometide::PlugIn

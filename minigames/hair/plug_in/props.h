@@ -24,6 +24,8 @@ Art::Model Rocker(Color color, Finish finish);
 /// The bunting hangs at `buntingHeight`; a tall screen sees more of the wall, and lowers it clear of the top
 /// bar.
 Art::Model DeskCorner(int variant, float buntingHeight = kBuntingHeight);
+/// Blocks at the left and a book or crayons at the right, `spread` from the middle, on the floor.
+Art::Model FloorToys(int variant, float spread);
 
 /// Adds a device, about 0.45 wide, to `stand`. Returns the inactive object that switches it on.
 Object& AddDevice(Object& stand, const Device& device);

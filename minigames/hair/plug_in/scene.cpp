@@ -168,6 +168,13 @@ void BuildScene() {
   // under the top bar onto the wall.
   const float taller = std::max(0.0f, Camera::kDesignAspect / camera.Aspect() - 1);
   Place("Room", DeskCorner(level.room, kBuntingHeight + 0.7f * (width - 1.86f) - 1.6f * taller));
+  // A taller screen shows more of the floor before the rug: a few toys lie there, wholly below the bottom
+  // edge of a 9:16 picture.
+  if (taller > 0.05f) {
+    const Ray ray = camera.ViewportPointToRay({0.5f, 0.045f});
+    const float z = ray.origin.z + ray.direction.z * (-ray.origin.y / ray.direction.y);
+    Place("FloorToys", FloorToys(level.room, 0.3f * width), {0, 0, z});
+  }
 
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.cameraGamePlay = PoseOf("GamePlayPose", play);

@@ -41,6 +41,36 @@ TEST_F(BeadSortingTest, ASectorCountsABeadOnceAndOnlyGivesUpOneThatItCounted) {
   EXPECT_LT(Length(stray->object().Position()), 1.1f);
 }
 
+TEST_F(BeadSortingTest, ASectorMarksBeadsOfAnotherColourUntilTheyLeaveOrTheTubeCarriesThem) {
+  StartLevel("BeadSorting", 0);
+  RunSeconds(2);
+  const auto beads = FindAll<Bead>();
+  Bead& bead = *beads.front();
+  // The other sector of the two.
+  ColorZone& zone = *GameManager::Instance->colorZones[1 - bead.ColorIndex];
+  auto& collider = bead.object().Require<Collider>();
+  const auto badgeShown = [&] {
+    RunSeconds(0.25f);
+    return zone.strayBadge->IsActive();
+  };
+  // Take out whatever strays the deal left there, then put this one in.
+  for (const auto& other : beads)
+    if (other->ColorIndex == bead.ColorIndex) zone.OnTriggerExit(other->object().Require<Collider>());
+  EXPECT_FALSE(zone.HoldsStrays());
+  const int counted = zone.MatchingBeadCount();
+
+  zone.OnTriggerEnter(collider);
+  EXPECT_TRUE(zone.HoldsStrays());
+  EXPECT_TRUE(badgeShown());
+  EXPECT_EQ(zone.MatchingBeadCount(), counted);  // the share counts only its own colour
+  bead.SetHeldByTube(true);
+  EXPECT_FALSE(zone.HoldsStrays());
+  bead.SetHeldByTube(false);
+  zone.OnTriggerExit(collider);
+  EXPECT_FALSE(zone.HoldsStrays());
+  EXPECT_FALSE(badgeShown());
+}
+
 /// Degrees round the colour wheel.
 float Hue(Color color) {
   const float high = std::max({color.r, color.g, color.b});
