@@ -66,7 +66,7 @@ void BuildWall(const Level& level) {
     case 4:  // Under the sea.
       put("Duck", Props::Duck(), -0.42f, -20, 1);
       put("Jar", Props::Jar(kBlue, kYellow), -0.16f, 0, 0.7f);
-      put("Plant", Props::Plant(theme.accent), 0.16f, 0, 0.4f);
+      put("Plant", Props::Plant(theme.accent), 0.16f, 0, 0.3f);
       put("Books", Props::BookStack(level.room), 0.44f, 8, 0.9f);
       break;
     default:  // Space.
