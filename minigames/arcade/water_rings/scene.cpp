@@ -193,6 +193,10 @@ void BuildScene(int index) {
   AddWaterSound();
 
   for (const Vec2 foot : level.hooks) AddHook(foot, level.shell);
+  for (const Vec3 rock : level.rocks) {
+    Object& object = Place("Rock", Rock(rock.z, Lighter(level.shell, .3f)), {rock.x, rock.y, 0});
+    object.Add<SphereCollider>(rock.z).friction = 0;
+  }
   AddForceToRings& button = AddButton(level.button);
   for (int i = 0; i < level.ringCount; ++i)
     button.ringsInfluencedByPushing.emplace_back(AddRing(i, index, level.shell));
