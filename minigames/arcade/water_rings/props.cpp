@@ -135,7 +135,8 @@ Model Rock(float radius, Color color) {
                                      "fill='#FF8A5B' stroke='#fff' stroke-width='5' stroke-linejoin='round'/>"
                                      "<g fill='#FFD9C2'><circle cx='50' cy='46' r='5'/><circle cx='38' "
                                      "cy='56' r='3'/><circle cx='62' cy='56' r='3'/></g>"),
-               {.05f * r, -.05f * r, -.95f * r}, 1.05f * r, {0, 0, 12});
+               {.05f * r, -.05f * r, -.95f * r}, 1.05f * r, {0, 0, 12})
+      .WithDetail(.6f);
 }
 
 Model Ring() { return Model(Torus(kZero, kRingRadius, kRingTube, kWhite), Finishes::kChina); }
