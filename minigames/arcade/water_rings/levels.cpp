@@ -10,7 +10,7 @@ const std::vector<Level>& Levels() {
   static const std::vector<Level> levels{
       // Two level hooks in open water.
       {Animal::Frog, kGreen, kRed, Hex(0x7FD8F7), {"🐠", "🐟", "🐢"}, 7, {{-0.95f, 1.7f}, {0.95f, 1.7f}}},
-      // A rock over the nozzle splits the throw between a high hook and a low one.
+      // A rock out of each side wall, one over the low hook and one under the high.
       {Animal::Bear,
        kOrange,
        kBlue,
@@ -18,8 +18,8 @@ const std::vector<Level>& Levels() {
        {"🐳", "🐡", "🐬"},
        6,
        {{-1.0f, 2.3f}, {0.9f, 1.5f}},
-       {{0.1f, 3.35f, 0.34f}}},
-      // Fewer rings, and two rocks in their way.
+       {{1.62f, 3.05f, 0.4f}, {-1.62f, 1.35f, 0.34f}}},
+      // Fewer rings, and a rock on each wall over both hooks.
       {Animal::Cat,
        kViolet,
        kYellow,
@@ -27,7 +27,7 @@ const std::vector<Level>& Levels() {
        {"🐙", "🦐", "🐠"},
        5,
        {{-1.1f, 1.8f}, {1.1f, 2.4f}},
-       {{-0.3f, 3.2f, 0.3f}, {0.55f, 1.15f, 0.26f}}},
+       {{-1.62f, 2.95f, 0.42f}, {1.62f, 3.55f, 0.34f}}},
       // One hook, under rocks grown out of both side walls.
       {Animal::Rabbit,
        kPink,
