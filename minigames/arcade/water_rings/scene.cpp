@@ -7,6 +7,7 @@
 #include "art/sounds.h"
 #include "art/ui/ui.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
 #include "minigames/arcade/water_rings/add_force_to_rings.h"
 #include "minigames/arcade/water_rings/background_sound.h"
 #include "minigames/arcade/water_rings/gravity.h"
@@ -196,6 +197,8 @@ void BuildScene(int index) {
   for (const Vec3 rock : level.rocks) {
     Object& object = Place("Rock", Rock(rock.z, Lighter(level.shell, .3f)), {rock.x, rock.y, 0});
     object.Add<SphereCollider>(rock.z).friction = 0;
+    // Against the painted back of the tank, which takes no shadows, its own would only cost drawing.
+    for (const auto& part : object.GetAllInChildren<Renderer>()) part->castShadows = false;
   }
   AddForceToRings& button = AddButton(level.button);
   for (int i = 0; i < level.ringCount; ++i)
