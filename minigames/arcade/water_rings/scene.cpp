@@ -169,7 +169,7 @@ LevelManagement& AddLevelManagement() {
   Object& area = Ui::AddSafeArea(Ui::AddCanvas("Rings"));
   for (int i = 0; i < LevelManagement::kRingsToWin; ++i) {
     level.checkmarks[i] =
-        Ui::AddPicture(area, "Checkmark", level.blueTorusSprite, {{132 * (i - 1), 615}, {120, 120}});
+        Ui::AddPicture(area, "Checkmark", level.blueTorusSprite, {{132 * (i - 1), 590}, {120, 120}});
   }
   return level;
 }
