@@ -32,7 +32,7 @@ Model Framed(const Artwork& picture, Color frame) {
 
 void BuildWall(const Level& level) {
   const Theme& theme = RoomTheme(level.room);
-  Place("Room", EmptyRoom(level.room), {0, -0.6f, -kWallZ});
+  Place("Room", EmptyRoom(level.room), {0, -0.08f, -kWallZ});
   NewObject("Backdrop", {0, 1.5f, 0.07f}).Add<BoxCollider>(Vec3(8, 8, 0.2f));
   for (const bool second : {false, true})
     Place("Picture", Framed(level.Picture(second), theme.accent), kPictureCenters[second]);
