@@ -52,7 +52,8 @@ Level Farm() {
           {Same("🌞", {630, 75}, 110), Same("🌳", {620, 215}, 150), Same("🐄", {400, 330}, 135),
            Same("🐑", {520, 290}, 75), Same("🌻", {40, 320}, 70), Same("🌷", {440, 440}, 55),
            Repainted(kDoor, kYellow, kNavy,
-                     "<circle cx='50' cy='40' r='17' fill='#BDE7FF' stroke='#fff' stroke-width='6'/>",
+                     "<circle cx='50' cy='42' r='25' fill='#BDE7FF' stroke='#fff' stroke-width='8'/>"
+                     "<circle cx='74' cy='66' r='7' fill='#FFCB52'/>",
                      {175, 243}, 100),
            Swapped("🐖", "🐓", {95, 410}, 115), Missing("🦆", {590, 395}, 95)}};
 }
@@ -124,7 +125,9 @@ Level Sea() {
            Same("🦀", {300, 435}, 70), Same("🐠", {260, 180}, 55), Same("🐚", {630, 445}, 55),
            Same("🦐", {505, 305}, 55),
            Repainted(kCoral, kPink, kOrange,
-                     "<path d='M50 48Q30 44 26 14' fill='none' stroke='#FF9A3D' stroke-width='14'/>",
+                     "<path d='M50 48Q30 44 26 14' fill='none' stroke='#FF9A3D' stroke-width='14'/>"
+                     "<path d='M62 50l7 14 15 2-11 10 3 15-14-7-14 7 3-15-11-10 15-2Z' fill='#FFCB52' "
+                     "stroke='#fff' stroke-width='4'/>",
                      {170, 385}, 115),
            Swapped("🐟", "🐠", {400, 75}, 80), Swapped("🐡", "🐟", {630, 190}, 80),
            Shrunk("🐢", {170, 245}, 100), Missing("🦑", {590, 70}, 80), Swapped("💎", "👑", {480, 420}, 80)}};
@@ -150,8 +153,8 @@ Level Space() {
       {Same("🚀", {350, 190}, 160), Same("🌍", {90, 90}, 120), Same("🤖", {350, 375}, 90),
        Same("🌟", {490, 50}, 50), Same("🌟", {50, 330}, 45), Same("🌕", {490, 290}, 60),
        Repainted(kPlanet, kOrange, kPink,
-                 "<circle cx='40' cy='42' r='7' fill='#fff' opacity='.7'/><circle cx='60' cy='60' r='5' "
-                 "fill='#fff' opacity='.7'/>",
+                 "<path d='M28 38Q50 31 72 38M23 55Q50 47 78 55' fill='none' stroke='#fff' stroke-width='6' "
+                 "opacity='.85'/><circle cx='86' cy='82' r='10' fill='#FFF6E8'/>",
                  {620, 85}, 130),
        Swapped("🌛", "🌜", {250, 70}, 95), Swapped("👽", "🐸", {140, 400}, 75), Missing("🌟", {490, 165}, 75),
        Shrunk("🛸", {630, 255}, 110), Swapped("🔭", "📡", {550, 400}, 85), Missing("🎈", {170, 245}, 70)}};

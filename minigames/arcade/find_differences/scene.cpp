@@ -32,7 +32,7 @@ Model Framed(const Artwork& picture, Color frame) {
 
 void BuildWall(const Level& level) {
   const Theme& theme = RoomTheme(level.room);
-  Place("Room", EmptyRoom(level.room), {0, -0.6f, -kWallZ});
+  Place("Room", EmptyRoom(level.room), {0, -0.08f, -kWallZ});
   NewObject("Backdrop", {0, 1.5f, 0.07f}).Add<BoxCollider>(Vec3(8, 8, 0.2f));
   for (const bool second : {false, true})
     Place("Picture", Framed(level.Picture(second), theme.accent), kPictureCenters[second]);
@@ -66,7 +66,7 @@ void BuildWall(const Level& level) {
     case 4:  // Under the sea.
       put("Duck", Props::Duck(), -0.42f, -20, 1);
       put("Jar", Props::Jar(kBlue, kYellow), -0.16f, 0, 0.7f);
-      put("Plant", Props::Plant(theme.accent), 0.16f, 0, 0.4f);
+      put("Plant", Props::Plant(theme.accent), 0.16f, 0, 0.3f);
       put("Books", Props::BookStack(level.room), 0.44f, 8, 0.9f);
       break;
     default:  // Space.

@@ -123,8 +123,11 @@ std::vector<Vec2> GrowBeard(Head& head, const Level& level, CorrectBeardModel& m
     const float lean =
         kept ? Clamp(position.x * 260, -1, 1) * (position.y > -0.56f && onFace.x < 0.4f ? 50 : -8)
              : random.Range(-32.0f, 32.0f);
+    // A kept lock on the middle line leans to neither side, and would hang over the lip like a tooth:
+    // it stays short.
+    const float keptSize = onFace.x < 0.02f && position.y > -0.56f ? 0.7f : 1.15f;
     object.SetLocalRotation(LookRotation(normal) * Euler(kept ? 0 : random.Range(-25.0f, 0.0f), 0, lean))
-        .SetLocalScale(kept ? 1.15f : random.Range(0.9f, 1.1f));
+        .SetLocalScale(kept ? keptSize : random.Range(0.9f, 1.1f));
     (kept ? combed : scruffy).AddPiece(object, Darker(kWhite, random.Range(0.0f, 0.1f)));
 
     if (!level.grown(onFace)) {

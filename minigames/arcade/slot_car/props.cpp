@@ -115,8 +115,8 @@ void AddPaddock(Vec3 floor, int level, int variant) {
   };
   switch (level % kRoomVariants) {
     case 0:  // The play corner's foam tiles, set out like a pit lane.
-      put(0, "Tyres", TyreStack(ToyColor(variant)), 0, 2.6f);
-      put(1, "Trophy", Trophy(), -20, 2.6f);
+      put(0, "Tyres", TyreStack(ToyColor(variant)), 0, 2.2f);
+      put(1, "Trophy", Trophy(), -20, 2);
       put(2, "Cones", Cones(), 0, 2.4f);
       spareCar(3, variant + 3, 35);
       break;
@@ -128,13 +128,13 @@ void AddPaddock(Vec3 floor, int level, int variant) {
       break;
     case 2:  // The garage's tiled floor: tyres, cones and a can of fuel.
       put(0, "Cones", Cones(), 20, 2.4f);
-      put(1, "Tyres", TyreStack(kInk), 0, 2.6f);
+      put(1, "Tyres", TyreStack(kInk), 0, 2.2f);
       put(2, "Jar", Props::Jar(kRed, kYellow), 0, 5);
       spareCar(3, variant + 4, 150);
       break;
     case 3:  // Her bedroom: the race runs past her rocket and her letter blocks.
       put(0, "Rocket", Props::Rocket(kBlue), -20, 3.8f);
-      put(1, "Trophy", Trophy(), 20, 2.6f);
+      put(1, "Trophy", Trophy(), 20, 2);
       put(2, "Blocks",
           Model()
               .Add(Props::ToyBlock(kGreen, "G").Grounded(), {-0.06f, 0, 0.02f}, {0, 15, 0})
@@ -143,8 +143,8 @@ void AddPaddock(Vec3 floor, int level, int variant) {
       put(3, "Cones", Cones(), 0, 2.4f);
       break;
     default:  // The final, on the foam mat: the cup waits between the flags.
-      put(0, "Tyres", TyreStack(kRed), 0, 2.6f);
-      put(1, "Trophy", Trophy(), -20, 3);
+      put(0, "Tyres", TyreStack(kRed), 0, 2.2f);
+      put(1, "Trophy", Trophy(), -20, 2.2f);
       put(2, "Flag", FlagStand(), 25, 1.6f);
       spareCar(3, variant + 1, 60);
   }

@@ -120,6 +120,25 @@ Model HookPeg(Color color) {
       .Add(Pipe({kDown * .05f, kDown * .26f, {0, -.26f, kTank.z / 2}}, .07f, color, .12f));
 }
 
+Model Rock(float radius, Color color) {
+  const float r = radius;
+  const Color spots = Lighter(color, .55f);
+  return Model(Finishes::kMatte)
+      .Add(Sphere(kZero, r, color)
+               .Add(Sphere({.5f * r, .32f * r, .15f * r}, .55f * r, color), .2f * r)
+               .Add(Sphere({-.48f * r, -.3f * r, .1f * r}, .5f * r, color), .2f * r)
+               .Paint(Sphere({-.3f * r, .45f * r, -.8f * r}, .2f * r, spots))
+               .Paint(Sphere({.35f * r, -.2f * r, -.85f * r}, .16f * r, spots))
+               .Paint(Sphere({.05f * r, .1f * r, -.95f * r}, .12f * r, spots)))
+      .Add(Pipe({{0, 0, .5f * r}, {0, 0, kTank.z / 2}}, .07f, Darker(color, .15f)))
+      .Sticker(Artwork(100, 100).Svg("<path d='M50 6l12 28 30 3-23 20 7 30-26-16-26 16 7-30-23-20 30-3Z' "
+                                     "fill='#FF8A5B' stroke='#fff' stroke-width='5' stroke-linejoin='round'/>"
+                                     "<g fill='#FFD9C2'><circle cx='50' cy='46' r='5'/><circle cx='38' "
+                                     "cy='56' r='3'/><circle cx='62' cy='56' r='3'/></g>"),
+               {.05f * r, -.05f * r, -.95f * r}, 1.05f * r, {0, 0, 12})
+      .WithDetail(.6f);
+}
+
 Model Ring() { return Model(Torus(kZero, kRingRadius, kRingTube, kWhite), Finishes::kChina); }
 
 Artwork RingIcon(Color color, bool ticked) {

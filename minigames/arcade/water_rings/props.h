@@ -24,6 +24,8 @@ Art::Model ToyFace(bool delighted);
 Art::Model PushButton(Color color);
 /// Its origin is at its foot.
 Art::Model HookPeg(Color color);
+/// A sea rock about its middle, held to the back of the tank by a stalk.
+Art::Model Rock(float radius, Color color);
 /// White, to be tinted.
 Art::Model Ring();
 Art::Artwork RingIcon(Color color, bool ticked);

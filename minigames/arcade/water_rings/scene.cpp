@@ -7,6 +7,7 @@
 #include "art/sounds.h"
 #include "art/ui/ui.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
 #include "minigames/arcade/water_rings/add_force_to_rings.h"
 #include "minigames/arcade/water_rings/background_sound.h"
 #include "minigames/arcade/water_rings/gravity.h"
@@ -168,7 +169,7 @@ LevelManagement& AddLevelManagement() {
   Object& area = Ui::AddSafeArea(Ui::AddCanvas("Rings"));
   for (int i = 0; i < LevelManagement::kRingsToWin; ++i) {
     level.checkmarks[i] =
-        Ui::AddPicture(area, "Checkmark", level.blueTorusSprite, {{132 * (i - 1), 615}, {120, 120}});
+        Ui::AddPicture(area, "Checkmark", level.blueTorusSprite, {{132 * (i - 1), 590}, {120, 120}});
   }
   return level;
 }
@@ -193,6 +194,12 @@ void BuildScene(int index) {
   AddWaterSound();
 
   for (const Vec2 foot : level.hooks) AddHook(foot, level.shell);
+  for (const Vec3 rock : level.rocks) {
+    Object& object = Place("Rock", Rock(rock.z, Lighter(level.shell, .3f)), {rock.x, rock.y, 0});
+    object.Add<SphereCollider>(rock.z).friction = 0;
+    // Against the painted back of the tank, which takes no shadows, its own would only cost drawing.
+    for (const auto& part : object.GetAllInChildren<Renderer>()) part->castShadows = false;
+  }
   AddForceToRings& button = AddButton(level.button);
   for (int i = 0; i < level.ringCount; ++i)
     button.ringsInfluencedByPushing.emplace_back(AddRing(i, index, level.shell));

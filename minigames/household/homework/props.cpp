@@ -70,21 +70,22 @@ Model Desk(int variant, bool isMath) {
   Model desk =
       Model().Add(Box({0, kDeskFarEdge - kLength / 2, kTop + 0.025f}, {2, kLength, 0.05f}, kWhite, 0.02f),
                   top, Finishes::kFloor);
-  desk.Add(Lying(Props::Pencil(theme.accent), 82, 2.2f), {-0.2f, -0.7f, kTop})
-      .Add(Lying(Props::Eraser(), -15, 2.2f), {0.2f, -0.71f, kTop});
+  desk.Add(Lying(Props::Pencil(theme.accent), 82, 2.2f), {-0.2f, -0.7f, kTop});
   if (isMath) {
     // The cloth is the blotter: the page lies straight on it.
     // Counting blocks for the level's sums.
     constexpr std::array<std::array<const char*, 3>, 5> kBlocks{
         {{"1", "2", "3"}, {"4", "5", "6"}, {"+", "=", "7"}, {"−", "8", "9"}, {"×", "÷", "0"}}};
     const auto& blocks = kBlocks[variant % kBlocks.size()];
-    desk.Add(Lying(Abacus(), 8, 1.05f), {0.44f, -0.7f, kTop})
+    // The abacus lies whole between the page's foot and the screen's lower edge, clear of the page.
+    desk.Add(Lying(Props::Eraser(), -15, 2.2f), {0.07f, -0.72f, kTop})
+        .Add(Lying(Abacus(), -6, 0.55f), {0.36f, -0.69f, kTop})
         .Add(Lying(Props::ToyBlock(kYellow, blocks[0]), 20, 0.9f), {-0.56f, 0.64f, kTop})
         .Add(Lying(Props::ToyBlock(kPink, blocks[1]), -10, 0.9f), {-0.43f, 0.66f, kTop})
         .Add(Lying(Props::ToyBlock(kBlue, blocks[2]), 12, 0.9f), {0.5f, 0.65f, kTop});
     return desk;
   }
-  return desk
+  return desk.Add(Lying(Props::Eraser(), -15, 2.2f), {0.2f, -0.71f, kTop})
       .Add(Extrude({0, -0.01f, kTop}, RoundedRectOutline(kPaperSize + Vec2(0.09f, 0.1f), 0.06f), 0.02f,
                    kWhite),
            Tiled(Dots(blotter, Lighter(blotter, 0.4f)), 0.16f, Mapping::Front), Finishes::kFloor)

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -5,6 +7,7 @@
 #include "minigames/arcade/water_rings/background_sound.h"
 #include "minigames/arcade/water_rings/hook.h"
 #include "minigames/arcade/water_rings/level_management.h"
+#include "minigames/arcade/water_rings/levels.h"
 #include "minigames/arcade/water_rings/props.h"
 #include "minigames/arcade/water_rings/ring.h"
 #include "tests/game_support/game_test.h"
@@ -92,6 +95,31 @@ TEST_F(WaterRingsTest, RingsPushedHardStayInTheWindowOfTheCase) {
     }
   }
   EXPECT_GT(highest, kPanelUnderside - 0.6f) << "The jets must drive the rings up to the top.";
+}
+
+TEST_F(WaterRingsTest, NoRockKeepsARingOutOfPlay) {
+  // A ring let go over a rock, as near its crown as the walls allow, slides off by itself. A free-standing
+  // rock would keep it sitting round its crown like a hat.
+  constexpr float kNearestWall = kTank.x / 2 - 0.2f - kRingRadius - kRingTube;
+  int rocks = 0;
+  for (size_t index = 0; index < Levels().size(); ++index) {
+    Scenes::Load(fmt::format("WaterRings{}", index));
+    RunSeconds(0.2f);
+    for (const Vec3 rock : Levels()[index].rocks) {
+      ++rocks;
+      for (const float aside : {0.0f, 0.15f, -0.15f}) {
+        const float x = Clamp(rock.x + aside, -kNearestWall, kNearestWall);
+        const Vec3 over(x, rock.y + rock.z + kRingTube + 0.05f, 0);
+        RigidBody& ring = *FindAll<AddForceToRings>()[0]->ringsInfluencedByPushing[0];
+        ring.object().SetPosition(over).SetRotation(kNoRotation);
+        ring.velocity = ring.angularVelocity = kZero;
+        RunSeconds(2.5f);
+        EXPECT_LT(ring.object().Position().y, rock.y - 0.3f)
+            << "level " << index << ", rock at " << rock.x << ", " << rock.y << ", let go at " << x;
+      }
+    }
+  }
+  EXPECT_GT(rocks, 0);
 }
 
 TEST_F(WaterRingsTest, TheWaterIsHeardButNotFeltInLaterGames) {
