@@ -30,6 +30,7 @@ constexpr Vec3 kHeadCenter{0, kHeadY, 0};
 constexpr float kContentSmile = 60;  // Of a full smile, while she is being styled.
 constexpr float kTossSwings = 3;
 constexpr float kTossSeconds = 1.8f;
+constexpr float kLockThickness = 0.012f;  // Metres a lying lock keeps clear of an edge.
 
 void AddGirl(Salon& salon, int variant, Color hairColor) {
   Place("Stool", SalonStool(kButter));
@@ -92,19 +93,62 @@ Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide, float roomY
   return salon;
 }
 
-float Salon::GroundBelow(const Bounds& box) {
+void RestingPlace::Place(Vec2 point, Vec2& at, Vec2& along, float& halfLength) const {
+  if (ring) {
+    const Vec2 offset = point - center;
+    const float distance = Length(offset);
+    const Vec2 out = distance > 1e-4f ? offset / distance : Vec2(0, -1);
+    const float outer = radii.y - kLockThickness;
+    const float radius = Clamp(distance, std::min(radii.x + kLockThickness, outer), outer);
+    // Along the band, as a chord whose ends stay on it.
+    along = {-out.y, out.x};
+    halfLength = std::min(halfLength, std::sqrt(std::max(outer * outer - radius * radius, 0.0f)));
+    at = center + out * radius;
+    return;
+  }
+  along = reach.x >= reach.y ? Vec2(1, 0) : Vec2(0, 1);
+  const Vec2 across(along.y, along.x);
+  halfLength = std::min(halfLength, std::max(Dot(reach, along) - kLockThickness, 0.0f));
+  const Vec2 room = reach - along * halfLength - across * kLockThickness;
+  at = glm::clamp(point, center - glm::max(room, 0.0f), center + glm::max(room, 0.0f));
+}
+
+Vec2 RestingPlace::Keep(Vec2 low, Vec2 high) const {
+  if (ring) {
+    const Vec2 nearest = glm::clamp(center, low, high);
+    const Vec2 offset = (low + high) / 2.0f - center;
+    const float distance = Length(nearest - center);
+    if (distance >= radii.x) return Vec2(0);
+    const Vec2 out = Length(offset) > 1e-4f ? Normalized(offset) : Vec2(0, -1);
+    return out * (radii.x - distance);
+  }
+  const Vec2 shift = glm::max(center - reach - low, 0.0f) + glm::min(center + reach - high, 0.0f);
+  const Vec2 larger = glm::greaterThan(high - low, 2.0f * reach);
+  return glm::mix(shift, center - (low + high) / 2.0f, larger);
+}
+
+RestingPlace Salon::SurfaceBelow(const Bounds& box) {
   constexpr Vec2 kSeatCenter{0, -0.02f};
   constexpr float kSeatRadius = 0.21f;
+  // Behind her, where the seat is free, and all within its round edge.
+  constexpr Vec2 kSeatBackCenter{0, -0.13f};
+  constexpr Vec2 kSeatBackReach{0.13f, 0.05f};
   constexpr Vec2 kLapMin{-0.15f, 0.02f};  // x and z: from the front of her tummy
   constexpr Vec2 kLapMax{0.15f, 0.34f};
   constexpr float kLapHeight = 0.12f;  // Above the seat.
+  // Out from under the seat.
+  constexpr Vec2 kFloorBand{0.3f, 2.5f};
   const Vec2 low(box.min.x, box.min.z);
   const Vec2 high(box.max.x, box.max.z);
   if (glm::all(glm::lessThan(low, kLapMax)) && glm::all(glm::greaterThan(high, kLapMin))) {
-    return kSeatHeight + kLapHeight;
+    return {.height = kSeatHeight + kLapHeight,
+            .center = (kLapMin + kLapMax) / 2.0f,
+            .reach = (kLapMax - kLapMin) / 2.0f};
   }
-  if (Length(glm::clamp(kSeatCenter, low, high) - kSeatCenter) < kSeatRadius) return kSeatHeight + 0.005f;
-  return 0.005f;
+  if (Length(glm::clamp(kSeatCenter, low, high) - kSeatCenter) < kSeatRadius) {
+    return {.height = kSeatHeight + 0.005f, .center = kSeatBackCenter, .reach = kSeatBackReach};
+  }
+  return {.height = 0.005f, .center = kSeatCenter, .ring = true, .radii = kFloorBand};
 }
 
 void Salon::TintScalp(Color hairColor, float share) const {

@@ -75,7 +75,7 @@ void BuildScene() {
   const LevelData& level = Levels()[index];
   auto& game = BuildCommon<GameManager>(index, kDown * kStrandOvercut);
   game.simulation = AddStrandHair(*game.salon, level.haircut, level.hairColor, kPointsPerStrand);
-  game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f, &Salon::GroundBelow);
+  game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f, &Salon::SurfaceBelow);
   game.cutHairMaterial = MeshHairMaterial(level.hairColor);
   Art::Head& head = game.salon->girl->GetHead();
   head.blinks = false;
@@ -88,7 +88,7 @@ void BuildFallbackScene() {
   auto& game = BuildCommon<AndroidHairCutting::GameManager>(index, kForward * 0.09f);
   game.scissorsSpeed.y = 0;  // The pieces part at one height only.
   game.hairs = AddPrecutHair(*game.salon->head, Levels()[index]);
-  game.fallingHair = game.object().Add<FallingHair>(-1.0f, 3.0f, &Salon::GroundBelow);
+  game.fallingHair = game.object().Add<FallingHair>(-1.0f, 3.0f, &Salon::SurfaceBelow);
 }
 
 }  // namespace Hometide::HairCuttingGame
