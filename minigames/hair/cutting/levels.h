@@ -24,6 +24,9 @@ struct LevelData {
   bool startFromOppositeSide = false;
   CutLine line;
   float scissorsSpeed = 0.16f;  ///< Metres a second at most: a line with more turns is taken slower.
+  /// Where the camera stands from the scissors: metres behind them along the path, above them and out
+  /// from the head. Each level sees the cut from its own place.
+  Vec3 cameraOffset{0, 0, 1.85f};
 };
 
 const std::vector<LevelData>& Levels();

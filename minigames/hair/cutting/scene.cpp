@@ -39,6 +39,9 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   driver.salon = salon;
   driver.scissorsBezierWalker = walker;
   driver.scissorsMaxSpeed = level.scissorsSpeed;
+  driver.cameraTrail = level.cameraOffset.x;
+  driver.cameraRise = level.cameraOffset.y;
+  driver.cameraDistance = level.cameraOffset.z;
   driver.scissorsCutZone = blades.AddChild("Cut Zone", cutZone);
   driver.scissorsAnim = AddScissors(blades, level.scissorsColor);
   driver.scissorsAnim->object().SetLocalEuler({0, level.startFromOppositeSide ? 165 : 15, 0});
