@@ -97,13 +97,22 @@ void RestingPlace::Place(Vec2 point, Vec2& at, Vec2& along, float& halfLength) c
   if (ring) {
     const Vec2 offset = point - center;
     const float distance = Length(offset);
-    const Vec2 out = distance > 1e-4f ? offset / distance : Vec2(0, -1);
+    Vec2 out = distance > 1e-4f ? offset / distance : Vec2(0, -1);
     const float outer = radii.y - kLockThickness;
     const float radius = Clamp(distance, std::min(radii.x + kLockThickness, outer), outer);
-    // Along the band, as a chord whose ends stay on it.
+    // Round the band to behind its front.
+    const float front = (frontmost - kLockThickness - center.y) / radius;
+    if (out.y > front)
+      out = Vec2(out.x < 0 ? -1 : 1, 0) * std::sqrt(std::max(1 - front * front, 0.0f)) +
+            Vec2(0, std::max(front, -1.0f));
+    // Along the band, as a chord whose ends stay on it, and behind its front.
     along = {-out.y, out.x};
-    halfLength = std::min(halfLength, std::sqrt(std::max(outer * outer - radius * radius, 0.0f)));
     at = center + out * radius;
+    halfLength = std::min(halfLength, std::sqrt(std::max(outer * outer - radius * radius, 0.0f)));
+    if (std::abs(along.y) > 1e-3f) {
+      halfLength =
+          std::min(halfLength, std::max(frontmost - kLockThickness - at.y, 0.0f) / std::abs(along.y));
+    }
     return;
   }
   along = reach.x >= reach.y ? Vec2(1, 0) : Vec2(0, 1);
@@ -118,9 +127,10 @@ Vec2 RestingPlace::Keep(Vec2 low, Vec2 high) const {
     const Vec2 nearest = glm::clamp(center, low, high);
     const Vec2 offset = (low + high) / 2.0f - center;
     const float distance = Length(nearest - center);
-    if (distance >= radii.x) return Vec2(0);
+    const Vec2 back(0, std::min(frontmost - high.y, 0.0f));
+    if (distance >= radii.x) return back;
     const Vec2 out = Length(offset) > 1e-4f ? Normalized(offset) : Vec2(0, -1);
-    return out * (radii.x - distance);
+    return out * (radii.x - distance) + back;
   }
   const Vec2 shift = glm::max(center - reach - low, 0.0f) + glm::min(center + reach - high, 0.0f);
   const Vec2 larger = glm::greaterThan(high - low, 2.0f * reach);
@@ -129,10 +139,10 @@ Vec2 RestingPlace::Keep(Vec2 low, Vec2 high) const {
 
 RestingPlace Salon::SurfaceBelow(const Bounds& box) {
   constexpr Vec2 kSeatCenter{0, -0.02f};
-  constexpr float kSeatRadius = 0.21f;
-  // Behind her, where the seat is free, and all within its round edge.
-  constexpr Vec2 kSeatBackCenter{0, -0.13f};
-  constexpr Vec2 kSeatBackReach{0.13f, 0.05f};
+  // A lock that comes down by the rim is caught by it.
+  constexpr float kSeatCatch = 0.26f;
+  // Round her, behind and beside her, and behind her lap: the middle of the seat is hers.
+  constexpr Vec2 kSeatBand{0.15f, 0.2f};
   constexpr Vec2 kLapMin{-0.15f, 0.02f};  // x and z: from the front of her tummy
   constexpr Vec2 kLapMax{0.15f, 0.34f};
   constexpr float kLapHeight = 0.12f;  // Above the seat.
@@ -145,8 +155,12 @@ RestingPlace Salon::SurfaceBelow(const Bounds& box) {
             .center = (kLapMin + kLapMax) / 2.0f,
             .reach = (kLapMax - kLapMin) / 2.0f};
   }
-  if (Length(glm::clamp(kSeatCenter, low, high) - kSeatCenter) < kSeatRadius) {
-    return {.height = kSeatHeight + 0.005f, .center = kSeatBackCenter, .reach = kSeatBackReach};
+  if (Length(glm::clamp(kSeatCenter, low, high) - kSeatCenter) < kSeatCatch) {
+    return {.height = kSeatHeight + 0.005f,
+            .center = kSeatCenter,
+            .ring = true,
+            .radii = kSeatBand,
+            .frontmost = kLapMin.y - 0.01f};
   }
   return {.height = 0.005f, .center = kSeatCenter, .ring = true, .radii = kFloorBand};
 }

@@ -13,7 +13,8 @@ struct RestingPlace {
   Vec2 center{0};
   Vec2 reach{100};
   bool ring = false;
-  Vec2 radii{0, 100};  ///< With `ring`: clear of what stands in the middle, and within the edge.
+  Vec2 radii{0, 100};     ///< With `ring`: clear of what stands in the middle, and within the edge.
+  float frontmost = 100;  ///< With `ring`: the largest z that a lock lies at.
 
   /// Where on it a lock that lands at `point` lies, and along which way; `halfLength` is cut down to what
   /// fits.

@@ -68,7 +68,7 @@ void FallingHair::Land(Falling& falling) const {
   const Quat lies = LookRotation(Cross(down, kUp), kUp);
   falling.lying = lies * Inverse(hung) * falling.cutRotation;
   // A lock longer than the room it has curls up to fit.
-  falling.lyingScale = falling.scale * Vec3(1, std::clamp(halfLength / fullHalf, 0.35f, 1.0f), 1);
+  falling.lyingScale = falling.scale * Vec3(1, std::clamp(halfLength / fullHalf, 0.2f, 1.0f), 1);
 }
 
 void FallingHair::Settle(Falling& falling) const {
