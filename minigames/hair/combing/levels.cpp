@@ -34,7 +34,8 @@ const std::vector<LevelData>& Levels() {
        250,
        0.16f,
        {0.15f, 0.75f, 1.6f},
-       0.98f},
+       0.98f,
+       Hair::LapToy::Teddy},
       {kHoney,
        {.drop = 0.5f, .wave = 0.009f, .waveLength = 0.26f, .fringe = false},
        0.22f,
@@ -52,7 +53,8 @@ const std::vector<LevelData>& Levels() {
        262,
        0.13f,
        {0.65f, 0.45f, 2.05f},
-       0.9f},
+       0.9f,
+       Hair::LapToy::Duck},
       {Hex(0x9A7BE8),
        {.drop = 0.54f, .wave = 0.007f, .flick = 0.03f},
        0.3f,
@@ -61,7 +63,8 @@ const std::vector<LevelData>& Levels() {
        265,
        0.12f,
        {-0.1f, 0.55f, 1.45f},
-       0.95f},
+       0.95f,
+       Hair::LapToy::Ball},
   };
   return levels;
 }

@@ -25,6 +25,7 @@ Driver& BuildCommon(int index) {
   constexpr float kRoomYaws[] = {0, 270, 90, 180, 270};
   Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide,
                               kRoomYaws[index % std::size(kRoomYaws)]);
+  salon.HoldInLap(level.toy);
   ToolWalker& walker =
       ToolWalker::AddToScene("Comb", level.pathHeight, 0, level.startFromOppositeSide, {}, level.Arc());
   Driver& driver = NewObject("HairCombing").Add<Driver>();

@@ -1,6 +1,9 @@
 #include "minigames/hair/common/salon.h"
 
+#include <tuple>
+
 #include "art/effects.h"
+#include "art/props/toys.h"
 #include "art/rooms/rooms.h"
 #include "engine/core/time.h"
 #include "engine/input/haptics.h"
@@ -163,6 +166,25 @@ RestingPlace Salon::SurfaceBelow(const Bounds& box) {
             .frontmost = kLapMin.y - 0.01f};
   }
   return {.height = 0.005f, .center = kSeatCenter, .ring = true, .radii = kFloorBand};
+}
+
+void Salon::HoldInLap(LapToy toy) {
+  if (toy == LapToy::None) return;
+  constexpr Vec3 kOnLap{0, kSeatHeight + 0.12f, 0.17f};
+  constexpr float kGripY = 0.07f;
+  const auto [model, scale, gripX] = [&] {
+    switch (toy) {
+      case LapToy::Teddy: return std::tuple{Props::Teddy(kOak, ToyColor(3)), 0.5f, 0.08f};
+      case LapToy::Duck: return std::tuple{Props::Duck(), 1.1f, 0.07f};
+      default: return std::tuple{Props::Ball(kMint), 0.6f, 0.075f};
+    }
+  }();
+  Object& held = Place("Toy", model, kOnLap, {0, toy == LapToy::Duck ? 90.0f : 0.0f, 0}, scale);
+  for (const Side side : {Side::Left, Side::Right}) {
+    Object& grip = NewObject("Grip", kOnLap + Vec3(SignOf(side) * gripX, kGripY, 0));
+    grip.SetParent(&held);
+    girl->Reach(side, grip, 1);
+  }
 }
 
 void Salon::TintScalp(Color hairColor, float share) const {

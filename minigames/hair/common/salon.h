@@ -24,6 +24,9 @@ struct RestingPlace {
   Vec2 Keep(Vec2 low, Vec2 high) const;
 };
 
+/// What she may hold while she is styled.
+enum class LapToy { None, Teddy, Duck, Ball };
+
 /// What the hair games share: the girl on her stool at the origin, facing +z, the room round her, a camera
 /// that carries its light, and the mirror that shows her the result.
 class Salon : public Component {
@@ -46,6 +49,9 @@ public:
 
   /// Its height.
   static float GroundBelow(const Bounds& box) { return SurfaceBelow(box).height; }
+
+  /// She holds a toy on her lap in both hands, or nothing.
+  void HoldInLap(LapToy toy);
 
   /// Moves the scalp a share of the way to the shade that lies under hair of this colour.
   void TintScalp(Color hairColor, float share = 1) const;

@@ -35,7 +35,8 @@ const std::vector<LevelData>& Levels() {
        false,
        {.curve = 0.075f},
        0.15f,
-       {0.35f, 0.1f, 1.55f}},
+       {0.35f, 0.1f, 1.55f},
+       Hair::LapToy::Duck},
       {kCocoa,
        {.drop = 0.54f, .taper = 0.1f, .wave = 0.011f, .waveLength = 0.15f},
        0.86f,
@@ -43,7 +44,8 @@ const std::vector<LevelData>& Levels() {
        true,
        {.slant = -0.04f, .curve = -0.06f},
        0.135f,
-       {-0.3f, 0.25f, 1.5f}},
+       {-0.3f, 0.25f, 1.5f},
+       Hair::LapToy::Teddy},
       {Hex(0xF07FB0),
        {.drop = 0.56f, .wave = 0.014f, .waveLength = 0.26f, .fringe = false},
        0.8f,
@@ -51,7 +53,8 @@ const std::vector<LevelData>& Levels() {
        false,
        {.curve = 0.03f, .scallop = 0.04f},
        0.12f,
-       {0.2f, 0.55f, 1.75f}},
+       {0.2f, 0.55f, 1.75f},
+       Hair::LapToy::Ball},
   };
   return levels;
 }

@@ -30,6 +30,7 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   constexpr float kRoomYaws[] = {0, 90, 180, 270, 90};
   Salon& salon = Salon::Build(index, level.hairColor, level.startFromOppositeSide,
                               kRoomYaws[index % std::size(kRoomYaws)]);
+  salon.HoldInLap(level.toy);
   const Rise rise = [line = level.line](float angle) { return line.RiseAt(angle); };
   ToolWalker& walker =
       ToolWalker::AddToScene("Scissors", level.cutHeight, kCameraLift, level.startFromOppositeSide, rise);
