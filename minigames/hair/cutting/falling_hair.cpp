@@ -67,8 +67,10 @@ void FallingHair::Land(Falling& falling) const {
   const Quat hung = LookRotation(Cross(kDown, falling.across), falling.across);
   const Quat lies = LookRotation(Cross(down, kUp), kUp);
   falling.lying = lies * Inverse(hung) * falling.cutRotation;
-  // A lock longer than the room it has curls up to fit.
-  falling.lyingScale = falling.scale * Vec3(1, std::clamp(halfLength / fullHalf, 0.2f, 1.0f), 1);
+  // A lock longer than the room it has crumples up to fit, smaller all over rather than folded short.
+  const float fit = std::clamp(halfLength / fullHalf, 0.2f, 1.0f);
+  const float smaller = std::max(std::sqrt(fit), 0.55f);
+  falling.lyingScale = falling.scale * Vec3(smaller, fit, smaller);
 }
 
 void FallingHair::Settle(Falling& falling) const {
