@@ -14,6 +14,15 @@ constexpr float kMostTip = 60;         // Degrees.
 Vec3 Flat(Vec2 xz) { return {xz.x, 0, xz.y}; }
 
 Vec2 Xz(Vec3 point) { return {point.x, point.z}; }
+
+/// 0 to 1, the same for the same count: pieces differ from each other without the game's dice.
+float Scatter(uint32_t count, uint32_t salt) {
+  uint32_t bits = (count + 1) * 0x9E3779B9u ^ salt * 0x85EBCA6Bu;
+  bits ^= bits >> 15;
+  bits *= 0x2C1B3C6Du;
+  bits ^= bits >> 12;
+  return static_cast<float>(bits & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
 }  // namespace
 
 void FallingHair::Drop(Object& piece, Vec3 across) {
@@ -29,7 +38,13 @@ void FallingHair::Drop(Object& piece, Vec3 across) {
   // Away from her and to one side, so that a camera that looks in at the cut sees it tip.
   const Vec3 outward = WithY(bounds.Center(), 0);
   const Vec3 out = Length(outward) > 1e-4f ? Normalized(outward) : kBack;
-  falling.tipAxis = Normalized(Cross(out, kUp) + out);
+  // Each tips its own way and at its own rate, and drifts out a little, so that a snip's locks part as they
+  // fall rather than drop as one.
+  const uint32_t count = _dropped++;
+  falling.tipAxis =
+      AngleAxis(Lerp(-35.0f, 35.0f, Scatter(count, 1)), kUp) * Normalized(Cross(out, kUp) + out);
+  falling.tipRate = kTipPerMetre * Lerp(0.7f, 1.3f, Scatter(count, 2));
+  falling.drift = out * Lerp(0.02f, 0.12f, Scatter(count, 3));
   const Vec3 flatAcross = WithY(across, 0);
   falling.across = Length(flatAcross) > 1e-4f ? Normalized(flatAcross) : Cross(kUp, out);
 }
@@ -105,9 +120,11 @@ void FallingHair::OnFrame() {
     }
     falling.speed += _gravity * Time::Delta();
     falling.drop += falling.speed * Time::Delta();
-    const Quat tip = AngleAxis(std::min(-kTipPerMetre * falling.drop, kMostTip), falling.tipAxis);
+    const Quat tip = AngleAxis(std::min(-falling.tipRate * falling.drop, kMostTip), falling.tipAxis);
+    const float airborne = _lifetime - (falling.endTime - Time::Now());
     piece.SetRotation(tip * falling.cutRotation)
-        .SetPosition(falling.top + tip * (falling.start - falling.top) + kUp * falling.drop);
+        .SetPosition(falling.top + tip * (falling.start - falling.top) + kUp * falling.drop +
+                     falling.drift * airborne);
     // Fading as it falls, when it has nothing to land on in its time.
     SetFade(piece, SmoothStep(0, 1, Clamp01((falling.endTime - Time::Now()) / kFadeSeconds)));
     if (!_ground) continue;

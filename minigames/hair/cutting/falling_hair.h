@@ -46,6 +46,8 @@ private:
     Vec3 start{};    ///< Where it was cut, as its position.
     Vec3 top{};      ///< What it tips over about, where it was cut.
     Vec3 tipAxis = kRight;
+    float tipRate = 0;  ///< Degrees for each metre fallen.
+    Vec3 drift{};       ///< Metres a second, sideways.
     Vec3 across{};
     float halfLength = 0;  ///< Half its height as it was cut.
     Quat cutRotation = kNoRotation;
@@ -68,6 +70,7 @@ private:
   Ground _ground;
   std::vector<Falling> _falling;
   std::vector<Handle<Object>> _fallen;
+  uint32_t _dropped = 0;
 };
 
 }  // namespace Hometide::HairCuttingGame
