@@ -1,5 +1,7 @@
 #include "art/family/head.h"
 
+#include <algorithm>
+
 #include "art/family/hair_shape.h"
 #include "art/family/shared_mesh.h"
 #include "art/family/skinning.h"
@@ -26,7 +28,10 @@ constexpr float kLongestSwingStep = 1.0f / 30;  // s; a longer one would upset t
 constexpr float kTurnedFrom = 40;
 constexpr float kSideFrom = 74;
 constexpr float kFaceHold = 5;
-constexpr float kAbove = 0.5f;  // a camera this steeply above, as the cosine, sees the front
+constexpr float kAbove = 0.5f;             // a camera this steeply above, as the cosine, sees the front
+constexpr float kFaceFadeSeconds = 0.14f;  // for the old view to go, and as long for the new to come
+constexpr size_t kMostCameras = 6;         // that a face remembers what it showed
+constexpr float kCameraCut = 10;  // degrees round her head from one drawing to the next: a cut, not a turn
 
 constexpr std::pair<Mood, FaceShape> kMoodShapes[] = {
     {Mood::Smile, kFaceSmile}, {Mood::Upset, kFaceUpset}, {Mood::Surprised, kFaceSurprise}};
@@ -98,8 +103,49 @@ void FaceRenderer::Collect(DrawList& list) {
       if (within(view, 0)) _view = view;
     }
   }
-  mesh = _views[static_cast<size_t>(_view)];
-  SkinnedMeshRenderer::Collect(list);
+  Seen& seen = SeenBy(camera, _view, yaw);
+  mesh = _views[static_cast<size_t>(seen.shown)];
+  const Mat4 matrix = object().LocalToWorld();
+  // Scaled to nothing, it has no space of its own to be posed in.
+  if (!mesh || glm::determinant(matrix) == 0) return;
+  if (seen.opacity >= 1) {
+    list.Add({.mesh = &PosedMesh(), .matrix = matrix});
+    return;
+  }
+  if (!seen.material) seen.material = SharedMaterial()->Clone();
+  const Color tint = SharedMaterial()->GetColor();
+  seen.material->SetColor(tint.WithAlpha(tint.a * seen.opacity));
+  list.Add({.mesh = &PosedMesh(), .material = seen.material.get(), .matrix = matrix});
+}
+
+FaceRenderer::Seen& FaceRenderer::SeenBy(const Camera& camera, FaceView view, float yaw) {
+  const float now = Time::Now();
+  auto found = std::ranges::find(_seen, &camera, &Seen::camera);
+  if (found == _seen.end()) {
+    if (_seen.size() >= kMostCameras) _seen.erase(_seen.begin());
+    return _seen.emplace_back(
+        Seen{.camera = &camera, .view = view, .shown = view, .lastTime = now, .lastYaw = yaw});
+  }
+  Seen& seen = *found;
+  const float step = Clamp01((now - seen.lastTime) / kFaceFadeSeconds);
+  seen.lastTime = now;
+  seen.view = view;
+  // A camera that jumps, rather than going round, sees the new face at once.
+  const bool cut = std::abs(std::remainder(yaw - seen.lastYaw, 360.0f)) > kCameraCut;
+  seen.lastYaw = yaw;
+  if (cut) {
+    seen.shown = view;
+    seen.opacity = 1;
+  } else if (seen.shown != view) {
+    seen.opacity -= step;
+    if (seen.opacity <= 0) {
+      seen.shown = view;
+      seen.opacity = 0;
+    }
+  } else {
+    seen.opacity = std::min(seen.opacity + step, 1.0f);
+  }
+  return seen;
 }
 
 Head& Head::AddTo(Object& center, const Look& look) {

@@ -14,7 +14,8 @@ namespace Hometide::Art {
 enum class Mood { Neutral, Smile, Upset, Surprised };
 
 /// Draws a face with the blend shapes of `FaceShape`, and shows each camera the view of it that reads from
-/// there: the frontal face, or a profile when the camera is well round toward a side.
+/// there: the frontal face, or a profile when the camera is well round toward a side. When a camera comes
+/// round into another view's range, the face it sees melts out and the new one in, rather than jumping.
 class FaceRenderer : public SkinnedMeshRenderer {
 public:
   /// The meshes by `FaceView`.
@@ -26,8 +27,22 @@ public:
   void Collect(DrawList& list) override;
 
 private:
+  /// What one camera is shown.
+  struct Seen {
+    const Camera* camera;
+    FaceView view;         ///< The view that reads from there.
+    FaceView shown;        ///< The one drawn, until it has faded out.
+    float opacity = 1;     ///< Of the one drawn.
+    float lastTime;        ///< When it last drew it.
+    float lastYaw;         ///< From where, in degrees round her head.
+    MaterialRef material;  ///< Its own copy while fading.
+  };
+
+  Seen& SeenBy(const Camera& camera, FaceView view, float yaw);
+
   std::array<MeshRef, 5> _views;
   FaceView _view = FaceView::Front;
+  std::vector<Seen> _seen;
 };
 
 struct SurfacePoint {

@@ -106,6 +106,49 @@ TEST_F(FamilyTest, EachCameraSeesTheFaceFromWhereItStandsAndAHeadAtALimitDoesNot
   }
 }
 
+// A camera that goes round her sees the old face melt away and the new one come, never two at once; one that
+// jumps sees the new face at once.
+TEST_F(FamilyTest, ACameraGoingRoundSeesTheFaceChangeSmoothlyAndOneThatJumpsAtOnce) {
+  Person& person = AddPerson({.who = Who::Girl}, {0, 0, 0}, 0);
+  FaceRenderer& face = person.GetHead().Face();
+  const Object& head = person.GetHead().object();
+  Camera& camera = NewObject("Camera").Add<Camera>();
+  const auto drawFrom = [&](float yaw) {
+    camera.object()
+        .SetPosition(head.TransformPoint(Euler(0, yaw, 0) * kForward * 3.0f))
+        .LookAt(head.Position());
+    DrawList list{camera, {}};
+    face.Collect(list);
+    EXPECT_EQ(list.calls.size(), 1u);
+    const Material* material = list.calls.empty() ? nullptr : list.calls[0].material;
+    return std::pair{face.mesh, material ? material->GetColor().a : 1.0f};
+  };
+
+  const auto [side, sideOpacity] = drawFrom(100);
+  EXPECT_EQ(sideOpacity, 1);
+  std::vector<float> opacities;
+  bool changed = false;
+  // Round to the turned face, and then still while the new face comes.
+  for (int step = 0; step <= 70; ++step) {
+    RunFrames();
+    const float yaw = std::max(100.0f - step, 50.0f);
+    const auto [mesh, opacity] = drawFrom(yaw);
+    EXPECT_FALSE(changed && mesh == side) << "the side face came back at " << yaw;
+    changed |= mesh != side;
+    opacities.push_back(opacity);
+  }
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(opacities.back(), 1);
+  EXPECT_LT(*std::ranges::min_element(opacities), 0.5f) << "it faded";
+  for (size_t i = 1; i < opacities.size(); ++i) {
+    EXPECT_LE(std::abs(opacities[i] - opacities[i - 1]), 0.5f) << "a step of the fade is a jump";
+  }
+
+  const auto [jumped, jumpedOpacity] = drawFrom(-100);
+  EXPECT_NE(jumped, side);
+  EXPECT_EQ(jumpedOpacity, 1);
+}
+
 TEST_F(FamilyTest, TheGripFollowsItsTargetOnATurnedAndScaledPerson) {
   for (const Who who : kEveryone) {
     for (const Side side : {Side::Left, Side::Right}) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "hair/styling/haircut.h"
+#include "minigames/hair/common/salon.h"
 
 namespace Hometide::HairCombingGame {
 
@@ -16,6 +17,11 @@ struct LevelData {
   /// Where the comb sets in, as a scalp angle: behind her ear, so that the comb never crosses her face.
   float startAngle = 255;
   float combSpeed = 0.15f;  ///< Metres a second along its path.
+  /// Where the camera stands from the comb: metres behind it along the path, above it and out from the
+  /// head. Each level watches from its own place.
+  Vec3 cameraOffset{0.3f, 0.25f, 1.85f};
+  float pathHeight = 0.92f;               ///< Of the comb's path round her head, in metres above the floor.
+  Hair::LapToy toy = Hair::LapToy::None;  ///< What she holds meanwhile.
 
   /// Where the comb stops on her other side, as far from her face: behind that ear, clear of her cheek.
   static constexpr float kEndAngle = 95;

@@ -12,7 +12,6 @@ namespace {
 
 using namespace Hair;
 
-constexpr float kPathHeight = 0.92f;
 constexpr int kSlots = 12;
 /// Scalp angles do not wrap. With their seam just past the end of the path, the first stroke tidies the
 /// fringe and the hair in front of the ear where the comb stops, and the last leaves nothing out.
@@ -26,13 +25,15 @@ Driver& BuildCommon(int index) {
   constexpr float kRoomYaws[] = {0, 270, 90, 180, 270};
   Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide,
                               kRoomYaws[index % std::size(kRoomYaws)]);
+  salon.HoldInLap(level.toy);
   ToolWalker& walker =
-      ToolWalker::AddToScene("Comb", kPathHeight, 0, level.startFromOppositeSide, {}, level.Arc());
+      ToolWalker::AddToScene("Comb", level.pathHeight, 0, level.startFromOppositeSide, {}, level.Arc());
   Driver& driver = NewObject("HairCombing").Add<Driver>();
   driver.combMaxSpeed = level.combSpeed;
+  driver.cameraOffset = level.cameraOffset;
   driver.salon = salon;
   driver.combBezierWalker = walker;
-  driver.combAnim = AddComb(walker.object(), level, kPathHeight, walker.Direction());
+  driver.combAnim = AddComb(walker.object(), level, level.pathHeight, walker.Direction());
   return driver;
 }
 

@@ -1,6 +1,9 @@
 #include "minigames/hair/common/salon.h"
 
+#include <tuple>
+
 #include "art/effects.h"
+#include "art/props/toys.h"
 #include "art/rooms/rooms.h"
 #include "engine/core/time.h"
 #include "engine/input/haptics.h"
@@ -33,6 +36,7 @@ constexpr Vec3 kHeadCenter{0, kHeadY, 0};
 constexpr float kContentSmile = 60;  // Of a full smile, while she is being styled.
 constexpr float kTossSwings = 3;
 constexpr float kTossSeconds = 1.8f;
+constexpr float kLockThickness = 0.012f;  // Metres a lying lock keeps clear of an edge.
 
 void AddGirl(Salon& salon, int variant, Color hairColor) {
   Place("Stool", SalonStool(RoomTheme(variant).furniture));  // Each room has its own seat.
@@ -95,19 +99,95 @@ Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide, float roomY
   return salon;
 }
 
-float Salon::GroundBelow(const Bounds& box) {
+void RestingPlace::Place(Vec2 point, Vec2& at, Vec2& along, float& halfLength) const {
+  if (ring) {
+    const Vec2 offset = point - center;
+    const float distance = Length(offset);
+    Vec2 out = distance > 1e-4f ? offset / distance : Vec2(0, -1);
+    const float outer = radii.y - kLockThickness;
+    const float radius = Clamp(distance, std::min(radii.x + kLockThickness, outer), outer);
+    // Round the band to behind its front.
+    const float front = (frontmost - kLockThickness - center.y) / radius;
+    if (out.y > front)
+      out = Vec2(out.x < 0 ? -1 : 1, 0) * std::sqrt(std::max(1 - front * front, 0.0f)) +
+            Vec2(0, std::max(front, -1.0f));
+    // Along the band, as a chord whose ends stay on it, and behind its front.
+    along = {-out.y, out.x};
+    at = center + out * radius;
+    halfLength = std::min(halfLength, std::sqrt(std::max(outer * outer - radius * radius, 0.0f)));
+    if (std::abs(along.y) > 1e-3f) {
+      halfLength =
+          std::min(halfLength, std::max(frontmost - kLockThickness - at.y, 0.0f) / std::abs(along.y));
+    }
+    return;
+  }
+  along = reach.x >= reach.y ? Vec2(1, 0) : Vec2(0, 1);
+  const Vec2 across(along.y, along.x);
+  halfLength = std::min(halfLength, std::max(Dot(reach, along) - kLockThickness, 0.0f));
+  const Vec2 room = reach - along * halfLength - across * kLockThickness;
+  at = glm::clamp(point, center - glm::max(room, 0.0f), center + glm::max(room, 0.0f));
+}
+
+Vec2 RestingPlace::Keep(Vec2 low, Vec2 high) const {
+  if (ring) {
+    const Vec2 nearest = glm::clamp(center, low, high);
+    const Vec2 offset = (low + high) / 2.0f - center;
+    const float distance = Length(nearest - center);
+    const Vec2 back(0, std::min(frontmost - high.y, 0.0f));
+    if (distance >= radii.x) return back;
+    const Vec2 out = Length(offset) > 1e-4f ? Normalized(offset) : Vec2(0, -1);
+    return out * (radii.x - distance) + back;
+  }
+  const Vec2 shift = glm::max(center - reach - low, 0.0f) + glm::min(center + reach - high, 0.0f);
+  const Vec2 larger = glm::greaterThan(high - low, 2.0f * reach);
+  return glm::mix(shift, center - (low + high) / 2.0f, larger);
+}
+
+RestingPlace Salon::SurfaceBelow(const Bounds& box) {
   constexpr Vec2 kSeatCenter{0, -0.02f};
-  constexpr float kSeatRadius = 0.21f;
+  // A lock that comes down by the rim is caught by it.
+  constexpr float kSeatCatch = 0.26f;
+  // Round her, behind and beside her, and behind her lap: the middle of the seat is hers.
+  constexpr Vec2 kSeatBand{0.15f, 0.2f};
   constexpr Vec2 kLapMin{-0.15f, 0.02f};  // x and z: from the front of her tummy
   constexpr Vec2 kLapMax{0.15f, 0.34f};
   constexpr float kLapHeight = 0.12f;  // Above the seat.
+  // Out from under the seat.
+  constexpr Vec2 kFloorBand{0.3f, 2.5f};
   const Vec2 low(box.min.x, box.min.z);
   const Vec2 high(box.max.x, box.max.z);
   if (glm::all(glm::lessThan(low, kLapMax)) && glm::all(glm::greaterThan(high, kLapMin))) {
-    return kSeatHeight + kLapHeight;
+    return {.height = kSeatHeight + kLapHeight,
+            .center = (kLapMin + kLapMax) / 2.0f,
+            .reach = (kLapMax - kLapMin) / 2.0f};
   }
-  if (Length(glm::clamp(kSeatCenter, low, high) - kSeatCenter) < kSeatRadius) return kSeatHeight + 0.005f;
-  return 0.005f;
+  if (Length(glm::clamp(kSeatCenter, low, high) - kSeatCenter) < kSeatCatch) {
+    return {.height = kSeatHeight + 0.005f,
+            .center = kSeatCenter,
+            .ring = true,
+            .radii = kSeatBand,
+            .frontmost = kLapMin.y - 0.01f};
+  }
+  return {.height = 0.005f, .center = kSeatCenter, .ring = true, .radii = kFloorBand};
+}
+
+void Salon::HoldInLap(LapToy toy) {
+  if (toy == LapToy::None) return;
+  constexpr Vec3 kOnLap{0, kSeatHeight + 0.12f, 0.17f};
+  constexpr float kGripY = 0.07f;
+  const auto [model, scale, gripX] = [&] {
+    switch (toy) {
+      case LapToy::Teddy: return std::tuple{Props::Teddy(kOak, ToyColor(3)), 0.5f, 0.08f};
+      case LapToy::Duck: return std::tuple{Props::Duck(), 1.1f, 0.07f};
+      default: return std::tuple{Props::Ball(kMint), 0.6f, 0.075f};
+    }
+  }();
+  Object& held = Place("Toy", model, kOnLap, {0, toy == LapToy::Duck ? 90.0f : 0.0f, 0}, scale);
+  for (const Side side : {Side::Left, Side::Right}) {
+    Object& grip = NewObject("Grip", kOnLap + Vec3(SignOf(side) * gripX, kGripY, 0));
+    grip.SetParent(&held);
+    girl->Reach(side, grip, 1);
+  }
 }
 
 void Salon::TintScalp(Color hairColor, float share) const {

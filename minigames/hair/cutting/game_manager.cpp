@@ -80,7 +80,7 @@ void GameManager::CreateCutHairAt(std::span<const SegmentDTO> removed, Vec3 xAxi
   addRow(removed.front().pos, cutHairThicknessTop);
   for (const SegmentDTO& segment : removed.subspan(1)) addRow(segment.pos, cutHairThicknessBottom);
   addRow(removed.back().pos + kDown * removed.back().length, cutHairThicknessBottom);
-  fallingHair->Drop(piece);
+  fallingHair->Drop(piece, xAxis);
 }
 
 }  // namespace Hometide::HairCuttingGame

@@ -13,40 +13,48 @@ float CutLine::RiseAt(float angle) const {
 }
 
 // From a trim of the tips to a short bob, along a straight line, a slant, a curve and a wave: each asks more
-// of the hand that follows it, and the scissors go slower on the harder lines.
+// of the hand that follows it, and the scissors go slower on the harder lines. Each level sees the cut from
+// its own place: level with it, from above, from behind the scissors, from ahead of them, and high above.
 const std::vector<LevelData>& Levels() {
   using namespace Art;
   using namespace Art::HairColors;
   static const std::vector<LevelData> levels = {
-      {kChestnut, {.drop = 0.5f, .wave = 0.004f}, 0.75f, kBlue, false, {}, 0.2f},
+      {kChestnut, {.drop = 0.5f, .wave = 0.004f}, 0.75f, kBlue, false, {}, 0.2f, {0, 0, 1.85f}},
       {kGinger,
        {.drop = 0.52f, .wave = 0.012f, .fringe = false},
        0.78f,
        kTeal,
        true,
        {.slant = 0.09f},
-       0.17f},
+       0.17f,
+       {0, 0.4f, 1.7f}},
       {kHoney,
        {.drop = 0.55f, .wave = 0.003f, .flick = 0.04f},
        0.73f,
        kPink,
        false,
        {.curve = 0.075f},
-       0.15f},
+       0.15f,
+       {0.35f, 0.1f, 1.55f},
+       Hair::LapToy::Duck},
       {kCocoa,
        {.drop = 0.54f, .taper = 0.1f, .wave = 0.011f, .waveLength = 0.15f},
        0.86f,
        kYellow,
        true,
        {.slant = -0.04f, .curve = -0.06f},
-       0.135f},
+       0.135f,
+       {-0.3f, 0.25f, 1.5f},
+       Hair::LapToy::Teddy},
       {Hex(0xF07FB0),
        {.drop = 0.56f, .wave = 0.014f, .waveLength = 0.26f, .fringe = false},
        0.8f,
        kViolet,
        false,
        {.curve = 0.03f, .scallop = 0.04f},
-       0.12f},
+       0.12f,
+       {0.2f, 0.55f, 1.75f},
+       Hair::LapToy::Ball},
   };
   return levels;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "hair/styling/haircut.h"
+#include "minigames/hair/common/salon.h"
 
 namespace Hometide::HairCuttingGame {
 
@@ -24,6 +25,10 @@ struct LevelData {
   bool startFromOppositeSide = false;
   CutLine line;
   float scissorsSpeed = 0.16f;  ///< Metres a second at most: a line with more turns is taken slower.
+  /// Where the camera stands from the scissors: metres behind them along the path, above them and out
+  /// from the head. Each level sees the cut from its own place.
+  Vec3 cameraOffset{0, 0, 1.85f};
+  Hair::LapToy toy = Hair::LapToy::None;  ///< What she holds meanwhile.
 };
 
 const std::vector<LevelData>& Levels();

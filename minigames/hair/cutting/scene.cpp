@@ -30,6 +30,7 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   constexpr float kRoomYaws[] = {0, 90, 180, 270, 90};
   Salon& salon = Salon::Build(index, level.hairColor, level.startFromOppositeSide,
                               kRoomYaws[index % std::size(kRoomYaws)]);
+  salon.HoldInLap(level.toy);
   const Rise rise = [line = level.line](float angle) { return line.RiseAt(angle); };
   ToolWalker& walker =
       ToolWalker::AddToScene("Scissors", level.cutHeight, kCameraLift, level.startFromOppositeSide, rise);
@@ -39,6 +40,9 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   driver.salon = salon;
   driver.scissorsBezierWalker = walker;
   driver.scissorsMaxSpeed = level.scissorsSpeed;
+  driver.cameraTrail = level.cameraOffset.x;
+  driver.cameraRise = level.cameraOffset.y;
+  driver.cameraDistance = level.cameraOffset.z;
   driver.scissorsCutZone = blades.AddChild("Cut Zone", cutZone);
   driver.scissorsAnim = AddScissors(blades, level.scissorsColor);
   driver.scissorsAnim->object().SetLocalEuler({0, level.startFromOppositeSide ? 165 : 15, 0});
@@ -75,7 +79,7 @@ void BuildScene() {
   const LevelData& level = Levels()[index];
   auto& game = BuildCommon<GameManager>(index, kDown * kStrandOvercut);
   game.simulation = AddStrandHair(*game.salon, level.haircut, level.hairColor, kPointsPerStrand);
-  game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f, &Salon::GroundBelow);
+  game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f, &Salon::SurfaceBelow);
   game.cutHairMaterial = MeshHairMaterial(level.hairColor);
   Art::Head& head = game.salon->girl->GetHead();
   head.blinks = false;
@@ -88,7 +92,7 @@ void BuildFallbackScene() {
   auto& game = BuildCommon<AndroidHairCutting::GameManager>(index, kForward * 0.09f);
   game.scissorsSpeed.y = 0;  // The pieces part at one height only.
   game.hairs = AddPrecutHair(*game.salon->head, Levels()[index]);
-  game.fallingHair = game.object().Add<FallingHair>(-1.0f, 3.0f, &Salon::GroundBelow);
+  game.fallingHair = game.object().Add<FallingHair>(-1.0f, 3.0f, &Salon::SurfaceBelow);
 }
 
 }  // namespace Hometide::HairCuttingGame

@@ -56,7 +56,11 @@ void ScissorsDriver::OnLateFrame() {
     StartRoutine(EndRoutine());
     return;
   }
-  scissorsBezierWalker->LeadCamera(*salon->cameraTR, cameraDistance);
+  if (cameraRise == 0 && cameraTrail == 0) {
+    scissorsBezierWalker->LeadCamera(*salon->cameraTR, cameraDistance);
+  } else {
+    scissorsBezierWalker->LeadCamera(*salon->cameraTR, Vec3(cameraTrail, cameraRise, cameraDistance));
+  }
   scissorsBezierWalker->FaceHead();
 }
 

@@ -18,6 +18,8 @@ public:
   Vec2 scissorsYRange{0.66f, 0.9f};            ///< The lowest and highest path.
   float pointerMinHorizontalMovement = 0.05f;  ///< A share of the screen's width.
   float cameraDistance = 1.85f;
+  float cameraRise = 0;   ///< Metres above the scissors, looking down at them.
+  float cameraTrail = 0;  ///< Metres behind them along their path, looking on ahead.
 
   Handle<Hair::Salon> salon;
   Handle<Hair::ToolWalker> scissorsBezierWalker;

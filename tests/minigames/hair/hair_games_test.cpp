@@ -142,6 +142,40 @@ TEST_F(HairGames, FallbackCuttingLeavesNoPieceOnTheHead) {
   EXPECT_EQ(game.hairs.size(), 0u);
 }
 
+// Wherever a lock comes down, by the seat's rim, beside her or behind her, short or long, it lies wholly on
+// what caught it: on the seat within its edge and behind her lap, on the floor clear of the seat.
+TEST(HairSalon, ACutLockLiesWhollyOnWhatCaughtIt) {
+  constexpr float kSeatEdge = 0.2f;  // The stool's seat, round its middle.
+  constexpr Vec2 kSeatMiddle{0, -0.02f};
+
+  const struct {
+    Vec3 where;  // The middle of a small lock as it comes down.
+    float halfLength;
+  } kCases[] = {
+      {{0, 0.5f, -0.2f}, 0.05f},     {{0, 0.5f, -0.2f}, 0.4f},    {{0.24f, 0.5f, -0.05f}, 0.1f},
+      {{-0.22f, 0.5f, 0.05f}, 0.2f}, {{0.18f, 0.5f, 0.1f}, 0.1f}, {{0, 0.1f, -0.5f}, 0.3f},
+      {{0.3f, 0.1f, 0.2f}, 0.2f},
+  };
+
+  for (const auto& [where, length] : kCases) {
+    const Bounds box = Bounds::Around(where, {0.02f, 0.1f, 0.02f});
+    const Hair::RestingPlace place = Hair::Salon::SurfaceBelow(box);
+    Vec2 at, along;
+    float halfLength = length;
+    place.Place({where.x, where.z}, at, along, halfLength);
+    EXPECT_LE(halfLength, length);
+    for (const Vec2 end : {at - along * halfLength, at + along * halfLength}) {
+      const float fromMiddle = Length(end - kSeatMiddle);
+      if (place.height > 0.3f && place.height < 0.5f) {
+        EXPECT_LE(fromMiddle, kSeatEdge) << "off the seat, from " << where.x << ", " << where.z;
+        EXPECT_LT(end.y, 0.02f) << "under her lap, from " << where.x << ", " << where.z;
+      } else if (place.height < 0.1f) {
+        EXPECT_GT(fromMiddle, kSeatEdge) << "under the seat, from " << where.x << ", " << where.z;
+      }
+    }
+  }
+}
+
 // Pieces hang from the cut, beside her back and over the stool; each must stop on what is under it.
 TEST_F(HairGames, CutPiecesComeToRestOnTheStoolOrTheFloorAndThenGo) {
   for (const auto [game, piece] :
