@@ -1,6 +1,6 @@
 #include "minigames/hair/common/salon.h"
 
-#include <tuple>
+#include <utility>
 
 #include "art/effects.h"
 #include "art/props/toys.h"
@@ -173,20 +173,25 @@ RestingPlace Salon::SurfaceBelow(const Bounds& box) {
 
 void Salon::HoldInLap(LapToy toy) {
   if (toy == LapToy::None) return;
-  constexpr Vec3 kOnLap{0, kSeatHeight + 0.12f, 0.17f};
-  constexpr float kGripY = 0.07f;
-  const auto [model, scale, gripX] = [&] {
+  constexpr Vec3 kOnLap{0, kSeatHeight + 0.12f, 0.2f};
+  constexpr float kHandsApart = 0.075f;
+  // The model, facing away from her, and the height of the points her hands hold it by.
+  const auto [model, grip] = [&] {
     switch (toy) {
-      case LapToy::Teddy: return std::tuple{Props::Teddy(kOak, ToyColor(3)), 0.5f, 0.08f};
-      case LapToy::Duck: return std::tuple{Props::Duck(), 1.1f, 0.07f};
-      default: return std::tuple{Props::Ball(kMint), 0.6f, 0.075f};
+      case LapToy::Teddy: return std::pair{Props::Teddy(kOak, kPink).Scaled(0.55f), 0.1f};
+      case LapToy::Duck: return std::pair{Props::Duck().Scaled(1.5f), 0.07f};
+      case LapToy::Rocket: return std::pair{Props::Rocket(kRed).Scaled(0.6f), 0.08f};
+      case LapToy::Rings: return std::pair{Props::StackingRings().Scaled(0.8f), 0.06f};
+      case LapToy::Block: return std::pair{Props::ToyBlock(kYellow, "B").Scaled(1.2f), 0.06f};
+      default: return std::pair{Props::Ball(kBlue).Scaled(0.65f), 0.05f};
     }
   }();
-  Object& held = Place("Toy", model, kOnLap, {0, toy == LapToy::Duck ? 90.0f : 0.0f, 0}, scale);
+  Object& held = Place("Lap Toy", model, kOnLap, {0, 180, 0});
+  held.SetParent(&girl->object());
   for (const Side side : {Side::Left, Side::Right}) {
-    Object& grip = NewObject("Grip", kOnLap + Vec3(SignOf(side) * gripX, kGripY, 0));
-    grip.SetParent(&held);
-    girl->Reach(side, grip, 1);
+    Object& hold = NewObject("Hold", kOnLap + Vec3(SignOf(side) * kHandsApart, grip, -0.01f));
+    hold.SetParent(&held);
+    girl->Reach(side, hold, 0.9f).SetHand(side, HandPose::Hold, 0);
   }
 }
 

@@ -25,7 +25,7 @@ struct RestingPlace {
 };
 
 /// What she may hold while she is styled.
-enum class LapToy { None, Teddy, Duck, Ball };
+enum class LapToy { None, Teddy, Duck, Ball, Rocket, Rings, Block };
 
 /// What the hair games share: the girl on her stool at the origin, facing +z, the room round her, a camera
 /// that carries its light, and the mirror that shows her the result.
@@ -50,7 +50,7 @@ public:
   /// Its height.
   static float GroundBelow(const Bounds& box) { return SurfaceBelow(box).height; }
 
-  /// She holds a toy on her lap in both hands, or nothing.
+  /// She holds a toy on her lap in both hands, or nothing. It turns with her when she spins round.
   void HoldInLap(LapToy toy);
 
   /// Moves the scalp a share of the way to the shade that lies under hair of this colour.

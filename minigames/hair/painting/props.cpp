@@ -68,37 +68,13 @@ Clip BrushClip(float sweep) {
                 {{0, kZero}, {seconds / 4, {0, 0, 10}}, {seconds * 3 / 4, {0, 0, -10}}, {seconds, kZero}});
 }
 
-/// A toy that sits on her lap, facing away from her, with the height of the points her hands hold it by.
-struct LapToy {
-  Model model;
-  float grip;
-};
-
-LapToy LapToyFor(int index) {
-  switch (index % 6) {
-    case 0: return {Teddy(kOak, kPink).Scaled(0.55f), 0.1f};
-    case 1: return {Duck().Scaled(1.5f), 0.07f};
-    case 2: return {Ball(kBlue).Scaled(0.65f), 0.05f};
-    case 3: return {Rocket(kRed).Scaled(0.6f), 0.08f};
-    case 4: return {StackingRings().Scaled(0.8f), 0.06f};
-    default: return {ToyBlock(kYellow, "B").Scaled(1.2f), 0.06f};
-  }
-}
-
 }  // namespace
 
 void AddLapToy(Hair::Salon& salon, int index) {
-  constexpr Vec3 kOnLap{0, Hair::kSeatHeight + 0.12f, 0.2f};
-  constexpr float kHandsApart = 0.075f;
-  LapToy toy = LapToyFor(index);
-  // It turns with her when she spins round at the end, and her hands follow it.
-  Object& placed = Place("Lap Toy", toy.model, kOnLap, {0, 180, 0});
-  placed.SetParent(&salon.girl->object());
-  for (const Side side : {Side::Left, Side::Right}) {
-    Object& hold = NewObject("Hold", kOnLap + Vec3(SignOf(side) * kHandsApart, toy.grip, -0.01f));
-    hold.SetParent(&placed);
-    salon.girl->Reach(side, hold, 0.9f).SetHand(side, HandPose::Hold, 0);
-  }
+  using Hair::LapToy;
+  constexpr LapToy kToys[] = {LapToy::Teddy,  LapToy::Duck,  LapToy::Ball,
+                              LapToy::Rocket, LapToy::Rings, LapToy::Block};
+  salon.HoldInLap(kToys[index % std::size(kToys)]);
 }
 
 PaintTool& AddSprayCan(Object& parent, float side) {
