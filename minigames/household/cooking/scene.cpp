@@ -260,9 +260,11 @@ void BuildScene(int levelIndex) {
   Place("Decor", WallDecor(levelIndex, theme.accent), kForward * kWall);
   for (const float x : {-kDoorX, kDoorX})
     Place("Door", Props::Door(Lighter(theme.furniture, 0.3f)), {x, 0, kWall - 0.02f});
-  // Off the customers' ways, either side of the menu board.
+  // Off the customers' ways, either side of the menu board. Some forty pixels tall at the back of the room,
+  // where the mesh that a prop gets by default spends more than a triangle on every pixel they cover.
   for (const float x : {-0.62f, 0.62f})
-    Place("Plant", Props::Plant(ToyColor(levelIndex + 3)).Grounded(), {x, 0, kWall - 0.22f}, kZero, 0.9f);
+    Place("Plant", Props::Plant(ToyColor(levelIndex + 3)).Grounded().WithDetail(0.3f), {x, 0, kWall - 0.22f},
+          kZero, 0.9f);
 
   Cafe cafe;
   Equip(cafe, level, theme.furniture);

@@ -96,8 +96,10 @@ void AddWash(DishWasherController& controller) {
     controller.rotors.emplace_back(
         AddWashAnimation(Place(machine, "Rotor", SprayArm(), {0, y, kBasketIn}), spin));
   }
+  // A button a few centimetres across, at most some thirty pixels wide, in the close-up of the wash: baked
+  // as finely as a model that fills the screen, it drew 1,400 triangles on a few hundred pixels.
   controller.powerButton =
-      AddWashAnimation(Place(machine, "PowerButton", PowerButton(), {0.32f, 0.87f, -0.07f}),
+      AddWashAnimation(Place(machine, "PowerButton", PowerButton().WithDetail(0.4f), {0.32f, 0.87f, -0.07f}),
                        Clip("PowerOn", 0.6f).Scale("", {{0, 1}, {0.3f, 1.25f}, {0.6f, 1}}));
 
   Object& display = Ui::AddWorldCanvas(machine, "Display", {0, 0.87f, -0.076f}, 0.22f, {220, 72});
