@@ -36,6 +36,7 @@ constexpr Vec3 kCratePlaces[] = {
     {-1.22f, 0, 0.02f}, {1.22f, 0, 0.02f}, {-1.22f, 0, 0.56f}, {1.22f, 0, 0.56f}};
 constexpr float kDoorX = 1.85f;
 constexpr float kStoolHeight = 0.36f;
+constexpr float kChairSeat = 0.38f;  // The top of a chair's cushion, at full size.
 
 /// Lays out the stations, and remembers what the walkers must go round.
 class Cafe {
@@ -142,9 +143,11 @@ Sprite PictureOf(const std::string& ingredient) {
 void AddRecipeCards(const std::vector<RecipeCard>& recipes) {
   constexpr float kRowWidth = 1040;  // Canvas units, as every size here.
   constexpr float kGap = 18;
-  // The steps, an '=' half a picture wide, and the dish, at full size.
-  const auto fullWidthOf = [](const RecipeCard& recipe) {
-    return (static_cast<float>(recipe.steps.size()) + 1.5f) * 74 * 0.88f + 70;
+  constexpr float kEquals = 0.4f;  // Of a picture's pitch.
+  constexpr float kPadding = 22;
+  // The steps, a narrow '=' and the dish, at full size.
+  const auto fullWidthOf = [&](const RecipeCard& recipe) {
+    return (static_cast<float>(recipe.steps.size()) + 1 + kEquals) * 74 * 0.88f + 2 * kPadding;
   };
   // They shrink a little rather than wrap onto a second row, which would cover the counter on a short screen.
   float all = -kGap;
@@ -175,13 +178,14 @@ void AddRecipeCards(const std::vector<RecipeCard>& recipes) {
       const float width = widthOf(*recipe);
       Object& card =
           Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, emoji + 40 * scale}, Anchor::kBottom});
-      float at = -width / 2 + 35 * scale + pitch / 2;
+      float at = -width / 2 + kPadding * scale + pitch / 2;
       for (const Sprite& step : recipe->steps) {
         Ui::AddPicture(card, "Step", step, {{at, 0}, Vec2(emoji)});
         at += pitch;
       }
-      Ui::AddText(card, "Equals", "=", {{at - pitch / 4, 0}, {pitch / 2, emoji}}, emoji * 0.8f);
-      Ui::AddPicture(card, "Dish", Ui::Emoji(recipe->dish), {{at + pitch / 2, 0}, Vec2(emoji)});
+      const float equals = pitch * kEquals;
+      Ui::AddText(card, "Equals", "=", {{at - pitch / 2 + equals / 2, 0}, {equals, emoji}}, emoji * 0.7f);
+      Ui::AddPicture(card, "Dish", Ui::Emoji(recipe->dish), {{at + equals, 0}, Vec2(emoji)});
       x += width + gap;
     }
     y += emoji + 40 * scale + gap;
@@ -271,10 +275,10 @@ void BuildScene(int levelIndex) {
   std::vector<Handle<Service>> tables;
   for (int number = 0; number < 3; ++number)
     customers.Watch(*tables.emplace_back(cafe.AddTable(number, ToyColor(levelIndex + 2 * number))));
-  // A stool behind each table, where its customer climbs up to eat.
+  // A chair behind each table, its back showing round the customer who sits on it.
   for (const auto& table : tables) {
-    Place("Stool", Props::Stool(ToyColor(levelIndex + 1), kStoolHeight).WithDetail(0.5f),
-          table->ServicePosition);
+    Place("Chair", Props::Chair(ToyColor(levelIndex + 1), kCream).WithDetail(0.5f), table->ServicePosition,
+          kZero, kStoolHeight / kChairSeat);
   }
 
   auto& mesh =
