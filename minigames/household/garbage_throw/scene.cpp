@@ -57,7 +57,7 @@ struct Row {
 
 const Row& RowOf(const Level& level) {
   static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 0, 3.1f, 0, 0.05f, 0},
-                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 0.85f, 3.1f, 0, 0.05f, 0},
+                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 1.15f, 3.1f, 0, 0.05f, 0},
                                   {1.5f, 0.06f, 7.7f, 10, -4.3f, 2.5f, 0, 0.35f, 1.0f, 0.19f, 2.6f}};
   if (level.bins.size() < 2 || level.bins.size() > 4)
     throw std::invalid_argument("A garbage level needs two to four bins.");
