@@ -33,9 +33,9 @@ void AddRoom(int room, float wallZ) {
 
 }  // namespace
 
-PackingTable::PackingTable(Grid grid, float lean) : _grid(grid) {
+PackingTable::PackingTable(Grid grid, float lean, float margin) : _grid(grid) {
   // Both halves must fit between the top bar and the banner.
-  const float width = std::max(grid.Size().x + 1.55f, grid.Size().y * 1.46f + 1.45f) * 1.12f;
+  const float width = std::max(grid.Size().x + 1.55f, grid.Size().y * 1.46f + 1.45f) * margin;
   // A steep view keeps a carried item near the pointer; its middle lies toward the container, so that the
   // open lid stays below the top bar.
   _view = {.lookAt = {0, 0, lean * width}, .width = width, .pitch = 74};
