@@ -7,6 +7,7 @@
 #include "art/rooms/rooms.h"
 #include "art/ui/sprites.h"
 #include "art/ui/ui.h"
+#include "engine/core/screen.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "minigames/household/cooking/character_move_controller.h"
@@ -149,10 +150,12 @@ void AddRecipeCards(const std::vector<RecipeCard>& recipes) {
   const auto fullWidthOf = [&](const RecipeCard& recipe) {
     return (static_cast<float>(recipe.steps.size()) + 1 + kEquals) * 74 * 0.88f + 2 * kPadding;
   };
-  // They shrink a little rather than wrap onto a second row, which would cover the counter on a short screen.
+  // On a 9:16 screen they shrink a little rather than wrap onto a second row, which would cover the counter;
+  // a taller screen has room below the machines for two rows at full size.
   float all = -kGap;
   for (const RecipeCard& recipe : recipes) all += fullWidthOf(recipe) + kGap;
-  const float scale = std::clamp(kRowWidth / all, 0.68f, 1.0f);
+  const bool tall = static_cast<float>(Screen::Height()) > 2.0f * static_cast<float>(Screen::Width());
+  const float scale = tall ? 1.0f : std::clamp(kRowWidth / all, 0.68f, 1.0f);
   const float gap = kGap * scale;
   const float emoji = 74 * scale;
   const float pitch = emoji * 0.88f;
