@@ -92,8 +92,13 @@ void AddRoom(const Level& level) {
                 .Add(Model(Box({0, panel, kWall - 0.08f}, {30, 0.14f, 0.16f}, kWhite, 0.05f),
                            Finishes::kWall)));
       break;
-    case 2:
     case 4:
+      // A classroom's floor: squares that are easy to mop.
+      Place("Tiles", Model().Add(Box({0, 0.005f, kWall - 8}, {30, 0.01f, 16}, kWhite, 0),
+                                 Tiled(Tiles(Lighter(theme.furniture, 0.55f), kWhite), 1.6f, Mapping::Top),
+                                 Finishes::kFloor));
+      break;
+    case 2:
       Place("Carpet",
             Model().Add(Box({0, 0.005f, kWall - 8}, {30, 0.01f, 16}, kWhite, 0),
                         Tiled(Dots(Lighter(theme.furniture, 0.25f), Lighter(theme.furniture, 0.6f), 0.09f),
@@ -115,13 +120,27 @@ void AddRoom(const Level& level) {
       Place("Plant", Props::Plant(theme.accent).Grounded(), {2.45f, 0.03f, 4.6f}, kZero, 2);
       break;
     case 2: Place("Rings", Props::StackingRings().Grounded(), {2.1f, 0.03f, 5}, kZero, 4.4f); break;
-    case 3:
+    case 3: {
+      // A library: full shelves stand either side of the one to sort, and a reading lamp beside it.
       Place("Lamp", Props::Lamp(Lighter(theme.accent, 0.3f), 1.2f).Grounded(), {2.25f, 0.03f, 5.2f}, kZero,
             2.2f);
+      constexpr Vec3 kShelf{0.8f, 1.9f, 0.32f};
+      constexpr int kRows = 5;
+      Model library = Props::Bookcase(kShelf, kRows, theme.furniture, Lighter(theme.furniture, 0.4f));
+      for (int row = 0; row < kRows; ++row)
+        library.Add(Props::Books(12, row), {0, 0.06f + row * (kShelf.y - 0.06f) / kRows, 0});
+      for (const float side : {-1.0f, 1.0f}) {
+        Place("Library", library.WithDetail(0.5f), {side * 3.55f, 0.03f, kWall - 0.5f}, kZero, 2.6f);
+      }
       break;
+    }
     default:
-      Place("Ball", Props::Ball(theme.accent).Grounded(), {2.1f, 0.03f, 5}, kZero, 2.6f);
-      Place("Books", Props::BookStack(2).Grounded(), {1.35f, 0.03f, 4.7f}, {0, 20, 0}, 2.4f);
+      // A classroom: a tiled floor, and a pupil's desk and chair.
+      Place("Desk", Props::Table({0.62f, 0.5f, 0.42f}, kPine, theme.accent).WithDetail(0.5f),
+            {2.05f, 0.03f, 4.9f}, kZero, 2.2f);
+      Place("Chair", Props::Chair(theme.accent, kCream).WithDetail(0.5f), {2.05f, 0.03f, 4.15f}, {0, 180, 0},
+            2.0f);
+      Place("Ball", Props::Ball(theme.accent).Grounded(), {-0.6f, 0.03f, 4.2f}, kZero, 2.2f);
   }
 }
 
