@@ -124,8 +124,8 @@ void AddRoom(const Level& level) {
       // A library: full shelves stand either side of the one to sort, and a reading lamp beside it.
       Place("Lamp", Props::Lamp(Lighter(theme.accent, 0.3f), 1.2f).Grounded(), {2.25f, 0.03f, 5.2f}, kZero,
             2.2f);
-      constexpr Vec3 kShelf{0.8f, 1.9f, 0.32f};
-      constexpr int kRows = 5;
+      constexpr Vec3 kShelf{0.8f, 2.66f, 0.32f};
+      constexpr int kRows = 7;
       Model library = Props::Bookcase(kShelf, kRows, theme.furniture, Lighter(theme.furniture, 0.4f));
       for (int row = 0; row < kRows; ++row)
         library.Add(Props::Books(12, row), {0, 0.06f + row * (kShelf.y - 0.06f) / kRows, 0});
