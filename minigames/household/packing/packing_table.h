@@ -35,6 +35,7 @@ private:
 
   Grid _grid;
   Art::View _view;
+  float _margin;
 };
 
 /// A placeholder with its mesh, but as yet no collider.
