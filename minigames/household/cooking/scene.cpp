@@ -36,7 +36,7 @@ constexpr Vec3 kWishPlace{0, 1.65f, 0.82f};  // From the table: above the custom
 constexpr Vec3 kCratePlaces[] = {
     {-1.22f, 0, 0.02f}, {1.22f, 0, 0.02f}, {-1.22f, 0, 0.56f}, {1.22f, 0, 0.56f}};
 constexpr float kDoorX = 1.85f;
-constexpr float kStoolHeight = 0.36f;
+constexpr float kSeatHeight = 0.36f;
 constexpr float kChairSeat = 0.38f;  // The top of a chair's cushion, at full size.
 
 /// Lays out the stations, and remembers what the walkers must go round.
@@ -107,8 +107,8 @@ public:
     const Vec3 cookStandsAt{static_cast<float>(1 - number) * 0.28f, 0, -0.62f};
     Object& object = AddStation(fmt::format("Table{}", number), CafeTable(cloth), position, cookStandsAt);
     auto& table = object.Add<Service>();
-    table.ServicePosition = position + kForward * 0.64f;  // on a stool, knees under the cloth
-    // In a doorway, and far enough back that the way to the middle table passes behind the stool beside it.
+    table.ServicePosition = position + kForward * 0.64f;  // on a chair, knees under the cloth
+    // In a doorway, and far enough back that the way to the middle table passes behind the chair beside it.
     table.SpawnPoint = {number == 0 ? -kDoorX : kDoorX, 0, kWall - 0.2f};
     table.foodPositionContainer = object.AddChild("Dish", kUp * (kTableHeight + 0.03f));
     table.WishFoodContainer =
@@ -281,7 +281,7 @@ void BuildScene(int levelIndex) {
   // A chair behind each table, its back showing round the customer who sits on it.
   for (const auto& table : tables) {
     Place("Chair", Props::Chair(ToyColor(levelIndex + 1), kCream).WithDetail(0.5f), table->ServicePosition,
-          kZero, kStoolHeight / kChairSeat);
+          kZero, kSeatHeight / kChairSeat);
   }
 
   auto& mesh =
@@ -297,7 +297,7 @@ void BuildScene(int levelIndex) {
     const Look look{
         .outfit = levelIndex + i + 1, .hair = kStyles[pick % 6], .hairColor = kHair[(levelIndex + i) % 5]};
     Person& person = AddWalker(mesh, look, 1.5f);
-    person.object().Require<CharacterMoveController>().seatHeight = kStoolHeight;
+    person.object().Require<CharacterMoveController>().seatHeight = kSeatHeight;
     person.LookAt(cook.GetHead().object(), 0.6f);  // they watch their meal being made
     Object& customer = person.object().SetActive(false);
     customers.AIs.emplace_back(customer.Add<AIBehaviour>());
