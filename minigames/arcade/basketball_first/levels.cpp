@@ -18,8 +18,8 @@ const std::vector<Level>& Levels() {
   constexpr Skybox kGolden{.top = Hex(0x7AB2EE), .horizon = Hex(0xFFE0AE), .bottom = Hex(0xFFF0D4)};
   constexpr Skybox kWinter{.top = Hex(0x8DB8F2), .horizon = Hex(0xE6F0FF), .bottom = Hex(0xF2F6FF)};
   // Each level has its own wall and place: the garage, a beach hut, the garden shed, the garage in the
-  // snow and the school yard's wall on the street. The hoop rises and moves along the wall, the father steps back, and toy
-  // blocks get in the way.
+  // snow and the school yard's wall on the street. The hoop rises and moves along the wall, the father steps
+  // back, and toy blocks get in the way.
   // clang-format off
   static const std::vector<Level> levels{
       {0, Asphalt, false, kFromRight, {0, 3.6f}, {-3.0f, 0, 3.0f}, {}, 0, kMorning, Garage, Setting::Garden, false, -1, -2.2f},
