@@ -125,10 +125,11 @@ void AddRoom(const Level& level) {
       // A library: full shelves stand either side of the one to sort, and a reading lamp beside it.
       Place("Lamp", Props::Lamp(Lighter(theme.accent, 0.3f), 1.2f).Grounded(), {2.25f, 0.03f, 5.2f}, kZero,
             2.2f);
-      // Only their inner ends are seen, so only those are filled; against the wall, they cast no shadow.
-      constexpr Vec3 kShelf{0.8f, 2.66f, 0.32f};
+      // Narrow, as only their inner ends are seen beside the one to sort, and only those are filled; against
+      // the wall, they cast no shadow.
+      constexpr Vec3 kShelf{0.44f, 2.66f, 0.32f};
       constexpr int kRows = 7;
-      constexpr int kBooks = 5;
+      constexpr int kBooks = 3;
       const float filled = kShelf.x / 2 - 0.05f - kBooks * 0.055f / 2;
       for (const float side : {-1.0f, 1.0f}) {
         Model library = Props::Bookcase(kShelf, kRows, theme.furniture, Lighter(theme.furniture, 0.4f));
@@ -137,7 +138,7 @@ void AddRoom(const Level& level) {
                       {-side * filled, 0.06f + row * (kShelf.y - 0.06f) / kRows, 0});
         }
         Object& shelves =
-            Place("Library", library.WithDetail(0.5f), {side * 3.55f, 0.03f, kWall - 0.5f}, kZero, 2.6f);
+            Place("Library", library.WithDetail(0.5f), {side * 3.05f, 0.03f, kWall - 0.5f}, kZero, 2.6f);
         for (const auto& part : shelves.GetAllInChildren<Renderer>()) part->castShadows = false;
       }
       break;
