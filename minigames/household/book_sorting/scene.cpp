@@ -125,18 +125,29 @@ void AddRoom(const Level& level) {
       // A library: full shelves stand either side of the one to sort, and a reading lamp beside it.
       Place("Lamp", Props::Lamp(Lighter(theme.accent, 0.3f), 1.2f).Grounded(), {2.25f, 0.03f, 5.2f}, kZero,
             2.2f);
-      // Narrow, as only their inner ends are seen beside the one to sort, and only those are filled; against
-      // the wall, they cast no shadow.
+      // Narrow, as only their inner ends are seen beside the one to sort. Their books are a picture of
+      // spines on the back, which costs one card where modelled books would cost thousands of triangles;
+      // against the wall, they cast no shadow.
       constexpr Vec3 kShelf{0.44f, 2.66f, 0.32f};
       constexpr int kRows = 7;
-      constexpr int kBooks = 3;
-      const float filled = kShelf.x / 2 - 0.05f - kBooks * 0.055f / 2;
-      for (const float side : {-1.0f, 1.0f}) {
-        Model library = Props::Bookcase(kShelf, kRows, theme.furniture, Lighter(theme.furniture, 0.4f));
-        for (int row = 0; row < kRows; ++row) {
-          library.Add(Props::Books(kBooks, row + (side > 0 ? 3 : 0)),
-                      {-side * filled, 0.06f + row * (kShelf.y - 0.06f) / kRows, 0});
+      constexpr Vec2 kPicture{64, 384};
+      const float pitch = kPicture.y / kRows;
+      Artwork spines(static_cast<int>(kPicture.x), static_cast<int>(kPicture.y));
+      for (int row = 0; row < kRows; ++row) {
+        float x = 4;
+        for (int book = 0; x < kPicture.x - 10; ++book) {
+          const float width = 11 + static_cast<float>((row * 5 + book * 3) % 4) * 2;
+          const float height = pitch * (0.62f + static_cast<float>((row + book * 2) % 3) * 0.1f);
+          const float bottom = kPicture.y - static_cast<float>(row) * pitch - 6;
+          spines.Rectangle({x + width / 2, bottom - height / 2}, {width - 1.5f, height},
+                           ToyColor(row * 3 + book), 2.5f);
+          spines.Rectangle({x + width / 2, bottom - height * 0.7f}, {width * 0.5f, height * 0.1f}, kCream, 1);
+          x += width + 1;
         }
+      }
+      Model library = Props::Bookcase(kShelf, kRows, theme.furniture, Lighter(theme.furniture, 0.4f));
+      library.Card(spines, {0, kShelf.y / 2, kShelf.z / 2 - 0.04f}, kShelf.x - 0.06f);
+      for (const float side : {-1.0f, 1.0f}) {
         Object& shelves =
             Place("Library", library.WithDetail(0.5f), {side * 3.05f, 0.03f, kWall - 0.5f}, kZero, 2.6f);
         for (const auto& part : shelves.GetAllInChildren<Renderer>()) part->castShadows = false;
