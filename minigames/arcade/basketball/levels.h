@@ -24,6 +24,9 @@ struct Level {
   int girlOutfit = 0;
   Vec3 girl{3.4f, 0,
             2.6f};  ///< Where she watches from, clear of his throw, the balloons' strings and the net.
+  /// How much higher the picture looks, and how much wider, where the throw must go over a high balloon: the
+  /// highest lob then tops out below the counters.
+  float headroom = 0;
 };
 
 const std::vector<Level>& Levels();

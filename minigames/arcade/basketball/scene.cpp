@@ -40,7 +40,10 @@ View ViewOf(const Level& level) {
   const float left = level.shooter * across - 1.25f;
   const float right = (level.hoop.x + Court::kBoardCenter.z) * across +
                       Court::kBoardSize.x / 2 * std::sin(kYaw * kDegToRad) + 0.1f;
-  return {.lookAt = {(left + right) / 2 / across, 4.0f, 0}, .width = right - left, .pitch = 14, .yaw = kYaw};
+  return {.lookAt = {(left + right) / 2 / across, 4.0f + level.headroom, 0},
+          .width = (right - left) * (1 + level.headroom * 0.15f),
+          .pitch = 14,
+          .yaw = kYaw};
 }
 
 /// How far a drag as long as the screen is wide moves the aim, at 60 frames a second.

@@ -18,15 +18,15 @@ const std::vector<Level>& Levels() {
   constexpr Skybox kGolden{.top = Hex(0x7AB2EE), .horizon = Hex(0xFFE0AE), .bottom = Hex(0xFFF0D4)};
   constexpr Skybox kWinter{.top = Hex(0x8DB8F2), .horizon = Hex(0xE6F0FF), .bottom = Hex(0xF2F6FF)};
   // Each level has its own wall and place: the garage, a beach hut, the garden shed, the garage in the
-  // snow and the school yard. The hoop rises and moves along the wall, the father steps back, and toy
-  // blocks get in the way.
+  // snow and the school yard's wall on the street. The hoop rises and moves along the wall, the father steps
+  // back, and toy blocks get in the way.
   // clang-format off
   static const std::vector<Level> levels{
       {0, Asphalt, false, kFromRight, {0, 3.6f}, {-3.0f, 0, 3.0f}, {}, 0, kMorning, Garage, Setting::Garden, false, -1, -2.2f},
       {1, Sand, false, kFromLeft, {0.5f, 4.0f}, {3.2f, 0, 2.9f}, Vec3(2.5f, 0, 4.45f), 2, kPeach, BeachHut, Setting::Beach, false, 2},
       {2, Stone, false, kFromRightHigh, {-0.5f, 4.2f}, {-3.5f, 0, 2.5f}, Vec3(-2.6f, 0, 4.45f), 2, kMintSky, Shed, Setting::Park, false, 1},
       {3, Ground::Snow, true, kFromLeftHigh, {0.7f, 4.35f}, {3.6f, 0, 2.3f}, Vec3(2.8f, 0, 4.4f), 3, kWinter, Garage, Setting::Snow, true, 3},
-      {4, SolidColor, false, kFromRightFar, {-0.6f, 4.5f}, {-3.8f, 0, 2.1f}, Vec3(-2.9f, 0, 4.4f), 3, kGolden, BrickWall, Setting::Park},
+      {4, SolidColor, false, kFromRightFar, {-0.6f, 4.5f}, {-3.8f, 0, 2.1f}, Vec3(-2.9f, 0, 4.4f), 3, kGolden, BrickWall, Setting::Driveway},
   };
   // clang-format on
   return levels;

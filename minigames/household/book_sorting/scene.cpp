@@ -7,6 +7,7 @@
 #include "art/rooms/rooms.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "minigames/household/book_sorting/book_border_material_change.h"
 #include "minigames/household/book_sorting/props.h"
 #include "minigames/kit/level_flow.h"
@@ -92,8 +93,13 @@ void AddRoom(const Level& level) {
                 .Add(Model(Box({0, panel, kWall - 0.08f}, {30, 0.14f, 0.16f}, kWhite, 0.05f),
                            Finishes::kWall)));
       break;
-    case 2:
     case 4:
+      // A classroom's floor: squares that are easy to mop.
+      Place("Tiles", Model().Add(Box({0, 0.005f, kWall - 8}, {30, 0.01f, 16}, kWhite, 0),
+                                 Tiled(Tiles(Lighter(theme.furniture, 0.55f), kWhite), 1.6f, Mapping::Top),
+                                 Finishes::kFloor));
+      break;
+    case 2:
       Place("Carpet",
             Model().Add(Box({0, 0.005f, kWall - 8}, {30, 0.01f, 16}, kWhite, 0),
                         Tiled(Dots(Lighter(theme.furniture, 0.25f), Lighter(theme.furniture, 0.6f), 0.09f),
@@ -115,13 +121,46 @@ void AddRoom(const Level& level) {
       Place("Plant", Props::Plant(theme.accent).Grounded(), {2.45f, 0.03f, 4.6f}, kZero, 2);
       break;
     case 2: Place("Rings", Props::StackingRings().Grounded(), {2.1f, 0.03f, 5}, kZero, 4.4f); break;
-    case 3:
+    case 3: {
+      // A library: full shelves stand either side of the one to sort, and a reading lamp beside it.
       Place("Lamp", Props::Lamp(Lighter(theme.accent, 0.3f), 1.2f).Grounded(), {2.25f, 0.03f, 5.2f}, kZero,
             2.2f);
+      // Narrow, as only their inner ends are seen beside the one to sort. Their books are a picture of
+      // spines on the back, which costs one card where modelled books would cost thousands of triangles;
+      // against the wall, they cast no shadow.
+      constexpr Vec3 kShelf{0.44f, 2.66f, 0.32f};
+      constexpr int kRows = 7;
+      constexpr Vec2 kPicture{64, 384};
+      const float pitch = kPicture.y / kRows;
+      Artwork spines(static_cast<int>(kPicture.x), static_cast<int>(kPicture.y));
+      for (int row = 0; row < kRows; ++row) {
+        float x = 4;
+        for (int book = 0; x < kPicture.x - 10; ++book) {
+          const float width = 11 + static_cast<float>((row * 5 + book * 3) % 4) * 2;
+          const float height = pitch * (0.62f + static_cast<float>((row + book * 2) % 3) * 0.1f);
+          const float bottom = kPicture.y - static_cast<float>(row) * pitch - 6;
+          spines.Rectangle({x + width / 2, bottom - height / 2}, {width - 1.5f, height},
+                           ToyColor(row * 3 + book), 2.5f);
+          spines.Rectangle({x + width / 2, bottom - height * 0.7f}, {width * 0.5f, height * 0.1f}, kCream, 1);
+          x += width + 1;
+        }
+      }
+      Model library = Props::Bookcase(kShelf, kRows, theme.furniture, Lighter(theme.furniture, 0.4f));
+      library.Card(spines, {0, kShelf.y / 2, kShelf.z / 2 - 0.04f}, kShelf.x - 0.06f);
+      for (const float side : {-1.0f, 1.0f}) {
+        Object& shelves =
+            Place("Library", library.WithDetail(0.5f), {side * 3.05f, 0.03f, kWall - 0.5f}, kZero, 2.6f);
+        for (const auto& part : shelves.GetAllInChildren<Renderer>()) part->castShadows = false;
+      }
       break;
+    }
     default:
-      Place("Ball", Props::Ball(theme.accent).Grounded(), {2.1f, 0.03f, 5}, kZero, 2.6f);
-      Place("Books", Props::BookStack(2).Grounded(), {1.35f, 0.03f, 4.7f}, {0, 20, 0}, 2.4f);
+      // A classroom: a tiled floor, and a pupil's desk and chair.
+      Place("Desk", Props::Table({0.62f, 0.5f, 0.42f}, kPine, theme.accent).WithDetail(0.5f),
+            {2.05f, 0.03f, 4.9f}, kZero, 2.2f);
+      Place("Chair", Props::Chair(theme.accent, kCream).WithDetail(0.5f), {2.05f, 0.03f, 4.15f}, {0, 180, 0},
+            2.0f);
+      Place("Ball", Props::Ball(theme.accent).Grounded(), {-0.6f, 0.03f, 4.2f}, kZero, 2.2f);
   }
 }
 

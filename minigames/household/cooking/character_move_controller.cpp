@@ -15,7 +15,7 @@ bool CharacterMoveController::FollowAgent() {
   const Vec3 left = agent.Destination() - object().Position();
   const bool arrived = Dot(left, left) <= kReachedStopThreshold;
   const bool seated = arrived && velocity == kZero && seatHeight;
-  // Nobody cheers or stamps on a stool: they clap, or sit still and pout.
+  // Nobody cheers or stamps on a chair: they clap, or sit still and pout.
   const Pose still = seated ? (Success ? Pose::SitClap
                                : Fail  ? Pose::SitStill
                                        : Pose::Sit)

@@ -12,7 +12,7 @@ void AIBehaviour::GoDestination(Service& table) {
   _hasService = false;
   auto& character = object().Require<CharacterMoveController>();
   character.Success = character.Fail = false;
-  // They stop a stride short of the stool, on the side they come from, and climb across onto it.
+  // They stop a stride short of the chair, on the side they come from, and climb across onto it.
   constexpr float kStride = 0.32f;
   const Vec3 away = WithY(table.SpawnPoint - table.ServicePosition, 0);
   character.seatStep = Dot(away, away) > 0 ? -Normalized(away) * kStride : kZero;

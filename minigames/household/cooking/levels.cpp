@@ -8,7 +8,9 @@ const std::vector<Level>& Levels() {
       {{{0, "Smoothie"}, {2, "Soup"}, {1, "Fries"}}},
       {{{1, "Coffee"}, {2, "Fries"}, {0, "Burger"}}},
       {{{0, "Burger"}, {1, "Smoothie"}, {2, "Coffee"}, {0, "HotDog"}}},
-      {{{1, "HotDog"}, {2, "Coffee"}, {0, "Smoothie"}, {1, "Fries"}, {2, "Burger"}}},
+      // Every machine at once, for the busiest day; one dish from the pan rather than two keeps its menu
+      // along the bottom at full size.
+      {{{1, "HotDog"}, {2, "Coffee"}, {0, "Smoothie"}, {1, "Fries"}, {2, "HotDog"}}},
   };
   return levels;
 }

@@ -100,17 +100,22 @@ Model Crate(const std::string& ingredient, Color label) {
 }
 
 Model Bin() {
-  // A pedal bin, its lid ajar, with the sign high on its front: the top is what shows over the machines.
-  Model bin(Vessel({{.16f, 0}, {.2f, .46f}}, .03f, kGreen, Darker(kGreen, .5f)));
-  Model lid(Cylinder({0, .02f, .2f}, .21f, .04f, Lighter(kGreen, .25f), .018f));
-  lid.Add(Sphere({0, .045f, .36f}, .03f, kWhite))
-      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .041f, .2f},
-               .24f, {90, 0, 0});
+  // A pedal bin, its lid thrown back, with rubbish showing over the rim: a peel hangs out and a crumpled
+  // paper sits on top, so that it reads as the bin and not as one more machine.
+  constexpr Color kBody = Hex(0x9AA6C2);
+  Model bin(Vessel({{.16f, 0}, {.2f, .46f}}, .03f, kBody, Darker(kBody, .5f)));
+  Model lid(Cylinder(kZero, .21f, .04f, Lighter(kBody, .25f), .018f));
+  lid.Add(Sphere({0, .025f, .16f}, .03f, kWhite));
+  Model paper(Ellipsoid({0, 0, 0}, {.075f, .06f, .07f}, kWhite));
+  for (const Vec3 lump : {Vec3(.05f, .03f, .02f), Vec3(-.04f, .035f, -.03f), Vec3(.01f, .045f, -.05f)})
+    paper.Add(Ellipsoid(lump, {.035f, .025f, .03f}, kCream));
   return bin.Add(Torus({0, .46f, 0}, .195f, .03f, kWhite))
-      .Add(lid, {0, .47f, -.2f}, {-24, 0, 0})
+      .Add(lid, {0, .66f, .23f}, {-80, 0, 0})
+      .Add(Cylinder({0, .4f, 0}, .18f, .04f, Darker(kBody, .35f), .02f))
+      .Add(paper, {.05f, .46f, .03f})
+      .Add(Props::Banana(), {-.1f, .45f, -.14f}, {-60, 20, 80}, 1.6f)
       .Add(Box({0, .03f, -.2f}, {.16f, .04f, .08f}, kSteel, .015f))
-      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .33f, -.2f},
-               .22f)
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .3f, -.2f}, .22f)
       .WithDetail(0.5f);
 }
 

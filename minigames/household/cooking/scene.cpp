@@ -7,6 +7,7 @@
 #include "art/rooms/rooms.h"
 #include "art/ui/sprites.h"
 #include "art/ui/ui.h"
+#include "engine/core/screen.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "minigames/household/cooking/character_move_controller.h"
@@ -35,7 +36,8 @@ constexpr Vec3 kWishPlace{0, 1.65f, 0.82f};  // From the table: above the custom
 constexpr Vec3 kCratePlaces[] = {
     {-1.22f, 0, 0.02f}, {1.22f, 0, 0.02f}, {-1.22f, 0, 0.56f}, {1.22f, 0, 0.56f}};
 constexpr float kDoorX = 1.85f;
-constexpr float kStoolHeight = 0.36f;
+constexpr float kSeatHeight = 0.36f;
+constexpr float kChairSeat = 0.38f;  // The top of a chair's cushion, at full size.
 
 /// Lays out the stations, and remembers what the walkers must go round.
 class Cafe {
@@ -105,8 +107,8 @@ public:
     const Vec3 cookStandsAt{static_cast<float>(1 - number) * 0.28f, 0, -0.62f};
     Object& object = AddStation(fmt::format("Table{}", number), CafeTable(cloth), position, cookStandsAt);
     auto& table = object.Add<Service>();
-    table.ServicePosition = position + kForward * 0.64f;  // on a stool, knees under the cloth
-    // In a doorway, and far enough back that the way to the middle table passes behind the stool beside it.
+    table.ServicePosition = position + kForward * 0.64f;  // on a chair, knees under the cloth
+    // In a doorway, and far enough back that the way to the middle table passes behind the chair beside it.
     table.SpawnPoint = {number == 0 ? -kDoorX : kDoorX, 0, kWall - 0.2f};
     table.foodPositionContainer = object.AddChild("Dish", kUp * (kTableHeight + 0.03f));
     table.WishFoodContainer =
@@ -142,14 +144,18 @@ Sprite PictureOf(const std::string& ingredient) {
 void AddRecipeCards(const std::vector<RecipeCard>& recipes) {
   constexpr float kRowWidth = 1040;  // Canvas units, as every size here.
   constexpr float kGap = 18;
-  // The steps, an '=' half a picture wide, and the dish, at full size.
-  const auto fullWidthOf = [](const RecipeCard& recipe) {
-    return (static_cast<float>(recipe.steps.size()) + 1.5f) * 74 * 0.88f + 70;
+  constexpr float kEquals = 0.4f;  // Of a picture's pitch.
+  constexpr float kPadding = 22;
+  // The steps, a narrow '=' and the dish, at full size.
+  const auto fullWidthOf = [&](const RecipeCard& recipe) {
+    return (static_cast<float>(recipe.steps.size()) + 1 + kEquals) * 74 * 0.88f + 2 * kPadding;
   };
-  // They shrink a little rather than wrap onto a second row, which would cover the counter on a short screen.
+  // On a 9:16 screen they shrink a little rather than wrap onto a second row, which would cover the counter;
+  // a taller screen has room below the machines for two rows at full size.
   float all = -kGap;
   for (const RecipeCard& recipe : recipes) all += fullWidthOf(recipe) + kGap;
-  const float scale = std::clamp(kRowWidth / all, 0.68f, 1.0f);
+  const bool tall = static_cast<float>(Screen::Height()) > 2.0f * static_cast<float>(Screen::Width());
+  const float scale = tall ? 1.0f : std::clamp(kRowWidth / all, 0.68f, 1.0f);
   const float gap = kGap * scale;
   const float emoji = 74 * scale;
   const float pitch = emoji * 0.88f;
@@ -175,13 +181,14 @@ void AddRecipeCards(const std::vector<RecipeCard>& recipes) {
       const float width = widthOf(*recipe);
       Object& card =
           Ui::AddCard(canvas, "Recipe", {{x + width / 2, y}, {width, emoji + 40 * scale}, Anchor::kBottom});
-      float at = -width / 2 + 35 * scale + pitch / 2;
+      float at = -width / 2 + kPadding * scale + pitch / 2;
       for (const Sprite& step : recipe->steps) {
         Ui::AddPicture(card, "Step", step, {{at, 0}, Vec2(emoji)});
         at += pitch;
       }
-      Ui::AddText(card, "Equals", "=", {{at - pitch / 4, 0}, {pitch / 2, emoji}}, emoji * 0.8f);
-      Ui::AddPicture(card, "Dish", Ui::Emoji(recipe->dish), {{at + pitch / 2, 0}, Vec2(emoji)});
+      const float equals = pitch * kEquals;
+      Ui::AddText(card, "Equals", "=", {{at - pitch / 2 + equals / 2, 0}, {equals, emoji}}, emoji * 0.7f);
+      Ui::AddPicture(card, "Dish", Ui::Emoji(recipe->dish), {{at + equals, 0}, Vec2(emoji)});
       x += width + gap;
     }
     y += emoji + 40 * scale + gap;
@@ -273,10 +280,10 @@ void BuildScene(int levelIndex) {
   std::vector<Handle<Service>> tables;
   for (int number = 0; number < 3; ++number)
     customers.Watch(*tables.emplace_back(cafe.AddTable(number, ToyColor(levelIndex + 2 * number))));
-  // A stool behind each table, where its customer climbs up to eat.
+  // A chair behind each table, its back showing round the customer who sits on it.
   for (const auto& table : tables) {
-    Place("Stool", Props::Stool(ToyColor(levelIndex + 1), kStoolHeight).WithDetail(0.5f),
-          table->ServicePosition);
+    Place("Chair", Props::Chair(ToyColor(levelIndex + 1), kCream).WithDetail(0.5f), table->ServicePosition,
+          kZero, kSeatHeight / kChairSeat);
   }
 
   auto& mesh =
@@ -292,7 +299,7 @@ void BuildScene(int levelIndex) {
     const Look look{
         .outfit = levelIndex + i + 1, .hair = kStyles[pick % 6], .hairColor = kHair[(levelIndex + i) % 5]};
     Person& person = AddWalker(mesh, look, 1.5f);
-    person.object().Require<CharacterMoveController>().seatHeight = kStoolHeight;
+    person.object().Require<CharacterMoveController>().seatHeight = kSeatHeight;
     person.LookAt(cook.GetHead().object(), 0.6f);  // they watch their meal being made
     Object& customer = person.object().SetActive(false);
     customers.AIs.emplace_back(customer.Add<AIBehaviour>());

@@ -83,21 +83,22 @@ void BuildKitchen(const Level& level) {
   const auto hang = [](Object& thing) {
     for (const auto& part : thing.GetAllInChildren<Renderer>()) part->castShadows = false;
   };
+  // All of it hangs low, between the counter and the strip where the opening card shows.
   switch (style) {
     case 1:
-      hang(Place("Cupboard", Props::WallCupboard({0.9f, 0.5f, 0.26f}, theme.furniture), {0, 1.48f, kWall}));
+      hang(Place("Cupboard", Props::WallCupboard({0.9f, 0.3f, 0.26f}, theme.furniture), {0, 1.2f, kWall}));
       break;
     case 2:
-      hang(Place("Shelf", Props::Shelf(0.8f, kCream, 0.18f), {0, 1.3f, kWall}));
+      hang(Place("Shelf", Props::Shelf(0.8f, kCream, 0.18f), {0, 1.12f, kWall}));
       for (int i = 0; i < 3; ++i) {
         hang(Place("Jar", Props::Jar(ToyColor(i + 1), kCream).Grounded(),
-                   {(i - 1) * 0.26f, 1.3f, kWall - 0.1f}, kZero, 1.1f));
+                   {(i - 1) * 0.26f, 1.12f, kWall - 0.1f}, kZero, 0.9f));
       }
       break;
-    case 3: hang(Place("Picture", Props::PictureFrame("🍓", 0.4f, kWhite), {0, 1.46f, kWall})); break;
-    default: hang(Place("Window", Props::Window({0.62f, 0.56f}, theme.accent), {0, 1.46f, kWall}));
+    case 3: hang(Place("Picture", Props::PictureFrame("🍓", 0.3f, kWhite), {0, 1.2f, kWall})); break;
+    default: hang(Place("Window", Props::Window({0.62f, 0.34f}, theme.accent), {0, 1.2f, kWall}));
   }
-  Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.34f, kWall});
+  Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.17f, kWall});
   // Each kitchen has its own things on the counter and on the floor.
   const auto [onCounter, counterScale] = [&]() -> std::pair<Model, float> {
     switch (level.kitchen % 5) {

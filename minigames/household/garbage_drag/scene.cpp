@@ -105,6 +105,27 @@ void BuildYard(const Level& level) {
         {-level.viewWidth * 0.2f, 0, blanket.min.y - 0.32f}, kZero, 1.8f);
   Place("Teddy", Props::Teddy(kOak, kPink).Grounded().WithDetail(0.5f),
         {level.viewWidth * 0.22f, 0, blanket.min.y - 0.3f}, {0, 25, 0}, 1.9f);
+  // Below the screen's edge on a 9:16 screen: a border that fills the lawn or the drive of a taller one.
+  const float border = blanket.min.y - 1.35f;
+  const bool garden = level.levelType == LevelTypes::TYPE_ONE;
+  for (const float side : {-1.0f, 1.0f}) {
+    Place("Bush", Props::Bush(garden ? kGreen : Hex(0x7CCB6A), side < 0 ? kPink : kYellow).WithDetail(0.5f),
+          {side * level.viewWidth * 0.42f, 0, border - 0.1f}, {0, side * 30, 0}, 2.0f);
+  }
+  // On the drive they grow in a long planter, as nothing grows out of the paving.
+  const float planter = garden ? 0 : 0.22f;
+  if (!garden) {
+    Place("Planter", Model(Box({0, planter / 2, border + 0.05f}, {level.viewWidth * 0.62f, planter, 0.5f},
+                               Hex(0xE98A66), 0.06f))
+                         .Add(Box({0, planter, border + 0.05f},
+                                  {level.viewWidth * 0.6f - 0.06f, 0.02f, 0.42f}, Hex(0x8A5A3C), 0.01f)));
+  }
+  static constexpr Color kPetals[] = {kYellow, kWhite, kPink, kViolet};
+  for (int i = 0; i < 4; ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * level.viewWidth * 0.16f;
+    Place("Flower", Props::Flower(kPetals[(i + (garden ? 0 : 2)) % 4]), {x, planter, border + 0.1f * (i % 2)},
+          kZero, 2.0f);
+  }
   NewObject("Ground").Add<BoxCollider>(Vec3(80, 1, 80), kUp * (kBlanketTop - 0.5f));
 }
 

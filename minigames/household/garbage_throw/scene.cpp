@@ -57,7 +57,7 @@ struct Row {
 
 const Row& RowOf(const Level& level) {
   static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 0, 3.1f, 0, 0.05f, 0},
-                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 0.85f, 3.1f, 0, 0.05f, 0},
+                                  {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 1.15f, 3.1f, 0, 0.05f, 0},
                                   {1.5f, 0.06f, 7.7f, 10, -4.3f, 2.5f, 0, 0.35f, 1.0f, 0.19f, 2.6f}};
   if (level.bins.size() < 2 || level.bins.size() > 4)
     throw std::invalid_argument("A garbage level needs two to four bins.");
@@ -107,15 +107,19 @@ const Look& LookOf(const Level& level) {
 /// -1 when the level's toy lies left of the stump, 1 when right.
 float ToySide(const Level& level) { return level.garden % 2 == 0 ? 1 : -1; }
 
-/// Flat stones across the lawn between two depths, as many as fit.
+/// Flat stones across the lawn between two depths, at least two, so that they read as a path and not as a
+/// lone spot. Each is a little lumpy and darker at its edge, like a stone and unlike a shadow.
 Model SteppingStones(Color color, float from, float to) {
-  constexpr float kStride = 0.8f;
-  const int count = std::max(1, static_cast<int>(std::lround((from - to) / kStride)));
+  constexpr float kStride = 0.62f;
+  const int count = std::max(2, static_cast<int>(std::lround((from - to) / kStride)));
   const float step = (to - from) / count;
   Model stones(Finishes::kMatte);
   for (int i = 0; i < count; ++i) {
-    const Vec3 spot(i % 2 == 0 ? 0.18f : -0.18f, 0.02f, from + step * (i + 0.5f));
-    stones.Add(Cylinder(spot, 0.34f, 0.07f, color, 0.035f).Scaled(Vec3(1.35f, 1, 1)));
+    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+    const Vec3 spot(side * 0.16f, 0.02f, from + step * (i + 0.5f));
+    const Color shade = Darker(color, i % 2 == 0 ? 0.1f : 0.16f);
+    stones.Add(Cylinder(spot, 0.26f, 0.08f, Darker(shade, 0.12f), 0.04f).Scaled(Vec3(1.3f, 1, 1)))
+        .Add(Ellipsoid(spot + Vec3(side * 0.03f, 0.03f, 0.01f), {0.27f, 0.035f, 0.2f}, shade));
   }
   return stones.Grounded();
 }

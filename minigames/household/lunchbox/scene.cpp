@@ -93,7 +93,9 @@ void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   const Level& level = MiniGame::ChooseLevel(MiniGame::LevelList(Levels()));
   level.Validate();
-  const Packing::PackingTable table(level.grid);
+  // Its lid stands tall: the view leans toward it and shows a little more round it, to keep it below the top
+  // bar with the cutlery still in the picture.
+  const Packing::PackingTable table(level.grid, 0.17f, 1.2f);
   const Setting setting = SettingOf(level);
   Packing::GameManager& game = table.AddToScene(level.room, setting.cloth, level.color);
   table.AddOrnaments(setting.left, setting.right, setting.front);

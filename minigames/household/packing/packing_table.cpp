@@ -33,9 +33,9 @@ void AddRoom(int room, float wallZ) {
 
 }  // namespace
 
-PackingTable::PackingTable(Grid grid, float lean) : _grid(grid) {
+PackingTable::PackingTable(Grid grid, float lean, float margin) : _grid(grid), _margin(margin) {
   // Both halves must fit between the top bar and the banner.
-  const float width = std::max(grid.Size().x + 1.55f, grid.Size().y * 1.46f + 1.45f) * 1.12f;
+  const float width = std::max(grid.Size().x + 1.55f, grid.Size().y * 1.46f + 1.45f) * margin;
   // A steep view keeps a carried item near the pointer; its middle lies toward the container, so that the
   // open lid stays below the top bar.
   _view = {.lookAt = {0, 0, lean * width}, .width = width, .pitch = 74};
@@ -102,8 +102,8 @@ Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, 
 
 void PackingTable::AddOrnaments(const Model& left, const Model& right, const Model& front) const {
   // Beyond the top of the steep view of play, where the screen's corners would cut them, and in the wider
-  // one at the end, either side of the girl.
-  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0, FarEdge() + 2.6f};
+  // one at the end, either side of the girl. A wider view of play sees farther back: they stand farther back.
+  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0, FarEdge() + 2.6f + (_margin - 1.12f) * 16};
   Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
   Place("Ornament", right.Grounded(), spot, {0, 15, 0});
   Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.55f), {0, 80, 0});

@@ -12,8 +12,9 @@ namespace Hometide::Packing {
 class PackingTable {
 public:
   /// `lean` moves the middle of the view toward the container, as a share of the view's width: a taller lid
-  /// needs more.
-  explicit PackingTable(Grid grid, float lean = 0.13f);
+  /// needs more. `margin` widens the view round both halves, for a lid that would otherwise reach the top
+  /// bar.
+  explicit PackingTable(Grid grid, float lean = 0.13f, float margin = 1.12f);
 
   Vec3 ContainerPosition() const;
 
@@ -34,6 +35,7 @@ private:
 
   Grid _grid;
   Art::View _view;
+  float _margin;
 };
 
 /// A placeholder with its mesh, but as yet no collider.

@@ -14,6 +14,20 @@ namespace {
 
 using CookingTest = GameTest;
 
+/// The top of the chair's seat: its highest point near its middle, clear of the back behind it.
+float SeatTop(const Object& chair) {
+  constexpr float kAroundTheMiddle = 0.12f;
+  float top = 0;
+  for (const auto& part : chair.GetAllInChildren<MeshRenderer>()) {
+    for (const Vertex& vertex : part->mesh->Data().vertices) {
+      const Vec3 point = part->object().TransformPoint(vertex.position);
+      const Vec3 off = point - chair.Position();
+      if (std::hypot(off.x, off.z) < kAroundTheMiddle) top = std::max(top, point.y);
+    }
+  }
+  return top;
+}
+
 TEST_F(CookingTest, IngredientsAreComparedWithTheirCounts) {
   const std::vector<FoodRecipe> recipes{{{"AB"}, {{"A"}, {"B"}}}};
   EXPECT_TRUE(MatchRecipe(recipes, {{"B"}, {"A"}}));
@@ -62,7 +76,7 @@ TEST_F(CookingTest, AnOrderWaitsForItsTableWhichIsServedOnceEvenWithoutACustomer
   EXPECT_EQ(FindObject("Table0")->Require<Service>().WishFood()->Name, "Burger");
 }
 
-TEST_F(CookingTest, ACustomerEatsOnTheStoolAndSetsOffForTheNextOrderFromTheFloor) {
+TEST_F(CookingTest, ACustomerEatsOnTheChairAndSetsOffForTheNextOrderFromTheFloor) {
   StartLevel("Cooking", 0);
   RunSeconds(4);  // the first order, at the first table, is placed after a second
   auto& table = FindObject("Table0")->Require<Service>();
@@ -72,18 +86,17 @@ TEST_F(CookingTest, ACustomerEatsOnTheStoolAndSetsOffForTheNextOrderFromTheFloor
   }
   ASSERT_NE(customer, nullptr);
   const auto& person = customer->Require<Art::Person>();
-  float stoolTop = 0;
-  for (const auto& part : FindObject("Stool")->GetAllInChildren<MeshRenderer>())
-    stoolTop = std::max(stoolTop, part->WorldBounds().max.y);
+  const float seatTop = SeatTop(*FindObject("Chair"));
+  ASSERT_GT(seatTop, 0.2f);
   const auto seat = [&] { return customer->TransformPoint(kUp * person.Measurements().SeatHeight()).y; };
   EXPECT_EQ(person.GetAnimator().CurrentState().name, "Sit");
-  EXPECT_NEAR(seat(), stoolTop, 0.02f);
+  EXPECT_NEAR(seat(), seatTop, 0.02f);
 
   ASSERT_TRUE(table.IsCorrectFood(*table.WishFood()));
   table.PutFood(*table.WishFood());
   RunSeconds(1);
   EXPECT_EQ(person.GetAnimator().CurrentState().name, "SitClap") << "Glad, and still seated.";
-  EXPECT_NEAR(seat(), stoolTop, 0.02f);
+  EXPECT_NEAR(seat(), seatTop, 0.02f);
 
   RunSeconds(4);
   ASSERT_FALSE(customer->IsActive()) << "Gone once the table is cleared.";
@@ -92,7 +105,7 @@ TEST_F(CookingTest, ACustomerEatsOnTheStoolAndSetsOffForTheNextOrderFromTheFloor
   EXPECT_NEAR(customer->Position().y, 0, 1e-4f) << "Not where they sat, nor below the floor.";
 }
 
-TEST_F(CookingTest, ACustomerStopsBesideTheStoolAndClimbsOverItsEdge) {
+TEST_F(CookingTest, ACustomerStopsBesideTheChairAndClimbsOverItsEdge) {
   StartLevel("Cooking", 0);
   RunSeconds(1.2f);
   auto& table = FindObject("Table0")->Require<Service>();
@@ -102,9 +115,8 @@ TEST_F(CookingTest, ACustomerStopsBesideTheStoolAndClimbsOverItsEdge) {
   }
   ASSERT_NE(customer, nullptr);
   const auto& person = customer->Require<Art::Person>();
-  float stoolTop = 0;
-  for (const auto& part : FindObject("Stool")->GetAllInChildren<MeshRenderer>())
-    stoolTop = std::max(stoolTop, part->WorldBounds().max.y);
+  const float seatTop = SeatTop(*FindObject("Chair"));
+  ASSERT_GT(seatTop, 0.2f);
   constexpr float kSeatRadius = 0.18f;
   bool overTheSeat = false;
   for (int frame = 0; frame < 240; ++frame) {
@@ -113,7 +125,7 @@ TEST_F(CookingTest, ACustomerStopsBesideTheStoolAndClimbsOverItsEdge) {
     if (std::hypot(off.x, off.z) >= kSeatRadius) continue;
     overTheSeat = true;
     // Above the seat, the hips are already at its top: the legs never pass through it.
-    ASSERT_GE(customer->TransformPoint(kUp * person.Measurements().SeatHeight()).y, stoolTop - 0.02f)
+    ASSERT_GE(customer->TransformPoint(kUp * person.Measurements().SeatHeight()).y, seatTop - 0.02f)
         << "at frame " << frame;
   }
   EXPECT_TRUE(overTheSeat);

@@ -1,3 +1,8 @@
+#include <algorithm>
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/screen.h"
+#include "engine/scene/find.h"
 #include "minigames/household/garbage_throw/garbage_controller.h"
 #include "minigames/household/garbage_throw/managers.h"
 #include "tests/game_support/game_test.h"
@@ -47,6 +52,19 @@ TEST_P(GarbageBinsTest, EachBinHasRoomForARoughSwipe) {
     EXPECT_GT(apart, 20);
     EXPECT_GT(apart - boxes[i - 1]->cornerAngle, 10);
   }
+}
+
+TEST_P(GarbageBinsTest, TheRowsOfPiecesAndStarsFitSideBySide) {
+  StartLevel("GarbageSeparate", GetParam());
+  std::vector<Rect> rows;
+  for (const auto& rect : FindAll<RectTransform>()) {
+    if (rect->object().name == "IconRow") rows.push_back(rect->ScreenRect());
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  std::ranges::sort(rows, {}, [](const Rect& row) { return row.min.x; });
+  EXPECT_GE(rows[0].min.x, 0);
+  EXPECT_LT(rows[0].max.x, rows[1].min.x) << "The two rows run into each other.";
+  EXPECT_LE(rows[1].max.x, static_cast<float>(Screen::Width()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GarbageBinsTest, testing::Range(0, 5));
