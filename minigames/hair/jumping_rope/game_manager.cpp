@@ -17,6 +17,8 @@ constexpr Vec3 kRestingGravity{0, -40, 0};
 constexpr Vec3 kTurningGravity{0, 10, 0};
 constexpr float kProtectedSeconds = 0.31f;
 constexpr int kCatchingIterations = 20;
+/// Of the screen's height, how far the family comes down at the end.
+constexpr float kFamilyDrop = 0.25f;
 
 Vec3 OnCircle(float degrees) { return {0, std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)}; }
 
@@ -105,6 +107,19 @@ void GameManager::JudgeCrossing() {
   if (_score >= std::ssize(scoreUI)) StartRoutine(GameOver(true));
 }
 
+/// The result card comes over the middle of the screen, where the family stands while the rope turns. The
+/// camera rises a little without turning, so that their faces come down into the band between the card and
+/// the buttons: the game ends on their smiles. The shift is a share of the screen's height, so it holds at
+/// 9:20.
+void GameManager::LowerFamilyBelowCard() const {
+  Object& camera = Camera::Main()->object();
+  const Vec3 head = girl->GetHead().object().Position();
+  const float distance = Dot(head - camera.Position(), camera.Forward());
+  const float halfHeight = distance * std::tan(Camera::Main()->fieldOfView * kDegToRad / 2);
+  TweenMove(&camera, camera.Position() + camera.Up() * (kFamilyDrop * 2 * halfHeight), 0.7f)
+      .SetEase(Ease::InOutSine);
+}
+
 Routine GameManager::GameOver(bool success) {
   _isGameOver = true;
   if (!success) girlLegCollider->Translate(kForward * girlLegColliderOffset).SetActive(true);
@@ -125,6 +140,7 @@ Routine GameManager::GameOver(bool success) {
   }
   co_await Wait(0.15f);
   girlLegCollider->SetActive(true);
+  LowerFamilyBelowCard();
   co_await Wait(2.3f);
   MiniGame::ShowLevelCompleted();
 }

@@ -161,8 +161,10 @@ void BuildScene() {
 
   const float width = std::max(1.86f, kSlotSpacing * static_cast<float>(level.slots) + 0.36f);
   const View play{.lookAt = {0, 1.4f, 0}, .width = width, .pitch = 20, .fieldOfView = kFieldOfView};
+  // The powered devices and the girl's cheer, with her face high in the picture: the result card then comes
+  // over the desk and the cables, not over her smile.
   const View table{
-      .lookAt = {0, 1.62f, 0.4f}, .width = width + 0.25f, .pitch = 11, .yaw = -6, .fieldOfView = 36};
+      .lookAt = {0, 0.95f, 0.4f}, .width = width + 0.25f, .pitch = 11, .yaw = -6, .fieldOfView = 36};
   const Camera& camera = AddStage(play);
   // The bunting keeps above a 9:16 picture, however wide the view; on a taller screen it comes down from
   // under the top bar onto the wall.

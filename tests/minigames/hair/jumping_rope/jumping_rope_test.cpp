@@ -1,5 +1,10 @@
+#include "engine/canvas/rect_transform.h"
 #include "engine/input/haptics.h"
 #include "minigames/hair/jumping_rope/game_manager.h"
+#include "template/tessary.h"
+#include "template/ui/post_it.h"
+#include "template/ui/ui_module.h"
+#include "template/ui/ui_views.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::JumpingRope {
@@ -34,6 +39,24 @@ TEST_P(EveryTurn, TheRopePassesOverHerHeadAndUnderHerFeet) {
     EXPECT_LT(RopeMiddle().y, 0.15f) << "turn " << turn;
     EXPECT_EQ(Game().Score(), turn);
   }
+}
+
+/// The result card comes over the middle of the screen: at the end the family stands clear of it.
+TEST_P(EveryTurn, TheWinCardLeavesTheFamilysFacesClear) {
+  Start(GetParam());
+  while (Game().Score() < std::ssize(Game().scoreUI)) {
+    ASSERT_TRUE(RunUntil([] { return RopeMiddle().z < 0; }, 1));
+    RunSeconds(0.2f);
+    Tap(ScreenShare(0.5f, 0.3f));
+    ASSERT_TRUE(RunUntil([] { return RopeMiddle().z > 0 || Game().IsGameOver(); }, 1));
+  }
+  ASSERT_TRUE(RunUntil([this] { return Outcome() == Result::Win; }, 4));
+  const PostIt& card = *Tessary::UI().Views().postIt;
+  ASSERT_TRUE(RunUntil([&card] { return card.object().IsActiveInHierarchy(); }, 4));
+  RunSeconds(1);
+  const Rect covered = card.object().Require<RectTransform>().ScreenRect();
+  const Vec2 face = OnScreen(Game().girl->GetHead().object().Position());
+  EXPECT_FALSE(covered.Contains(face)) << "her face at " << face.x << ", " << face.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowestAndFastest, EveryTurn, testing::Values(0, 4));

@@ -1,9 +1,14 @@
+#include "art/family/person.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/time.h"
+#include "engine/scene/find.h"
 #include "minigames/hair/plug_in/game_manager.h"
 #include "minigames/hair/plug_in/levels.h"
 #include "shell/game_master.h"
 #include "template/tessary.h"
+#include "template/ui/post_it.h"
 #include "template/ui/ui_module.h"
+#include "template/ui/ui_views.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::PlugIn {
@@ -73,6 +78,20 @@ TEST_F(PlugInTest, AWhirlThatTanglesNothingIsGivenUp) {
   Game().cablesShuffleSpeed = 0;
   EXPECT_TRUE(RunUntil([this] { return LoggedCount("not tangled") == 1; }));
   EXPECT_TRUE(RunUntil([this] { return Outcome() == Result::Win; }));
+}
+
+/// The result card comes over the middle of the screen: the closing view keeps her cheering face above it.
+TEST_F(PlugInTest, TheWinCardLeavesHerFaceClear) {
+  LoadWhirledLevel();
+  Game().cablesShuffleSpeed = 0;
+  ASSERT_TRUE(RunUntil([this] { return Outcome() == Result::Win; }));
+  const PostIt& card = *Tessary::UI().Views().postIt;
+  ASSERT_TRUE(RunUntil([&card] { return card.object().IsActiveInHierarchy(); }, 4));
+  RunSeconds(1);
+  const Rect covered = card.object().Require<RectTransform>().ScreenRect();
+  const Object& girl = *FindObject("Girl");
+  const Vec2 face = OnScreen(girl.GetInChildren<Art::Person>()->GetHead().object().Position());
+  EXPECT_FALSE(covered.Contains(face)) << "her face at " << face.x << ", " << face.y;
 }
 
 TEST_F(PlugInTest, AWhirlThatOutlastsTheGoalShowsItAgainOnceTheScreenClears) {
