@@ -22,7 +22,7 @@ template <class Driver>
 Driver& BuildCommon(int index) {
   const LevelData& level = Levels()[index];
   // Each level turns the room, so that the comb sets in before another wall.
-  constexpr float kRoomYaws[] = {0, 270, 90, 180, 270};
+  constexpr float kRoomYaws[] = {0, 270, 90, 180, 225};
   Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide,
                               kRoomYaws[index % std::size(kRoomYaws)]);
   salon.HoldInLap(level.toy);

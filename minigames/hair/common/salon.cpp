@@ -22,10 +22,13 @@ using namespace Art;
 
 constexpr float kFieldOfView = 38;
 // The end view looks over her head into the mirror, which shows her face above it, in the top of the
-// screen: the middle is where the result card comes.
-constexpr Vec3 kMirrorPosition{0.08f, 1.62f, 0.8f};
-constexpr Vec3 kEndCameraPosition{-0.1f, 1.22f, -2.6f};
-constexpr Vec3 kEndCameraTarget{0.02f, 0.95f, 0};
+// screen: the middle is where the result card comes. The mirror stands close to her and the camera high
+// enough to see over her hair, so that her face fills the strip between the top bar and the card, from
+// the top of her hair to her chin, and the frame runs out past the top of the screen round it. The card
+// and the view keep their width on a taller screen, so the strip only grows there.
+constexpr Vec3 kMirrorPosition{0.08f, 1.55f, 0.55f};
+constexpr Vec3 kEndCameraPosition{-0.1f, 1.3f, -2.4f};
+constexpr Vec3 kEndCameraTarget{0.02f, 0.98f, 0};
 // Far enough to see all her hair, looking down at her lap, so that her whole face is in the top quarter of
 // the screen, above the result card in the middle. A taller screen keeps that framing and shows less at the
 // sides, since the card does not grow with it.

@@ -28,7 +28,9 @@ Model WindowWall(const Theme& theme) {
       .Add(Window({1.1f, 1}, theme.accent), {0, 1.5f, 0})
       .Add(Plant(theme.accent).Grounded(), {-1.2f, 0, kFurnitureZ}, kZero, 1.4f)
       .Add(Dresser({0.9f, 0.7f, 0.45f}, theme.furniture).Grounded(), {1.35f, 0, kFurnitureZ})
-      .Add(Teddy(), {1.35f, 0.7f, kFurnitureZ}, kZero, 1.2f)
+      // On the floor by the dresser, not on top of it: from a camera that looks down at her, the top of the
+      // dresser lines up with her crown, and a teddy there reads as sitting on her head.
+      .Add(Teddy().Grounded(), {0.72f, 0, kFurnitureZ - 0.05f}, {0, -20, 0}, 1.2f)
       .Add(PictureFrame("🦄", 0.45f), {-1.6f, 1.65f, 0})
       .Add(PictureFrame("🌷", 0.4f), {1.7f, 1.7f, 0});
 }
