@@ -12,6 +12,7 @@
 #include "minigames/arcade/bowling/game_manager.h"
 #include "minigames/arcade/bowling/levels.h"
 #include "minigames/arcade/bowling/props.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/level_flow.h"
 #include "minigames/kit/pointer_relay.h"
 #include "minigames/kit/scene_settings.h"
@@ -194,6 +195,7 @@ protected:
       _decided = true;
       _calmDown.Stop();
       _girl->Play(won ? Pose::SitClap : Pose::Sit).SetMood(won ? Mood::Smile : Mood::Upset);
+      if (won) MiniGame::FrameFaceClearOfResult(*_girl);
     });
   }
 
