@@ -28,6 +28,38 @@ Vec3 Stand(Model& room, const Model& prop, float x) {
   return WithY(place, prop.Bounds().max.y);
 }
 
+/// A soft round of warm lamplight, `size` across, to lay on a wall or a floor in a room at night.
+Model WarmGlow(float size) {
+  Artwork glow(128, 128);
+  glow.Svg(
+      "<radialGradient id='g'><stop stop-color='#FFD98A' stop-opacity='.55'/><stop offset='.45' "
+      "stop-color='#FFD98A' stop-opacity='.28'/><stop offset='1' stop-color='#FFD98A' stop-opacity='0'/>"
+      "</radialGradient><circle cx='64' cy='64' r='64' fill='url(#g)'/>");
+  return Model().Card(glow, kZero, size);
+}
+
+/// A string of lit bulbs that sags between two points on the wall, each bulb with its glow.
+Model FairyLights(Vec2 from, Vec2 to, float sag, int bulbs) {
+  const Model bulb(Sphere(kZero, 0.04f, Lighter(kButter, 0.5f)), Finishes::kEmissive);
+  const Color wire = Darker(kSage, 0.3f);
+  Model lights;
+  const auto at = [&](float t) {
+    const Vec2 point = from + (to - from) * t;
+    return OnWall(point.x, point.y - sag * 4 * t * (1 - t)) + kBack * 0.09f;
+  };
+  constexpr int kPieces = 12;
+  for (int i = 0; i < kPieces; ++i) {
+    const Vec3 a = at(static_cast<float>(i) / kPieces), b = at(static_cast<float>(i + 1) / kPieces);
+    lights.Add(Box((a + b) / 2.0f, {Length(b - a) + 0.01f, 0.012f, 0.012f}, wire)
+                   .TurnedAbout((a + b) / 2.0f, {0, 0, glm::degrees(std::atan2(b.y - a.y, b.x - a.x))}));
+  }
+  for (int i = 0; i < bulbs; ++i) {
+    const Vec3 point = at((i + 0.5f) / bulbs) + kDown * 0.035f;
+    lights.Add(Model(bulb), point).Add(WarmGlow(0.3f), WithZ(point, kWallZ - 0.01f));
+  }
+  return lights;
+}
+
 /// Hangs a shelf with things spread along it.
 void AddShelf(Model& room, Vec2 at, float width, const std::vector<Model>& things) {
   room.Add(Shelf(width), OnWall(at.x, at.y));
@@ -169,8 +201,11 @@ Model Bathroom(int variant) {
       .Add(Rug({1.7f, 1.2f}, theme.wall), {0, 0, 0});
 }
 
-Model LivingRoom(int variant) {
+Model LivingRoom(int variant) { return LivingRoom(variant, Hour::Day); }
+
+Model LivingRoom(int variant, Hour hour) {
   const Theme& theme = RoomTheme(variant);
+  const bool night = hour == Hour::Night;
   Model room = RoomShell(Wallpaper(variant, variant + 3), Floorboards(variant));
   AddDado(room, Tiled(Stripes(kCream, Darker(kCream, 0.08f), 0.08f), 0.2f), 0.95f);
   Stand(room, Sofa(Lerp(theme.furniture, theme.accent, 0.25f), kYellow, 1.6f), -0.1f);
@@ -179,29 +214,51 @@ Model LivingRoom(int variant) {
   const Vec3 foot =
       WithY(Stand(room, Bookcase({0.75f, 1.32f, 0.32f}, 3, kCream, theme.furniture), 1.18f), 0.06f);
   const auto board = [&](int row, float x) { return foot + Vec3(x, row * 0.42f, -0.03f); };
-  return room.Add(Books(7, variant), board(0, -0.06f), kZero, 1.2f)
+  room.Add(Books(7, variant), board(0, -0.06f), kZero, 1.2f)
       .Add(BookStack(variant + 2), board(1, -0.13f), kZero, 1.15f)
       .Add(Cactus(kYellow), board(1, 0.17f), kZero, 1.15f)
       .Add(Books(5, variant + 3), board(2, -0.13f), kZero, 1.2f)
       .Add(FlowerVase(theme.accent), board(3, -0.1f), kZero, 1.2f)
-      .Add(PictureFrame(Pick<const char*>(variant, {"🌻", "⛵", "🌳", "🐶", "🌷"}), 0.58f, kOak, kCream),
-           OnWall(-0.35f, 1.68f))
-      .Add(PictureFrame("🏡", 0.36f, kWhite), OnWall(0.3f, 1.55f))
-      .Add(Clock(theme.accent), OnWall(0.42f, 2.12f))
       .Add(PendantLamp(theme.accent), {-0.55f, 2.6f, 1.4f})
       .Add(Rug({2.3f, 1.9f}, Lighter(theme.furniture, 0.15f)), {0, 0, -0.1f});
+  const Model picture =
+      PictureFrame(Pick<const char*>(variant, {"🌻", "⛵", "🌳", "🐶", "🌷"}), 0.58f, kOak, kCream);
+  if (!night) {
+    return room.Add(picture, OnWall(-0.35f, 1.68f))
+        .Add(PictureFrame("🏡", 0.36f, kWhite), OnWall(0.3f, 1.55f))
+        .Add(Clock(theme.accent), OnWall(0.42f, 2.12f));
+  }
+  // At bedtime the curtains are open on the dark garden over the sofa, the pictures move aside, and the lamps
+  // are lit, each with its warm pool on the wall.
+  return room.Add(Window({0.95f, 0.85f}, theme.accent, hour), OnWall(0, 1.88f))
+      .Add(picture, OnWall(1.05f, 1.78f))
+      .Add(Clock(theme.accent), OnWall(-0.78f, 2.18f))
+      .Add(WarmGlow(1.5f), OnWall(-1.15f, 1.55f) + kBack * 0.01f)
+      .Add(WarmGlow(1.1f), OnWall(-0.55f, 2.5f) + kBack * 0.01f)
+      .Add(FairyLights({-0.74f, 2.26f}, {0.74f, 2.26f}, 0.16f, 9));
 }
 
-Model HairCorner(int variant) {
+Model HairCorner(int variant) { return HairCorner(variant, Hour::Day); }
+
+Model HairCorner(int variant, Hour hour) {
   const Theme& theme = RoomTheme(variant);
+  const bool night = hour == Hour::Night;
   Model room = RoomShell(Wallpaper(variant, variant), FloorTiles(theme.furniture));
   const Vec3 table = Stand(room, Counter({1.9f, 0.68f, 0.48f}, theme.furniture, kWhite), 0);
   Stand(room, Plant(theme.accent).Scaled(1.3f), -1.35f);
   Stand(room, Stool(theme.accent), 1.3f);
-  room.Add(Mirror({1.2f, 1.4f}, theme.furniture).WithDetail(3), OnWall(0, 1.5f));
-  const Model bulb(Sphere(kZero, 0.05f, Lighter(kButter, 0.5f)), Finishes::kEmissive);
-  for (int i = -4; i <= 4; ++i)
-    room.Add(bulb, OnWall(0, 1.63f) + Euler(0, 0, i * 27) * Vec3(0, 0.565f, -0.06f));
+  // At bedtime a window over the table looks out on the dark garden in place of the mirror, with a string of
+  // lit bulbs across its top.
+  if (night) {
+    room.Add(Window({0.85f, 0.8f}, kClear, hour), OnWall(0, 1.86f))
+        .Add(WarmGlow(2.2f), OnWall(0, 1.86f) + kBack * 0.01f)
+        .Add(FairyLights({-0.62f, 2.24f}, {0.62f, 2.24f}, 0.15f, 8));
+  } else {
+    room.Add(Mirror({1.2f, 1.4f}, theme.furniture).WithDetail(3), OnWall(0, 1.5f));
+    const Model bulb(Sphere(kZero, 0.05f, Lighter(kButter, 0.5f)), Finishes::kEmissive);
+    for (int i = -4; i <= 4; ++i)
+      room.Add(bulb, OnWall(0, 1.63f) + Euler(0, 0, i * 27) * Vec3(0, 0.565f, -0.06f));
+  }
   for (int i = 0; i < 3; ++i)
     room.Add(Bow(ToyColor(variant + i)), OnWall(-0.95f, 1.85f - i * 0.25f) + kBack * 0.03f,
              {0, 0, i * 12.0f - 12}, 1.7f);

@@ -41,8 +41,12 @@ Model Kitchen(int variant, Props::Hour hour);
 Model ChildRoom(int variant = 0);
 Model Bathroom(int variant = 0);
 Model LivingRoom(int variant = 0);
+/// At night its window over the sofa shows the dark garden, and its lamps are lit.
+Model LivingRoom(int variant, Props::Hour hour);
 /// A mirror with lights, over a dressing table.
 Model HairCorner(int variant = 0);
+/// At night a window over the table, ringed by the lights, shows the dark garden in place of the mirror.
+Model HairCorner(int variant, Props::Hour hour);
 /// A lawn with a fence at z 3, trees and clouds; the stage's sky shows behind it.
 Model Garden(int variant = 0);
 /// Paving 3.2 wide that leads to a garage at z 4, between lawns.

@@ -8,10 +8,12 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/trail_renderer.h"
 #include "minigames/arcade/bowling/game_manager.h"
 #include "minigames/arcade/bowling/levels.h"
 #include "minigames/arcade/bowling/props.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/level_flow.h"
 #include "minigames/kit/pointer_relay.h"
 #include "minigames/kit/scene_settings.h"
@@ -40,6 +42,8 @@ constexpr Vec3 kSeat{1.35f, kFloorY, 5.45f};
 constexpr float kSeatHeight = 0.34f * kHome;
 /// Where the near corners of the rug lie, behind the ball's swing: a tall screen shows them.
 constexpr float kNearCorner = -3.0f;
+/// Half the depth of what lies on those corners.
+constexpr float kCornerThing = 0.4f;
 
 /// The far wall and the floor, in the level's room.
 void BuildRoom(const Level& level) {
@@ -148,7 +152,10 @@ void BuildAlley(const Level& level) {
   Place("Bolster", Bolster(Lighter(theme.accent, 0.2f), kCream, kBolsterRadius, kLaneSize.x + 1.1f),
         WithY(back, kFloorY + kBolsterRadius) + kForward * (kBolsterRadius - 0.2f));
   Place("Pouf", Pouf(Lighter(level.trim, 0.2f), 0.36f, kSeatHeight), kSeat);
-  // The pack that the rolls came out of, and a toy, on the near corners.
+  // The pack that the rolls came out of, and a toy, on the near corners, where the screen shows them whole;
+  // a shorter one would cut them in half at its lower edge.
+  const Vec3 nearest{kLane.x, kFloorY, kNearCorner - kCornerThing};
+  if (Camera::Main()->WorldToViewportPoint(nearest).y < 0) return;
   Place("Pack", RollPack(level.wrapper), {kLane.x - 0.95f, kFloorY, kNearCorner}, {0, -12, 0}, 0.8f);
   Place("Toy", NearToy(level).Grounded(), {kLane.x + 1.0f, kFloorY, kNearCorner + 0.05f}, {0, 25, 0});
 }
@@ -194,6 +201,7 @@ protected:
       _decided = true;
       _calmDown.Stop();
       _girl->Play(won ? Pose::SitClap : Pose::Sit).SetMood(won ? Mood::Smile : Mood::Upset);
+      if (won) MiniGame::FrameFaceClearOfResult(*_girl);
     });
   }
 

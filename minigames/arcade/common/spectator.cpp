@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "minigames/arcade/common/level_kit.h"
+#include "minigames/kit/closing_view.h"
 
 namespace Hometide::Arcade {
 
@@ -28,6 +29,7 @@ void Spectator::OnDecided(bool won) {
   _person->Play(won ? Pose::Cheer : Pose::Sulk)
       .SetMood(won ? Mood::Smile : Mood::Upset)
       .LookAt(Camera::Main()->object());
+  if (won && framedAtWin) MiniGame::FrameFaceClearOfResult(*_person);
 }
 
 }  // namespace Hometide::Arcade

@@ -15,6 +15,8 @@ public:
   /// Gone back to when the reaction is over, for a cheer that would go on.
   std::optional<Art::Pose> settle;
   float reactionSeconds = 1;
+  /// At a win the camera moves so that her smile shows clear of the result note.
+  bool framedAtWin = false;
 
   void React(bool pleased);
 

@@ -1,8 +1,10 @@
 #include "minigames/arcade/console/console.h"
 
 #include "art/family/hand.h"
+#include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "art/ui/ui.h"
+#include "engine/render/light.h"
 #include "engine/tween/tweens.h"
 #include "minigames/arcade/console/hand_controller.h"
 #include "minigames/arcade/console/world.h"
@@ -112,9 +114,25 @@ Model Room(Casing casing, int outing, int variant) {
                       : casing == Casing::Car ? kCar[place]
                                               : kBear[place];
   // The last place is played at bedtime: a window there looks out on the dark garden.
-  Model model = room == static_cast<RoomOf>(Kitchen) && place == kRoomVariants - 1
-                    ? Kitchen(variant, Props::Hour::Night)
-                    : room(variant);
+  const auto atBedtime = [&]() -> Model {
+    if (room == static_cast<RoomOf>(Kitchen)) return Kitchen(variant, Props::Hour::Night);
+    if (room == static_cast<RoomOf>(LivingRoom)) return LivingRoom(variant, Props::Hour::Night);
+    if (room == static_cast<RoomOf>(HairCorner)) return HairCorner(variant, Props::Hour::Night);
+    return room(variant);
+  };
+  Model model = place == kRoomVariants - 1 ? atBedtime() : room(variant);
+  // A few of her toys lie on the floor just beyond her feet, between her hands on a tall screen.
+  const int toys = (variant + place) % 3;
+  const Color color = ToyColor(variant + place);
+  model
+      .Add(toys == 0   ? Props::Teddy(kOak, color).Grounded()
+           : toys == 1 ? Props::Duck().Grounded()
+                       : Props::Ball(color).Grounded(),
+           {-0.2f, 0.02f, 0.42f}, {0, -25, 0}, 0.65f)
+      .Add(Props::ToyBlock(ToyColor(variant + place + 1), toys == 1 ? "B" : "A").Grounded(),
+           {0.04f, 0.02f, 0.3f}, {0, 25, 0})
+      .Add(Props::ToyBlock(ToyColor(variant + place + 2), toys == 1 ? "C" : "B").Grounded(),
+           {0.19f, 0.02f, 0.42f}, {0, -15, 0});
   const bool outdoors =
       room == Garden || room == FrontYard || room == Park || room == PondPark || room == Beach;
   if (!outdoors) return model;
@@ -146,6 +164,9 @@ SkinnedMeshRenderer& AddHand(Object& console, Side side, int outfit) {
   return hand.Skin();
 }
 
+/// The way daylight shines in the camera's frame: from its upper left, over its shoulder.
+constexpr Vec3 kToViewer{0.42f, -0.46f, 0.78f};
+
 Camera& AddScreen(Object& console, float viewSize) {
   auto& camera = NewObject("ScreenCamera", kBack * 10.0f).Add<Camera>();
   camera.orthographic = true;
@@ -176,11 +197,17 @@ Console AddConsole(const ConsoleLook& look) {
   const int colors = look.variant % static_cast<int>(std::size(kShells));
 
   NewObject("Settings").Add<MiniGame::SceneSettings>();
-  AddStage(kView).cullingMask = ~MaskOf({kScreenLayer});
-  // The last place is played at bedtime, to go with the night worlds: the room's light is dimmer and bluer.
+  Camera& eye = AddStage(kView);
+  eye.cullingMask = ~MaskOf({kScreenLayer});
+  // The last place is played at bedtime, to go with the night worlds: the room is lit by warm lamps, dimmer,
+  // from where the daylight would come, with the dusk blue in its shade.
   if (look.outing == kRoomVariants - 1) {
-    RenderSettings::Current().ambientTint = Hex(0xC9C6F2);
-    RenderSettings::Current().ambientIntensity *= 0.85f;
+    RenderSettings::Current().ambientTint = Hex(0xB4AEEA);
+    RenderSettings::Current().ambientIntensity *= 0.78f;
+    auto& lamplight =
+        eye.object().AddChild("Lamplight").SetLocalRotation(LookRotation(kToViewer)).Add<Light>();
+    lamplight.settings.color = Hex(0xFFD6A0);
+    lamplight.settings.intensity = 0.82f;
   }
   // Mostly hidden by the console, so meshed coarser than a room that fills the screen.
   Place("Room", Room(look.casing, look.outing, look.variant).WithDetail(0.6f));

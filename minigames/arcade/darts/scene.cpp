@@ -198,6 +198,7 @@ void BuildScene() {
   onlooker.cheer = Pose::Cheer;
   onlooker.settle = Pose::Idle;
   onlooker.reactionSeconds = 1.3f;
+  onlooker.framedAtWin = true;
   game.onDartCounted += ShowHit;
   game.onDartCounted.Add(&onlooker,
                          [&onlooker](DartController&, float points) { onlooker.React(points > 0); });

@@ -76,9 +76,41 @@ Print Motif(Color wall, const Outline& motif) {
 /// Stands a thing on the bench, with its soft shadow.
 Model Standing(const Model& thing, float scale = 1) { return thing.Scaled(scale).Grounded(); }
 
-}  // namespace
+/// A few small things lying at the bench's near edge, below the trays: only a tall screen shows them.
+Model NearEdge(Corner corner) {
+  using namespace Props;
+  constexpr float z = -0.97f;
+  switch (corner) {
+    case Corner::Workshop:
+      return Model()
+          .Add(Ruler(kYellow), {-0.22f, 0, z}, {0, 8, 0}, 1.3f)
+          .Add(Pencil(kRed), {0.06f, 0.01f, z + 0.02f}, {0, 72, 0})
+          .Add(Standing(Jar(kBlue, kYellow), 0.6f), {0.26f, 0, z + 0.02f});
+    case Corner::Bedroom:
+      return Model()
+          .Add(Standing(Duck(), 0.9f), {-0.22f, 0, z}, {0, -30, 0})
+          .Add(Standing(ToyBlock(kYellow, "C"), 0.7f), {0.22f, 0, z + 0.02f}, {0, 18, 0});
+    case Corner::Bedside:
+      return Model()
+          .Add(Standing(Books(2, 1), 0.55f), {-0.22f, 0, z}, {0, 80, 0})
+          .Add(Standing(Mug(kPink, kCream), 0.7f), {0.26f, 0, z + 0.02f}, {0, -20, 0});
+    case Corner::Kitchen:
+      return Model()
+          .Add(Standing(Mug(kYellow, kBrown), 0.7f), {-0.24f, 0, z + 0.02f}, {0, 30, 0})
+          .Add(Standing(Jar(kRed, kCream), 0.6f), {0.22f, 0, z}, {0, -10, 0});
+    case Corner::Playroom:
+      return Model()
+          .Add(Standing(Ball(kYellow), 0.45f), {-0.24f, 0, z}, {0, 30, 0})
+          .Add(Crayon(kGreen), {0.12f, 0.01f, z}, {0, 60, 0})
+          .Add(Crayon(kBlue), {0.26f, 0.01f, z + 0.03f}, {0, 100, 0});
+    case Corner::Study: break;
+  }
+  return Model()
+      .Add(Pencil(kBlue), {-0.22f, 0.01f, z}, {0, 70, 0})
+      .Add(Eraser(), {0.22f, 0, z}, {0, 20, 0}, 1.4f);
+}
 
-Model Surroundings(Corner corner) {
+Model Backdrop(Corner corner) {
   switch (corner) {
     case Corner::Workshop:
       return Model()
@@ -127,5 +159,9 @@ Model Surroundings(Corner corner) {
       .Add(Props::PictureFrame("🚀", 0.26f), OnWall(0.3f, 0.3f))
       .Add(Standing(Props::Cactus(kOrange), 1.1f), {-0.43f, 0, 0.5f});
 }
+
+}  // namespace
+
+Model Surroundings(Corner corner) { return Backdrop(corner).Add(NearEdge(corner)); }
 
 }  // namespace Hometide::Battery

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "minigames/household/make_it_perfect/levels.h"
 #include "minigames/household/make_it_perfect/object_listener.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::MakeItPerfect {
@@ -49,6 +50,7 @@ void AddOnlooker(const Onlooker& onlooker, ObjectListener& listener) {
   }
   listener.onPerfect.Add(&person, [&person, cheer = onlooker.seated ? Pose::SitClap : Pose::Cheer] {
     person.Play(cheer).SetMood(Mood::Smile).LookAhead();
+    MiniGame::FrameFaceClearOfResult(person);
   });
 }
 

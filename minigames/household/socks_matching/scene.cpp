@@ -55,6 +55,8 @@ void BuildRoom(const Level& level) {
                      .Turned(kFaceUp))
             .Add(Extrude(kDown * 0.015f, rug, 0.06f, kWhite).Turned(kFaceUp), RugPrint(level.room, pile)),
         WithY(kHeapCenter, 0));
+  // The edge of a little mat where she steps into the room, which only a tall screen shows below the basket.
+  Place("Mat", Props::Rug({2.2f, 0.9f}, Lighter(theme.accent, 0.3f)), {0, 0, -3.45f});
   // Each room has its own toys about the rug. Those with faces sit in front, clear of the level's banner.
   const Vec3 kBehindLeft{-1.38f, 0, 2.3f}, kBehindRight{1.45f, 0, 2.25f};
   const Vec3 kFrontLeft{-1.24f, 0, -2.5f}, kFrontRight{1.33f, 0, -2.62f};

@@ -1,4 +1,7 @@
+#include "art/family/person.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "minigames/arcade/common/level_kit.h"
 #include "minigames/arcade/darts/game_controller.h"
 #include "minigames/arcade/darts/levels.h"
@@ -75,6 +78,37 @@ TEST_F(DartsTest, DartsThatMeetNoAreaCountAsMisses) {
   RunSeconds(DartController::kFlightLimit + 0.5f);
   EXPECT_EQ(Outcome(), Result::Lose);
 }
+
+class DartsEndingTest : public GameTest, public testing::WithParamInterface<Vec2i> {};
+
+// At a win the camera moves so that the girl's smile shows: no part of her head may be under the result note
+// once it has come up, on a 9:16 screen or a taller one.
+TEST_P(DartsEndingTest, TheResultNoteLeavesHerFaceInSight) {
+  config.screenSize = GetParam();
+  Restart();
+  StartLevel("Dart", 0);
+  Arcade::LevelManager::Instance->LevelCompleted();
+  RunSeconds(3);
+  ASSERT_EQ(Outcome(), Result::Win);
+
+  const Object* note = FindObject("PostIt");
+  ASSERT_NE(note, nullptr);
+  const Rect card = note->Require<RectTransform>().ScreenRect();
+  const Camera& camera = *Camera::Main();
+  const Object& head = FindFirst<Art::Person>()->GetHead().object();
+  const Vec3 middle = camera.WorldToScreenPoint(head.Position());
+  // The skull's radius is one head unit, and her hair stands out beyond it.
+  const float radius =
+      Length(Vec2(camera.WorldToScreenPoint(head.Position() + camera.object().Up() * head.WorldScale().y)) -
+             Vec2(middle)) *
+      1.2f;
+  const bool beside = middle.x + radius < card.min.x || middle.x - radius > card.max.x;
+  const bool aboveOrBelow = middle.y - radius > card.max.y || middle.y + radius < card.min.y;
+  EXPECT_TRUE(beside || aboveOrBelow) << "head at " << middle.x << ", " << middle.y << " radius " << radius
+                                      << " under the note from " << card.min.y << " to " << card.max.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DartsEndingTest, testing::Values(Vec2i{540, 960}, Vec2i{540, 1200}));
 
 }  // namespace
 }  // namespace Hometide::Dart

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace Hometide::Art {
+class Person;
+}
+
+// The last view of a level, under the result note.
+namespace Hometide::MiniGame {
+
+/// Slides the main camera, without turning it, so that a face of this world radius shows whole in the strip
+/// above the result note or in the one between the note and its buttons, whichever is nearer, on any screen
+/// from 9:16 to 9:20. A face that is clear of the note already keeps its view; one too large for its strip is
+/// also drawn back from.
+void FrameFaceClearOfResult(Vec3 face, float radius, float seconds = 0.8f);
+
+/// The same for a person's head, hair included.
+void FrameFaceClearOfResult(const Art::Person& person, float seconds = 0.8f);
+
+}  // namespace Hometide::MiniGame
