@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,13 +37,13 @@ public:
 
   /// Gives the bound texture the levels kept before; false if there are none.
   bool Upload() const {
-    std::error_code error;
-    if (std::filesystem::file_size(_path, error) != FileSize() || error) return false;
-    std::string file(FileSize(), '\0');
-    if (!std::ifstream(_path, std::ios::binary).read(file.data(), std::ssize(file))) return false;
-    const std::string_view levels = std::string_view(file).substr(sizeof(size_t));
+    const std::optional<std::string> file = ReadFile(_path);
+    size_t expected = sizeof(size_t);
+    for (int level = 1; level < Count(); ++level) expected += Bytes(level);
+    if (!file || file->size() != expected) return false;
+    const std::string_view levels = std::string_view(*file).substr(sizeof(size_t));
     size_t stored = 0;
-    std::memcpy(&stored, file.data(), sizeof stored);
+    std::memcpy(&stored, file->data(), sizeof stored);
     if (stored != std::hash<std::string_view>()(levels)) return false;
     for (int level = 1, offset = 0; level < Count(); offset += static_cast<int>(Bytes(level)), ++level) {
       glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, Side(_width, level), Side(_height, level), 0, GL_RGBA,
@@ -59,31 +58,25 @@ public:
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     GlObject framebuffer(GlObject::Kind::Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-    // Made at its full size at once: the levels of a large picture are megabytes.
-    std::string file(FileSize(), '\0');
-    for (int level = 1, offset = sizeof(size_t); level < Count();
-         offset += static_cast<int>(Bytes(level)), ++level) {
+    std::string levels;
+    for (int level = 1; level < Count(); ++level) {
       glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+      const size_t start = levels.size();
+      levels.resize(start + Bytes(level));
       glReadPixels(0, 0, Side(_width, level), Side(_height, level), GL_RGBA, GL_UNSIGNED_BYTE,
-                   file.data() + offset);
+                   levels.data() + start);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
-    const size_t checksum = std::hash<std::string_view>()(std::string_view(file).substr(sizeof checksum));
+    const size_t checksum = std::hash<std::string_view>()(levels);
+    std::string file(sizeof checksum, '\0');
     std::memcpy(file.data(), &checksum, sizeof checksum);
-    WriteFile(_path, file);
+    WriteFile(_path, file + levels);
   }
 
 private:
   static int Side(int first, int level) { return std::max(first >> level, 1); }
 
   int Count() const { return std::bit_width(static_cast<unsigned>(std::max(_width, _height))); }
-
-  /// A checksum, then the levels from the second on.
-  size_t FileSize() const {
-    size_t size = sizeof(size_t);
-    for (int level = 1; level < Count(); ++level) size += Bytes(level);
-    return size;
-  }
 
   size_t Bytes(int level) const {
     return static_cast<size_t>(Side(_width, level)) * Side(_height, level) * sizeof(Pixel);
