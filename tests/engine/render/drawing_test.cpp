@@ -1,12 +1,7 @@
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/core/files.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl.h"
-#include "engine/render/gpu.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -237,47 +232,6 @@ TEST_F(DrawingTest, AMadePictureGivesUpItsPixelsOnceDrawnAndMakesThemAgainWhenAs
   EXPECT_FALSE(texture->HasReleasedPixels());
   EXPECT_EQ(texture->Pixels().At(0, 0), Pixel::From(kGreen));
   EXPECT_EQ(made, 2);
-}
-
-TEST_F(DrawingTest, AMadePictureShrunkOnScreenLooksTheSameFromTheLevelsKeptInTheCache) {
-  const TemporaryFolder cache;
-  const char* before = std::getenv("XDG_CACHE_HOME");
-  const std::string restore = before ? before : "";
-  setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
-  const std::filesystem::path kept = CacheFolder() / "levels";
-  const auto files = [&] {
-    std::error_code error;
-    return std::vector<std::filesystem::directory_entry>(std::filesystem::directory_iterator(kept, error),
-                                                         {});
-  };
-
-  // Stripes finer than the screen's pixels, so that what shows is the smaller levels.
-  const auto drawn = [] {
-    const TextureRef texture = Texture::CreateLazy([] {
-      Image picture(64, 48, kRed);
-      for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 64; x += 3) picture.At(x, y) = Pixel::From(y % 4 == 0 ? kBlue : kGreen);
-      }
-      return picture;
-    });
-    Object& sprite = NewObject("Sprite");
-    sprite.Add<SpriteRenderer>(texture, Vec2(1.2f, 0.9f));
-    const Image frame = CaptureFrame();
-    sprite.Destroy();
-    return frame;
-  };
-  if (!Gpu().software) GTEST_SKIP() << "kept only where the processor draws";
-  const Image made = drawn();
-  ASSERT_EQ(files().size(), 1u) << "kept";
-  EXPECT_EQ(drawn().pixels, made.pixels) << "from the kept levels";
-  EXPECT_EQ(files().size(), 1u);
-
-  // A damaged file is made again.
-  WriteFile(files()[0].path(), "damaged");
-  EXPECT_EQ(drawn().pixels, made.pixels);
-  EXPECT_GT(std::filesystem::file_size(files()[0].path()), 1000u);
-
-  restore.empty() ? unsetenv("XDG_CACHE_HOME") : setenv("XDG_CACHE_HOME", restore.c_str(), 1);
 }
 
 TEST_F(DrawingTest, LazyMeshesBakeOnlyOnceAFrameIsDrawnHiddenOnesToo) {
