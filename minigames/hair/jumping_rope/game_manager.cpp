@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/level_flow.h"
 #include "template/tessary.h"
 #include "template/ui/ui_module.h"
@@ -17,8 +18,6 @@ constexpr Vec3 kRestingGravity{0, -40, 0};
 constexpr Vec3 kTurningGravity{0, 10, 0};
 constexpr float kProtectedSeconds = 0.31f;
 constexpr int kCatchingIterations = 20;
-/// Of the screen's height, how far the family comes down at the end.
-constexpr float kFamilyDrop = 0.25f;
 
 Vec3 OnCircle(float degrees) { return {0, std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)}; }
 
@@ -107,19 +106,6 @@ void GameManager::JudgeCrossing() {
   if (_score >= std::ssize(scoreUI)) StartRoutine(GameOver(true));
 }
 
-/// The result card comes over the middle of the screen, where the family stands while the rope turns. The
-/// camera rises a little without turning, so that their faces come down into the band between the card and
-/// the buttons: the game ends on their smiles. The shift is a share of the screen's height, so it holds at
-/// 9:20.
-void GameManager::LowerFamilyBelowCard() const {
-  Object& camera = Camera::Main()->object();
-  const Vec3 head = girl->GetHead().object().Position();
-  const float distance = Dot(head - camera.Position(), camera.Forward());
-  const float halfHeight = distance * std::tan(Camera::Main()->fieldOfView * kDegToRad / 2);
-  TweenMove(&camera, camera.Position() + camera.Up() * (kFamilyDrop * 2 * halfHeight), 0.7f)
-      .SetEase(Ease::InOutSine);
-}
-
 Routine GameManager::GameOver(bool success) {
   _isGameOver = true;
   if (!success) girlLegCollider->Translate(kForward * girlLegColliderOffset).SetActive(true);
@@ -140,7 +126,8 @@ Routine GameManager::GameOver(bool success) {
   }
   co_await Wait(0.15f);
   girlLegCollider->SetActive(true);
-  LowerFamilyBelowCard();
+  // The result card comes over the middle of the screen, where the family stands: end on her smile.
+  MiniGame::FrameFaceClearOfResult(*girl, 0.7f);
   co_await Wait(2.3f);
   MiniGame::ShowLevelCompleted();
 }

@@ -56,7 +56,6 @@ private:
   void TurnRope();
   void JudgeCrossing();
   Routine GameOver(bool success);
-  void LowerFamilyBelowCard() const;
 
   std::vector<Vec3> _ropeEndPointsCenter;
   float _ropePrevMiddlePointZ = 1;
