@@ -10,13 +10,25 @@ const std::vector<Level>& Levels() {
   using namespace Art;
   using enum DeviceKind;
   static const std::vector<Level> kLevels{
-      {.room = 1, .slots = 4, .devices = {{Fan, kBlue}, {Radio, kRed}}, .setHalfTwists = 3},
-      {.room = 0, .slots = 4, .devices = {{Lamp, kOrange}, {Television, kViolet}}},
-      {.room = 3, .slots = 5, .devices = {{Fan, kTeal}, {Radio, kPink}, {Lamp, kNavy}}, .setHalfTwists = 2},
-      {.room = 4, .slots = 5, .devices = {{Lamp, kGreen}, {Television, kViolet}, {Fan, kOrange}}},
+      // One pair, crossed: one move undoes it.
+      {.room = 1, .slots = 4, .devices = {{Fan, kBlue}, {Radio, kRed}}, .setTangle = {{0, 2, 3}}},
+      // The plugs sit where they belong, yet the cables are wound twice the other way.
+      {.room = 0, .slots = 4, .devices = {{Lamp, kOrange}, {Television, kViolet}}, .setTangle = {{0, 2, -4}}},
+      // A wound pair, and the three turned over together below it.
+      {.room = 3,
+       .slots = 5,
+       .devices = {{Fan, kTeal}, {Radio, kPink}, {Lamp, kNavy}},
+       .setTangle = {{0, 2, 2}, {0, 3, 1}}},
+      // The left cable is wound first with its neighbour, then with the one beyond, in the other sense.
+      {.room = 4,
+       .slots = 5,
+       .devices = {{Lamp, kGreen}, {Television, kViolet}, {Fan, kOrange}},
+       .setTangle = {{0, 2, -3}, {1, 2, 2}, {0, 3, 1}}},
+      // Two pairs wound in opposite senses, then the middle two round each other.
       {.room = 2,
        .slots = 6,
-       .devices = {{Lamp, kRed}, {Radio, kYellow}, {Television, kBlue}, {Fan, kGreen}}},
+       .devices = {{Lamp, kRed}, {Radio, kYellow}, {Television, kBlue}, {Fan, kGreen}},
+       .setTangle = {{0, 2, 3}, {2, 2, -3}, {1, 2, 2}}},
   };
   return kLevels;
 }
@@ -30,6 +42,13 @@ void Validate(const Level& level) {
     throw std::invalid_argument(
         fmt::format("A cable level has {} slots for {} plugs; it needs four to six, with one to spare.",
                     level.slots, cables));
+  }
+  for (const Twist& twist : level.setTangle) {
+    if (twist.first < 0 || twist.count < 2 || twist.first + twist.count > cables || twist.halfTurns == 0) {
+      throw std::invalid_argument(
+          fmt::format("A twist of {} cables from place {} by {} half turns does not fit {} cables.",
+                      twist.count, twist.first, twist.halfTurns, cables));
+    }
   }
 }
 

@@ -13,11 +13,20 @@ struct Device {
   Color color;  ///< Of the device, its cable and its plug.
 };
 
+/// Neighbouring cables wound round one another on a stretch of the way down.
+struct Twist {
+  int first = 0;      ///< The place of the leftmost of them at the top of the stretch, counted from the left.
+  int count = 2;      ///< How many turn together.
+  int halfTurns = 1;  ///< Their turn about the upright between them; the sign is the sense.
+};
+
 struct Level {
   int room = 0;
   int slots = 4;                ///< Four to six, and more than there are devices.
   std::vector<Device> devices;  ///< Two to four, from left to right.
-  int setHalfTwists = 0;        ///< Lays the cables out twisted so often; at 0 they are whirled.
+  /// The cables come down wound so, one stretch after another, from the desk to the strip; with none they are
+  /// whirled.
+  std::vector<Twist> setTangle;
 };
 
 const std::vector<Level>& Levels();

@@ -1,6 +1,9 @@
 #include "minigames/hair/plug_in/scene.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
+#include <utility>
 
 #include "art/family/person.h"
 #include "art/rooms/rooms.h"
@@ -50,21 +53,41 @@ float CableX(const Level& level, size_t index) {
   return Across(level, index) * kSpanPerCable * static_cast<float>(level.devices.size());
 }
 
-/// The cables turn together about the upright between them, and end straight above their plugs.
-LevelData SetTwist(const Level& level) {
+/// The cables come down through the level's twists, one stretch of their length each, and end straight above
+/// their plugs.
+LevelData SetTangle(const Level& level) {
   constexpr int kFree = kParticles - 5;
-  LevelData layout;
-  for (size_t cable = 0; cable < level.devices.size(); ++cable) {
-    std::vector<Vec3> positions;
-    for (int i = 0; i < kParticles; ++i) {
-      const float turn = 180.0f * static_cast<float>(level.setHalfTwists) * InverseLerp(1, kFree, i);
-      const float y = i <= kFree
-                          ? Lerp(kCableTop, kStripHeight + 0.2f, InverseLerp(0, kFree, i))
-                          : Lerp(kStripHeight + 0.2f, kStripHeight, InverseLerp(kFree, kParticles - 1, i));
-      positions.push_back(Euler(0, turn, 0) * Vec3(CableX(level, cable), y, 0));
+  const size_t cables = level.devices.size();
+  const auto stretches = static_cast<float>(level.setTangle.size());
+  std::vector<std::vector<Vec3>> positions(cables);
+  for (int i = 0; i < kParticles; ++i) {
+    const float along = Clamp01(InverseLerp(1, kFree, i)) * stretches;
+    const size_t stretch = std::min(static_cast<size_t>(along), level.setTangle.size() - 1);
+    const float y = i <= kFree
+                        ? Lerp(kCableTop, kStripHeight + 0.2f, InverseLerp(0, kFree, i))
+                        : Lerp(kStripHeight + 0.2f, kStripHeight, InverseLerp(kFree, kParticles - 1, i));
+    // Which cable is at each place, from the left, at the top of this stretch.
+    std::vector<size_t> order(cables);
+    std::iota(order.begin(), order.end(), size_t{0});
+    for (size_t done = 0; done < stretch; ++done) {
+      const Twist& twist = level.setTangle[done];
+      if (twist.halfTurns % 2 != 0)
+        std::reverse(order.begin() + twist.first, order.begin() + twist.first + twist.count);
     }
-    layout.cablePositions.push_back({positions, positions.back()});
+    const Twist& twist = level.setTangle[stretch];
+    const float center = (CableX(level, twist.first) + CableX(level, twist.first + twist.count - 1)) / 2;
+    const float turn =
+        180.0f * static_cast<float>(twist.halfTurns) * Clamp01(along - static_cast<float>(stretch));
+    for (size_t place = 0; place < cables; ++place) {
+      const Vec3 at{CableX(level, place), y, 0};
+      const bool turning =
+          std::cmp_greater_equal(place, twist.first) && std::cmp_less(place, twist.first + twist.count);
+      positions[order[place]].push_back(
+          turning ? Vec3(center, 0, 0) + Euler(0, turn, 0) * Vec3(at.x - center, y, 0) : at);
+    }
   }
+  LevelData layout;
+  for (auto& cable : positions) layout.cablePositions.push_back({cable, cable.back()});
   return layout;
 }
 
@@ -188,11 +211,12 @@ void BuildScene() {
   game.socket = &AddSocket(level);
   game.onPowered += [&girl = AddGirl(level)] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead(); };
   AddDevices(level, game);
-  if (level.setHalfTwists != 0) game.cablePositions = SetTwist(level);
+  if (!level.setTangle.empty()) game.cablePositions = SetTangle(level);
 
   game.mommyHands = &NewObject("MommyHands").Add<MommyHandsIK>();
   game.mommyHands->AddArms(0, 2.2f);
   game.mommyHands->rightElbow = {1, 0.75f, -0.3f};
+  game.mommyHands->reachDistance = 1.6f;
   game.mommyHands->leftHandOffset = game.mommyHands->rightHandOffset = kUp * 0.12f;
 
   game.scoreText = &RopeGames::AddScoreCard(Ui::AddCanvas("CablesCanvas"), {135, -110}, Anchor::kLeft);

@@ -7,7 +7,8 @@ namespace {
 
 using Art::Side;
 
-constexpr float kFadeSpeed = 8;  // alpha per second
+constexpr float kFadeSpeed = 8;   // alpha per second
+constexpr float kReachSpeed = 4;  // of the way in, per second
 
 }  // namespace
 
@@ -43,7 +44,11 @@ bool GrippingHands::FollowRope(Side side) {
   if (!arm.target && (_arms[1 - index].target || _alpha == 0)) arm.lastTarget = nullptr;
   if (!arm.lastTarget) return false;
   const RopeSection section = arm.lastTarget->Path().SectionAt(_currNormalizedPos);
-  PlaceFist(side, section.position + (side == Side::Left ? leftHandOffset : rightHandOffset),
+  const Vec3 toElbow = Normalized(WithX(rightElbow, rightElbow.x * SignOf(side)));
+  const float out = 1 - SmoothStep(0, 1, _alpha);
+  PlaceFist(side,
+            section.position + (side == Side::Left ? leftHandOffset : rightHandOffset) +
+                toElbow * (reachDistance * out),
             -section.tangent);
   return true;
 }
@@ -51,10 +56,12 @@ bool GrippingHands::FollowRope(Side side) {
 void GrippingHands::OnLateFrame() {
   const bool isBusy = PoseRightHand();
   const bool isWanted = isBusy || _arms[0].target || _arms[1].target;
-  _alpha = MoveTowards(_alpha, isWanted ? 1 : 0, kFadeSpeed * Time::Delta());
+  const float speed = reachDistance > 0 ? kReachSpeed : kFadeSpeed;
+  _alpha = MoveTowards(_alpha, isWanted ? 1 : 0, speed * Time::Delta());
   for (const Side side : {Side::Left, Side::Right}) {
     const bool isShown = isBusy ? side == Side::Right : FollowRope(side);
-    HandOn(side).SetAlpha(isShown ? _alpha : 0);
+    const float alpha = reachDistance > 0 && _alpha > 0 ? 1 : _alpha;
+    HandOn(side).SetAlpha(isShown ? alpha : 0);
   }
 }
 

@@ -13,6 +13,9 @@ public:
   Vec3 leftHandOffset{0};  ///< Added to the point of the rope.
   Vec3 rightHandOffset{0};
   Vec3 rightElbow{1, -1, -1};  ///< The way in which the right arm leaves its hand; the left mirrors it.
+  /// Above 0, the arms reach in from this far back along themselves, whole and solid, rather than fading in
+  /// where they grip: a half-faded arm reads as a ghost.
+  float reachDistance = 0;
 
   /// `scale` is the scene's units in a metre.
   void AddArms(int outfit, float scale);

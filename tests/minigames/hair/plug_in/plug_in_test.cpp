@@ -29,13 +29,13 @@ protected:
     ASSERT_TRUE(RunUntilPlayable());
   }
 
-  /// Stops before the level's first frame.
+  /// Every level lays its tangle out; this one is whirled instead. Stops before the level's first frame.
   void LoadWhirledLevel() {
     StartLevel("PlugIn", 4);
     const Handle<GameManager> old = GameManager::Instance;
     GameMaster::LevelRestarted();
     ASSERT_TRUE(RunUntil([&] { return !old && GameManager::Instance; }));
-    ASSERT_FALSE(Game().cablePositions);
+    Game().cablePositions.reset();
   }
 };
 
@@ -95,7 +95,7 @@ TEST_F(PlugInTest, TheWinCardLeavesHerFaceClear) {
 }
 
 TEST_F(PlugInTest, AWhirlThatOutlastsTheGoalShowsItAgainOnceTheScreenClears) {
-  StartLevel("PlugIn", 4);
+  LoadWhirledLevel();
   // The shell shows the goal for a second and a half from the scene's start, behind the whirl's black.
   ASSERT_TRUE(RunUntil([] { return Time::SinceSceneLoad() >= 2.5f; }));
   EXPECT_TRUE(Tessary::UI().IsVisible(UIElementType::CalloutText));
@@ -119,6 +119,30 @@ TEST_F(PlugInTest, PlayBeginsAtTheGamesOwnPace) {
   ASSERT_TRUE(RunUntil([&] { return Game().TakesInput(); }));
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Time::FixedDelta(), Time::kDefaultFixedDelta);
+}
+
+/// Every level opens on its laid-out tangle at once, with the goal up, and not on a dimmed whirl.
+TEST_F(PlugInTest, EveryLevelOpensTangledWithItsGoalShowing) {
+  for (int level = 0; level < std::ssize(Levels()); ++level) {
+    SCOPED_TRACE(level);
+    StartLevel("PlugIn", level);
+    ASSERT_TRUE(Game().cablePositions);
+    // Five frames and a quarter-second fade: the tangle is laid and the screen clear, and the goal still up.
+    ASSERT_TRUE(RunUntil([] { return Time::SinceSceneLoad() >= 0.6f; }));
+    EXPECT_EQ(Game().GameState(), GameManager::State::Playing);
+    EXPECT_TRUE(Tessary::UI().IsVisible(UIElementType::CalloutText));
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_LT(Time::SinceSceneLoad(), 2.5f);
+    EXPECT_GE(Game().CalculateScore(), 1);
+    EXPECT_FALSE(Game().IsWinScenario());
+  }
+}
+
+TEST(PlugInLevels, ATwistBeyondTheCablesIsNamed) {
+  Level level = Levels().front();
+  level.setTangle = {{1, 2, 3}};
+  EXPECT_THAT([&] { Validate(level); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("from place 1")));
 }
 
 TEST(PlugInLevels, ASetTangleWithTooShortACableIsNamed) {
