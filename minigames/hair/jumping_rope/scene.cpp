@@ -81,30 +81,72 @@ Vec3 ToySpot(const Level& level, float side) {
   return nearSide ? Vec3(side * 0.52f, 0, -1.3f) : Vec3(side * 0.62f, 0, -1.4f);
 }
 
+Model Backdrop(const Level& level) {
+  switch (level.setting) {
+    case Setting::Garden: return Garden(level.variant);
+    case Setting::Driveway: return Driveway(level.variant);
+    case Setting::Park: return Park(level.variant);
+    case Setting::Beach: return Beach(level.variant);
+    case Setting::Snow: return SnowyGarden(level.variant);
+  }
+  return Garden(level.variant);
+}
+
+/// The ring they skip in: chalked on paving or grass, drawn with a stick in the sand, swept in the snow.
+Shape Ring(const Level& level) {
+  constexpr Color kWetSand = Hex(0xF2D39A);
+  constexpr Color kSwept = Hex(0xDCE8F8);
+  const Color rim = level.setting == Setting::Beach  ? Darker(kWetSand, 0.08f)
+                    : level.setting == Setting::Snow ? kWhite
+                                                     : Lighter(level.rope, 0.6f);
+  const Color inside = level.setting == Setting::Beach  ? kWetSand
+                       : level.setting == Setting::Snow ? kSwept
+                                                        : kPaving;
+  const Color line = level.setting == Setting::Beach ? Darker(kWetSand, 0.14f) : kWhite;
+  return Lathe({{1.26f, -0.02f, rim},
+                {1.26f, 0.004f},
+                {1.16f, 0.004f, inside},
+                {0.5f, 0.004f, line},
+                {0.46f, 0.004f, inside}},
+               inside, 0);
+}
+
+/// A little heap of snowballs, ready for afterwards.
+Model Snowballs() {
+  Model heap;
+  const Vec3 balls[] = {{-0.09f, 0.07f, 0}, {0.09f, 0.07f, 0.02f}, {0, 0.07f, -0.13f}, {0, 0.19f, -0.04f}};
+  for (const Vec3& ball : balls) heap.Add(Model(Sphere(ball, 0.08f, Hex(0xEEF4FF)), Finishes::kCloth));
+  return heap.WithDetail(0.5f);
+}
+
 Model Playground(const Level& level) {
   using namespace Props;
-  // Every other day they skip on the drive before the garage, not on the lawn.
-  const bool onTheDrive = level.variant % 2 == 1;
-  Model garden = onTheDrive ? Driveway(level.variant) : Garden(level.variant);
-  const Vec3 chalk = kUp * (onTheDrive ? 0.008f : 0);  // the drive's paving stands a little proud
-  const Color paving = kPaving;
-  const Shape circle = Lathe({{1.26f, -0.02f, Lighter(level.rope, 0.6f)},
-                              {1.26f, 0.004f},
-                              {1.16f, 0.004f, paving},
-                              {0.5f, 0.004f, kWhite},
-                              {0.46f, 0.004f, paving}},
-                             paving, 0);
-  // The path runs from just outside the circle to beyond the bottom of a tall screen.
-  constexpr Vec2 kPath{0.9f, 2.1f};
-  garden.Add(Model(circle, Finishes::kFloor).WithDetail(4), chalk)
-      .Add(Hopscotch(Darker(level.rope, 0.1f), kPath), chalk + Vec3(0, 0, -1.3f - kPath.y / 2))
+  Model garden = Backdrop(level);
+  // The drive's paving stands a little proud.
+  const Vec3 chalk = kUp * (level.setting == Setting::Driveway ? 0.008f : 0);
+  garden.Add(Model(Ring(level), Finishes::kFloor).WithDetail(4), chalk)
       .Add(ToyOf(level.variant + 1).Grounded(), ToySpot(level, 1), {0, 30, 0}, 0.9f)
       .Add(ToyOf(level.variant).Grounded(), ToySpot(level, -1), {0, -15, 0}, 0.85f);
-  // Sticks of chalk left beside it, on the side that keeps further from the screen's edge.
-  const float chalkSide = level.cameraYaw > 8 ? -1 : 1;
-  for (int i = 0; i < 3; ++i) {
-    garden.Add(Crayon(ToyColor(level.variant + i)), {chalkSide * (0.53f + 0.06f * i), 0, -1.9f - 0.07f * i},
-               {0, 70.0f + 25 * i, 0}, 2.2f);
+  const float nearSide = level.cameraYaw > 8 ? -1 : 1;  // the side that keeps further from the screen's edge
+  switch (level.setting) {
+    case Setting::Beach:
+      // A small castle of their own before the ring.
+      garden.Add(Sandcastle(level.rope).Grounded(), {0.05f, 0, -1.5f}, {0, -20, 0}, 0.42f);
+      break;
+    case Setting::Snow:
+      garden.Add(Snowballs(), {nearSide * 0.1f, 0, -1.5f}, kZero, 1.2f)
+          .Add(Snowballs(), {-nearSide * 0.22f, 0, -1.8f}, {0, 60, 0}, 0.9f);
+      break;
+    default: {
+      // The path runs from just outside the circle to beyond the bottom of a tall screen.
+      constexpr Vec2 kPath{0.9f, 2.1f};
+      garden.Add(Hopscotch(Darker(level.rope, 0.1f), kPath), chalk + Vec3(0, 0, -1.3f - kPath.y / 2));
+      // Sticks of chalk left beside it.
+      for (int i = 0; i < 3; ++i) {
+        garden.Add(Crayon(ToyColor(level.variant + i)),
+                   {nearSide * (0.53f + 0.06f * i), 0, -1.9f - 0.07f * i}, {0, 70.0f + 25 * i, 0}, 2.2f);
+      }
+    }
   }
   return garden;
 }
@@ -154,7 +196,7 @@ void AddFamily(const Level& level, GameManager& game) {
   // face: a head turned further would want a profile face.
   const Vec3 watched = Lerp(Vec3(0, 3, -0.5f), Camera::Main()->object().Position(), 0.55f);
   Person& girl =
-      AddFigure({.outfit = level.variant, .hair = level.hair}, kZero, kFacingCamera + level.cameraYaw / 2);
+      AddFigure({.outfit = level.outfits[0], .hair = level.hair}, kZero, kFacingCamera + level.cameraYaw / 2);
   girl.LookAt(Camera::Main()->object(), 0.7f);
   game.girl = &girl;
   std::vector<Handle<Person>> family{&girl};
@@ -162,8 +204,8 @@ void AddFamily(const Level& level, GameManager& game) {
   for (const Who who : {Who::Mother, Who::Father}) {
     const float side = who == Who::Mother ? -1 : 1;
     const Side hand = who == Who::Mother ? Side::Right : Side::Left;
-    Person& parent = AddFigure({.who = who, .outfit = level.variant}, {side * (kRopeEnd.x + 0.62f), 0, 0.42f},
-                               level.cameraYaw - side * kParentYaw);
+    Person& parent = AddFigure({.who = who, .outfit = level.outfits[who == Who::Mother ? 1 : 2]},
+                               {side * (kRopeEnd.x + 0.62f), 0, 0.42f}, level.cameraYaw - side * kParentYaw);
     parent.SetMood(Mood::Smile, 0).SetHand(hand, HandPose::Grip, 0).LookAt(watched);
     Place(parent.Grip(hand), "Handle", Model(Capsule(kBack * 0.06f, kForward * 0.07f, 0.024f, kYellow)));
     parent.object().Add<ParentIK>(hand, *game.ropePath, Clamp01(side));
