@@ -11,22 +11,33 @@ const std::vector<Level>& Levels() {
   using enum DeviceKind;
   static const std::vector<Level> kLevels{
       // One pair, crossed: one move undoes it.
-      {.room = 1, .slots = 4, .devices = {{Fan, kBlue}, {Radio, kRed}}, .setTangle = {{0, 2, 3}}},
+      {.room = 1,
+       .slots = 4,
+       .layout = 0,
+       .devices = {{Fan, kBlue}, {Radio, kRed}},
+       .setTangle = {{0, 2, 3}}},
       // The plugs sit where they belong, yet the cables are wound twice the other way.
-      {.room = 0, .slots = 4, .devices = {{Lamp, kOrange}, {Television, kViolet}}, .setTangle = {{0, 2, -4}}},
+      {.room = 0,
+       .slots = 4,
+       .layout = 1,
+       .devices = {{Lamp, kOrange}, {Television, kViolet}},
+       .setTangle = {{0, 2, -4}}},
       // A wound pair, and the three turned over together below it.
       {.room = 3,
        .slots = 5,
+       .layout = 3,
        .devices = {{Fan, kTeal}, {Radio, kPink}, {Lamp, kNavy}},
        .setTangle = {{0, 2, 2}, {0, 3, 1}}},
       // The left cable is wound first with its neighbour, then with the one beyond, in the other sense.
       {.room = 4,
        .slots = 5,
+       .layout = 2,
        .devices = {{Lamp, kGreen}, {Television, kViolet}, {Fan, kOrange}},
        .setTangle = {{0, 2, -3}, {1, 2, 2}, {0, 3, 1}}},
       // Two pairs wound in opposite senses, then the middle two round each other.
       {.room = 2,
        .slots = 6,
+       .layout = 4,
        .devices = {{Lamp, kRed}, {Radio, kYellow}, {Television, kBlue}, {Fan, kGreen}},
        .setTangle = {{0, 2, 3}, {2, 2, -3}, {1, 2, 2}}},
   };
@@ -42,6 +53,10 @@ void Validate(const Level& level) {
     throw std::invalid_argument(
         fmt::format("A cable level has {} slots for {} plugs; it needs four to six, with one to spare.",
                     level.slots, cables));
+  }
+  constexpr int kDevicesOfLayout[] = {2, 2, 3, 3, 4};
+  if (level.layout < 0 || level.layout > 4 || kDevicesOfLayout[level.layout] != cables) {
+    throw std::invalid_argument(fmt::format("Desk layout {} does not fit {} devices.", level.layout, cables));
   }
   for (const Twist& twist : level.setTangle) {
     if (twist.first < 0 || twist.count < 2 || twist.first + twist.count > cables || twist.halfTurns == 0) {

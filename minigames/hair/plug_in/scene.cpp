@@ -31,22 +31,31 @@ constexpr float kMovementZ = -0.5f;
 constexpr float kPlugScale = 1.15f;  // a tenth of the screen across, to be easy to touch
 constexpr float kFieldOfView = 30;
 
+/// Where the girl and the devices stand across the desk, by `Level::layout`.
+struct Layout {
+  float girl;
+  std::array<float, 4> devices;
+};
+
+constexpr std::array<Layout, 5> kLayouts{{
+    {0, {-0.58f, 0.58f}},               // one device to either side of her
+    {0.5f, {-0.72f, -0.2f}},            // both to her right, as she sees it
+    {0.15f, {-0.74f, -0.38f, 0.68f}},   // two to her right, one to her left
+    {-0.5f, {-0.02f, 0.38f, 0.76f}},    // all three to her left
+    {0, {-0.9f, -0.55f, 0.55f, 0.9f}},  // two to either side
+}};
+
 /// From -0.5 for the leftmost of the level's devices to 0.5 for the rightmost.
 float Across(const Level& level, size_t index) {
   return static_cast<float>(index) / static_cast<float>(level.devices.size() - 1) - 0.5f;
 }
 
 /// Where the girl stands behind the desk: in the gap that the devices leave her.
-float GirlX(const Level& level) { return level.devices.size() == 3 ? 0.15f : 0; }
+float GirlX(const Level& level) { return kLayouts[static_cast<size_t>(level.layout)].girl; }
 
-/// The devices stand to either side of the girl, clear of her face and chest.
+/// The devices stand beside the girl, clear of her face and chest.
 float DeviceX(const Level& level, size_t index) {
-  static constexpr std::array<std::array<float, 4>, 3> kPlaces{{
-      {-0.58f, 0.58f},
-      {-0.74f, -0.38f, 0.68f},
-      {-0.9f, -0.55f, 0.55f, 0.9f},
-  }};
-  return kPlaces[level.devices.size() - 2][index];
+  return kLayouts[static_cast<size_t>(level.layout)].devices[index];
 }
 
 float CableX(const Level& level, size_t index) {
@@ -126,7 +135,7 @@ void AddDevices(const Level& level, GameManager& game) {
   for (const float y : {kCableTop + 0.46f, kStripHeight - 0.4f}) {
     solver.colliders.push_back(&NewObject("Stop", kUp * y).Add<BoxCollider>(Vec3(6, 1, 6)));
   }
-  const float size = level.devices.size() == 2 ? 1 : 0.85f;
+  const float size = level.devices.size() == 2 ? 1 : level.layout == 3 ? 0.78f : 0.85f;
   for (size_t i = 0; i < level.devices.size(); ++i) {
     const Device& device = level.devices[i];
     const float x = CableX(level, i);
