@@ -56,6 +56,31 @@ TEST_F(PlugInTest, TapsTakeAPlugSwapItForAnotherAndPutItDown) {
   EXPECT_THAT(right.object().Position(), IsNear(SlotAt(3).Position()));
 }
 
+/// A half-faded arm reads as a ghost's: the mother's arms reach in and out whole, or are not drawn.
+TEST_F(PlugInTest, TheArmsAreSolidOrHiddenAsTheyReachInAndOut) {
+  StartSetLevel();
+  int seenShown = 0;
+  const auto check = [&] {
+    for (const Art::Side side : {Art::Side::Left, Art::Side::Right}) {
+      SkinnedMeshRenderer& skin = Game().mommyHands->HandOn(side).Skin();
+      if (!skin.IsEnabled()) continue;
+      ++seenShown;
+      EXPECT_EQ(skin.OwnMaterial().GetColor(Material::kColor).a, 1);
+    }
+  };
+  Tap(OnScreen(SlotAt(1)));
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    check();
+  }
+  Tap(OnScreen(SlotAt(1)));
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    check();
+  }
+  EXPECT_GT(seenShown, 0);
+}
+
 TEST_F(PlugInTest, APlugTakesTheNearestFreeSlotWithinTheSquareOfTheReach) {
   StartSetLevel();
   const CableHandle& left = *Game().handles[1];
