@@ -92,6 +92,17 @@ Model Backdrop(const Level& level) {
   return Garden(level.variant);
 }
 
+/// A fresh morning on the lawn and the drive, a warm autumn afternoon in the park, a late golden afternoon
+/// by the sea, a pale winter sky over the snow.
+Skybox SkyOf(const Level& level) {
+  switch (level.setting) {
+    case Setting::Park: return {.top = Hex(0x72BDF0), .horizon = Hex(0xFFE6C6), .bottom = Hex(0xFFEEDB)};
+    case Setting::Beach: return {.top = Hex(0x6AAFEF), .horizon = Hex(0xFFD6B5), .bottom = Hex(0xFFE4C9)};
+    case Setting::Snow: return {.top = Hex(0x9DC6EC), .horizon = Hex(0xE4EEF9), .bottom = Hex(0xF0F5FC)};
+    default: return kDaySky;
+  }
+}
+
 /// The ring they skip in: chalked on paving or grass, drawn with a stick in the sand, swept in the snow.
 Shape Ring(const Level& level) {
   constexpr Color kWetSand = Hex(0xF2D39A);
@@ -247,7 +258,8 @@ void BuildScene() {
             .width = 5.55f,
             .pitch = level.cameraPitch,
             .yaw = level.cameraYaw,
-            .fieldOfView = kLensOfPlay})
+            .fieldOfView = kLensOfPlay},
+           SkyOf(level))
       .fieldOfView = kLongLens;
   Place("Garden", Playground(level), kZero, {0, level.cameraYaw, 0}, kScale);
 
