@@ -38,6 +38,7 @@ const std::vector<Level>& Levels() {
       {.room = 2,
        .slots = 6,
        .layout = 4,
+       .night = true,
        .devices = {{Lamp, kRed}, {Radio, kYellow}, {Television, kBlue}, {Fan, kGreen}},
        .setTangle = {{0, 2, 3}, {2, 2, -3}, {1, 2, 2}}},
   };

@@ -24,6 +24,7 @@ struct Level {
   int room = 0;
   int slots = 4;                ///< Four to six, and more than there are devices.
   int layout = 0;               ///< Where she and the devices stand on and behind the desk, 0 to 4.
+  bool night = false;           ///< Bedtime: the window shows the dark garden, and the lamp lights the end.
   std::vector<Device> devices;  ///< Two to four, from left to right.
   /// The cables come down wound so, one stretch after another, from the desk to the strip; with none they are
   /// whirled.

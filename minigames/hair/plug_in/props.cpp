@@ -60,7 +60,7 @@ Model Rocker(Color color, Finish finish) {
   return Model(Box(kZero, {0.17f, 0.05f, 0.075f}, color, 0.02f), finish);
 }
 
-Model DeskCorner(int variant, float buntingHeight) {
+Model DeskCorner(int variant, float buntingHeight, bool night) {
   using namespace Props;
   constexpr float kScale = 2;
   constexpr Vec3 kDesk{2.36f, kDeskHeight, kDeskBack - kDeskFront};
@@ -93,15 +93,19 @@ Model DeskCorner(int variant, float buntingHeight) {
       dress(PictureFrame("🌈", 0.4f), Clock(theme.accent), Ball(theme.accent), BookStack(variant));
       break;
     case 1:
-      dress(Window({0.34f, 0.42f}, kClear), PictureFrame("🦋", 0.36f, kWhite, Lighter(kMint, 0.5f)), Teddy(),
-            StackingRings());
+      dress(Window({0.34f, 0.42f}, kClear, night ? Hour::Night : Hour::Day),
+            PictureFrame("🦋", 0.36f, kWhite, Lighter(kMint, 0.5f)), Teddy(), StackingRings());
       break;
     case 2:
-      dress(Clock(theme.accent), PictureFrame("🐳", 0.4f, kCream, Lighter(kBlue, 0.6f)), Duck(), Ball(kPink));
+      dress(Clock(theme.accent),
+            night ? Window({0.38f, 0.46f}, kClear, Hour::Night)
+                  : PictureFrame("🐳", 0.4f, kCream, Lighter(kBlue, 0.6f)),
+            Duck(), Ball(kPink));
       break;
     case 3:
-      dress(PictureFrame("🚀", 0.36f, kWhite, Lighter(kViolet, 0.6f)), Window({0.34f, 0.42f}, kClear),
-            Rocket(theme.accent), Ball(kYellow));
+      dress(PictureFrame("🚀", 0.36f, kWhite, Lighter(kViolet, 0.6f)),
+            Window({0.34f, 0.42f}, kClear, night ? Hour::Night : Hour::Day), Rocket(theme.accent),
+            Ball(kYellow));
       break;
     default:
       dress(PictureFrame("🌻", 0.36f, kCream, Lighter(kYellow, 0.6f)), Clock(theme.accent),

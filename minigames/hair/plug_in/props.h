@@ -23,7 +23,8 @@ Art::Model Rocker(Color color, Finish finish);
 /// The desk, with the room round it.
 /// The bunting hangs at `buntingHeight`; a tall screen sees more of the wall, and lowers it clear of the top
 /// bar.
-Art::Model DeskCorner(int variant, float buntingHeight = kBuntingHeight);
+/// At night the room's window, or one in place of a picture, shows the dark garden.
+Art::Model DeskCorner(int variant, float buntingHeight = kBuntingHeight, bool night = false);
 /// Blocks at the left and a book or crayons at the right, `spread` from the middle, on the floor.
 Art::Model FloorToys(int variant, float spread);
 
