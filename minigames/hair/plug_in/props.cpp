@@ -60,7 +60,7 @@ Model Rocker(Color color, Finish finish) {
   return Model(Box(kZero, {0.17f, 0.05f, 0.075f}, color, 0.02f), finish);
 }
 
-Model DeskCorner(int variant, float buntingHeight, bool night) {
+Model DeskCorner(int variant, float buntingHeight, bool night, float girlX) {
   using namespace Props;
   constexpr float kScale = 2;
   constexpr Vec3 kDesk{2.36f, kDeskHeight, kDeskBack - kDeskFront};
@@ -83,8 +83,11 @@ Model DeskCorner(int variant, float buntingHeight, bool night) {
           .Add(Bunting(3.6f, 0.25f), {0, buntingHeight, kWall});
   // Each room has its own things on the wall, and its own toys left on the floor beside the desk.
   const auto dress = [&](const Model& left, const Model& right, const Model& toy, const Model& other) {
-    corner.Add(left, kWallLeft)
-        .Add(right, kWallRight)
+    const auto clearOfHer = [girlX](Vec3 at) {
+      return std::abs(at.x - girlX) < 0.55f ? WithX(at, girlX - Sign(girlX) * 0.72f) : at;
+    };
+    corner.Add(left, clearOfHer(kWallLeft))
+        .Add(right, clearOfHer(kWallRight))
         .Add(toy.FittedTo(0.56f).Grounded(), {-0.7f, 0, 0.5f}, {0, 30, 0})
         .Add(other.FittedTo(0.56f).Grounded(), {0.74f, 0, 0.48f}, {0, 20, 0});
   };

@@ -23,8 +23,9 @@ Art::Model Rocker(Color color, Finish finish);
 /// The desk, with the room round it.
 /// The bunting hangs at `buntingHeight`; a tall screen sees more of the wall, and lowers it clear of the top
 /// bar.
-/// At night the room's window, or one in place of a picture, shows the dark garden.
-Art::Model DeskCorner(int variant, float buntingHeight = kBuntingHeight, bool night = false);
+/// At night the room's window, or one in place of a picture, shows the dark garden. A thing on the wall that
+/// the girl's head, at `girlX`, would hide moves along the wall to the other side of her.
+Art::Model DeskCorner(int variant, float buntingHeight = kBuntingHeight, bool night = false, float girlX = 0);
 /// Blocks at the left and a book or crayons at the right, `spread` from the middle, on the floor.
 Art::Model FloorToys(int variant, float spread);
 

@@ -201,7 +201,8 @@ void BuildScene() {
   // The bunting keeps above a 9:16 picture, however wide the view; on a taller screen it comes down from
   // under the top bar onto the wall.
   const float taller = std::max(0.0f, Camera::kDesignAspect / camera.Aspect() - 1);
-  Place("Room", DeskCorner(level.room, kBuntingHeight + 0.7f * (width - 1.86f) - 1.6f * taller, level.night));
+  Place("Room", DeskCorner(level.room, kBuntingHeight + 0.7f * (width - 1.86f) - 1.6f * taller, level.night,
+                           GirlX(level)));
   // A taller screen shows more of the floor before the rug: a few toys lie there, wholly below the bottom
   // edge of a 9:16 picture.
   if (taller > 0.05f) {
