@@ -130,6 +130,40 @@ Model Snowballs() {
   return heap.WithDetail(0.5f);
 }
 
+/// Chalk on the drive: a sun and a flower, in lines a finger wide lying on the paving.
+Model ChalkDrawings(Color chalk) {
+  const Color sun = Lighter(kYellow, 0.2f);
+  Model drawings;
+  drawings.Add(Model(Torus(kZero, 0.17f, 0.018f, sun)).Scaled({1, 0.25f, 1}), {-0.02f, 0, 0});
+  for (int ray = 0; ray < 8; ++ray) {
+    const Vec3 out = Euler(0, 45.0f * static_cast<float>(ray), 0) * kForward;
+    drawings.Add(Model(Capsule(out * 0.24f, out * 0.34f, 0.018f, sun)).Scaled({1, 0.25f, 1}));
+  }
+  const Vec3 flower{0.5f, 0, 0.05f};
+  for (int petal = 0; petal < 5; ++petal) {
+    const Vec3 out = Euler(0, 72.0f * static_cast<float>(petal), 0) * kForward * 0.1f;
+    drawings.Add(Model(Torus(flower + out, 0.065f, 0.015f, chalk)).Scaled({1, 0.25f, 1}));
+  }
+  drawings.Add(
+      Model(Capsule(flower + kBack * 0.17f, flower + kBack * 0.5f, 0.016f, kGreen)).Scaled({1, 0.25f, 1}));
+  return drawings.WithDetail(0.6f);
+}
+
+/// Fallen leaves strewn over the lawn round the ring.
+Model FallenLeaves() {
+  constexpr Color kLeaves[] = {Hex(0xFFA23F), Hex(0xF0603C), Hex(0xFFC94A), Hex(0xE9862E)};
+  Model leaves;
+  for (int i = 0; i < 26; ++i) {
+    const float angle = 137.5f * static_cast<float>(i);
+    const float reach = 0.7f + 1.3f * static_cast<float>(i % 5) / 4;
+    const Vec3 at = Euler(0, angle, 0) * kForward * reach;
+    if (at.z > 0.6f) continue;  // behind the family, out of sight
+    leaves.Add(Model(Ellipsoid(kZero, {0.07f, 0.008f, 0.12f}, kLeaves[i % 4])), at + kUp * 0.01f,
+               {0, angle * 1.7f, 0});
+  }
+  return leaves.WithDetail(0.5f);
+}
+
 Model Playground(const Level& level) {
   using namespace Props;
   Model garden = Backdrop(level);
@@ -148,6 +182,10 @@ Model Playground(const Level& level) {
       garden.Add(Snowballs(), {nearSide * 0.1f, 0, -1.5f}, kZero, 1.2f)
           .Add(Snowballs(), {-nearSide * 0.22f, 0, -1.8f}, {0, 60, 0}, 0.9f);
       break;
+    case Setting::Driveway:
+      garden.Add(ChalkDrawings(Darker(level.rope, 0.05f)), chalk + Vec3(-0.2f, 0.004f, -1.62f));
+      break;
+    case Setting::Park: garden.Add(FallenLeaves()); break;
     default: {
       // The path runs from just outside the circle to beyond the bottom of a tall screen.
       constexpr Vec2 kPath{0.9f, 2.1f};
