@@ -60,7 +60,9 @@ const std::vector<Level>& Levels() {
        Snow,
        3,
        2,
-       {4.0f, 0, 3.0f}},
+       {4.0f, 0, 3.0f},
+       0,
+       22},
   };
   return levels;
 }
