@@ -17,7 +17,7 @@ const std::vector<Level>& Levels() {
   // way of the throw. The outfits suit the place: shorts by the sea, long sleeves in the snow.
   static const std::vector<Level> levels{
       {0, kBlue, kLeather, {1.2f, 3.5f}, -2.4f, 4, 2, {}, 0, kMorning, Garden, 0, 0, {1.6f, 0, 2.8f}},
-      {1, kViolet, kYellow, {1.8f, 4.1f}, -2.7f, 5, 3, {}, 2, kPeach, Park, 1, 1},
+      {1, kViolet, kYellow, {1.8f, 4.1f}, -2.7f, 5, 3, {}, 2, kPeach, Park, 1, 1, {2.7f, 0, 3.2f}},
       {2,
        kTeal,
        kRed,
@@ -31,7 +31,7 @@ const std::vector<Level>& Levels() {
        Beach,
        2,
        4,
-       {1.6f, 0, 2.8f},
+       {1.3f, 0, 3.4f},
        0.6f},
       {3,
        kPink,
@@ -45,7 +45,8 @@ const std::vector<Level>& Levels() {
        kLilacSky,
        Driveway,
        4,
-       3},
+       3,
+       {4.2f, 0, 2.9f}},
       {4,
        kNavy,
        kLeather,
@@ -53,13 +54,15 @@ const std::vector<Level>& Levels() {
        -3.4f,
        5,
        4,
-       {{-0.3f, 4.7f}, {0.4f, 6.1f}},
+       {{-0.7f, 4.7f}, {-0.1f, 6.1f}},
        2,
        kWinter,
        Snow,
        3,
        2,
-       {4.0f, 0, 3.0f}},
+       {4.0f, 0, 3.0f},
+       0,
+       22},
   };
   return levels;
 }

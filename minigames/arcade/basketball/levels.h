@@ -27,6 +27,8 @@ struct Level {
   /// How much higher the picture looks, and how much wider, where the throw must go over a high balloon: the
   /// highest lob then tops out below the counters.
   float headroom = 0;
+  /// How far down onto the court the camera looks.
+  float pitch = 14;
 };
 
 const std::vector<Level>& Levels();

@@ -40,7 +40,7 @@ Model AimRing() {
       .Add(Sphere(kZero, 0.1f, kPink));
 }
 
-Model ArcMarker() { return Model(Sphere(kZero, 0.85f, kPink), Finishes::kEmissive).WithDetail(0.4f); }
+Model ArcMarker() { return Model(Sphere(kZero, 0.55f, kPink), Finishes::kEmissive).WithDetail(0.4f); }
 
 Model AimShadow() { return Model().Shadow(kZero, {0.25f, 0.25f}).Turned({0, 0, 90}); }
 

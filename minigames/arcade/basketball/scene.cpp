@@ -42,7 +42,7 @@ View ViewOf(const Level& level) {
                       Court::kBoardSize.x / 2 * std::sin(kYaw * kDegToRad) + 0.1f;
   return {.lookAt = {(left + right) / 2 / across, 4.0f + level.headroom, 0},
           .width = (right - left) * (1 + level.headroom * 0.15f),
-          .pitch = 14,
+          .pitch = level.pitch,
           .yaw = kYaw};
 }
 

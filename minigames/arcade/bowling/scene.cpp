@@ -41,7 +41,7 @@ constexpr Vec3 kSeat{1.35f, kFloorY, 5.45f};
 /// High enough that her knees and hands show above the bolster.
 constexpr float kSeatHeight = 0.34f * kHome;
 /// Where the near corners of the rug lie, behind the ball's swing: a tall screen shows them.
-constexpr float kNearCorner = -3.0f;
+constexpr float kNearCorner = -2.8f;
 /// Half the depth of what lies on those corners.
 constexpr float kCornerThing = 0.4f;
 
@@ -231,7 +231,8 @@ void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level& level = Levels()[index];
-  AddStage({.lookAt = {kLane.x, kFloorY, 4.3f}, .width = 5.0f, .pitch = 28, .fieldOfView = 24});
+  // A little above the lane's middle, so that the girl's hair clears the goal's banner in the first frame.
+  AddStage({.lookAt = {kLane.x, kFloorY + 0.3f, 4.3f}, .width = 5.0f, .pitch = 28, .fieldOfView = 24});
   BuildAlley(level);
 
   auto& game = NewObject("GameManager").Add<GameManager>();

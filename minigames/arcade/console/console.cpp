@@ -101,6 +101,37 @@ Model Body(Casing casing, Color color) {
   return Bear(color);
 }
 
+/// A little wooden car for the racer's floor, a tenth of a metre wide like the blocks.
+Model ToyCar(Color color) {
+  Model car(Box({0, 0.055f, 0}, {0.11f, 0.055f, 0.2f}, color, 0.025f));
+  car.Add(Box({0, 0.1f, -0.015f}, {0.09f, 0.05f, 0.1f}, kCream, 0.022f))
+      .Add(Box({0, 0.104f, -0.015f}, {0.094f, 0.032f, 0.07f}, Hex(0x9FE3F5), 0.012f));
+  for (const float x : {-0.058f, 0.058f}) {
+    for (const float z : {-0.062f, 0.062f}) {
+      car.Add(Cylinder(kZero, 0.032f, 0.026f, kInk, 0.01f).Turned({0, 0, 90}).Moved({x, 0.032f, z}))
+          .Add(Cylinder(kZero, 0.013f, 0.03f, kWhite, 0.006f).Turned({0, 0, 90}).Moved({x, 0.032f, z}));
+    }
+  }
+  return car;
+}
+
+/// A striped cone of the kind that marks out a road.
+Model TrafficCone() {
+  return Model(Box({0, 0.008f, 0}, {0.1f, 0.016f, 0.1f}, kOrange, 0.006f))
+      .Add(Cone({0, 0.01f, 0}, {0, 0.15f, 0}, 0.04f, 0.012f, kOrange))
+      .Add(Torus({0, 0.07f, 0}, 0.029f, 0.007f, kWhite));
+}
+
+/// A plush carrot for the bunny's floor.
+Model Carrot() {
+  Model carrot(Cone({0, 0.03f, -0.07f}, {0, 0.03f, 0.09f}, 0.03f, 0.006f, kOrange));
+  for (const float turn : {-30.0f, 0.0f, 30.0f})
+    carrot.Add(Ellipsoid({0, 0, -0.03f}, {0.012f, 0.012f, 0.035f}, kGreen)
+                   .Turned({0, turn, 0})
+                   .Moved({0, 0.03f, -0.1f}));
+  return carrot;
+}
+
 /// Each game has its own room at home for its first level, is taken out to places that suit its worlds,
 /// and comes back for its last level to another room of the house. Out of doors she sits on a blanket.
 Model Room(Casing casing, int outing, int variant) {
@@ -121,18 +152,28 @@ Model Room(Casing casing, int outing, int variant) {
     return room(variant);
   };
   Model model = place == kRoomVariants - 1 ? atBedtime() : room(variant);
-  // A few of her toys lie on the floor just beyond her feet, between her hands on a tall screen.
+  // A few of her toys lie on the floor just beyond her feet, between her hands on a tall screen: a car and a
+  // cone by the racer, carrots by the bunny, a teddy, a duck or a ball by the bear.
   const int toys = (variant + place) % 3;
   const Color color = ToyColor(variant + place);
-  model
-      .Add(toys == 0   ? Props::Teddy(kOak, color).Grounded()
-           : toys == 1 ? Props::Duck().Grounded()
-                       : Props::Ball(color).Grounded(),
-           {-0.2f, 0.02f, 0.42f}, {0, -25, 0}, 0.65f)
-      .Add(Props::ToyBlock(ToyColor(variant + place + 1), toys == 1 ? "B" : "A").Grounded(),
-           {0.04f, 0.02f, 0.3f}, {0, 25, 0})
-      .Add(Props::ToyBlock(ToyColor(variant + place + 2), toys == 1 ? "C" : "B").Grounded(),
-           {0.19f, 0.02f, 0.42f}, {0, -15, 0});
+  const Model first = casing == Casing::Car     ? ToyCar(color)
+                      : casing == Casing::Bunny ? Carrot()
+                      : toys == 0               ? Props::Teddy(kOak, color).Grounded()
+                      : toys == 1               ? Props::Duck().Grounded()
+                                                : Props::Ball(color).Grounded();
+  model.Add(first, {-0.2f, 0.02f, 0.42f}, {0, casing == Casing::Bear ? -25.0f : 35.0f, 0},
+            casing == Casing::Bear ? 0.65f : 1.0f);
+  if (casing == Casing::Car) {
+    model.Add(TrafficCone(), {0.05f, 0.02f, 0.34f}).Add(TrafficCone(), {0.2f, 0.02f, 0.46f});
+  } else {
+    model
+        .Add(casing == Casing::Bunny
+                 ? Carrot()
+                 : Props::ToyBlock(ToyColor(variant + place + 1), toys == 1 ? "B" : "A").Grounded(),
+             {0.04f, 0.02f, 0.3f}, {0, casing == Casing::Bunny ? -50.0f : 25.0f, 0})
+        .Add(Props::ToyBlock(ToyColor(variant + place + 2), toys == 1 ? "C" : "B").Grounded(),
+             {0.19f, 0.02f, 0.42f}, {0, -15, 0});
+  }
   const bool outdoors =
       room == Garden || room == FrontYard || room == Park || room == PondPark || room == Beach;
   if (!outdoors) return model;

@@ -13,7 +13,8 @@ void HandIK::SetHoldPosition(Object& grip) {
 void HandIK::OnLateFrame() {
   if (!_holdPosition) return;
   const float distance = Distance(_firstPosition, _holdPosition->Position());
-  hand->SetPose(distance < kLetGoDistance ? Art::HandPose::Pinch : Art::HandPose::Open, 0.06f);
+  // Once the dart has left them, the fingers fall loose rather than spread flat.
+  hand->SetPose(distance < kLetGoDistance ? Art::HandPose::Pinch : Art::HandPose::Relaxed, 0.06f);
   hand->PlaceGrip(_firstPosition, GoalRotation(kFlick * distance * distance) * goalToHand);
   hand->AimArmAt(elbow->Position());
 }

@@ -1,7 +1,12 @@
+#include "art/family/head.h"
+#include "art/family/person.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "minigames/arcade/basketball/ball_trigger.h"
 #include "minigames/arcade/basketball/basket_controller.h"
 #include "minigames/arcade/basketball/levels.h"
+#include "minigames/arcade/basketball/props.h"
 #include "minigames/arcade/common/level_kit.h"
 #include "minigames/arcade/court/props.h"
 #include "tests/game_support/game_test.h"
@@ -89,6 +94,32 @@ TEST_P(BasketballViewTest, TheRingHangsInFrontOfTheBoardAndBothPlayersShow) {
   const Vec3 father = FindFirst<BasketController>()->father->Position();
   EXPECT_TRUE(onScreen(father)) << "the father's feet";
   EXPECT_TRUE(onScreen(father + kUp * 3.5f)) << "the father's head";
+}
+
+// A balloon's string hangs from its knot to its weight on the court. Seen from the camera it must pass
+// clear of the girl's head, or it reads as drawn across her face.
+TEST_P(BasketballViewTest, TheBalloonStringsHangClearOfTheGirlsHead) {
+  StartLevel("Basketball", GetParam());
+  const Camera& camera = *Camera::Main();
+  const Object* father = FindFirst<BasketController>()->father.Get();
+  const Art::Person* girl = nullptr;
+  for (const auto& person : FindAll<Art::Person>())
+    if (&person->object() != father) girl = person.Get();
+  ASSERT_NE(girl, nullptr);
+  const Object& head = girl->GetHead().object();
+  const Vec2 face(camera.WorldToScreenPoint(head.Position()));
+  const Vec3 side = head.InverseTransformDirection(camera.object().Right());
+  // Her pigtails reach about twice as far out as her head.
+  const float clearance = 2.0f * Length(Vec2(camera.WorldToScreenPoint(head.TransformPoint(side))) - face);
+  for (const auto& balloon : FindAll<SphereCollider>()) {
+    if (balloon->object().name != "Balloon") continue;
+    const Vec3 knot = balloon->object().TransformPoint(balloon->centre + kDown * (kBalloonRadius + 0.13f));
+    const Vec3 weight = balloon->object().Position();
+    for (int step = 0; step <= 20; ++step) {
+      const Vec2 point(camera.WorldToScreenPoint(Lerp(knot, weight, step / 20.0f)));
+      EXPECT_GT(Length(point - face), clearance) << "a string, " << step * 5 << "% of the way down";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BasketballViewTest, testing::Range(0, static_cast<int>(Levels().size())));
