@@ -3,7 +3,6 @@
 #include <array>
 
 #include "art/art.h"
-#include "art/blob_shadow.h"
 #include "art/effects.h"
 #include "art/modelling/batches.h"
 #include "art/props/props.h"
@@ -98,8 +97,6 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
 void AddTube() {
   Object& tube = Place("Tube", TubeBody());
   tube.Add<RigidBody>().isKinematic = true;
-  // It hovers over the beads: a soft spot on the bowl's floor says where it will suck.
-  tube.Add<BlobShadow>(kTubeRadius * 1.25f, 0.005f);
   auto& controller = tube.Add<TubeController>();
   controller.colorRenderers = Place(tube, "Trim", TubeTrim()).GetAllInChildren<Renderer>();
   controller.entryPoint = tube.AddChild("Entry", kUp * kTubeMouth);
