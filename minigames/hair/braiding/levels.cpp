@@ -11,8 +11,9 @@ const std::vector<Level>& Levels() {
   using namespace Art;
   using namespace HairColors;
   using enum BowtieShape;
-  // Two strands twist before three plait, and the last day mixes its bows. The first plait is short,
-  // and the second twist and the last plait are longer and go further down before they count as done.
+  // Two strands twist before three plait, and the last day mixes its bows and plaits from the crown. The
+  // first plait is short, and the second twist and the last plait are longer and go further down before they
+  // count as done.
   static const std::vector<Level> kLevels{
       {.room = 3,
        .outfit = 2,
@@ -50,7 +51,8 @@ const std::vector<Level>& Levels() {
        .bowtieVariants = {Flower, Butterfly, Bow},
        .clip = Bow,
        .strandLength = 2.85f,
-       .targetScore = 15},
+       .targetScore = 15,
+       .fromCrown = true},
   };
   return kLevels;
 }

@@ -26,6 +26,8 @@ struct Level {
   std::optional<int> targetScore;
   /// Degrees the view comes round her to the right: from beside her shoulder she shows a cheek and an ear.
   float viewYaw = 0;
+  /// Whether the plait starts high on the back of her head, at the crown, instead of at the nape.
+  bool fromCrown = false;
 };
 
 const std::vector<Level>& Levels();

@@ -56,6 +56,8 @@ protected:
 /// Where each strand leaves the head, in head units.
 std::vector<Vec3> StrandRoots(const Level& level) {
   if (level.strands.size() == 2) return {{-0.22f, 0.1f, -1.07f}, {0.22f, 0.1f, -1.07f}};
+  // Higher up, the back of her head leans forward, and the side strands sit nearer the middle.
+  if (level.fromCrown) return {{-0.3f, 0.42f, -1.0f}, {0, 0.44f, -1.05f}, {0.3f, 0.42f, -1.0f}};
   return {{-0.34f, 0.1f, -1.04f}, {0, 0.1f, -1.09f}, {0.34f, 0.1f, -1.04f}};
 }
 
