@@ -97,6 +97,8 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
 void AddTube() {
   Object& tube = Place("Tube", TubeBody());
   tube.Add<RigidBody>().isKinematic = true;
+  // It hovers over the beads: a soft spot on the bowl's floor says where it will suck.
+  Place(tube, "Shadow", Model().Shadow(kUp * 0.05f, Vec2(kTubeRadius * 1.4f), 2));  // just over the floor
   auto& controller = tube.Add<TubeController>();
   controller.colorRenderers = Place(tube, "Trim", TubeTrim()).GetAllInChildren<Renderer>();
   controller.entryPoint = tube.AddChild("Entry", kUp * kTubeMouth);
