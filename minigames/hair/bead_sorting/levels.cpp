@@ -9,16 +9,19 @@ namespace Hometide::BeadSortingGame {
 const std::vector<LevelData>& Levels() {
   using namespace Art;
   using enum BeadKind;
+  // The days grow from two bays to four, and from a mixed spill to bays that each hold another colour's
+  // beads. Turning the bays changes which one lies nearest, and how far the tube must carry across the
+  // middle.
   static const std::vector<LevelData> levels{
       {{kPink, kBlue}, {{Round, 24}, {Ring, 20}}, {kAnywhere, kAnywhere}},
       {{kYellow, kViolet, kGreen}, {{Round, 24}, {Star, 30}}, {kAnywhere, kAnywhere, kAnywhere}},
-      {{kRed, kBlue, kYellow}, {{Animal, 24}, {Cube, 36}}, {1, 2, kAnywhere}},
+      // Each colour starts in its neighbour's bay, so every bead has to go.
+      {{kRed, kBlue, kYellow}, {{Animal, 24}, {Cube, 36}}, {1, 2, 0}, 90},
       {{kBlue, kYellow, kPink, kGreen},
        {{Ring, 36}, {Star, 32}},
        {kAnywhere, kAnywhere, kAnywhere, kAnywhere}},
-      {{kViolet, kYellow, kTeal, kRed},
-       {{Animal, 20}, {Cube, 20}, {Ring, 20}, {Star, 20}},
-       {2, kAnywhere, 0, kAnywhere}},
+      // Each colour starts in the bay across from its own: every carry crosses the middle.
+      {{kViolet, kYellow, kTeal, kRed}, {{Animal, 20}, {Cube, 20}, {Ring, 20}, {Star, 20}}, {2, 3, 0, 1}, 45},
   };
   return levels;
 }

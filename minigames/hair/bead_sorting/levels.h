@@ -18,6 +18,8 @@ struct LevelData {
   std::vector<BeadHolder> beads;
   /// By colour: the sector in which its beads start, or `kAnywhere`.
   std::vector<int> spawnZones;
+  /// The heading of the first divider, in degrees from +x toward the far side: the same bays, turned.
+  float turn = 0;
 };
 
 inline constexpr int kAnywhere = -1;

@@ -18,7 +18,7 @@ constexpr Color kFloorMark = Hex(0xD8D2E8);
 
 Vec3 Heading(float degrees) { return {std::cos(degrees * kDegToRad), 0, std::sin(degrees * kDegToRad)}; }
 
-Model Bowl(const std::vector<Color>& colors) {
+Model Bowl(const std::vector<Color>& colors, float turn) {
   constexpr int kArcSteps = 14;
   constexpr float kOuter = kBowlRadius + 0.1f;
   Model bowl(Lathe({{0, kTableY},
@@ -32,7 +32,7 @@ Model Bowl(const std::vector<Color>& colors) {
              Finishes::kChina);
   const float span = 360 / static_cast<float>(colors.size());
   for (size_t i = 0; i < colors.size(); ++i) {
-    const float start = span * static_cast<float>(i);
+    const float start = turn + span * static_cast<float>(i);
     Outline floor{{0, 0}};
     std::vector<Vec3> rim;
     for (int step = 0; step <= kArcSteps; ++step) {

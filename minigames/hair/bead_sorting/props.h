@@ -23,8 +23,8 @@ inline constexpr float kTubeTop = 1.16f;
 /// The level direction at this many degrees from +x toward +z.
 Vec3 Heading(float degrees);
 
-/// The first sector starts at 0 degrees. Each floor wears the mark of its beads.
-Art::Model Bowl(const std::vector<Color>& colors);
+/// The first sector starts at `turn` degrees. Each floor wears the mark of its beads.
+Art::Model Bowl(const std::vector<Color>& colors, float turn = 0);
 /// White, for tinting.
 Art::Model BeadModel(BeadKind kind);
 /// The pattern that beads of this colour carry under their tint, for those who do not tell colours apart;

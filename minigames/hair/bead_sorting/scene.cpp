@@ -82,7 +82,7 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
   zone.beadSpawnAngleMax = to - 15;
 
   Object& label =
-      Ui::AddWorldCanvas(bowl, "Percentage", middle * Vec3(0.9f, 0, 1.2f) + kUp * 0.36f, 0.46f, {230, 110});
+      Ui::AddWorldCanvas(bowl, "Percentage", middle * Vec3(0.74f, 0, 1.2f) + kUp * 0.36f, 0.46f, {230, 110});
   // The tube goes over the rim on its way to the far bays; their share stays readable over it.
   label.Require<Canvas>().inFront = true;
   Object& pill =
@@ -97,6 +97,8 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
 void AddTube() {
   Object& tube = Place("Tube", TubeBody());
   tube.Add<RigidBody>().isKinematic = true;
+  // It hovers over the beads: a soft spot on the bowl's floor says where it will suck.
+  Place(tube, "Shadow", Model().Shadow(kUp * 0.05f, Vec2(kTubeRadius * 1.4f), 2));  // just over the floor
   auto& controller = tube.Add<TubeController>();
   controller.colorRenderers = Place(tube, "Trim", TubeTrim()).GetAllInChildren<Renderer>();
   controller.entryPoint = tube.AddChild("Entry", kUp * kTubeMouth);
@@ -166,7 +168,7 @@ void BuildScene() {
   Hair::ColorPicker::AddToScene();
   AddTube();
 
-  Object& bowl = Place("Bowl", Bowl(level.colors));
+  Object& bowl = Place("Bowl", Bowl(level.colors, level.turn));
   bowl.Add<CylinderCollider>(kBowlRadius + 0.05f, 0.4f, kDown * 0.2f);
   AddRoundWall(bowl, "Rim", kRimHeight);
   auto& game = bowl.Add<GameManager>();
@@ -182,7 +184,7 @@ void BuildScene() {
   game.beadSpawnHeight = 0.6f;
   game.perimeterCollider = AddRoundWall(bowl, "Perimeter", 2);
   const float span = 360 / static_cast<float>(level.colors.size());
-  for (float from = 0; from < 359; from += span)
+  for (float from = level.turn; from < level.turn + 359; from += span)
     game.colorZones.emplace_back(AddSector(bowl, from, from + span));
   game.onSorted += [] { PlayEffect(Effect::Sparkle, kUp * 0.3f, 2); };
 }

@@ -11,8 +11,9 @@ const std::vector<Level>& Levels() {
   using namespace Art;
   using namespace HairColors;
   using enum BowtieShape;
-  // Two strands twist before three plait, and the last day mixes its bows. The first plait is short,
-  // and the second twist and the last plait are longer and go further down before they count as done.
+  // Two strands twist before three plait, and the last day mixes its bows and plaits from the crown. The
+  // first plait is short, and the second twist and the last plait are longer and go further down before they
+  // count as done.
   static const std::vector<Level> kLevels{
       {.room = 3,
        .outfit = 2,
@@ -27,7 +28,8 @@ const std::vector<Level>& Levels() {
        .bowtieVariants = {Butterfly},
        .clip = Butterfly,
        .strandLength = 2.85f,
-       .targetScore = 11},
+       .targetScore = 11,
+       .viewYaw = -16},
       {.room = 0,
        .outfit = 3,
        .mainHair = kChestnut,
@@ -40,7 +42,8 @@ const std::vector<Level>& Levels() {
        .mainHair = kRaven,
        .strands = {{Hex(0x9A6BF2), kYellow}, {Hex(0x35C8D8), kPink}, {Hex(0xFFC65C), kGreen}},
        .bowtieVariants = {Star},
-       .clip = Star},
+       .clip = Star,
+       .viewYaw = 16},
       {.room = 1,
        .outfit = 4,
        .mainHair = Hex(0xD9A6F2),
@@ -48,7 +51,8 @@ const std::vector<Level>& Levels() {
        .bowtieVariants = {Flower, Butterfly, Bow},
        .clip = Bow,
        .strandLength = 2.85f,
-       .targetScore = 15},
+       .targetScore = 15,
+       .fromCrown = true},
   };
   return kLevels;
 }

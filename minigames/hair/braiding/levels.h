@@ -24,6 +24,10 @@ struct Level {
   float strandLength = 2.6f;  ///< From where a strand leaves her head to its tie, in scene units.
   /// The score to reach, when a longer braid than the strand count's usual one is wanted.
   std::optional<int> targetScore;
+  /// Degrees the view comes round her to the right: from beside her shoulder she shows a cheek and an ear.
+  float viewYaw = 0;
+  /// Whether the plait starts high on the back of her head, at the crown, instead of at the nape.
+  bool fromCrown = false;
 };
 
 const std::vector<Level>& Levels();

@@ -12,7 +12,7 @@ using namespace Art;
 
 constexpr Finish kSilk{.specular = 0.22f, .shininess = 40, .rim = 0.55f, .subsurface = 0.5f};
 constexpr int kLocksInStrand = 6;
-constexpr int kLocksOnHead = 14;
+constexpr int kLocksOnHead = 16;
 
 /// A point of the hair on the head. The uvs run round the place where it is gathered, from below, and from
 /// there out to the hairline, where it sinks into the scalp.
@@ -24,11 +24,16 @@ Vertex CombedHairAt(Vec2 uv) {
   // The locks bow towards the parting, as combed hair does.
   const float around = 360 * uv.x + 16 * std::sin(uv.x * 2 * kPi) * uv.y;
   const Vec3 direction = Euler(-8, 0, 0) * Euler(0, 0, around) * Euler(-reach * uv.y, 0, 0) * kBack;
-  const float lock = std::pow(std::abs(std::sin(kPi * kLocksOnHead * uv.x)), 0.7f);
+  // Locks of uneven width and fullness, rounded on top and meeting in soft, shallow partings: even,
+  // deep grooves read as a moulded shell rather than hair.
+  const float warped = uv.x + 0.012f * std::sin(uv.x * 2 * kPi * 5);
+  const float lock = std::pow(0.5f - 0.5f * std::cos(2 * kPi * kLocksOnHead * warped), 0.6f);
+  const float fullness = 0.7f + 0.3f * std::sin(uv.x * 2 * kPi * 7 + 1.3f);
   const float body = SmoothStep(0, 0.35f, uv.y);
-  const float height = 1.015f + (0.015f + 0.07f * lock) * body - 0.14f * SmoothStep(0.8f, 1, uv.y);
+  const float height =
+      1.015f + (0.015f + 0.045f * lock * fullness) * body - 0.14f * SmoothStep(0.8f, 1, uv.y);
   return {.position = kCenter + direction * kRadii * height,
-          .occlusion = Lerp(0.35f, 1, lock) * Lerp(0.6f, 1, body),
+          .occlusion = Lerp(0.62f, 1, lock) * Lerp(0.6f, 1, body),
           .uv = {uv.x * 3, uv.y}};
 }
 

@@ -41,7 +41,7 @@ constexpr float kMovementZ = -1.9f;
 constexpr View kView{.lookAt = kHead + kDown * 0.45f, .width = 4.1f, .pitch = 10};
 /// What she glances at on the wall: the room is scaled about a floor point below her at the wall.
 constexpr Vec3 kWallFeatureAt{kWallFeature.x * kScale, kFloorY + kWallFeature.y* kScale, kWall - 0.2f};
-/// Where the mother holds up the hand mirror at the end.
+/// Where the mother holds up the hand mirror at the end, seen from straight behind her.
 constexpr Vec3 kMirrorGlass = kHead + Vec3(1.45f, -2.4f, 0.9f);
 // The hand mirror draws only what can be seen in it.
 constexpr const char* kFaceLayer = "Face";
@@ -56,6 +56,8 @@ protected:
 /// Where each strand leaves the head, in head units.
 std::vector<Vec3> StrandRoots(const Level& level) {
   if (level.strands.size() == 2) return {{-0.22f, 0.1f, -1.07f}, {0.22f, 0.1f, -1.07f}};
+  // Higher up, the back of her head leans forward, and the side strands sit nearer the middle.
+  if (level.fromCrown) return {{-0.3f, 0.42f, -1.0f}, {0, 0.44f, -1.05f}, {0.3f, 0.42f, -1.0f}};
   return {{-0.34f, 0.1f, -1.04f}, {0, 0.1f, -1.09f}, {0.34f, 0.1f, -1.04f}};
 }
 
@@ -167,11 +169,14 @@ void AddGlass(Object& mirror, float radius, float fieldOfView, LayerMask shown) 
       MirrorGlass(radius), Material::Unlit(kWhite, nullptr, BlendMode::Opaque));
 }
 
-void AddHandMirror(GameManager& game) {
+/// The mirror comes round with the view, so that it stays where the player sees it beside her.
+Vec3 MirrorGlassAt(const Level& level) { return kHead + Euler(0, level.viewYaw, 0) * (kMirrorGlass - kHead); }
+
+void AddHandMirror(const Level& level, GameManager& game) {
   constexpr float kHandRadius = 0.55f;
   constexpr float kHandleLength = 0.85f;
   const Vec3 eye = game.cameraReferencePosition->Position();
-  const Vec3 glass = kMirrorGlass;
+  const Vec3 glass = MirrorGlassAt(level);
   const Vec3 gripToGlass = kUp * (kHandRadius + kHandleLength * 0.65f);
   // Held ahead of her, at her right: turned to it, she sees her face, and so does the player.
   const Quat rotation = MirrorRotation(glass, eye, kHead + Vec3(0.3f, -0.1f, 0.8f));
@@ -222,7 +227,9 @@ void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(Levels());
   Validate(level);
 
-  Camera& camera = AddStage(kView);
+  View view = kView;
+  view.yaw = level.viewYaw;
+  Camera& camera = AddStage(view);
 
   // On a screen taller than 9:16 the bunting comes down into the wall above her, which it would leave bare.
   const float taller = std::max(0.0f, Camera::kDesignAspect / camera.Aspect() - 1);
@@ -241,8 +248,10 @@ void BuildScene() {
   game.hairMovementZone = &NewObject("HairMovementZone", kForward * kMovementZ);
   game.mommyHandsBowtiePosition = &NewObject("BowtiePosition", {1.8f, kFloorY - 0.6f, -3});
   // She brings the mirror up from lower down and nearer, turned a little toward the girl.
-  game.mommyHandsMirrorPosition = &NewObject("MirrorPosition", {1.9f, kFloorY - 0.8f, -2.8f}, {0, -10, 0});
-  game.headLookAtPosition = &NewObject("HeadLookAt", kMirrorGlass);
+  const Quat round = Euler(0, level.viewYaw, 0);
+  game.mommyHandsMirrorPosition = &NewObject("MirrorPosition", round * Vec3(1.9f, kFloorY - 0.8f, -2.8f))
+                                       .SetRotation(round * Euler({0, -10, 0}));
+  game.headLookAtPosition = &NewObject("HeadLookAt", MirrorGlassAt(level));
   game.cameraReferencePosition = &NewObject("CameraReference")
                                       .SetPose(camera.object().TransformPoint({0.1f, 0.1f, 0.5f}),
                                                camera.object().Rotation() * Euler({2.5f, 0, 0}));
@@ -250,7 +259,7 @@ void BuildScene() {
   RopeSolver& solver = AddSolver(*game.girl);
   for (size_t i = 0; i < level.strands.size(); ++i) AddStrand(level, i, *game.girl, solver);
   LetStrandsShadeEachOther(*game.girl->handleRestZone);
-  AddHandMirror(game);
+  AddHandMirror(level, game);
   AddInterface(level, game);
 }
 
