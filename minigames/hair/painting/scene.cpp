@@ -16,9 +16,9 @@ namespace {
 
 using namespace Hair;
 
-constexpr Vec3 kFixedCameraPosition{0, 0.94f, -2.15f};
 constexpr Vec3 kFirstAim{0, 0.84f, -0.3f};
-constexpr float kCameraY = 0.9f;  // While it goes round with a dip-dye.
+constexpr float kUsualCameraDistance = 2.15f;  // That the tool's speed is set for.
+constexpr float kCameraY = 0.9f;               // While it goes round with a dip-dye.
 
 /// The heights about the centre of the head that a painted texture spans.
 constexpr Vec2 kPaintedHeights{-0.6f, 0.3f};
@@ -29,7 +29,7 @@ Salon& BuildFullSalon(int index, const FullLevel& level) {
   constexpr float kRoomYaws[] = {0, 90, 270, 135, 315};
   Salon& salon =
       Salon::Build(index + 1, level.initialHairColor, false, kRoomYaws[index % std::size(kRoomYaws)]);
-  salon.cameraTR->SetPose(kFixedCameraPosition, kNoRotation);
+  salon.cameraTR->SetPose(level.cameraPosition, LookRotation(level.cameraTarget - level.cameraPosition));
   AddLapToy(salon, index);
   return salon;
 }
@@ -53,6 +53,8 @@ void BuildFullPainting() {
   const int index = MiniGame::ChooseLevelIndex(FullLevels().size());
   const FullLevel& level = FullLevels()[index];
   auto& game = NewObject("HairPainting").Add<FullPainting>(level);
+  // A drag is measured in screens: from further away a screen spans more of her, so the tool goes further.
+  game.scissorsSpeed *= Length(level.cameraTarget - level.cameraPosition) / kUsualCameraDistance;
   game.salon = BuildFullSalon(index, level);
   game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
 
