@@ -45,6 +45,9 @@ struct DipDyeLevel {
   bool startFromOppositeSide = false;
   float toolSpeed = 0.15f;  ///< Metres a second: slower where there is more hair to dye.
   DyeLine line;
+  /// The camera goes round with the tool at this height above the floor and this far out from it.
+  float cameraHeight = 0.9f;
+  float cameraDistance = 1.85f;
 };
 
 /// Strands are painted in two colours.

@@ -44,9 +44,10 @@ Rise DyeRise(const DipDyeLevel& level) {
   return [line = level.line](float angle) { return line.RiseAt(angle); };
 }
 
-/// Hangs a tool's carrier under a walker that leads the camera, `height` above the floor.
-Object& AddCarrier(ToolWalker& walker, float height) {
-  return walker.object().AddChild("Carrier", kUp * (height - kCameraY));
+/// Hangs a tool's carrier under a walker that leads the camera along a path `pathHeight` above the floor,
+/// `height` above the floor.
+Object& AddCarrier(ToolWalker& walker, float pathHeight, float height) {
+  return walker.object().AddChild("Carrier", kUp * (height - pathHeight));
 }
 
 void BuildFullPainting() {
@@ -75,9 +76,11 @@ void BuildLowerPainting() {
   game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
   AddLapToy(*game.salon, (index + 2) % 6);
   game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
-  game.walker = ToolWalker::AddToScene("Tool", kCameraY, 0, level.startFromOppositeSide, DyeRise(level));
+  game.cameraDistance = level.cameraDistance;
+  game.walker =
+      ToolWalker::AddToScene("Tool", level.cameraHeight, 0, level.startFromOppositeSide, DyeRise(level));
 
-  Object& carrier = AddCarrier(*game.walker, level.dyeHeight);
+  Object& carrier = AddCarrier(*game.walker, level.cameraHeight, level.dyeHeight);
   const float side = game.walker->Direction();
   const float toTips = level.dyeHeight - (kHeadY - level.haircut.drop);
   game.tool = GameMaster::Flags().UseSprayCanForHairPaintBottom ? AddSprayCan(carrier, side)
@@ -138,10 +141,12 @@ void BuildDipDyeFallbackScene() {
   const float radius =
       (level.dyeHeight + level.line.HighestRise() - (kHeadY - level.haircut.drop)) / 2 + 0.02f;
   game.painter = {.color = level.dyeColor, .radius = radius + 0.02f, .hardness = 0.6f};
+  game.cameraOffset.y += level.cameraHeight - kCameraY;
+  game.cameraOffset.z = level.cameraDistance;
   game.sprayCanBezierWalker =
       ToolWalker::AddToScene("Spray Can", kCameraY, 0, level.startFromOppositeSide, DyeRise(level));
   // The can trails the point it paints, so that at the start it sits by the hair and not before her lap.
-  game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, level.dyeHeight - radius),
+  game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, kCameraY, level.dyeHeight - radius),
                               -game.sprayCanBezierWalker->Direction());
   game.guide = DyeGuide::AddToScene(level);
 }
