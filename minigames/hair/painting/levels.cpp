@@ -37,7 +37,7 @@ const std::vector<FullLevel>& FullLevels() {
        .paintColors = {kViolet, kYellow},
        .separators = {1.09f},
        .brushRadius = 0.09f,
-       .cameraPosition = {0, 1.42f, -1.95f},
+       .cameraPosition = {0, 1.4f, -2.2f},
        .cameraTarget = {0, 0.98f, 0}},
       {.initialHairColor = kHoney,
        .haircut = {.drop = 0.5f, .wave = 0.003f, .flick = 0.04f, .fringe = false},

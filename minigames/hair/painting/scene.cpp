@@ -1,6 +1,8 @@
 #include "minigames/hair/painting/scene.h"
 
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "minigames/hair/common/mesh_hair.h"
 #include "minigames/hair/common/strand_hair.h"
 #include "minigames/hair/painting/dip_dye_game_manager.h"
@@ -17,8 +19,8 @@ namespace {
 using namespace Hair;
 
 constexpr Vec3 kFirstAim{0, 0.84f, -0.3f};
-constexpr float kUsualCameraDistance = 2.15f;  // That the tool's speed is set for.
-constexpr float kCameraY = 0.9f;               // While it goes round with a dip-dye.
+constexpr float kFramesASecond = 60;  // That the tool's speed for a drag is set for.
+constexpr float kCameraY = 0.9f;      // While it goes round with a dip-dye.
 
 /// The heights about the centre of the head that a painted texture spans.
 constexpr Vec2 kPaintedHeights{-0.6f, 0.3f};
@@ -32,6 +34,22 @@ Salon& BuildFullSalon(int index, const FullLevel& level) {
   salon.cameraTR->SetPose(level.cameraPosition, LookRotation(level.cameraTarget - level.cameraPosition));
   AddLapToy(salon, index);
   return salon;
+}
+
+/// The tool's speed for a drag, in metres for a drag across the whole screen per second of a frame, so that
+/// at 60 frames a second the point it paints with keeps under the finger, however far and from which side the
+/// camera looks. The walker goes round her head on a wider circle than that point, `pathRadius` from her
+/// middle.
+Vec2 FingerSpeed(const Camera& camera, Vec3 paintingPoint, float pathRadius) {
+  constexpr float kTurn = 0.05f;  // Radians either way.
+  constexpr float kRise = 0.1f;   // Metres.
+  const auto screen = [&camera](Vec3 point) {
+    return Vec2(camera.WorldToScreenPoint(point)) / Vec2(Screen::Width(), Screen::Height());
+  };
+  const Vec2 across = screen(AngleAxis(kTurn * kRadToDeg, kUp) * paintingPoint) -
+                      screen(AngleAxis(-kTurn * kRadToDeg, kUp) * paintingPoint);
+  const float up = screen(paintingPoint + kUp * kRise).y - screen(paintingPoint).y;
+  return kFramesASecond * Vec2(2 * kTurn * pathRadius / std::abs(across.x), kRise / up);
 }
 
 /// Each dip-dye level turns the room, so that the tool sets in before another wall.
@@ -54,8 +72,6 @@ void BuildFullPainting() {
   const int index = MiniGame::ChooseLevelIndex(FullLevels().size());
   const FullLevel& level = FullLevels()[index];
   auto& game = NewObject("HairPainting").Add<FullPainting>(level);
-  // A drag is measured in screens: from further away a screen spans more of her, so the tool goes further.
-  game.scissorsSpeed *= Length(level.cameraTarget - level.cameraPosition) / kUsualCameraDistance;
   game.salon = BuildFullSalon(index, level);
   game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
 
@@ -65,6 +81,11 @@ void BuildFullPainting() {
   game.walker->normalizedT = 0.5f;
   game.walker->lookAhead = false;
   game.tool = GameMaster::Flags().UseSprayCanForHairPaintFull ? AddSprayCan(carrier) : AddBrush(carrier);
+  // Measured where it starts, in the middle of the path, turned to her as it will be.
+  game.walker->Advance(0);
+  carrier.SetRotation(LookRotation(WithY(-carrier.Position(), 0)));
+  game.scissorsSpeed = FingerSpeed(game.salon->cameraTR->Require<Camera>(),
+                                   game.tool->paintingPoint->Position(), -kFirstAim.z);
   game.hud = PaintingHud::AddToScene(level, *game.tool->paintingPoint);
 }
 
