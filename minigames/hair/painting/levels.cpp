@@ -99,8 +99,8 @@ float DyeLine::HighestRise() const {
 // From just the tips to half the hair, never in a shade next to the hair's own, along a level line, a V down
 // the back, a slant, a wave and a curve that climbs toward her face. The tool goes slower where there is more
 // hair to dye or the line is harder to follow. The camera goes round with it at another height and distance
-// in each: level with her shoulders, down at the tips for the V, high over the slant, near for the waves, and
-// back, to take in all of her, for the longest line.
+// in each: level with her shoulders, down at the tips for the V, high over the slant, over the waves from a
+// step back and back, to take in all of her, for the longest line.
 const std::vector<DipDyeLevel>& DipDyeLevels() {
   static const std::vector<DipDyeLevel> levels = {
       {.hairColor = kHoney,
@@ -131,8 +131,8 @@ const std::vector<DipDyeLevel>& DipDyeLevels() {
        .startFromOppositeSide = true,
        .toolSpeed = 0.12f,
        .line = {.scallop = 0.03f},
-       .cameraHeight = 0.86f,
-       .cameraDistance = 1.7f},
+       .cameraHeight = 0.98f,
+       .cameraDistance = 1.9f},
       {.hairColor = Hex(0xF590B8),
        .haircut = {.drop = 0.52f, .wave = 0.013f, .waveLength = 0.26f, .fringe = false},
        .dyeColor = kBlue,
