@@ -70,6 +70,9 @@ const std::vector<FullLevel>& FullLevels() {
 const std::vector<FullLevel>& FullFallbackLevels() {
   static const std::vector<FullLevel> levels = [] {
     std::vector<FullLevel> all = FullLevels();
+    // Paint goes on straight from behind, so the camera stays square behind her: from a side it would show
+    // the edges of her hair that the spray never reaches.
+    for (FullLevel& level : all) level.cameraPosition.x = level.cameraTarget.x;
     all[2].paintColors = {kBlue, kPink, kGreen};
     all[3].paintColors = {kRed, kYellow, kTeal};
     all[4].paintColors = {kPink, kTeal, kViolet};
