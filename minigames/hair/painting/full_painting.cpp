@@ -12,6 +12,7 @@ FullPainting::FullPainting(FullLevel level) : level(std::move(level)) {
   this->level.Validate();
   if (this->level.paintColors.size() != 2) throw std::invalid_argument("Strands are painted in two colours.");
   scissorsRadius = this->level.brushRadius;
+  separatorRelaxation = this->level.lineMargin;
 }
 
 void FullPainting::OnCreate() {

@@ -18,6 +18,7 @@ public:
   float separatorRelaxation = 0.045f;
   Vec2 visibleHairRange{50, 310};  ///< Scalp angles.
   /// Metres for a drag across the screen, per second of a frame: at 60 frames the tool follows the finger.
+  /// The scene sets it from where the level's camera stands.
   Vec2 scissorsSpeed{52, 76};
   float scissorsMaxSpeed = 4;  ///< Metres a second.
 

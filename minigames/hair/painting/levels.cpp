@@ -20,31 +20,49 @@ void FullLevel::Validate() const {
 }
 
 // Each level moves the line between the colours: half and half, a cap on the crown, a long top, coloured
-// tips and a long two-tone, on hair of other lengths. The paint narrows from level to level, so that the
-// later ones ask for a steadier hand.
+// tips and a long two-tone, on hair of other lengths, and frames her from another side: straight behind, from
+// above onto the crown, a little from her left, from further back and low, to take in her on her stool, and a
+// little from her right. The paint narrows and the unscored band round the line shrinks from level to level,
+// so that the later ones ask for a steadier hand.
 const std::vector<FullLevel>& FullLevels() {
   static const std::vector<FullLevel> levels = {
-      {kChestnut,
-       {.drop = 0.36f, .taper = 0.02f, .wave = 0.003f, .fringe = false},
-       {kPink, kBlue},
-       {0.97f},
-       0.1f},
-      {kCocoa, {.drop = 0.42f, .wave = 0.011f, .fringe = false}, {kViolet, kYellow}, {1.09f}, 0.09f},
-      {kHoney,
-       {.drop = 0.5f, .wave = 0.003f, .flick = 0.04f, .fringe = false},
-       {kBlue, kPink},
-       {0.86f},
-       0.085f},
-      {kRaven,
-       {.drop = 0.47f, .wave = 0.012f, .waveLength = 0.26f, .fringe = false},
-       {kRed, kTeal},
-       {0.74f},
-       0.075f},
-      {kGinger,
-       {.drop = 0.55f, .wave = 0.01f, .waveLength = 0.15f, .fringe = false},
-       {kTeal, kViolet},
-       {1.0f},
-       0.07f},
+      {.initialHairColor = kChestnut,
+       .haircut = {.drop = 0.36f, .taper = 0.02f, .wave = 0.003f, .fringe = false},
+       .paintColors = {kPink, kBlue},
+       .separators = {0.97f},
+       .brushRadius = 0.1f,
+       .lineMargin = 0.05f},
+      {.initialHairColor = kCocoa,
+       .haircut = {.drop = 0.42f, .wave = 0.011f, .fringe = false},
+       .paintColors = {kViolet, kYellow},
+       .separators = {1.09f},
+       .brushRadius = 0.09f,
+       .cameraPosition = {0, 1.4f, -2.2f},
+       .cameraTarget = {0, 0.98f, 0}},
+      {.initialHairColor = kHoney,
+       .haircut = {.drop = 0.5f, .wave = 0.003f, .flick = 0.04f, .fringe = false},
+       .paintColors = {kBlue, kPink},
+       .separators = {0.86f},
+       .brushRadius = 0.085f,
+       .cameraPosition = {-0.72f, 1.0f, -2.02f},
+       .cameraTarget = {0, 0.92f, 0},
+       .lineMargin = 0.04f},
+      {.initialHairColor = kRaven,
+       .haircut = {.drop = 0.47f, .wave = 0.012f, .waveLength = 0.26f, .fringe = false},
+       .paintColors = {kRed, kTeal},
+       .separators = {0.74f},
+       .brushRadius = 0.075f,
+       .cameraPosition = {0, 0.7f, -2.6f},
+       .cameraTarget = {0, 0.82f, 0},
+       .lineMargin = 0.035f},
+      {.initialHairColor = kGinger,
+       .haircut = {.drop = 0.55f, .wave = 0.01f, .waveLength = 0.15f, .fringe = false},
+       .paintColors = {kTeal, kViolet},
+       .separators = {1.0f},
+       .brushRadius = 0.07f,
+       .cameraPosition = {0.78f, 1.06f, -2.0f},
+       .cameraTarget = {0, 0.9f, 0},
+       .lineMargin = 0.03f},
   };
   return levels;
 }
@@ -52,12 +70,17 @@ const std::vector<FullLevel>& FullLevels() {
 const std::vector<FullLevel>& FullFallbackLevels() {
   static const std::vector<FullLevel> levels = [] {
     std::vector<FullLevel> all = FullLevels();
+    // Paint goes on straight from behind, so the camera stays square behind her: from a side it would show
+    // the edges of her hair that the spray never reaches.
+    for (FullLevel& level : all) level.cameraPosition.x = level.cameraTarget.x;
     all[2].paintColors = {kBlue, kPink, kGreen};
     all[3].paintColors = {kRed, kYellow, kTeal};
     all[4].paintColors = {kPink, kTeal, kViolet};
-    all[2].separators = {1.0f, 0.8f};
-    all[3].separators = {1.05f, 0.83f};
-    all[4].separators = {1.1f, 0.86f};
+    // Three bands each time, but other ones: a wide middle, a narrow stripe, and a small cap over a long
+    // middle.
+    all[2].separators = {1.06f, 0.76f};
+    all[3].separators = {0.99f, 0.82f};
+    all[4].separators = {1.14f, 0.84f};
     all[4].haircut.drop = 0.48f;  // The aim reaches no lower than these tips.
     return all;
   }();
@@ -78,32 +101,49 @@ float DyeLine::HighestRise() const {
 
 // From just the tips to half the hair, never in a shade next to the hair's own, along a level line, a V down
 // the back, a slant, a wave and a curve that climbs toward her face. The tool goes slower where there is more
-// hair to dye or the line is harder to follow.
+// hair to dye or the line is harder to follow. The camera goes round with it at another height and distance
+// in each: level with her shoulders, down at the tips for the V, high over the slant, over the waves from a
+// step back and back, to take in all of her, for the longest line.
 const std::vector<DipDyeLevel>& DipDyeLevels() {
   static const std::vector<DipDyeLevel> levels = {
-      {kHoney, {.drop = 0.48f, .wave = 0.004f}, kPink, 0.78f, false, 0.19f},
-      {kCocoa, {.drop = 0.5f, .wave = 0.012f, .fringe = false}, kTeal, 0.76f, true, 0.16f, {.curve = 0.045f}},
-      {kGinger,
-       {.drop = 0.42f, .taper = 0.02f, .wave = 0.003f, .flick = 0.04f},
-       Hex(0xB57BFF),
-       0.77f,
-       false,
-       0.15f,
-       {.slant = 0.05f}},
-      {kRaven,
-       {.drop = 0.54f, .wave = 0.01f, .waveLength = 0.16f},
-       kPink,
-       0.86f,
-       true,
-       0.12f,
-       {.scallop = 0.03f}},
-      {Hex(0xF590B8),
-       {.drop = 0.52f, .wave = 0.013f, .waveLength = 0.26f, .fringe = false},
-       kBlue,
-       0.72f,
-       false,
-       0.12f,
-       {.slant = -0.04f, .curve = 0.05f}},
+      {.hairColor = kHoney,
+       .haircut = {.drop = 0.48f, .wave = 0.004f},
+       .dyeColor = kPink,
+       .dyeHeight = 0.78f,
+       .toolSpeed = 0.19f},
+      {.hairColor = kCocoa,
+       .haircut = {.drop = 0.5f, .wave = 0.012f, .fringe = false},
+       .dyeColor = kTeal,
+       .dyeHeight = 0.76f,
+       .startFromOppositeSide = true,
+       .toolSpeed = 0.16f,
+       .line = {.curve = 0.045f},
+       .cameraHeight = 0.8f,
+       .cameraDistance = 1.95f},
+      {.hairColor = kGinger,
+       .haircut = {.drop = 0.42f, .taper = 0.02f, .wave = 0.003f, .flick = 0.04f},
+       .dyeColor = Hex(0xB57BFF),
+       .dyeHeight = 0.77f,
+       .toolSpeed = 0.15f,
+       .line = {.slant = 0.05f},
+       .cameraHeight = 1.02f},
+      {.hairColor = kRaven,
+       .haircut = {.drop = 0.54f, .wave = 0.01f, .waveLength = 0.16f},
+       .dyeColor = kPink,
+       .dyeHeight = 0.86f,
+       .startFromOppositeSide = true,
+       .toolSpeed = 0.12f,
+       .line = {.scallop = 0.03f},
+       .cameraHeight = 0.98f,
+       .cameraDistance = 1.9f},
+      {.hairColor = Hex(0xF590B8),
+       .haircut = {.drop = 0.52f, .wave = 0.013f, .waveLength = 0.26f, .fringe = false},
+       .dyeColor = kBlue,
+       .dyeHeight = 0.72f,
+       .toolSpeed = 0.12f,
+       .line = {.slant = -0.04f, .curve = 0.05f},
+       .cameraHeight = 0.86f,
+       .cameraDistance = 2.25f},
   };
   return levels;
 }

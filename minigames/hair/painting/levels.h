@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "hair/styling/haircut.h"
 
 namespace Hometide::HairPaintingGame {
@@ -14,6 +15,12 @@ struct FullLevel {
   std::vector<Color> paintColors;
   std::vector<float> separators;  ///< The heights above the floor where one colour meets the next.
   float brushRadius = 0.085f;     ///< Of the paint, in metres: smaller in the later levels.
+  /// Where the camera stands behind her, and the point it looks at: each level frames her from its own side.
+  Vec3 cameraPosition{0, 0.94f, -2.15f};
+  Vec3 cameraTarget{0, 0.94f, 0};
+  /// Half the height of the band round a line that is not scored, in metres: narrower asks for a steadier
+  /// hand.
+  float lineMargin = 0.045f;
 
   /// Throws `std::invalid_argument` unless each colour has one band.
   void Validate() const;
@@ -38,6 +45,9 @@ struct DipDyeLevel {
   bool startFromOppositeSide = false;
   float toolSpeed = 0.15f;  ///< Metres a second: slower where there is more hair to dye.
   DyeLine line;
+  /// The camera goes round with the tool at this height above the floor and this far out from it.
+  float cameraHeight = 0.9f;
+  float cameraDistance = 1.85f;
 };
 
 /// Strands are painted in two colours.

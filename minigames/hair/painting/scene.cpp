@@ -1,6 +1,8 @@
 #include "minigames/hair/painting/scene.h"
 
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "minigames/hair/common/mesh_hair.h"
 #include "minigames/hair/common/strand_hair.h"
 #include "minigames/hair/painting/dip_dye_game_manager.h"
@@ -16,9 +18,9 @@ namespace {
 
 using namespace Hair;
 
-constexpr Vec3 kFixedCameraPosition{0, 0.94f, -2.15f};
 constexpr Vec3 kFirstAim{0, 0.84f, -0.3f};
-constexpr float kCameraY = 0.9f;  // While it goes round with a dip-dye.
+constexpr float kFramesASecond = 60;  // That the tool's speed for a drag is set for.
+constexpr float kCameraY = 0.9f;      // While it goes round with a dip-dye.
 
 /// The heights about the centre of the head that a painted texture spans.
 constexpr Vec2 kPaintedHeights{-0.6f, 0.3f};
@@ -29,9 +31,25 @@ Salon& BuildFullSalon(int index, const FullLevel& level) {
   constexpr float kRoomYaws[] = {0, 90, 270, 135, 315};
   Salon& salon =
       Salon::Build(index + 1, level.initialHairColor, false, kRoomYaws[index % std::size(kRoomYaws)]);
-  salon.cameraTR->SetPose(kFixedCameraPosition, kNoRotation);
+  salon.cameraTR->SetPose(level.cameraPosition, LookRotation(level.cameraTarget - level.cameraPosition));
   AddLapToy(salon, index);
   return salon;
+}
+
+/// The tool's speed for a drag, in metres for a drag across the whole screen per second of a frame, so that
+/// at 60 frames a second the point it paints with keeps under the finger, however far and from which side the
+/// camera looks. The walker goes round her head on a wider circle than that point, `pathRadius` from her
+/// middle.
+Vec2 FingerSpeed(const Camera& camera, Vec3 paintingPoint, float pathRadius) {
+  constexpr float kTurn = 0.05f;  // Radians either way.
+  constexpr float kRise = 0.1f;   // Metres.
+  const auto screen = [&camera](Vec3 point) {
+    return Vec2(camera.WorldToScreenPoint(point)) / Vec2(Screen::Width(), Screen::Height());
+  };
+  const Vec2 across = screen(AngleAxis(kTurn * kRadToDeg, kUp) * paintingPoint) -
+                      screen(AngleAxis(-kTurn * kRadToDeg, kUp) * paintingPoint);
+  const float up = screen(paintingPoint + kUp * kRise).y - screen(paintingPoint).y;
+  return kFramesASecond * Vec2(2 * kTurn * pathRadius / std::abs(across.x), kRise / up);
 }
 
 /// Each dip-dye level turns the room, so that the tool sets in before another wall.
@@ -44,9 +62,10 @@ Rise DyeRise(const DipDyeLevel& level) {
   return [line = level.line](float angle) { return line.RiseAt(angle); };
 }
 
-/// Hangs a tool's carrier under a walker that leads the camera, `height` above the floor.
-Object& AddCarrier(ToolWalker& walker, float height) {
-  return walker.object().AddChild("Carrier", kUp * (height - kCameraY));
+/// Hangs a tool's carrier under a walker that leads the camera along a path `pathHeight` above the floor,
+/// `height` above the floor.
+Object& AddCarrier(ToolWalker& walker, float pathHeight, float height) {
+  return walker.object().AddChild("Carrier", kUp * (height - pathHeight));
 }
 
 void BuildFullPainting() {
@@ -62,6 +81,11 @@ void BuildFullPainting() {
   game.walker->normalizedT = 0.5f;
   game.walker->lookAhead = false;
   game.tool = GameMaster::Flags().UseSprayCanForHairPaintFull ? AddSprayCan(carrier) : AddBrush(carrier);
+  // Measured where it starts, in the middle of the path, turned to her as it will be.
+  game.walker->Advance(0);
+  carrier.SetRotation(LookRotation(WithY(-carrier.Position(), 0)));
+  game.scissorsSpeed = FingerSpeed(game.salon->cameraTR->Require<Camera>(),
+                                   game.tool->paintingPoint->Position(), -kFirstAim.z);
   game.hud = PaintingHud::AddToScene(level, *game.tool->paintingPoint);
 }
 
@@ -73,9 +97,11 @@ void BuildLowerPainting() {
   game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
   AddLapToy(*game.salon, (index + 2) % 6);
   game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
-  game.walker = ToolWalker::AddToScene("Tool", kCameraY, 0, level.startFromOppositeSide, DyeRise(level));
+  game.cameraDistance = level.cameraDistance;
+  game.walker =
+      ToolWalker::AddToScene("Tool", level.cameraHeight, 0, level.startFromOppositeSide, DyeRise(level));
 
-  Object& carrier = AddCarrier(*game.walker, level.dyeHeight);
+  Object& carrier = AddCarrier(*game.walker, level.cameraHeight, level.dyeHeight);
   const float side = game.walker->Direction();
   const float toTips = level.dyeHeight - (kHeadY - level.haircut.drop);
   game.tool = GameMaster::Flags().UseSprayCanForHairPaintBottom ? AddSprayCan(carrier, side)
@@ -136,10 +162,12 @@ void BuildDipDyeFallbackScene() {
   const float radius =
       (level.dyeHeight + level.line.HighestRise() - (kHeadY - level.haircut.drop)) / 2 + 0.02f;
   game.painter = {.color = level.dyeColor, .radius = radius + 0.02f, .hardness = 0.6f};
+  game.cameraOffset.y += level.cameraHeight - kCameraY;
+  game.cameraOffset.z = level.cameraDistance;
   game.sprayCanBezierWalker =
       ToolWalker::AddToScene("Spray Can", kCameraY, 0, level.startFromOppositeSide, DyeRise(level));
   // The can trails the point it paints, so that at the start it sits by the hair and not before her lap.
-  game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, level.dyeHeight - radius),
+  game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, kCameraY, level.dyeHeight - radius),
                               -game.sprayCanBezierWalker->Direction());
   game.guide = DyeGuide::AddToScene(level);
 }

@@ -1,5 +1,6 @@
 #include "art/family/face_mesh.h"
 #include "engine/input/haptics.h"
+#include "engine/input/input.h"
 #include "minigames/hair/combing/comb_driver.h"
 #include "minigames/hair/combing/hair_combing.h"
 #include "minigames/hair/combing/test_hair_combing.h"
@@ -297,6 +298,31 @@ TEST_F(HairGames, FullPaintingWaitsForTheHoldAndIgnoresThePalette) {
   }
   EXPECT_EQ(game.Score(), 0);
   EXPECT_EQ(Haptics::PlayCount(Haptic::Selection), 1);
+}
+
+// Each level stands the camera elsewhere; wherever it stands, a drag across the back of her head carries the
+// tool about as far on the screen as the finger went, or the sides of her hair are out of reach. The drag
+// goes both ways, since the path round her head looks shorter toward the side that faces away.
+TEST_F(HairGames, FullPaintingToolKeepsUpWithTheFingerFromEveryCamera) {
+  for (int level = 0; level < static_cast<int>(HairPaintingGame::FullLevels().size()); ++level) {
+    Restart();
+    auto& game = Start<FullPainting>("HairPaintingFull", level);
+    const auto toolX = [&] { return OnScreen(*game.tool->paintingPoint).x; };
+    float followed = 0;
+    float dragged = 0;
+    Press(ScreenShare(0.5f, 0.45f));
+    RunSeconds(0.7f);
+    for (const float to : {0.6f, 0.4f, 0.5f}) {
+      const float fingerFrom = Input::Position().x;
+      const float toolFrom = toolX();
+      MoveTo(ScreenShare(to, 0.45f), 0.4f);
+      RunSeconds(0.1f);
+      followed += std::abs(toolX() - toolFrom);
+      dragged += std::abs(Input::Position().x - fingerFrom);
+    }
+    Release();
+    EXPECT_NEAR(followed / dragged, 1, 0.15f) << "level " << level;
+  }
 }
 
 TEST_F(HairGames, OneColourEverywhereDoesNotWinAndPaintingOverTakesTheScoreBack) {
