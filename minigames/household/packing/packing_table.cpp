@@ -76,12 +76,15 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
     game.confettiParticleObjects.emplace_back(AddEffect(
         game.object(), Effect::Confetti, ContainerPosition() + Vec3(side * Width() / 2.2f, 0, -1), 1.7f));
   }
+  // She rises once the camera has mostly swung up to her: sooner, her hair would poke in at the top of the
+  // steep view, under the top bar.
+  constexpr float kRiseDelay = 0.7f;
   game.onClose.Add(&game, [&girl, &finalView] {
     finalView.SetActive(true);
     TweenMoveY(girl.object().SetActive(true), kFloorY - kMetre, 0.6f)
         .SetEase(Ease::OutBack)
         .From()
-        .SetDelay(0.35f);
+        .SetDelay(kRiseDelay);
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(finalView, 0.6f);
   });
   NewObject("EventManager").Add<EventManager>().onItemPlaced.Add(&game, [](const Item& item) {
@@ -107,6 +110,15 @@ void PackingTable::AddOrnaments(const Model& left, const Model& right, const Mod
   Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
   Place("Ornament", right.Grounded(), spot, {0, 15, 0});
   Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.55f), {0, 80, 0});
+}
+
+void PackingTable::AddNearOrnaments(const Model& left, const Model& right) const {
+  // Past the bottom edge of a 9:16 screen, about midway to that of a 9:20 one, and never nearer than the
+  // long ornament in front of the mat.
+  const float z = std::min(_view.lookAt.z - 0.96f * _view.width, MatPosition().z - MatSize().y / 2 - 1.5f);
+  const float x = MatSize().x / 2 - 0.9f;
+  Place("Ornament", left, {-x, 0, z}, {0, 25, 0});
+  Place("Ornament", right, {x, 0, z}, {0, -20, 0});
 }
 
 Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, Vec3 position, Vec2 size) {
