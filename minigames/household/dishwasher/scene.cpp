@@ -99,6 +99,8 @@ void BuildKitchen(const Level& level) {
     default: hang(Place("Window", Props::Window({0.62f, 0.34f}, theme.accent), {0, 1.2f, kWall}));
   }
   Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.17f, kWall});
+  // Higher up, where the view of the girl with the soap shows the wall above the shelves, a string of flags.
+  hang(Place("Bunting", Props::Bunting(2.4f, 0.14f), {0, 1.68f, kWall - 0.02f}));
   // Each kitchen has its own things on the counter and on the floor.
   const auto [onCounter, counterScale] = [&]() -> std::pair<Model, float> {
     switch (level.kitchen % 5) {
