@@ -17,8 +17,10 @@ Level Torch() {
       .corner = Corner::Workshop, .bay = {0, 0.22f}, .batteries = 2, .hasFlatBatteries = false, .lid = kBlue};
   // Tossed askew on the mat, it shows its whole outline, handle and flared head, and not its glass alone.
   torch.yaw = -20;
-  torch.usedTray = {0.22f, -0.62f};
-  torch.freshTray = {-0.2f, -0.56f};
+  // It lies right of the middle, so that its lid, which opens to the left, stays on the screen.
+  torch.shift = {0.08f, 0};
+  torch.usedTray = {0.14f, -0.62f};
+  torch.freshTray = {-0.28f, -0.56f};
   torch.casing = Slab({0, 0.2f}, {0.38f, 0.62f}, 0.16f, kYellow);
   constexpr Vec3 kNeck{0, -0.08f, -0.135f};
   constexpr float kFlat = 0.62f;  ///< The head is squat, so that it lies about as low as the handle.

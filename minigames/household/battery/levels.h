@@ -36,6 +36,7 @@ struct Level {
   Vec2 usedTray{-0.2f, -0.56f};
   Vec2 freshTray{0.2f, -0.56f};
   float yaw = 0;  ///< Degrees, how the device lies askew on the bench.
+  Vec2 shift{0};  ///< From the middle of the bench, across and up the screen; the trays move with it.
 };
 
 /// Each entry makes one device.

@@ -130,8 +130,8 @@ void BuildScene() {
   AddStage(kView).object().SetPose(view.Position(), view.Rotation());
   Place("Corner", Surroundings(level.corner));
 
-  Object& device = Place("Device", WithBay(level.casing, level.bay, level.batteries).Add(level.trim), kZero,
-                         kFaceUp + Vec3(0, level.yaw, 0));
+  Object& device = Place("Device", WithBay(level.casing, level.bay, level.batteries).Add(level.trim),
+                         {level.shift.x, 0, level.shift.y}, kFaceUp + Vec3(0, level.yaw, 0));
   Place(device, "FreshTray", Tray(kGreen, "⚡"), {OnDevice(level.freshTray, level.yaw), 0});
   if (level.hasFlatBatteries)
     Place(device, "UsedTray", Tray(kNavy, "♻️"), {OnDevice(level.usedTray, level.yaw), 0});
