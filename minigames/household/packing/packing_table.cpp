@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "minigames/household/packing/event_manager.h"
 #include "minigames/household/packing/shapes.h"
+#include "minigames/kit/closing_view.h"
 
 namespace Hometide::Packing {
 
@@ -57,7 +58,7 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
       AddCameraRig({.lookAt = ContainerPosition() + Vec3(0, 2.7f, 1), .width = Width() + 0.8f, .pitch = 30})
           .SetActive(false);
 
-  constexpr float kLength = 26;
+  constexpr float kLength = 44;  // long enough to fill a closing view that draws back
   AddRoom(room, FarEdge() + 4);
   Place("Surface", Model().Add(Box({0, -0.4f, FarEdge() - kLength / 2}, {20, 0.8f, kLength}, kWhite, 0.25f),
                                cloth, Finishes::kFloor));
@@ -79,9 +80,16 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
   // She rises once the camera has mostly swung up to her: sooner, her hair would poke in at the top of the
   // steep view, under the top bar.
   constexpr float kRiseDelay = 0.7f;
-  game.onClose.Add(&game, [&girl, &finalView] {
+  constexpr float kRise = 0.6f;
+  game.onClose.Add(&game, [&girl, &finalView, &camera] {
     finalView.SetActive(true);
-    TweenMoveY(girl.object().SetActive(true), kFloorY - kMetre, 0.6f)
+    // Once she stands in the closing view, it slides to keep her face clear of the result note, which
+    // would otherwise come over it.
+    DelayedCall(girl.object(), kRiseDelay + kRise, [&girl, &camera] {
+      camera.object().Require<CameraBlender>().SetEnabled(false);
+      MiniGame::FrameFaceClearOfResult(girl, 0.6f);
+    });
+    TweenMoveY(girl.object().SetActive(true), kFloorY - kMetre, kRise)
         .SetEase(Ease::OutBack)
         .From()
         .SetDelay(kRiseDelay);
