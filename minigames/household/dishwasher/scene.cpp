@@ -21,6 +21,7 @@
 #include "minigames/household/dishwasher/mat_layout.h"
 #include "minigames/household/dishwasher/props.h"
 #include "minigames/household/dishwasher/resting_shadow.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::Dishwasher {
@@ -254,6 +255,18 @@ void BuildScene() {
   });
   // While the camera looks in at the wash, her cheering hand would poke in at its edge.
   events.onCleanDirt.Add(&girl, [&girl] { girl.Play(Pose::Idle); });
+  // The clean dishes come out on the counter where the result note will lie: the view cuts back to the
+  // kitchen with her in it instead, and slides to keep her smile clear of the note.
+  events.onLevelCompleted.Add(&girl, [&girl] {
+    girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(Camera::Main()->object(), 0.4f);
+    CameraController::instance->SetVCameraActive(CameraType::Dishwasher);
+    Object& eye = Camera::Main()->object();
+    eye.Require<CameraBlender>().SetEnabled(false);
+    const Object& kitchen = *CameraController::instance->rigs[static_cast<size_t>(CameraType::Dishwasher)];
+    eye.SetPosition(kitchen.Position());
+    eye.SetRotation(kitchen.Rotation());
+    MiniGame::FrameFaceClearOfResult(girl, 0.6f);
+  });
 }
 
 }  // namespace Hometide::Dishwasher
