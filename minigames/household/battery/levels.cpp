@@ -54,6 +54,10 @@ Level Torch() {
 
 Level WalkieTalkie() {
   Level phone{.corner = Corner::Bedroom, .bay = {0, -0.11f}, .batteries = 2, .lid = kOrange};
+  // Dropped on the bed askew, its empty batteries to go in the tray nearer the player.
+  phone.yaw = 14;
+  phone.usedTray = {-0.15f, -0.63f};
+  phone.freshTray = {0.22f, -0.5f};
   phone.casing = Slab({0, 0.08f}, {0.42f, 0.72f}, 0.09f, kTeal);
   phone.trim.Add(Plate({0, 0.29f}, {0.33f, 0.21f}, kCream))
       .Add(Plate({0, 0.29f}, {0.28f, 0.16f}, kSlate, 1))
