@@ -101,7 +101,7 @@ void BuildKitchen(const Level& level) {
   }
   Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.17f, kWall});
   // Higher up, where the view of the girl with the soap shows the wall above the shelves, a string of flags.
-  hang(Place("Bunting", Props::Bunting(2.4f, 0.14f), {0, 1.68f, kWall - 0.02f}));
+  hang(Place("Bunting", Props::Bunting(2.4f, 0.14f).WithDetail(0.5f), {0, 1.68f, kWall - 0.02f}));
   // Each kitchen has its own things on the counter and on the floor.
   const auto [onCounter, counterScale] = [&]() -> std::pair<Model, float> {
     switch (level.kitchen % 5) {
