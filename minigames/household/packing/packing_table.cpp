@@ -23,6 +23,7 @@ constexpr float kFloorY = -0.5f * kMetre;
 constexpr float kMatTop = 0.04f;
 constexpr float kSpread = 1.07f;  // how much farther apart the items lie on the mat than in the container
 constexpr float kGap = 0.6f;      // from the middle of the scene to the container's grid and to the items
+constexpr float kWallGap = 4;     // from the far edge of the table to the wall
 
 void AddRoom(int room, float wallZ) {
   const Theme& theme = RoomTheme(room);
@@ -59,7 +60,7 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
           .SetActive(false);
 
   constexpr float kLength = 44;  // long enough to fill a closing view that draws back
-  AddRoom(room, FarEdge() + 4);
+  AddRoom(room, FarEdge() + kWallGap);
   Place("Surface", Model().Add(Box({0, -0.4f, FarEdge() - kLength / 2}, {20, 0.8f, kLength}, kWhite, 0.25f),
                                cloth, Finishes::kFloor));
   Place("Mat",
@@ -114,7 +115,9 @@ Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, 
 void PackingTable::AddOrnaments(const Model& left, const Model& right, const Model& front) const {
   // Beyond the top of the steep view of play, where the screen's corners would cut them, and in the wider
   // one at the end, either side of the girl. A wider view of play sees farther back: they stand farther back.
-  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0, FarEdge() + 2.6f + (_margin - 1.12f) * 16};
+  // Never so far that the wall hides them.
+  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0,
+                  std::min(FarEdge() + 2.6f + (_margin - 1.12f) * 16, FarEdge() + kWallGap - 0.5f)};
   Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
   Place("Ornament", right.Grounded(), spot, {0, 15, 0});
   Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.55f), {0, 80, 0});
