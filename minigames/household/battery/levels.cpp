@@ -15,6 +15,12 @@ Level Torch() {
   // It lies with its head toward the player, who sees into the glass.
   Level torch{
       .corner = Corner::Workshop, .bay = {0, 0.22f}, .batteries = 2, .hasFlatBatteries = false, .lid = kBlue};
+  // Tossed askew on the mat, it shows its whole outline, handle and flared head, and not its glass alone.
+  torch.yaw = -20;
+  // It lies right of the middle, so that its lid, which opens to the left, stays on the screen.
+  torch.shift = {0.08f, 0};
+  torch.usedTray = {0.14f, -0.62f};
+  torch.freshTray = {-0.28f, -0.56f};
   torch.casing = Slab({0, 0.2f}, {0.38f, 0.62f}, 0.16f, kYellow);
   constexpr Vec3 kNeck{0, -0.08f, -0.135f};
   constexpr float kFlat = 0.62f;  ///< The head is squat, so that it lies about as low as the handle.
@@ -48,6 +54,10 @@ Level Torch() {
 
 Level WalkieTalkie() {
   Level phone{.corner = Corner::Bedroom, .bay = {0, -0.11f}, .batteries = 2, .lid = kOrange};
+  // Dropped on the bed askew, its empty batteries to go in the tray nearer the player.
+  phone.yaw = 14;
+  phone.usedTray = {-0.15f, -0.63f};
+  phone.freshTray = {0.22f, -0.5f};
   phone.casing = Slab({0, 0.08f}, {0.42f, 0.72f}, 0.09f, kTeal);
   phone.trim.Add(Plate({0, 0.29f}, {0.33f, 0.21f}, kCream))
       .Add(Plate({0, 0.29f}, {0.28f, 0.16f}, kSlate, 1))
@@ -65,6 +75,10 @@ Level WalkieTalkie() {
 
 Level AlarmClock() {
   Level clock{.corner = Corner::Bedside, .bay = {0, -0.19f}, .batteries = 1, .lid = kYellow};
+  // It stands a little askew on the night table, the trays one either side of it, apart.
+  clock.yaw = 10;
+  clock.usedTray = {-0.24f, -0.52f};
+  clock.freshTray = {0.23f, -0.62f};
   clock.casing = Slab({0, -0.18f}, {0.46f, 0.22f}, 0.07f, kPink);
   constexpr Vec2 kMiddle{0, 0.18f};
   clock.trim.Add(Slab(kMiddle, Vec2(0.56f), 0.28f, kPink))
@@ -88,6 +102,9 @@ Level AlarmClock() {
 
 Level Radio() {
   Level radio{.corner = Corner::Kitchen, .bay = {0, 0.07f}, .batteries = 2, .hasLatch = true, .lid = kYellow};
+  radio.yaw = -6;
+  radio.usedTray = {0.24f, -0.6f};
+  radio.freshTray = {-0.24f, -0.54f};
   radio.casing = Slab({0, 0.14f}, {0.88f, 0.52f}, 0.09f, kViolet);
   radio.trim
       .Add(Pipe(
@@ -132,6 +149,9 @@ Level ToyCar() {
 
 Level Robot() {
   Level robot{.corner = Corner::Study, .bay = {0, 0.03f}, .batteries = 3, .hasLatch = true, .lid = kOrange};
+  robot.yaw = 7;
+  robot.usedTray = {-0.24f, -0.61f};
+  robot.freshTray = {0.22f, -0.55f};
   robot.casing = Slab({0, 0.03f}, {0.44f, 0.44f}, 0.07f, kBlue);
   const Model arm = Model(Capsule({0, 0.08f, 0}, {0, -0.06f, 0}, 0.036f, kSteel))
                         .Add(Sphere({0, 0.09f, 0}, 0.056f, kOrange))

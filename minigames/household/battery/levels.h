@@ -31,6 +31,12 @@ struct Level {
   Art::Model trim{};       ///< All else that is fixed to it.
   Art::Model working{};    ///< What lights up in the end.
   std::vector<LoosePart> looseParts = {};
+  /// Where the trays stand on the bench, across and up the screen; they hold parts of the device, and turn
+  /// with it.
+  Vec2 usedTray{-0.2f, -0.56f};
+  Vec2 freshTray{0.2f, -0.56f};
+  float yaw = 0;  ///< Degrees, how the device lies askew on the bench.
+  Vec2 shift{0};  ///< From the middle of the bench, across and up the screen; the trays move with it.
 };
 
 /// Each entry makes one device.

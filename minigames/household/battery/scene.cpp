@@ -16,14 +16,18 @@ using Household::Motion;
 
 namespace {
 
-constexpr Vec2 kUsedTray{-0.2f, -0.56f};
-constexpr Vec2 kFreshTray{0.2f, -0.56f};
 constexpr float kInTrayZ = -0.016f - kCellRadius;
 constexpr float kInBayZ = -0.083f;
 constexpr float kCarryZ = -0.3f;
 constexpr Vec3 kSmallestTarget{0.14f, 0.1f, 0.02f};
 /// Over the bench, with the wall behind it at the top of the screen.
 constexpr View kView{.lookAt = {0, 0, 0.2f}, .width = 1.04f, .pitch = 46};
+
+/// A spot on the bench, across and up the screen, in the frame of a device that lies `yaw` degrees askew.
+Vec2 OnDevice(Vec2 bench, float yaw) {
+  const float c = std::cos(glm::radians(yaw)), s = std::sin(glm::radians(yaw));
+  return {c * bench.x - s * bench.y, s * bench.x + c * bench.y};
+}
 
 /// Up, across and down again.
 Motion Carry(Vec3 from, Vec3 to, Vec3 euler = kZero) {
@@ -99,11 +103,11 @@ private:
     const Vec3 seat(_level.bay + row, kInBayZ);
     Handle<ObjectHandler> flat;
     if (_level.hasFlatBatteries) {
-      flat =
-          AddMover("FlatBattery", Cell(false), seat, Carry(seat, {kUsedTray + row, kInTrayZ}), Effect::Puff);
+      flat = AddMover("FlatBattery", Cell(false), seat,
+                      Carry(seat, {OnDevice(_level.usedTray, _level.yaw) + row, kInTrayZ}), Effect::Puff);
       flat->Kapak = lid;
     }
-    const Vec3 spare(kFreshTray + row, kInTrayZ);
+    const Vec3 spare(OnDevice(_level.freshTray, _level.yaw) + row, kInTrayZ);
     ObjectHandler& fresh = AddMover("FreshBattery", Cell(true), spare, Carry(spare, seat), Effect::Sparkle);
     fresh.Kapak = lid;
     fresh.Next = flat;
@@ -126,13 +130,14 @@ void BuildScene() {
   AddStage(kView).object().SetPose(view.Position(), view.Rotation());
   Place("Corner", Surroundings(level.corner));
 
-  Object& device =
-      Place("Device", WithBay(level.casing, level.bay, level.batteries).Add(level.trim), kZero, kFaceUp);
-  Place(device, "FreshTray", Tray(kGreen, "⚡"), {kFreshTray, 0});
+  Object& device = Place("Device", WithBay(level.casing, level.bay, level.batteries).Add(level.trim),
+                         {level.shift.x, 0, level.shift.y}, kFaceUp + Vec3(0, level.yaw, 0));
+  Place(device, "FreshTray", Tray(kGreen, "⚡"), {OnDevice(level.freshTray, level.yaw), 0});
   if (level.hasFlatBatteries)
-    Place(device, "UsedTray", Tray(kNavy, "♻️"), {kUsedTray, 0});
+    Place(device, "UsedTray", Tray(kNavy, "♻️"), {OnDevice(level.usedTray, level.yaw), 0});
   else
-    Place("Toolbox", Toolbox(kRed), {kUsedTray.x, 0, kUsedTray.y}, {0, 12, 0});
+    Place(device, "Toolbox", Toolbox(kRed).Turned({-90, 0, 0}), {OnDevice(level.usedTray, level.yaw), 0},
+          {0, 0, -12});
   auto& listener = NewObject("ObjectListener").Add<ObjectListener>();
   Assembly(level, device, listener).Build();
 

@@ -6,7 +6,10 @@
 
 namespace Hometide::Cooking {
 
-void LevelManager::NextLevel() { MiniGame::ShowLevelCompleted(); }
+void LevelManager::NextLevel() {
+  onLastServed();
+  MiniGame::ShowLevelCompleted();
+}
 
 void LevelManager::Restart() { MiniGame::ShowLevelFailed(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/slot.h"
 #include "minigames/household/cooking/service.h"
 #include "template/singleton_behaviour.h"
 
@@ -16,6 +17,7 @@ public:
   };
 
   std::vector<Order> orders;  ///< Placed from the last to the first.
+  Slot<> onLastServed;        ///< As the result comes up.
 
   void NextLevel();
   /// Gives the level up. No rule calls for that: customers wait without limit.

@@ -100,22 +100,28 @@ Model Crate(const std::string& ingredient, Color label) {
 }
 
 Model Bin() {
-  // A pedal bin, its lid thrown back, with rubbish showing over the rim: a peel hangs out and a crumpled
-  // paper sits on top, so that it reads as the bin and not as one more machine.
-  constexpr Color kBody = Hex(0x9AA6C2);
-  Model bin(Vessel({{.16f, 0}, {.2f, .46f}}, .03f, kBody, Darker(kBody, .5f)));
-  Model lid(Cylinder(kZero, .21f, .04f, Lighter(kBody, .25f), .018f));
-  lid.Add(Sphere({0, .025f, .16f}, .03f, kWhite));
+  // A green pedal bin, its lid thrown back on a hinge and marked with the bin's own sign, with rubbish
+  // spilling over the rim: a peel hangs out at the front and a crumpled paper sits on top. Seen from above,
+  // a grey one with a loose lid read as a steamer.
+  constexpr Color kBody = Hex(0x5DB872);
+  Model bin(Vessel({{.16f, 0}, {.2f, .46f}}, .03f, kBody, Darker(kBody, .55f)));
+  Model lid(Cylinder(kZero, .21f, .04f, Lighter(kBody, .2f), .018f));
+  lid.Add(Capsule({-.05f, .03f, .15f}, {.05f, .03f, .15f}, .018f, kWhite))
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 92), {0, .02f, -.01f},
+               .27f, kFaceUp);
   Model paper(Ellipsoid({0, 0, 0}, {.075f, .06f, .07f}, kWhite));
   for (const Vec3 lump : {Vec3(.05f, .03f, .02f), Vec3(-.04f, .035f, -.03f), Vec3(.01f, .045f, -.05f)})
     paper.Add(Ellipsoid(lump, {.035f, .025f, .03f}, kCream));
-  return bin.Add(Torus({0, .46f, 0}, .195f, .03f, kWhite))
-      .Add(lid, {0, .66f, .23f}, {-80, 0, 0})
-      .Add(Cylinder({0, .4f, 0}, .18f, .04f, Darker(kBody, .35f), .02f))
-      .Add(paper, {.05f, .46f, .03f})
-      .Add(Props::Banana(), {-.1f, .45f, -.14f}, {-60, 20, 80}, 1.6f)
+  return bin.Add(Torus({0, .46f, 0}, .195f, .03f, Lighter(kBody, .35f)))
+      .Add(lid, {0, .66f, .25f}, {-78, 0, 0})
+      // The hinge joins the lid's edge to the back of the rim.
+      .Add(Capsule({-.07f, .47f, .215f}, {.07f, .47f, .215f}, .025f, Darker(kBody, .3f)))
+      .Add(Cylinder({0, .4f, 0}, .18f, .04f, Darker(kBody, .45f), .02f))
+      .Add(paper, {.06f, .47f, .04f})
+      .Add(Sphere({-.07f, .47f, .07f}, .045f, Hex(0xF5E6C8)))
+      .Add(Props::Banana(), {-.04f, .44f, -.2f}, {0, 10, 70}, 2.2f)
       .Add(Box({0, .03f, -.2f}, {.16f, .04f, .08f}, kSteel, .015f))
-      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .3f, -.2f}, .22f)
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🗑️", {64, 64}, 88), {0, .28f, -.2f}, .2f)
       .WithDetail(0.5f);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/screen.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/tween/transform_tweens.h"
 #include "minigames/household/cooking/character_move_controller.h"
 #include "minigames/household/cooking/customers.h"
 #include "minigames/household/cooking/level_manager.h"
@@ -17,6 +18,7 @@
 #include "minigames/household/cooking/menu.h"
 #include "minigames/household/cooking/player_controller.h"
 #include "minigames/household/cooking/props.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::Cooking {
@@ -288,7 +290,7 @@ void BuildScene(int levelIndex) {
 
   auto& mesh =
       NewObject("NavMesh").Add<NavMesh>(Bounds{{-3.2f, -1, -2}, {3.2f, 0, kWall}}, cafe.obstacles, 0.18f);
-  const Person& cook = AddCook(mesh, levelIndex);
+  Person& cook = AddCook(mesh, levelIndex);
   // Children from the neighbourhood, in other clothes and hair on each level.
   constexpr HairStyle kStyles[] = {HairStyle::Buns, HairStyle::Ponytail, HairStyle::Braids,
                                    HairStyle::Bob,  HairStyle::TopKnot,  HairStyle::Long};
@@ -306,6 +308,13 @@ void BuildScene(int levelIndex) {
   }
 
   auto& manager = NewObject("LevelManager").Add<LevelManager>();
+  // The result note comes over the middle of the café: she turns round, cheers, and the view slides to keep
+  // her smile clear of it.
+  manager.onLastServed.Add(&cook, [&cook] {
+    cook.object().Require<CharacterMoveController>().Success = true;
+    TweenRotate(cook.object(), Vec3(0, kFacingCamera, 0), 0.3f);
+    MiniGame::FrameFaceClearOfResult(cook, 0.6f);
+  });
   for (const auto& [table, dish] : level.orders)
     manager.orders.push_back({tables.at(table), RecipeOf(dish).food});
 }

@@ -21,6 +21,7 @@
 #include "minigames/household/dishwasher/mat_layout.h"
 #include "minigames/household/dishwasher/props.h"
 #include "minigames/household/dishwasher/resting_shadow.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::Dishwasher {
@@ -99,6 +100,8 @@ void BuildKitchen(const Level& level) {
     default: hang(Place("Window", Props::Window({0.62f, 0.34f}, theme.accent), {0, 1.2f, kWall}));
   }
   Place("Clock", Props::Clock(theme.accent), {style == 1 ? 0.82f : -0.82f, 1.17f, kWall});
+  // Higher up, where the view of the girl with the soap shows the wall above the shelves, a string of flags.
+  hang(Place("Bunting", Props::Bunting(2.4f, 0.14f).WithDetail(0.5f), {0, 1.68f, kWall - 0.02f}));
   // Each kitchen has its own things on the counter and on the floor.
   const auto [onCounter, counterScale] = [&]() -> std::pair<Model, float> {
     switch (level.kitchen % 5) {
@@ -252,6 +255,18 @@ void BuildScene() {
   });
   // While the camera looks in at the wash, her cheering hand would poke in at its edge.
   events.onCleanDirt.Add(&girl, [&girl] { girl.Play(Pose::Idle); });
+  // The clean dishes come out on the counter where the result note will lie: the view cuts back to the
+  // kitchen with her in it instead, and slides to keep her smile clear of the note.
+  events.onLevelCompleted.Add(&girl, [&girl] {
+    girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(Camera::Main()->object(), 0.4f);
+    CameraController::instance->SetVCameraActive(CameraType::Dishwasher);
+    Object& eye = Camera::Main()->object();
+    eye.Require<CameraBlender>().SetEnabled(false);
+    const Object& kitchen = *CameraController::instance->rigs[static_cast<size_t>(CameraType::Dishwasher)];
+    eye.SetPosition(kitchen.Position());
+    eye.SetRotation(kitchen.Rotation());
+    MiniGame::FrameFaceClearOfResult(girl, 0.6f);
+  });
 }
 
 }  // namespace Hometide::Dishwasher

@@ -55,36 +55,67 @@ void AddCompartment(Object& box, const Level& level, const Compartment& compartm
 
 struct Setting {
   Print cloth;
-  Model left, right, front;  ///< Beside the box, and across in front of the mat.
+  Model left, right, front;   ///< Beside the box, and across in front of the mat.
+  Model nearLeft, nearRight;  ///< At the front corners, seen on a tall screen.
 };
+
+/// Sized for the front corners, each lying as it would on the table.
+Model Near(const Model& model, float length = 1.3f) { return model.FittedTo(length).Grounded(); }
 
 Setting SettingOf(const Level& level) {
   const Model cutlery =
       Model().Add(Props::Fork(level.color), kLeft * 0.02f).Add(Props::Spoon(level.color), kRight * 0.02f);
   switch (level.table) {
     case Table::Orchard:
-      return {Tiled(Planks(kPine), 5, Mapping::Top), Props::FruitBowl(kGreen).Scaled(3.6f),
-              Props::Tumbler(kOrange).Scaled(11), Props::Banana().Turned({0, 90, 0}).Scaled(9)};
+      return {Tiled(Planks(kPine), 5, Mapping::Top),
+              Props::FruitBowl(kGreen).Scaled(3.6f),
+              Props::Tumbler(kOrange).Scaled(11),
+              Props::Banana().Turned({0, 90, 0}).Scaled(9),
+              Near(Props::Pear()),
+              Near(Props::Orange(), 1.2f)};
     case Table::Pizzeria:
       return {Tiled(Checks(kCream, Lighter(kRed, 0.55f)), 2.2f, Mapping::Top),
-              Props::Tumbler(kRed).Scaled(11), Props::Jar(kYellow, kGreen).Scaled(8), cutlery.Scaled(10.5f)};
+              Props::Tumbler(kRed).Scaled(11),
+              Props::Jar(kYellow, kGreen).Scaled(8),
+              cutlery.Scaled(10.5f),
+              Near(Props::Orange(), 1.2f),
+              Near(Props::Apple())};
     case Table::Tearoom:
       return {Tiled(Stripes(Lighter(kSage, 0.15f), Lighter(kSage, 0.55f), 0.3f), 1.1f, Mapping::Top),
-              Props::Teapot(kTeal).Scaled(3.6f), Props::Bowl(kPink).Scaled(5), cutlery.Scaled(10.5f)};
+              Props::Teapot(kTeal).Scaled(3.6f),
+              Props::Bowl(kPink).Scaled(5),
+              cutlery.Scaled(10.5f),
+              Near(Props::Cookie()),
+              Near(Props::Mug(kPink, kBrown))};
     case Table::Breakfast:
       return {Tiled(Dots(Lighter(kSky, 0.3f), kWhite, 0.12f), 1.4f, Mapping::Top),
               Model().Add(Props::Plate(kYellow)).Add(Props::Pancakes(), kUp * 0.014f).Scaled(4),
-              Props::Mug(kViolet, kBrown).Scaled(10), Props::Spoon(level.color).Scaled(13)};
+              Props::Mug(kViolet, kBrown).Scaled(10),
+              Props::Spoon(level.color).Scaled(13),
+              Near(Props::Orange(), 1.2f),
+              Near(Props::Apple())};
     case Table::Park:
-      return {Tiled(Gingham(Hex(0x7FCB6A), false), 2.2f, Mapping::Top), Props::Flower(kPink).Scaled(5),
-              Props::Apple().Scaled(9), Props::Banana().Turned({0, 90, 0}).Scaled(9)};
+      return {Tiled(Gingham(Hex(0x7FCB6A), false), 2.2f, Mapping::Top),
+              Props::Flower(kPink).Scaled(5),
+              Props::Apple().Scaled(9),
+              Props::Banana().Turned({0, 90, 0}).Scaled(9),
+              Near(Props::Ball(kBlue)),
+              Near(Props::Duck())};
     case Table::Classroom:
-      return {Tiled(Tiles(Lighter(kLilac, 0.35f), kWhite), 1.3f, Mapping::Top), Props::BookStack(2).Scaled(4),
-              Props::Cactus(kYellow).Scaled(6), Props::Pencil(kRed).Scaled(12)};
+      return {Tiled(Tiles(Lighter(kLilac, 0.35f), kWhite), 1.3f, Mapping::Top),
+              Props::BookStack(2).Scaled(4),
+              Props::Cactus(kYellow).Scaled(6),
+              Props::Pencil(kRed).Scaled(12),
+              Near(Props::ToyBlock(kBlue, "A")),
+              Near(Props::Apple())};
     case Table::Kitchen: break;
   }
   return {Tiled(Gingham(RoomTheme(level.room + 1).wall), 1.8f, Mapping::Top),
-          Props::Jar(kOrange, kRed).Scaled(9), Props::Mug(kViolet, kBrown).Scaled(10), cutlery.Scaled(10.5f)};
+          Props::Jar(kOrange, kRed).Scaled(9),
+          Props::Mug(kViolet, kBrown).Scaled(10),
+          cutlery.Scaled(10.5f),
+          Near(Props::Pear()),
+          Near(Props::Cookie())};
 }
 
 }  // namespace
@@ -95,10 +126,11 @@ void BuildScene() {
   level.Validate();
   // Its lid stands tall: the view leans toward it and shows a little more round it, to keep it below the top
   // bar with the cutlery still in the picture.
-  const Packing::PackingTable table(level.grid, 0.17f, 1.2f);
+  const Packing::PackingTable table(level.grid, 0.2f, 1.26f);
   const Setting setting = SettingOf(level);
   Packing::GameManager& game = table.AddToScene(level.room, setting.cloth, level.color);
   table.AddOrnaments(setting.left, setting.right, setting.front);
+  table.AddNearOrnaments(setting.nearLeft, setting.nearRight);
 
   Object& box = AddBox(level, table.ContainerPosition());
   for (const Compartment& compartment : level.compartments) {

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "minigames/household/packing/event_manager.h"
 #include "minigames/household/packing/shapes.h"
+#include "minigames/kit/closing_view.h"
 
 namespace Hometide::Packing {
 
@@ -22,6 +23,7 @@ constexpr float kFloorY = -0.5f * kMetre;
 constexpr float kMatTop = 0.04f;
 constexpr float kSpread = 1.07f;  // how much farther apart the items lie on the mat than in the container
 constexpr float kGap = 0.6f;      // from the middle of the scene to the container's grid and to the items
+constexpr float kWallGap = 4;     // from the far edge of the table to the wall
 
 void AddRoom(int room, float wallZ) {
   const Theme& theme = RoomTheme(room);
@@ -57,8 +59,8 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
       AddCameraRig({.lookAt = ContainerPosition() + Vec3(0, 2.7f, 1), .width = Width() + 0.8f, .pitch = 30})
           .SetActive(false);
 
-  constexpr float kLength = 26;
-  AddRoom(room, FarEdge() + 4);
+  constexpr float kLength = 44;  // long enough to fill a closing view that draws back
+  AddRoom(room, FarEdge() + kWallGap);
   Place("Surface", Model().Add(Box({0, -0.4f, FarEdge() - kLength / 2}, {20, 0.8f, kLength}, kWhite, 0.25f),
                                cloth, Finishes::kFloor));
   Place("Mat",
@@ -76,12 +78,22 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
     game.confettiParticleObjects.emplace_back(AddEffect(
         game.object(), Effect::Confetti, ContainerPosition() + Vec3(side * Width() / 2.2f, 0, -1), 1.7f));
   }
-  game.onClose.Add(&game, [&girl, &finalView] {
+  // She rises once the camera has mostly swung up to her: sooner, her hair would poke in at the top of the
+  // steep view, under the top bar.
+  constexpr float kRiseDelay = 0.7f;
+  constexpr float kRise = 0.6f;
+  game.onClose.Add(&game, [&girl, &finalView, &camera] {
     finalView.SetActive(true);
-    TweenMoveY(girl.object().SetActive(true), kFloorY - kMetre, 0.6f)
+    // Once she stands in the closing view, it slides to keep her face clear of the result note, which
+    // would otherwise come over it.
+    DelayedCall(girl.object(), kRiseDelay + kRise, [&girl, &camera] {
+      camera.object().Require<CameraBlender>().SetEnabled(false);
+      MiniGame::FrameFaceClearOfResult(girl, 0.6f);
+    });
+    TweenMoveY(girl.object().SetActive(true), kFloorY - kMetre, kRise)
         .SetEase(Ease::OutBack)
         .From()
-        .SetDelay(0.35f);
+        .SetDelay(kRiseDelay);
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(finalView, 0.6f);
   });
   NewObject("EventManager").Add<EventManager>().onItemPlaced.Add(&game, [](const Item& item) {
@@ -103,10 +115,21 @@ Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, 
 void PackingTable::AddOrnaments(const Model& left, const Model& right, const Model& front) const {
   // Beyond the top of the steep view of play, where the screen's corners would cut them, and in the wider
   // one at the end, either side of the girl. A wider view of play sees farther back: they stand farther back.
-  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0, FarEdge() + 2.6f + (_margin - 1.12f) * 16};
+  // Never so far that the wall hides them.
+  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0,
+                  std::min(FarEdge() + 2.6f + (_margin - 1.12f) * 16, FarEdge() + kWallGap - 0.5f)};
   Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
   Place("Ornament", right.Grounded(), spot, {0, 15, 0});
   Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.55f), {0, 80, 0});
+}
+
+void PackingTable::AddNearOrnaments(const Model& left, const Model& right) const {
+  // Past the bottom edge of a 9:16 screen, about midway to that of a 9:20 one, and never nearer than the
+  // long ornament in front of the mat.
+  const float z = std::min(_view.lookAt.z - 0.96f * _view.width, MatPosition().z - MatSize().y / 2 - 1.5f);
+  const float x = MatSize().x / 2 - 0.9f;
+  Place("Ornament", left, {-x, 0, z}, {0, 25, 0});
+  Place("Ornament", right, {x, 0, z}, {0, -20, 0});
 }
 
 Placeholder& AddPlaceholder(Object& container, std::string name, int itemType, Vec3 position, Vec2 size) {

@@ -27,6 +27,9 @@ public:
   Item& AddItem(std::string name, int itemType, const Art::Model& model, const Area& area) const;
   /// Stands two ornaments behind the container's corners, and lays a long one across in front of the mat.
   void AddOrnaments(const Art::Model& left, const Art::Model& right, const Art::Model& front) const;
+  /// Lays two small things at the front corners, below the bottom of a 9:16 screen, where a taller one would
+  /// otherwise show a bare stretch of table.
+  void AddNearOrnaments(const Art::Model& left, const Art::Model& right) const;
 
 private:
   Vec2 MatSize() const;

@@ -63,33 +63,53 @@ void AddPieces(const Level& level, const Packing::PackingTable& table, Object& s
 
 struct Setting {
   Print cloth;
-  Model left, right, front;  ///< Beside the case, and across in front of the mat.
+  Model left, right, front;   ///< Beside the case, and across in front of the mat.
+  Model nearLeft, nearRight;  ///< At the front corners, seen on a tall screen.
 };
+
+/// Sized for the front corners, each lying as it would on the floor.
+Model Near(const Model& model, float length = 1.3f) { return model.FittedTo(length).Grounded(); }
 
 Setting SettingOf(const Level& level) {
   switch (level.surface) {
     case Surface::Towel:
       return {Tiled(Stripes(Lighter(kSky, 0.2f), kWhite, 0.45f), 2.6f, Mapping::Top),
-              Props::Ball(kRed).Scaled(4.5f), Props::Duck().Scaled(9),
-              Props::Bottle(kYellow).Turned({90, 0, 0}).Scaled(8)};
+              Props::Ball(kRed).Scaled(4.5f),
+              Props::Duck().Scaled(9),
+              Props::Bottle(kYellow).Turned({90, 0, 0}).Scaled(8),
+              Near(Props::Sandcastle(kRed), 2.0f),
+              Near(Props::Ball(kBlue))};
     case Surface::Plaid:
       return {Tiled(Gingham(Lighter(kRed, 0.25f), false), 2.4f, Mapping::Top),
-              Props::Mug(kRed, kBrown).Scaled(10), Props::Teddy(kOak, kGreen).Scaled(6),
-              Props::Pencil(kGreen).Scaled(12)};
+              Props::Mug(kRed, kBrown).Scaled(10),
+              Props::Teddy(kOak, kGreen).Scaled(6),
+              Props::Pencil(kGreen).Scaled(12),
+              Near(Props::Apple()),
+              Near(Props::Mug(kGreen, kBrown))};
     case Surface::Carpet:
       return {Tiled(Motifs(Lighter(kMint, 0.25f), FlowerOutline(0.12f), Lighter(kMint, 0.7f)), 2.2f,
                     Mapping::Top),
-              Props::BookStack(1).Scaled(4), Props::FlowerVase(kBlue).Scaled(5),
-              Props::Hairbrush(kViolet).Scaled(8)};
+              Props::BookStack(1).Scaled(4),
+              Props::FlowerVase(kBlue).Scaled(5),
+              Props::Hairbrush(kViolet).Scaled(8),
+              Near(Props::Ball(kYellow)),
+              Near(Props::Cookie())};
     case Surface::Atlas:
       return {Tiled(Checks(Lighter(kButter, 0.3f), Lighter(kSky, 0.35f)), 2.4f, Mapping::Top),
-              Props::Rocket(kBlue).Scaled(5), Props::Ball(kGreen).Scaled(4.5f),
-              Props::Pencil(kBlue).Scaled(12)};
+              Props::Rocket(kBlue).Scaled(5),
+              Props::Ball(kGreen).Scaled(4.5f),
+              Props::Pencil(kBlue).Scaled(12),
+              Near(Props::ToyBlock(kOrange, "W")),
+              Near(Props::Duck())};
     case Surface::Quilt: break;
   }
   const Color quilt = RoomTheme(level.room + 2).wall;
   return {Tiled(Motifs(quilt, StarOutline(0.13f), Lighter(quilt, 0.55f)), 2.4f, Mapping::Top),
-          Props::Teddy().Scaled(6), Props::Duck().Scaled(9), Props::Hairbrush(kPink).Scaled(8)};
+          Props::Teddy().Scaled(6),
+          Props::Duck().Scaled(9),
+          Props::Hairbrush(kPink).Scaled(8),
+          Near(Props::Ball(kPink)),
+          Near(Props::ToyBlock(kViolet, "Z"))};
 }
 
 }  // namespace
@@ -97,10 +117,11 @@ Setting SettingOf(const Level& level) {
 void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   const Level& level = MiniGame::ChooseLevel(MiniGame::LevelList(Levels()));
-  const Packing::PackingTable table(level.grid, 0.16f);
+  const Packing::PackingTable table(level.grid, 0.2f, 1.2f);
   const Setting setting = SettingOf(level);
   Packing::GameManager& game = table.AddToScene(level.room, setting.cloth, level.color);
   table.AddOrnaments(setting.left, setting.right, setting.front);
+  table.AddNearOrnaments(setting.nearLeft, setting.nearRight);
 
   Suitcase& suitcase = AddSuitcase(level, table.ContainerPosition());
   AddPieces(level, table, suitcase.object());
