@@ -147,12 +147,11 @@ void AddRoom(const Level& level) {
       }
       Model library = Props::Bookcase(kShelf, kRows, theme.furniture, Lighter(theme.furniture, 0.4f));
       library.Card(spines, {0, kShelf.y / 2, kShelf.z / 2 - 0.04f}, kShelf.x - 0.06f);
-      // Both in one model, which draws as one mesh per material where two objects would draw twice.
-      Model both;
-      for (const float side : {-1.0f, 1.0f})
-        both.Add(library, {side * 3.05f, 0.03f, kWall - 0.5f}, kZero, 2.6f);
-      Object& shelves = Place("Library", both.WithDetail(0.5f));
-      for (const auto& part : shelves.GetAllInChildren<Renderer>()) part->castShadows = false;
+      for (const float side : {-1.0f, 1.0f}) {
+        Object& shelves =
+            Place("Library", library.WithDetail(0.5f), {side * 3.05f, 0.03f, kWall - 0.5f}, kZero, 2.6f);
+        for (const auto& part : shelves.GetAllInChildren<Renderer>()) part->castShadows = false;
+      }
       break;
     }
     default:
