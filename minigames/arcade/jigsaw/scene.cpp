@@ -7,6 +7,7 @@
 #include "art/rooms/rooms.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "minigames/arcade/jigsaw/drag_and_drop.h"
 #include "minigames/arcade/jigsaw/levels.h"
@@ -84,12 +85,12 @@ void BuildBox(const Level& level) {
   const Artwork floor = Dots(Lighter(level.border, 0.82f), Lighter(level.border, 0.7f), 0.16f);
   const Model box =
       Model(Finishes::kPlastic)
-          .Add(Box({0, kBoxFloor / 2, 0}, {inner.x + 0.16f, kBoxFloor, inner.y + 0.16f},
-                   Darker(level.border, 0.08f), 0.012f))
           .Add(Piping(inner + 0.08f, kBoxFloor + 0.02f, 0.045f, level.border, 0.14f))
-          .Add(Box({0, kBoxFloor / 2 + 0.002f, 0}, {inner.x, kBoxFloor, inner.y}, kWhite, 0.005f),
+          .Add(Box({0, kBoxFloor / 2, 0}, {inner.x + 0.1f, kBoxFloor, inner.y + 0.1f}, kWhite, 0.01f),
                Tiled(floor, 0.42f, Mapping::Top), Finishes::kMatte);
-  Place("PieceBox", box, {0, kTableTop, (first.z + last.z) / 2});
+  // Flat on the table, it would only darken the cloth under it: its shadow is not worth the drawing.
+  Object& object = Place("PieceBox", box, {0, kTableTop, (first.z + last.z) / 2});
+  for (const auto& part : object.GetAllInChildren<Renderer>()) part->castShadows = false;
 }
 
 Object& BuildPuzzle(const Level& level) {
