@@ -87,7 +87,7 @@ void BuildBox(const Level& level) {
       Model(Finishes::kPlastic)
           .Add(Piping(inner + 0.08f, kBoxFloor + 0.02f, 0.045f, level.border, 0.14f))
           .Add(Box({0, kBoxFloor / 2, 0}, {inner.x + 0.1f, kBoxFloor, inner.y + 0.1f}, kWhite, 0.01f),
-               Tiled(floor, 0.42f, Mapping::Top), Finishes::kMatte);
+               Tiled(floor, 0.42f, Mapping::Top), Finishes::kFloor);
   // Flat on the table, it would only darken the cloth under it: its shadow is not worth the drawing.
   Object& object = Place("PieceBox", box, {0, kTableTop, (first.z + last.z) / 2});
   for (const auto& part : object.GetAllInChildren<Renderer>()) part->castShadows = false;
