@@ -109,8 +109,9 @@ Model Shelf(float width, Color color, float depth) {
           Capsule({width * 0.34f, -0.15f, -0.01f}, {width * 0.34f, -0.04f, -depth * 0.6f}, 0.017f, color));
 }
 
-Model Bookcase(Vec3 size, int rows, Color color, Color back) {
-  Model bookcase(Box({0, size.y / 2, size.z / 2 - 0.02f}, {size.x - 0.04f, size.y - 0.04f, 0.02f}, back));
+Model Bookcase(Vec3 size, int rows, Color color, Color back, Finish finish) {
+  Model bookcase(Box({0, size.y / 2, size.z / 2 - 0.02f}, {size.x - 0.04f, size.y - 0.04f, 0.02f}, back),
+                 finish);
   bookcase.AddPair(Box({size.x / 2 - 0.025f, size.y / 2, 0}, {0.05f, size.y, size.z}, color));
   for (int i = 0; i <= rows; ++i) {
     bookcase.Add(

@@ -20,8 +20,10 @@ Model WallCupboard(Vec3 size = {0.9f, 0.6f, 0.3f}, Color color = kMint);
 Model Dresser(Vec3 size = {0.8f, 0.75f, 0.45f}, Color color = kPink);
 /// Hangs; its top is at y 0.
 Model Shelf(float width = 0.8f, Color color = kCream, float depth = 0.22f);
-/// Empty; board i has its top at 0.06 + i * (height - 0.06) / rows.
-Model Bookcase(Vec3 size = {0.8f, 1.3f, 0.32f}, int rows = 3, Color color = kCream, Color back = kPeach);
+/// Empty; board i has its top at 0.06 + i * (height - 0.06) / rows. One that only stands at the back of a
+/// room can take a matte finish, which the cheap backdrop shader draws.
+Model Bookcase(Vec3 size = {0.8f, 1.3f, 0.32f}, int rows = 3, Color color = kCream, Color back = kPeach,
+               Finish finish = Finishes::kPlastic);
 /// `width` x 0.85 x 0.75, the seat at 0.42. At a width of 0.9 it is an armchair.
 Model Sofa(Color color = kViolet, Color cushions = kYellow, float width = 1.7f);
 /// 0.36 square, standing on edge.

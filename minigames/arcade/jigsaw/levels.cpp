@@ -57,12 +57,14 @@ Artwork Fairyland() {
 }  // namespace
 
 const std::vector<Level>& Levels() {
+  // Each picture leaves more gaps than the last, and the last two are cut finer: smaller pieces look more
+  // alike and must be set more exactly.
   static const std::vector<Level> levels = {
       {Farm, {4, 3}, {5, 3, 10}, kRed},
       {Reef, {4, 3}, {6, 0, 9, 3}, kOrange},
       {Space, {4, 3}, {11, 5, 0, 2, 8}, kYellow},
-      {Safari, {4, 3}, {3, 9, 0, 11, 6, 4}, kTeal},
-      {Fairyland, {4, 3}, {10, 2, 4, 7, 9, 0}, kViolet},
+      {Safari, {5, 3}, {8, 2, 6, 14, 0, 12}, kTeal},
+      {Fairyland, {5, 4}, {12, 8, 0, 18, 2, 15}, kViolet},
   };
   return levels;
 }

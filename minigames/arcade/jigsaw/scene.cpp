@@ -2,10 +2,12 @@
 
 #include "art/effects.h"
 #include "art/family/person.h"
+#include "art/modelling/piping.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "minigames/arcade/jigsaw/drag_and_drop.h"
 #include "minigames/arcade/jigsaw/levels.h"
@@ -26,6 +28,7 @@ constexpr float kUnitsPerMetre = 2.35f;
 constexpr float kFloor = kTableTop - 0.56f * kUnitsPerMetre;
 constexpr View kView{.lookAt = {0, kTableTop, 1.16f}, .width = 3.6f, .pitch = 52};
 constexpr Color kGlow{0.06f, 0.06f, 0.06f, 0.06f};
+constexpr float kBoxFloor = 0.025f;  // the loose pieces lie in the puzzle's open box
 
 void BuildRoom(int variant) {
   const Theme& theme = RoomTheme(variant);
@@ -63,11 +66,31 @@ void BuildRoom(int variant) {
 }
 
 /// Three to a row, in front of the tray. Two rows sit close under it, so that the second is whole on a short
-/// screen; they stay just further apart than a piece's grip.
-Vec3 PlaceOnTable(int index, int count) {
+/// screen; they stay just further apart than a piece's grip, and wide pieces a little further, so that their
+/// knobs never overlap.
+Vec3 PlaceOnTable(const Cut& cut, int index, int count) {
   const int row = index / 3, inRow = std::min(3, count - row * 3);
-  return {(index % 3 - (inRow - 1) / 2.0f) * 0.96f, kTableTop + kTileThickness / 2,
+  const float spacing = std::max(0.96f, cut.TileSize().x * 1.55f);
+  return {(index % 3 - (inRow - 1) / 2.0f) * spacing, kTableTop + kBoxFloor + kTileThickness / 2,
           (count > 3 ? -1.06f : -1.5f) - row * 0.87f};
+}
+
+/// The open box that the pieces came in, in the tray's colour, so that the table is still laid for the game
+/// once every piece has gone to the tray.
+void BuildBox(const Level& level) {
+  const int count = std::ssize(level.missing);
+  const Vec3 first = PlaceOnTable(level.cut, 0, count), last = PlaceOnTable(level.cut, count - 1, count);
+  const float reach = std::max(level.cut.TileSize().x, level.cut.TileSize().y) * 0.72f;
+  const Vec2 inner{2 * (std::abs(first.x) + reach), first.z - last.z + 2 * reach};
+  const Artwork floor = Dots(Lighter(level.border, 0.82f), Lighter(level.border, 0.7f), 0.16f);
+  const Model box =
+      Model(Finishes::kPlastic)
+          .Add(Piping(inner + 0.08f, kBoxFloor + 0.02f, 0.045f, level.border, 0.14f))
+          .Add(Box({0, kBoxFloor / 2, 0}, {inner.x + 0.1f, kBoxFloor, inner.y + 0.1f}, kWhite, 0.01f),
+               Tiled(floor, 0.42f, Mapping::Top), Finishes::kFloor);
+  // Flat on the table, it would only darken the cloth under it: its shadow is not worth the drawing.
+  Object& object = Place("PieceBox", box, {0, kTableTop, (first.z + last.z) / 2});
+  for (const auto& part : object.GetAllInChildren<Renderer>()) part->castShadows = false;
 }
 
 Object& BuildPuzzle(const Level& level) {
@@ -84,11 +107,13 @@ Object& BuildPuzzle(const Level& level) {
 
   const Vec2 size = level.cut.TileSize() * 1.3f;
   for (int i = 0; const int tile : level.missing) {
-    Object& piece = PlaceTile(root, level.cut, tile, picture, PlaceOnTable(i++, std::ssize(level.missing)));
+    Object& piece =
+        PlaceTile(root, level.cut, tile, picture, PlaceOnTable(level.cut, i++, std::ssize(level.missing)));
     piece.SetTag(kPieceTag).Add<DragAndDrop>();
     piece.Add<BoxCollider>(Vec3(size.x, kTileThickness, size.y));
     piece.Require<MeshRenderer>().OwnMaterial().SetColor(Material::kEmission, kGlow);
   }
+  BuildBox(level);
   return root;
 }
 

@@ -54,7 +54,9 @@ Outline Cut::OutlineOf(int tile) const {
 
 Object& PlaceTile(Object& parent, const Cut& cut, int tile, const Artwork& picture, Vec3 position) {
   const Shape slab = Extrude(kZero, cut.OutlineOf(tile), kTileThickness, kWhite, 0.018f).Turned(kFaceUp);
-  const Model model = Model(Finishes::kMatte).Add(slab, Tiled(picture, kPictureSize.x, Mapping::Front));
+  // Many and flat, a tile needs no more than its outline's worth of triangles.
+  const Model model =
+      Model(Finishes::kMatte).Add(slab, Tiled(picture, kPictureSize.x, Mapping::Front)).WithDetail(0.7f);
   Object& object = Place(parent, "Tile" + std::to_string(tile), model, position);
 
   // All tiles share one texture, which the print centres on each; slide it to this tile's share.

@@ -19,15 +19,16 @@ const std::vector<Level>& Levels() {
        6,
        {{-1.0f, 2.3f}, {0.9f, 1.5f}},
        {{1.62f, 3.05f, 0.4f}, {-1.62f, 1.35f, 0.34f}}},
-      // Fewer rings, and a rock on each wall over both hooks.
+      // Fewer rings, and three hooks up a stair, each higher than the last, with a rock over the lowest and
+      // one under the highest.
       {Animal::Cat,
        kViolet,
        kYellow,
        Hex(0x9CCBFF),
        {"🐙", "🦐", "🐠"},
        5,
-       {{-1.1f, 1.8f}, {1.1f, 2.4f}},
-       {{-1.62f, 2.95f, 0.42f}, {1.62f, 3.55f, 0.34f}}},
+       {{-1.2f, 1.4f}, {0, 2.15f}, {1.2f, 2.9f}},
+       {{-1.62f, 2.95f, 0.42f}, {1.62f, 1.75f, 0.36f}}},
       // One hook, under rocks grown out of both side walls.
       {Animal::Rabbit,
        kPink,

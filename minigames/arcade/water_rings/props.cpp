@@ -122,20 +122,25 @@ Model HookPeg(Color color) {
 
 Model Rock(float radius, Color color) {
   const float r = radius;
-  const Color spots = Lighter(color, .55f);
+  // Three stones grown together, each a little another grey, with moss on the crown and barnacles on the
+  // face: a ball of one colour reads as a toy, not as a rock. They stay inside the collider's ball, so that
+  // no ring is seen to pass into one.
+  const Color dark = Darker(color, .14f), light = Lighter(color, .22f);
+  const Color moss = Hex(0x79C75E), barnacle = Lighter(color, .6f);
   return Model(Finishes::kMatte)
-      .Add(Sphere(kZero, r, color)
-               .Add(Sphere({.5f * r, .32f * r, .15f * r}, .55f * r, color), .2f * r)
-               .Add(Sphere({-.48f * r, -.3f * r, .1f * r}, .5f * r, color), .2f * r)
-               .Paint(Sphere({-.3f * r, .45f * r, -.8f * r}, .2f * r, spots))
-               .Paint(Sphere({.35f * r, -.2f * r, -.85f * r}, .16f * r, spots))
-               .Paint(Sphere({.05f * r, .1f * r, -.95f * r}, .12f * r, spots)))
-      .Add(Pipe({{0, 0, .5f * r}, {0, 0, kTank.z / 2}}, .07f, Darker(color, .15f)))
-      .Sticker(Artwork(100, 100).Svg("<path d='M50 6l12 28 30 3-23 20 7 30-26-16-26 16 7-30-23-20 30-3Z' "
-                                     "fill='#FF8A5B' stroke='#fff' stroke-width='5' stroke-linejoin='round'/>"
-                                     "<g fill='#FFD9C2'><circle cx='50' cy='46' r='5'/><circle cx='38' "
-                                     "cy='56' r='3'/><circle cx='62' cy='56' r='3'/></g>"),
-               {.05f * r, -.05f * r, -.95f * r}, 1.05f * r, {0, 0, 12})
+      .Add(
+          Ellipsoid(kZero, {.96f * r, .84f * r, .9f * r}, color)
+              .Add(Ellipsoid({.44f * r, .3f * r, .12f * r}, {.5f * r, .44f * r, .48f * r}, light), .18f * r)
+              .Add(Ellipsoid({-.42f * r, -.34f * r, .08f * r}, {.52f * r, .42f * r, .5f * r}, dark), .18f * r)
+              .Paint(Ellipsoid({.05f * r, .8f * r, -.2f * r}, {.75f * r, .3f * r, .7f * r}, moss))
+              .Paint(Sphere({-.32f * r, .12f * r, -.86f * r}, .11f * r, barnacle))
+              .Paint(Sphere({.3f * r, -.28f * r, -.84f * r}, .09f * r, barnacle))
+              .Paint(Sphere({-.05f * r, -.5f * r, -.78f * r}, .07f * r, barnacle)))
+      .Add(Pipe({{0, 0, .5f * r}, {0, 0, kTank.z / 2}}, .07f, dark))
+      .Sticker(
+          Artwork(100, 100).Svg("<path d='M50 6l12 28 30 3-23 20 7 30-26-16-26 16 7-30-23-20 30-3Z' "
+                                "fill='#FF8A5B' stroke='#fff' stroke-width='5' stroke-linejoin='round'/>"),
+          {.42f * r, .02f * r, -.82f * r}, .5f * r, {0, 20, 18})
       .WithDetail(.6f);
 }
 

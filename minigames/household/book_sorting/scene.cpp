@@ -145,7 +145,9 @@ void AddRoom(const Level& level) {
           x += width + 1;
         }
       }
-      Model library = Props::Bookcase(kShelf, kRows, theme.furniture, Lighter(theme.furniture, 0.4f));
+      // Matte, as the wall behind them: against it a highlight would not be missed.
+      Model library =
+          Props::Bookcase(kShelf, kRows, theme.furniture, Lighter(theme.furniture, 0.4f), Finishes::kFloor);
       library.Card(spines, {0, kShelf.y / 2, kShelf.z / 2 - 0.04f}, kShelf.x - 0.06f);
       for (const float side : {-1.0f, 1.0f}) {
         Object& shelves =

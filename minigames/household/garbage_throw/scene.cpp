@@ -55,7 +55,7 @@ struct Row {
   float Width(size_t count) const { return static_cast<float>(count - 1) * pitch + middleGap; }
 };
 
-const Row& RowOf(const Level& level) {
+const Row& DefaultRowOf(const Level& level) {
   static constexpr Row kRows[] = {{2.4f, 0, 5.2f, 20, -3.5f, 3.1f, 0, 3.1f, 0, 0.05f, 0},
                                   {1.7f, 0.1f, 5.5f, 14, -4.0f, 2.9f, 1.15f, 3.1f, 0, 0.05f, 0},
                                   {1.5f, 0.06f, 7.7f, 10, -4.3f, 2.5f, 0, 0.35f, 1.0f, 0.19f, 2.6f}};
@@ -82,11 +82,12 @@ struct Look {
   Print paving;  ///< Of the pad that the bins stand on.
   Color stones;
   Color petals;
-  Model toy;           ///< Left on the lawn, only to be nice.
-  float arc = 0;       ///< Added to the row's curve: the outer bins come forward round the stump.
-  bool slabs = false;  ///< A round slab under each bin in place of one long pad.
-  bool drive = false;  ///< On the paved drive before the garage, in place of the back garden.
-  bool park = false;   ///< On a park's lawn by a pond, in place of the back garden.
+  Model toy;                 ///< Left on the lawn, only to be nice.
+  float arc = 0;             ///< Added to the row's curve: the outer bins come forward round the stump.
+  bool slabs = false;        ///< A round slab under each bin in place of one long pad.
+  bool drive = false;        ///< On the paved drive before the garage, in place of the back garden.
+  bool park = false;         ///< On a park's lawn by a pond, in place of the back garden.
+  const Row* row = nullptr;  ///< Stands the bins otherwise than the usual row for their number.
 };
 
 const Look& LookOf(const Level& level) {
@@ -94,14 +95,24 @@ const Look& LookOf(const Level& level) {
     return Tiled(Bricks(brick, Darker(brick, 0.1f)), 1.2f, Mapping::Top);
   };
   const auto tiles = [](Color tile) { return Tiled(Tiles(tile, Darker(tile, 0.12f)), 1.1f, Mapping::Top); };
+  // Four bins shoulder to shoulder in a curve, with her behind them: nearer and larger than four in a row
+  // with a gap for her, as on the drive.
+  static constexpr Row kHuddle{1.42f, 0.12f, 6.5f, 10, -4.2f, 2.75f, 0, 4.6f, 0, 0.1f, 2.4f};
   static const Look kLooks[] = {
       {bricks(Hex(0xE6DDEE)), Hex(0xD9D0E2), kPink, Props::Ball(kRed).Scaled(1.5f)},
       {Tiled(Planks(Hex(0xE8C9A0)), 1.4f, Mapping::Top), Hex(0xE6DCCB), kYellow,
        Props::Teddy(kOak, kBlue).Scaled(1.3f), -0.1f},
       {tiles(Hex(0xD6ECE6)), Hex(0xCFE0DA), kViolet, Props::Duck().Scaled(2), 0.14f, true, false, true},
-      {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(2.1f)},
+      {bricks(Hex(0xF4D6D2)), Hex(0xEBD3CF), kOrange, Props::StackingRings().Scaled(2.1f), 0, false, false,
+       false, &kHuddle},
       {tiles(Hex(0xDCE2F4)), Hex(0xD5DAEA), kRed, Props::Rocket(kBlue).Scaled(1.4f), 0.1f, true, true}};
   return kLooks[level.garden % std::size(kLooks)];
+}
+
+const Row& RowOf(const Level& level) {
+  const Row& usual = DefaultRowOf(level);  // which also refuses a level with too few or too many bins
+  const Row* row = LookOf(level).row;
+  return row ? *row : usual;
 }
 
 /// -1 when the level's toy lies left of the stump, 1 when right.

@@ -18,6 +18,22 @@ void DrawLineController::OnFrame() {
   if (points.empty() || Distance(points.back(), point) > kPointSpacing) points.push_back(point);
 }
 
+void DrawLineController::StraightenLastLine(Vec3 from, Vec3 to) {
+  if (!_currentLine || _currentLine->points.empty()) return;
+  Object& line = _currentLine->object();
+  // The pegs stand on the cards; the line keeps to the paper's face, at the depth of its first point.
+  const float face = paperObject->InverseTransformPoint(line.TransformPoint(_currentLine->points.front())).z;
+  const auto onPaper = [&](Vec3 world) {
+    return line.InverseTransformPoint(
+        paperObject->TransformPoint(WithZ(paperObject->InverseTransformPoint(world), face)));
+  };
+  const Vec3 start = onPaper(from), end = onPaper(to);
+  const int steps = std::max(2, static_cast<int>(Distance(start, end) / (4 * kPointSpacing)));
+  _currentLine->points.clear();
+  for (int i = 0; i <= steps; ++i)
+    _currentLine->points.push_back(glm::mix(start, end, static_cast<float>(i) / steps));
+}
+
 void DrawLineController::SetLastLineColorGreen() {
   if (const auto line = std::exchange(_currentLine, nullptr)) line->SetMaterial(trueLineMaterial);
 }

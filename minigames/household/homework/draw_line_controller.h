@@ -16,6 +16,9 @@ public:
   MaterialRef trueLineMaterial;
   LayerMask layerMask = kAllLayers;  ///< What the line is drawn on.
 
+  /// Lays the last line straight from one world point to the other, on the paper where it was drawn: a
+  /// counted pair is joined peg to peg, clear of the cards' writing, however the finger wandered.
+  void StraightenLastLine(Vec3 from, Vec3 to);
   // Each of these ends the attempt, so that the next press begins a new line.
   void SetLastLineColorGreen();
   void DestroyLastLine();

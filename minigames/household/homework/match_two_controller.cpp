@@ -42,6 +42,11 @@ void MatchTwoController::CheckSelectedObjects() {
     end->onMatched();
   }
   Haptics::Play(Haptic::LightImpact);
+  const auto pegOf = [](const PairEnd& end) {
+    const Object* peg = end.object().FindDeep("Peg");
+    return peg ? peg->Position() : end.object().Position();
+  };
+  DrawLineController::instance->StraightenLastLine(pegOf(*first), pegOf(*last));
   DrawLineController::instance->SetLastLineColorGreen();
   if (++_trueAnswerCount == _questionCount) EventManager::Instance()->onStageCompleted();
 }

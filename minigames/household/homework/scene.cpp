@@ -124,9 +124,13 @@ void AddRoom(int variant, bool isMath) {
   AddWordsWall(variant, theme);
 }
 
+constexpr Vec3 kPencilInHand = kZero;  // as the grip holds it, its point down toward the page
+
 Animator& AddGirl(int outfit) {
   Person& girl = AddPerson({.who = Who::Girl, .outfit = outfit}, kZero, kFacingCamera);
   girl.object().SetLocalScale(kGirlScale).Add<Pupil>();
+  // Her pencil, held in the fist that rests on the desk while she works.
+  Place(girl.Grip(Side::Right), "Pencil", Props::Pencil(kBlue), kZero, kPencilInHand);
   return girl.SitOn(kSeat).GetAnimator().AddState(ClipOf(Who::Girl, Pose::SitClap, GameManager::kClapState));
 }
 

@@ -11,6 +11,9 @@ struct Level {
   int room = 0;  ///< The floor's and the rug's colour variant.
   int columns = 3;
   std::vector<ItemTypes> pairs;
+  /// How untidily the heap lies: 0 in neat rows, 1 tossed, each item off its place and turned further, which
+  /// takes longer to scan.
+  float toss = 0;
 
   int MatchGoal() const { return static_cast<int>(pairs.size()); }
 };

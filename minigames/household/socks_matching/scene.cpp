@@ -155,8 +155,11 @@ void BuildHeap(Object& heap, const Level& level) {
   for (int i = 0; i < count; ++i) {
     const int row = i / level.columns;
     const int inRow = std::min(level.columns, count - row * level.columns);
-    const Vec2 offset = (Vec2(i % level.columns, row) - Vec2(inRow - 1, rows - 1) / 2.0f) * cell;
-    AddItem(heap, items[i], size, kHeapCenter + Vec3(offset.x, 0, -offset.y), scatter.Range(-28.0f, 28.0f));
+    // Off its place by less than the gap to the next cell's item, so that no item hides another.
+    const Vec2 untidy = level.toss * Vec2(scatter.Range(-0.1f, 0.1f), scatter.Range(-0.06f, 0.06f)) * cell;
+    const Vec2 offset = (Vec2(i % level.columns, row) - Vec2(inRow - 1, rows - 1) / 2.0f) * cell + untidy;
+    const float turn = 28 + 32 * level.toss;
+    AddItem(heap, items[i], size, kHeapCenter + Vec3(offset.x, 0, -offset.y), scatter.Range(-turn, turn));
   }
 }
 

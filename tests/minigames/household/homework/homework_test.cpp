@@ -78,6 +78,27 @@ TEST_F(HomeworkMatchTest, DrawingGoesOnAfterALineWasLetGoUnderASecondFinger) {
   EXPECT_GT(FindFirst<LineRenderer>()->points.size(), 2u);
 }
 
+TEST_F(HomeworkMatchTest, ACountedLineIsLaidStraightFromPegToPeg) {
+  // Begun inside the question's card, wandering over the paper below both cards, and let go inside the
+  // answer's.
+  const Vec2 below = BlankPaper() + Vec2(0, -60);
+  Draw({At("Question_0"), below, At("Answer_0")});
+  ASSERT_EQ(Lines(), 1u);
+  const LineRenderer& line = *FindFirst<LineRenderer>();
+  const auto onScreen = [&line](Vec3 point) {
+    return OnScreen(line.worldSpace ? point : line.object().TransformPoint(point));
+  };
+  const std::vector<Vec3>& points = line.points;
+  ASSERT_GT(points.size(), 2u);
+  EXPECT_LT(Distance(onScreen(points.front()), OnScreen(*FindObject("Question_0")->FindDeep("Peg"))), 4.0f);
+  EXPECT_LT(Distance(onScreen(points.back()), OnScreen(*FindObject("Answer_0")->FindDeep("Peg"))), 4.0f);
+  const Vec2 along = Normalized(onScreen(points.back()) - onScreen(points.front()));
+  for (const Vec3 point : points) {
+    const Vec2 off = onScreen(point) - onScreen(points.front());
+    EXPECT_LT(std::abs(off.x * along.y - off.y * along.x), 1.0f) << "a point off the straight";
+  }
+}
+
 /// Whether a text such as "3 + 4 = 7" is true; nothing if it is not of that form.
 std::optional<bool> Holds(const std::string& equation) {
   int a = 0, b = 0, result = 0;
