@@ -150,6 +150,20 @@ void AddPaddock(Vec3 floor, int level, int variant) {
   }
 }
 
+Model Throttle(Color color) {
+  // A pistol grip with a trigger under the finger and the cable coiling down from its heel to the track.
+  Model throttle(Capsule({0, -0.02f, -0.01f}, {0, -0.1f, 0.02f}, 0.026f, kSlate));
+  throttle.Add(Box({0, 0.03f, 0.04f}, {0.06f, 0.06f, 0.16f}, color, 0.025f))
+      .Add(Capsule({0, -0.015f, 0.07f}, {0, -0.05f, 0.075f}, 0.012f, kRed))
+      .Add(Sphere({0, 0.048f, 0.06f}, 0.014f, kYellow))
+      .Add(TaperedTube({{0, -0.12f, 0.02f, 0.008f},
+                        {0, -0.2f, 0.06f, 0.008f},
+                        {0, -0.3f, 0.12f, 0.008f},
+                        {0, -0.42f, 0.2f, 0.008f}},
+                       kSlate));
+  return throttle;
+}
+
 Model Trackside(int number) {
   Model thing;
   switch (number % 4) {

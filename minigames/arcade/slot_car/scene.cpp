@@ -9,6 +9,7 @@
 
 namespace Hometide::SlotCar {
 
+using namespace Art;
 using namespace TrackPuzzle;
 
 namespace {
@@ -20,6 +21,16 @@ constexpr int kLaps = 2;
 Routine Run(Handle<Animator> car) {
   car->Play(car->object().name);
   co_await Wait(2);
+}
+
+/// The watcher drives: the car's controller in the right hand, held out over the board.
+void HoldThrottle(Person& driver, Color color) {
+  const Physique& body = driver.Measurements();
+  driver.SetHand(Side::Right, HandPose::Grip, 0)
+      .Reach(Side::Right,
+             driver.object().TransformPoint({0.1f, body.shoulderY - 0.16f, body.ArmReach() * 0.7f}), 1,
+             HandRotation(Side::Right, Normalized(Vec3(-0.2f, -1, -0.3f)), Normalized(Vec3(1, 0, -0.2f))));
+  Art::Place(driver.Grip(Side::Right), "Throttle", Throttle(color), kZero, {70, 180, 0}, 1.8f);
 }
 
 }  // namespace
@@ -41,7 +52,8 @@ void BuildScene() {
                                                  Art::Mapping::Top);
                              },
                          .watcher = Watcher(index),
-                         .props = [index](Vec3 floor, int variant) { AddPaddock(floor, index, variant); }};
+                         .props = [index](Vec3 floor, int variant) { AddPaddock(floor, index, variant); },
+                         .busy = [&level](Person& driver) { HoldThrottle(driver, level.car); }};
   GameManager& game = BuildPlayroom(circuit, style, index + 2);
   Art::Place("Start", StartGate(level.kerb), circuit.PointAt(kCarPlace + 0.7f),
              {0, circuit.YawAt(kCarPlace), 0});

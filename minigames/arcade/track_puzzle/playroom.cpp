@@ -89,6 +89,7 @@ GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int 
   Person& girl = AddPerson({.who = style.watcher, .outfit = variant}, kZero, kFacingCamera);
   girl.object().SetLocalScale(kGirlScale);
   girl.SitOn(seat).LookAt(Vec3(0, 4, -3));
+  if (style.busy) style.busy(girl);
 
   auto& game = NewObject("GameManager").Add<GameManager>();
   game.pieceTag = style.pieceTag;
