@@ -18,7 +18,9 @@ constexpr float kCarPlace = 1.5f;  // In cells along the circuit.
 constexpr float kRunSeconds = 4;
 constexpr int kLaps = 2;
 
-Routine Run(Handle<Animator> car) {
+Routine Run(Handle<Animator> car, Handle<Person> driver) {
+  // The driver's eyes follow the car round the track.
+  if (driver) driver->LookAt(car->object().Child(0).AddChild("Gaze", kUp * 4.0f));
   car->Play(car->object().name);
   co_await Wait(2);
 }
@@ -39,6 +41,7 @@ void BuildScene() {
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level& level = Levels()[index];
   const Circuit circuit(level.circuit);
+  Person* watcher = nullptr;
   // A race mat on the foam tiles of the play corner, with the father watching.
   const TrackStyle style{.pieceTag = "Track",
                          .axis = kForward,
@@ -53,7 +56,11 @@ void BuildScene() {
                              },
                          .watcher = Watcher(index),
                          .props = [index](Vec3 floor, int variant) { AddPaddock(floor, index, variant); },
-                         .busy = [&level](Person& driver) { HoldThrottle(driver, level.car); }};
+                         .busy =
+                             [&level, &watcher](Person& driver) {
+                               HoldThrottle(driver, level.car);
+                               watcher = &driver;
+                             }};
   GameManager& game = BuildPlayroom(circuit, style, index + 2);
   Art::Place("Start", StartGate(level.kerb), circuit.PointAt(kCarPlace + 0.7f),
              {0, circuit.YawAt(kCarPlace), 0});
@@ -62,7 +69,7 @@ void BuildScene() {
   PlaceOnCircuit(race, "Car", RacingCar(level.car), circuit, kCarPlace);
   Clip run(level.name, kRunSeconds);
   circuit.AddRun(run, "Car", kCarPlace, kLaps);
-  game.run = std::bind_front(Run, Handle(race.Add<Animator>().AddState(run)));
+  game.run = std::bind_front(Run, Handle(race.Add<Animator>().AddState(run)), Handle(*watcher));
 }
 
 }  // namespace Hometide::SlotCar
