@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "minigames/arcade/track_puzzle/item.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::TrackPuzzle {
@@ -93,7 +94,10 @@ GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int 
 
   auto& game = NewObject("GameManager").Add<GameManager>();
   game.pieceTag = style.pieceTag;
-  game.onLevelCompleted.Add(&girl, [&girl] { girl.Play(Pose::SitClap).SetMood(Mood::Smile); });
+  game.onLevelCompleted.Add(&girl, [&girl] {
+    girl.Play(Pose::SitClap).SetMood(Mood::Smile);
+    MiniGame::FrameFaceClearOfResult(girl, 2.5f);
+  });
   return game;
 }
 
