@@ -164,6 +164,30 @@ Model Throttle(Color color) {
   return throttle;
 }
 
+Model Barrier(Vec3 size, Color kerb) {
+  // Blocks of the kerb's colours all round, like the crash barrier of a real circuit.
+  constexpr float kBlock = 0.42f;
+  Model barrier(Finishes::kPlastic);
+  int count = 0;
+  const auto side = [&](Vec3 from, Vec3 to) {
+    const int blocks = static_cast<int>(std::round(Length(to - from) / kBlock));
+    const Vec3 step = (to - from) / static_cast<float>(blocks);
+    const bool alongX = std::abs(step.x) > 0;
+    for (int i = 0; i < blocks; ++i) {
+      const Vec3 middle = from + step * (static_cast<float>(i) + 0.5f) + kUp * 0.02f;
+      const Vec3 extent = alongX ? Vec3(std::abs(step.x) - 0.02f, 0.16f, 0.16f)
+                                 : Vec3(0.16f, 0.16f, std::abs(step.z) - 0.02f);
+      barrier.Add(Box(middle, extent, count++ % 2 == 0 ? kerb : kWhite, 0.05f));
+    }
+  };
+  const float x = size.x / 2, z = size.z / 2;
+  side({-x, 0, z}, {x, 0, z});
+  side({x, 0, z}, {x, 0, -z});
+  side({x, 0, -z}, {-x, 0, -z});
+  side({-x, 0, -z}, {-x, 0, z});
+  return barrier.WithDetail(0.25f);
+}
+
 Model Trackside(int number) {
   Model thing;
   switch (number % 4) {

@@ -13,6 +13,8 @@ Art::Model RacingCar(Color color);
 /// Spans the road, which runs along z.
 Art::Model StartGate(Color color);
 Art::Model Trackside(int number);
+/// The crash barrier round a board of this size, whose top is at y 0.
+Art::Model Barrier(Vec3 size, Color kerb);
 /// The hand controller that drives the car, held by its grip; its cable hangs toward +z.
 Art::Model Throttle(Color color);
 /// What the board lies on, and who watches, in each level's room.

@@ -56,6 +56,7 @@ void BuildScene() {
                              },
                          .watcher = Watcher(index),
                          .props = [index](Vec3 floor, int variant) { AddPaddock(floor, index, variant); },
+                         .edge = [&level](Vec3 size) { return Barrier(size, level.kerb); },
                          .busy =
                              [&level, &watcher](Person& driver) {
                                HoldThrottle(driver, level.car);

@@ -28,6 +28,8 @@ struct TrackStyle {
   Art::Who watcher = Art::Who::Girl;
   /// The toys round the board, which stand on the floor at the given height, for the level's variant.
   std::function<void(Vec3 floor, int variant)> props;
+  /// The edge round a board of this size, whose top is at y 0; a round rail of the room's colour if unset.
+  std::function<Art::Model(Vec3 size)> edge;
   /// What the watcher holds or does while the level plays, if anything.
   std::function<void(Art::Person&)> busy;
 };
