@@ -75,9 +75,9 @@ Level Beach() {
       {Same("🌴", {80, 235}, 200), Same("🌞", {640, 70}, 100), Same("⛵", {370, 160}, 110),
        Same("🏰", {450, 350}, 120), Same("🍉", {300, 425}, 55), Same("🐚", {510, 445}, 50),
        Repainted(kParasol, kRed, kViolet,
+                 "<path d='M5 45Q9 24 24 14L30 45ZM95 45Q91 24 76 14L70 45Z' fill='#fff'/>"
                  "<path d='M50 6Q62 -6 70 4' fill='none' stroke='#FFCB52' stroke-width='6'/><circle cx='72' "
-                 "cy='4' r='6' fill='#FFCB52'/><circle cx='20' cy='36' r='5' fill='#fff'/><circle cx='80' "
-                 "cy='36' r='5' fill='#fff'/>",
+                 "cy='4' r='6' fill='#FFCB52'/>",
                  {245, 320}, 160),
        Swapped("🐬", "🐳", {560, 190}, 100), Missing("🦀", {75, 420}, 85), Shrunk("🐢", {630, 385}, 120)}};
 }
