@@ -70,6 +70,13 @@ Model StartGate(Color color) {
            Tiled(Checks(kWhite, kInk), .2f, Mapping::Top));
 }
 
+Model StartLights(Color color) {
+  // On top of the bar, where a camera above the track sees them.
+  Model lights(Box({0, .71f, 0}, {.62f, .06f, .15f}, kInk, .03f));
+  for (const float x : {-.2f, 0.0f, .2f}) lights.Add(Sphere({x, .76f, 0}, .07f, color), Finishes::kEmissive);
+  return lights;
+}
+
 namespace {
 
 Model TyreStack(Color color) {
@@ -132,14 +139,10 @@ void AddPaddock(Vec3 floor, int level, int variant) {
       put(2, "Jar", Props::Jar(kRed, kYellow), 0, 5);
       spareCar(3, variant + 4, 150);
       break;
-    case 3:  // Her bedroom: the race runs past her rocket and her letter blocks.
+    case 3:  // Her bedroom: the race runs past her rocket, from flag to cup.
       put(0, "Rocket", Props::Rocket(kBlue), -20, 3.8f);
       put(1, "Trophy", Trophy(), 20, 2);
-      put(2, "Blocks",
-          Model()
-              .Add(Props::ToyBlock(kGreen, "G").Grounded(), {-0.06f, 0, 0.02f}, {0, 15, 0})
-              .Add(Props::ToyBlock(kOrange, "O").Grounded(), {0.08f, 0, -0.03f}, {0, -20, 0}),
-          0, 4.2f);
+      put(2, "Flag", FlagStand(), 25, 2.2f);
       put(3, "Cones", Cones(), 0, 2.4f);
       break;
     default:  // The final, on the foam mat: the cup waits between the flags.

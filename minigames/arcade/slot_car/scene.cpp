@@ -18,7 +18,10 @@ constexpr float kCarPlace = 1.5f;  // In cells along the circuit.
 constexpr float kRunSeconds = 4;
 constexpr int kLaps = 2;
 
-Routine Run(Handle<Animator> car, Handle<Person> driver) {
+Routine Run(Handle<Animator> car, Handle<Person> driver, Handle<Object> stop, Handle<Object> go) {
+  // Every piece is in: the start lights go from red to green.
+  stop->SetActive(false);
+  go->SetActive(true);
   // The driver's eyes follow the car round the track.
   if (driver) driver->LookAt(car->object().Child(0).AddChild("Gaze", kUp * 4.0f));
   car->Play(car->object().name);
@@ -63,14 +66,17 @@ void BuildScene() {
                                watcher = &driver;
                              }};
   GameManager& game = BuildPlayroom(circuit, style, index + 2);
-  Art::Place("Start", StartGate(level.kerb), circuit.PointAt(kCarPlace + 0.7f),
-             {0, circuit.YawAt(kCarPlace), 0});
+  Object& gate = Art::Place("Start", StartGate(level.kerb), circuit.PointAt(kCarPlace + 0.7f),
+                            {0, circuit.YawAt(kCarPlace), 0});
+  Object& stop = Art::Place(gate, "Stop", StartLights(kRed));
+  Object& go = Art::Place(gate, "Go", StartLights(kGreen)).SetActive(false);
 
   Object& race = NewObject(level.name);
   PlaceOnCircuit(race, "Car", RacingCar(level.car), circuit, kCarPlace);
   Clip run(level.name, kRunSeconds);
   circuit.AddRun(run, "Car", kCarPlace, kLaps);
-  game.run = std::bind_front(Run, Handle(race.Add<Animator>().AddState(run)), Handle(*watcher));
+  game.run = std::bind_front(Run, Handle(race.Add<Animator>().AddState(run)), Handle(*watcher), Handle(stop),
+                             Handle(go));
 }
 
 }  // namespace Hometide::SlotCar
