@@ -74,7 +74,7 @@ Model StartLights(Color color) {
   // On top of the bar, where a camera above the track sees them.
   Model lights(Box({0, .71f, 0}, {.62f, .06f, .15f}, kInk, .03f));
   for (const float x : {-.2f, 0.0f, .2f}) lights.Add(Sphere({x, .76f, 0}, .07f, color), Finishes::kEmissive);
-  return lights;
+  return lights.WithDetail(0.5f);
 }
 
 namespace {
@@ -164,7 +164,7 @@ Model Throttle(Color color) {
                         {0, -0.3f, 0.12f, 0.008f},
                         {0, -0.42f, 0.2f, 0.008f}},
                        kSlate));
-  return throttle;
+  return throttle.WithDetail(0.5f);
 }
 
 Model Barrier(Vec3 size, Color kerb) {
