@@ -106,7 +106,7 @@ std::vector<SurfacePoint> BeardRoots(const Head& head) {
 std::vector<Vec2> GrowBeard(Head& head, const Level& level, CorrectBeardModel& model) {
   Object& beard = head.object().AddChild("Beard");
   const MeshRef tuft = ToMesh(Tuft());
-  auto& combed = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Darker(level.hair, 0.1f)));
+  auto& combed = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Darker(level.hair, 0.22f)));
   auto& scruffy = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Scruffy(level.hair)));
   combed.castShadows = scruffy.castShadows = false;
   beard.Add<BeardBlinkController>(scruffy.SharedMaterial(), Lighter(Scruffy(level.hair), 0.3f));
