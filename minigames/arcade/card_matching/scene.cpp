@@ -13,6 +13,7 @@
 #include "minigames/arcade/card_matching/game_manager.h"
 #include "minigames/arcade/card_matching/levels.h"
 #include "minigames/arcade/card_matching/props.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::CardMatching {
@@ -120,6 +121,8 @@ public:
     _won = true;
     _reaction.Stop();
     _girl->Release(Side::Left).Release(Side::Right).Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(Player());
+    // The result note comes down over her: end on her smile.
+    MiniGame::FrameFaceClearOfResult(*_girl);
   }
 
 protected:

@@ -75,9 +75,9 @@ Level Beach() {
       {Same("🌴", {80, 235}, 200), Same("🌞", {640, 70}, 100), Same("⛵", {370, 160}, 110),
        Same("🏰", {450, 350}, 120), Same("🍉", {300, 425}, 55), Same("🐚", {510, 445}, 50),
        Repainted(kParasol, kRed, kViolet,
+                 "<path d='M5 45Q9 24 24 14L30 45ZM95 45Q91 24 76 14L70 45Z' fill='#fff'/>"
                  "<path d='M50 6Q62 -6 70 4' fill='none' stroke='#FFCB52' stroke-width='6'/><circle cx='72' "
-                 "cy='4' r='6' fill='#FFCB52'/><circle cx='20' cy='36' r='5' fill='#fff'/><circle cx='80' "
-                 "cy='36' r='5' fill='#fff'/>",
+                 "cy='4' r='6' fill='#FFCB52'/>",
                  {245, 320}, 160),
        Swapped("🐬", "🐳", {560, 190}, 100), Missing("🦀", {75, 420}, 85), Shrunk("🐢", {630, 385}, 120)}};
 }
@@ -129,7 +129,7 @@ Level Sea() {
                      "<path d='M62 50l7 14 15 2-11 10 3 15-14-7-14 7 3-15-11-10 15-2Z' fill='#FFCB52' "
                      "stroke='#fff' stroke-width='4'/>",
                      {170, 385}, 115),
-           Swapped("🐟", "🐠", {400, 75}, 80), Swapped("🐡", "🐟", {630, 190}, 80),
+           Swapped("🐟", "🦈", {400, 75}, 80), Swapped("🐡", "🐟", {630, 190}, 80),
            Shrunk("🐢", {170, 245}, 100), Missing("🦑", {590, 70}, 80), Swapped("💎", "👑", {480, 420}, 80)}};
 }
 
@@ -156,7 +156,7 @@ Level Space() {
                  "<path d='M28 38Q50 31 72 38M23 55Q50 47 78 55' fill='none' stroke='#fff' stroke-width='6' "
                  "opacity='.85'/><circle cx='86' cy='82' r='10' fill='#FFF6E8'/>",
                  {620, 85}, 130),
-       Swapped("🌛", "🌜", {250, 70}, 95), Swapped("👽", "🐸", {140, 400}, 75), Missing("🌟", {490, 165}, 75),
+       Swapped("🌛", "🪐", {250, 70}, 95), Swapped("👽", "🐸", {140, 400}, 75), Missing("🌟", {490, 165}, 75),
        Shrunk("🛸", {630, 255}, 110), Swapped("🔭", "📡", {550, 400}, 85), Missing("🎈", {170, 245}, 70)}};
 }
 

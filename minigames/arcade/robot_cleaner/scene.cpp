@@ -110,7 +110,9 @@ void BuildScene() {
 
   Person& girl = AddPerson({.outfit = level.room}, {1.5f, kFloorY, 6.6f}, kFacingCamera - 16);
   girl.object().SetLocalScale(2).RotateLocal({-14, 0, 0});  // She leans back to be seen.
-  Fan& fan = girl.object().Add<Fan>(girl.object().Add<Arcade::Spectator>());
+  auto& spectator = girl.object().Add<Arcade::Spectator>();
+  spectator.framedAtWin = true;  // The result note would cover her cheer.
+  Fan& fan = girl.object().Add<Fan>(spectator);
   // She holds the robot's remote out in front of her.
   const Physique& body = girl.Measurements();
   girl.SetHand(Side::Left, HandPose::Grip, 0)

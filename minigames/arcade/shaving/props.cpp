@@ -65,7 +65,16 @@ const char* NameOf(Tool tool) {
 }
 
 Model Tuft() {
-  return Model(Cone({0, 0.01f, 0}, {0, -0.085f, 0.04f}, 0.06f, 0.018f, kWhite)).WithDetail(0.2f);
+  // Two thin locks that curl down and apart from one root, so that neighbours overlap like hair instead of
+  // standing apart like scales.
+  const auto lock = [](float side, float length) {
+    return TaperedTube({{0, 0.03f, -0.01f, 0.032f},
+                        {side * 0.01f, -0.03f * length, 0.012f, 0.028f},
+                        {side * 0.03f, -0.09f * length, 0.022f, 0.016f},
+                        {side * 0.05f, -0.13f * length, 0.018f, 0.004f}},
+                       kWhite);
+  };
+  return Model(lock(1, 1), Finishes::kMatte).Add(lock(-1, 0.8f)).Scaled({1.25f, 1, 0.6f}).WithDetail(0.15f);
 }
 
 Artwork StylePortrait(const std::vector<Vec2>& locks, Color hair) {

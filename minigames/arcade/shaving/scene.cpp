@@ -27,7 +27,7 @@ constexpr float kUnitsPerMetre = 4.88f;
 constexpr Vec3 kLookAhead{0, -0.5f, -18};
 
 /// The colour of the beard that is to go: paler than the style to keep.
-Color Scruffy(Color hair) { return Lerp(hair, kPine, 0.46f); }
+Color Scruffy(Color hair) { return Lerp(hair, kPine, 0.3f); }
 
 void BuildBathroom(const Level& level) {
   constexpr float kWall = 2.6f;
@@ -86,10 +86,10 @@ void AddFaceCollider(Head& head) {
 
 /// Evenly spread over as much of the lower face as a tool can reach from the front.
 std::vector<SurfacePoint> BeardRoots(const Head& head) {
-  constexpr float kSpacing = 4.6f;  // degrees
+  constexpr float kSpacing = 4.9f;  // degrees
   constexpr float kWidestYaw = 74;
   std::vector<SurfacePoint> roots;
-  for (int row = 0; row < 15; ++row) {
+  for (int row = 0; row < 14; ++row) {
     const float pitch = -6 - kSpacing * 0.85f * row;
     const float step = kSpacing / std::cos(pitch * kDegToRad);
     for (float yaw = row % 2 * step / 2; yaw < kWidestYaw; yaw += step) {
@@ -106,10 +106,10 @@ std::vector<SurfacePoint> BeardRoots(const Head& head) {
 std::vector<Vec2> GrowBeard(Head& head, const Level& level, CorrectBeardModel& model) {
   Object& beard = head.object().AddChild("Beard");
   const MeshRef tuft = ToMesh(Tuft());
-  auto& combed = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Darker(level.hair, 0.1f)));
+  auto& combed = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Darker(level.hair, 0.22f)));
   auto& scruffy = beard.Add<BeardRenderer>(tuft, Material::Toy(Finishes::kHair, Scruffy(level.hair)));
   combed.castShadows = scruffy.castShadows = false;
-  beard.Add<BeardBlinkController>(scruffy.SharedMaterial(), kCream);
+  beard.Add<BeardBlinkController>(scruffy.SharedMaterial(), Lighter(Scruffy(level.hair), 0.3f));
 
   RandomStream random;
   std::vector<Vec2> style;

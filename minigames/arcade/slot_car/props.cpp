@@ -70,6 +70,13 @@ Model StartGate(Color color) {
            Tiled(Checks(kWhite, kInk), .2f, Mapping::Top));
 }
 
+Model StartLights(Color color) {
+  // On top of the bar, where a camera above the track sees them.
+  Model lights(Box({0, .71f, 0}, {.62f, .06f, .15f}, kInk, .03f));
+  for (const float x : {-.2f, 0.0f, .2f}) lights.Add(Sphere({x, .76f, 0}, .07f, color), Finishes::kEmissive);
+  return lights.WithDetail(0.5f);
+}
+
 namespace {
 
 Model TyreStack(Color color) {
@@ -132,14 +139,10 @@ void AddPaddock(Vec3 floor, int level, int variant) {
       put(2, "Jar", Props::Jar(kRed, kYellow), 0, 5);
       spareCar(3, variant + 4, 150);
       break;
-    case 3:  // Her bedroom: the race runs past her rocket and her letter blocks.
+    case 3:  // Her bedroom: the race runs past her rocket, from flag to cup.
       put(0, "Rocket", Props::Rocket(kBlue), -20, 3.8f);
       put(1, "Trophy", Trophy(), 20, 2);
-      put(2, "Blocks",
-          Model()
-              .Add(Props::ToyBlock(kGreen, "G").Grounded(), {-0.06f, 0, 0.02f}, {0, 15, 0})
-              .Add(Props::ToyBlock(kOrange, "O").Grounded(), {0.08f, 0, -0.03f}, {0, -20, 0}),
-          0, 4.2f);
+      put(2, "Flag", FlagStand(), 25, 2.2f);
       put(3, "Cones", Cones(), 0, 2.4f);
       break;
     default:  // The final, on the foam mat: the cup waits between the flags.
@@ -148,6 +151,44 @@ void AddPaddock(Vec3 floor, int level, int variant) {
       put(2, "Flag", FlagStand(), 25, 1.6f);
       spareCar(3, variant + 1, 60);
   }
+}
+
+Model Throttle(Color color) {
+  // A pistol grip with a trigger under the finger and the cable coiling down from its heel to the track.
+  Model throttle(Capsule({0, -0.02f, -0.01f}, {0, -0.1f, 0.02f}, 0.026f, kSlate));
+  throttle.Add(Box({0, 0.03f, 0.04f}, {0.06f, 0.06f, 0.16f}, color, 0.025f))
+      .Add(Capsule({0, -0.015f, 0.07f}, {0, -0.05f, 0.075f}, 0.012f, kRed))
+      .Add(Sphere({0, 0.048f, 0.06f}, 0.014f, kYellow))
+      .Add(TaperedTube({{0, -0.12f, 0.02f, 0.008f},
+                        {0, -0.2f, 0.06f, 0.008f},
+                        {0, -0.3f, 0.12f, 0.008f},
+                        {0, -0.42f, 0.2f, 0.008f}},
+                       kSlate));
+  return throttle.WithDetail(0.5f);
+}
+
+Model Barrier(Vec3 size, Color kerb) {
+  // Blocks of the kerb's colours all round, like the crash barrier of a real circuit.
+  constexpr float kBlock = 0.42f;
+  Model barrier(Finishes::kPlastic);
+  int count = 0;
+  const auto side = [&](Vec3 from, Vec3 to) {
+    const int blocks = static_cast<int>(std::round(Length(to - from) / kBlock));
+    const Vec3 step = (to - from) / static_cast<float>(blocks);
+    const bool alongX = std::abs(step.x) > 0;
+    for (int i = 0; i < blocks; ++i) {
+      const Vec3 middle = from + step * (static_cast<float>(i) + 0.5f) + kUp * 0.02f;
+      const Vec3 extent = alongX ? Vec3(std::abs(step.x) - 0.02f, 0.16f, 0.16f)
+                                 : Vec3(0.16f, 0.16f, std::abs(step.z) - 0.02f);
+      barrier.Add(Box(middle, extent, count++ % 2 == 0 ? kerb : kWhite, 0.05f));
+    }
+  };
+  const float x = size.x / 2, z = size.z / 2;
+  side({-x, 0, z}, {x, 0, z});
+  side({x, 0, z}, {x, 0, -z});
+  side({x, 0, -z}, {-x, 0, -z});
+  side({-x, 0, -z}, {-x, 0, z});
+  return barrier.WithDetail(0.25f);
 }
 
 Model Trackside(int number) {

@@ -12,7 +12,13 @@ Art::Model Road(Color kerb, TrackPuzzle::PieceKind kind);
 Art::Model RacingCar(Color color);
 /// Spans the road, which runs along z.
 Art::Model StartGate(Color color);
+/// The lamps that sit on the start gate's bar, all of one colour.
+Art::Model StartLights(Color color);
 Art::Model Trackside(int number);
+/// The crash barrier round a board of this size, whose top is at y 0.
+Art::Model Barrier(Vec3 size, Color kerb);
+/// The hand controller that drives the car, held by its grip; its cable hangs toward +z.
+Art::Model Throttle(Color color);
 /// What the board lies on, and who watches, in each level's room.
 Art::TableKind Floor(int level);
 Art::Who Watcher(int level);

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "minigames/arcade/track_puzzle/item.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::TrackPuzzle {
@@ -66,16 +67,18 @@ GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int 
   const Vec3 size(kBoardCells.x + 0.3f, kBoardThickness, kBoardCells.y + 0.3f);
   const Vec3 floor = kDown * kBoardThickness;
   Place("Floor", BareTableTop(style.floor, variant), floor, kZero, 5);
+  const Model rail = style.edge ? style.edge(size)
+                                : Model(Pipe({{0, 0, size.z / 2},
+                                              size / Vec3(2, kInfinity, 2),
+                                              size / Vec3(2, kInfinity, -2),
+                                              size / Vec3(-2, kInfinity, -2),
+                                              size / Vec3(-2, kInfinity, 2),
+                                              {0, 0, size.z / 2}},
+                                             0.1f, theme.accent, 0.2f)
+                                            .Moved(kDown * 0.05f));
   Place("Board", Model()
                      .Add(Box(floor / 2.0f, size, kWhite, 0.02f), style.cover(style.board), Finishes::kFloor)
-                     .Add(Pipe({{0, 0, size.z / 2},
-                                size / Vec3(2, kInfinity, 2),
-                                size / Vec3(2, kInfinity, -2),
-                                size / Vec3(-2, kInfinity, -2),
-                                size / Vec3(-2, kInfinity, 2),
-                                {0, 0, size.z / 2}},
-                               0.1f, theme.accent, 0.2f)
-                              .Moved(kDown * 0.05f)));
+                     .Add(rail));
   style.props(floor, variant);
 
   for (int number = variant; const Piece& piece : circuit.Pieces()) AddPiece(piece, style, number++);
@@ -89,10 +92,14 @@ GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int 
   Person& girl = AddPerson({.who = style.watcher, .outfit = variant}, kZero, kFacingCamera);
   girl.object().SetLocalScale(kGirlScale);
   girl.SitOn(seat).LookAt(Vec3(0, 4, -3));
+  if (style.busy) style.busy(girl);
 
   auto& game = NewObject("GameManager").Add<GameManager>();
   game.pieceTag = style.pieceTag;
-  game.onLevelCompleted.Add(&girl, [&girl] { girl.Play(Pose::SitClap).SetMood(Mood::Smile); });
+  game.onLevelCompleted.Add(&girl, [&girl] {
+    girl.Play(Pose::SitClap).SetMood(Mood::Smile);
+    MiniGame::FrameFaceClearOfResult(girl, 2.5f);
+  });
   return game;
 }
 

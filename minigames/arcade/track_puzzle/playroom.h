@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "art/family/look.h"
+#include "art/family/person.h"
 #include "art/modelling/model.h"
 #include "art/rooms/rooms.h"
 #include "minigames/arcade/track_puzzle/circuit.h"
@@ -27,6 +28,10 @@ struct TrackStyle {
   Art::Who watcher = Art::Who::Girl;
   /// The toys round the board, which stand on the floor at the given height, for the level's variant.
   std::function<void(Vec3 floor, int variant)> props;
+  /// The edge round a board of this size, whose top is at y 0; a round rail of the room's colour if unset.
+  std::function<Art::Model(Vec3 size)> edge;
+  /// What the watcher holds or does while the level plays, if anything.
+  std::function<void(Art::Person&)> busy;
 };
 
 /// Builds the board on the floor, the circuit on it, and the girl who watches. The shadow distance, if

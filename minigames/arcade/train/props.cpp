@@ -104,6 +104,20 @@ TableKind Floor(int variant) {
   return kFloors[static_cast<size_t>(variant) % kFloors.size()];
 }
 
+namespace {
+
+/// A toy railway signal on its post, with its red and green lamps.
+Model Signal() {
+  Model signal(Cylinder({0, 0.012f, 0}, 0.07f, 0.024f, kSlate));
+  signal.Add(Capsule({0, 0.02f, 0}, {0, 0.26f, 0}, 0.016f, kWhite))
+      .Add(Box({0, 0.3f, 0}, {0.085f, 0.16f, 0.05f}, kInk, 0.025f))
+      .Add(Sphere({0, 0.335f, -0.025f}, 0.026f, kRed), Finishes::kEmissive)
+      .Add(Sphere({0, 0.27f, -0.025f}, 0.026f, kGreen), Finishes::kEmissive);
+  return signal;
+}
+
+}  // namespace
+
 void AddToys(Vec3 floor, int variant) {
   // At the far left, the far right, the near left and the near right of the board.
   const std::array corners{floor + Vec3(-1.7f, 0, 3.5f), floor + Vec3(1.6f, 0, 3.6f),
@@ -121,12 +135,7 @@ void AddToys(Vec3 floor, int variant) {
       break;
     case 1:  // On the foam mat, with a rocket and letter blocks.
       put(0, "Rocket", Props::Rocket(kRed), -20, 3.8f);
-      put(1, "Blocks",
-          Model()
-              .Add(Props::ToyBlock(kYellow, "A").Grounded(), {-0.06f, 0, 0.02f}, {0, 15, 0})
-              .Add(Props::ToyBlock(kPink, "B").Grounded(), {0.08f, 0, -0.03f}, {0, -20, 0})
-              .Add(Props::ToyBlock(kBlue, "C").Grounded(), {0.01f, 0.1f, 0}, {0, 5, 0}),
-          0, 3.4f);
+      put(1, "Signal", Signal(), -15, 4.4f);
       put(2, "Books", Props::BookStack(variant), 20, 3);
       put(3, "Plant", Props::Plant(accent), 0, 1.5f);
       break;

@@ -20,7 +20,10 @@ constexpr float kWagonGap = 0.7f;
 constexpr float kRunSeconds = 4.6f;
 constexpr float kShadowDistance = 10;
 
-Routine Run(Handle<ParticleSystem> smoke, Handle<Animator> barrier, Handle<Animator> train) {
+Routine Run(Handle<ParticleSystem> smoke, Handle<Animator> barrier, Handle<Animator> train,
+            Handle<Person> girl) {
+  // She follows the engine round the track with her eyes.
+  if (girl) girl->LookAt(train->object().Child(0).AddChild("Gaze", kUp * 4.0f));
   smoke->Play();
   barrier->Play("Barrier");
   co_await Wait(0.25f);
@@ -41,6 +44,7 @@ void BuildScene() {
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level& level = Levels()[index];
   const Circuit circuit(level.circuit);
+  Person* watcher = nullptr;
   const TrackStyle style{.pieceTag = "Garbage",
                          .axis = kUp,
                          .board = level.meadow,
@@ -48,7 +52,8 @@ void BuildScene() {
                          .scenery = Countryside,
                          .floor = Floor(index),
                          .cover = [](Color color) { return Tiled(Grass(color), 1.4f, Mapping::Top); },
-                         .props = AddToys};
+                         .props = AddToys,
+                         .busy = [&girl = watcher](Person& person) { girl = &person; }};
   GameManager& game = BuildPlayroom(circuit, style, index, kShadowDistance);
 
   Object& train = NewObject(level.name);
@@ -59,9 +64,9 @@ void BuildScene() {
                    car == 0 ? Engine(level.engine) : Wagon(ToyColor(index + 2 * car), car), circuit, place);
     circuit.AddRun(run, std::to_string(car), place, 1);
   }
-  game.run =
-      std::bind_front(Run, Handle(AddEffect(train.Child(0), Effect::Smoke, {0, 0.66f, 0.16f}, 0.55f, kWhite)),
-                      Handle(AddBarrier(circuit)), Handle(train.Add<Animator>().AddState(run)));
+  game.run = std::bind_front(
+      Run, Handle(AddEffect(train.Child(0), Effect::Smoke, {0, 0.66f, 0.16f}, 0.55f, kWhite)),
+      Handle(AddBarrier(circuit)), Handle(train.Add<Animator>().AddState(run)), Handle(*watcher));
 }
 
 }  // namespace Hometide::Train
