@@ -98,6 +98,9 @@ Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide, float roomY
   PlaceSalonRoom(variant, roomYaw, setting);
   AddGirl(salon, variant, hairColor, setting.spot);
   AddCamera(salon, side);
+  // After dark the lamps light her, warmer and softer than the day.
+  if (setting.hour == Props::Hour::Night)
+    salon.light->settings = {.color = Hex(0xFFE2BE), .intensity = 0.9f, .shadows = false};
   AddMirror(salon, variant, side);
   return salon;
 }

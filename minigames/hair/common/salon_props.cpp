@@ -193,7 +193,7 @@ Model SalonSeat(Spot spot, const Theme& theme) {
     }
     case Spot::Bedroom:
     case Spot::LivingRoom: {
-      // A plump pouffe in striped cloth, with a button in its middle and piping round its top.
+      // A plump pouffe, piped round its top and its foot, with a button in its middle.
       const Color cover = spot == Spot::Bedroom ? theme.accent : Lighter(theme.furniture, 0.1f);
       const Shape belly = Lathe({{0.18f, 0},
                                  {0.215f, 0.07f},
@@ -201,11 +201,11 @@ Model SalonSeat(Spot spot, const Theme& theme) {
                                  {0.22f, 0.34f},
                                  {0.2f, kSeatHeight - 0.02f},
                                  {0, kSeatHeight}},
-                                kWhite, 0.03f)
+                                cover, 0.03f)
                               .Moved(kMiddle);
-      return Model(Finishes::kCloth)
-          .Add(belly, Tiled(Stripes(cover, Lighter(cover, 0.35f)), 0.12f), Finishes::kCloth)
+      return Model(belly, Finishes::kCloth)
           .Add(Torus(kMiddle + Vec3(0, kSeatHeight - 0.025f, 0), 0.195f, 0.014f, kWhite), Finishes::kCloth)
+          .Add(Torus(kMiddle + Vec3(0, 0.04f, 0), 0.205f, 0.014f, kWhite), Finishes::kCloth)
           .Add(Sphere(kMiddle + Vec3(0, kSeatHeight - 0.002f, 0), 0.022f, Darker(cover, 0.15f)),
                Finishes::kCloth)
           .Shadow({0, 0.02f, -0.02f}, {0.34f, 0.34f})

@@ -28,11 +28,11 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   const LevelData& level = Levels()[index];
   // Each level turns the room, so that the scissors set in before another wall.
   constexpr float kRoomYaws[] = {0, 90, 180, 270, 90};
-  // At the dressing table, on a stool in the kitchen, on a stump in the garden, in the bathroom, and in the
-  // living room in the evening.
+  // At the dressing table, on a stool in the kitchen after supper, on a stump in the garden, in the
+  // bathroom, and in her own room.
   using enum Spot;
   constexpr Setting kSettings[] = {
-      {HairCorner}, {Kitchen}, {Garden}, {Bathroom}, {LivingRoom, Art::Props::Hour::Night}};
+      {HairCorner}, {Kitchen, Art::Props::Hour::Night}, {Garden}, {Bathroom}, {Bedroom}};
   Salon& salon =
       Salon::Build(index, level.hairColor, level.startFromOppositeSide,
                    kRoomYaws[index % std::size(kRoomYaws)], kSettings[index % std::size(kSettings)]);
