@@ -1,6 +1,7 @@
 #include "minigames/hair/common/salon_props.h"
 
 #include <array>
+#include <optional>
 
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
@@ -15,24 +16,33 @@ using Art::Props::Hour;
 constexpr float kWallDistance = 3.1f;
 constexpr float kFurnitureZ = -0.3f;
 
-/// These walls have their face at z 0.
-Model Wall(const Print& paper, bool bunting = true) {
+/// A lower wall, up to a rail, in a print of its own.
+struct Dado {
+  Print print;
+  float height;
+};
+
+/// These walls have their face at z 0. A dado takes the lower wall in place of the paper rather than over it,
+/// so that no part of the wall is drawn twice.
+Model Wall(const Print& paper, bool bunting = true, std::optional<Dado> dado = {}) {
   constexpr float kWidth = 2 * kWallDistance;
-  Model wall = Model()
-                   .Add(Box({0, 2.5f, 0.05f}, {kWidth, 5, 0.1f}, kWhite, 0), paper, Finishes::kWall)
-                   .Add(Box({0, 0.05f, 0}, {kWidth, 0.16f, 0.07f}, kWhite, 0.025f), Finishes::kWall);
+  constexpr float kHeight = 5;
+  const float paperFrom = dado ? dado->height : 0;
+  Model wall =
+      Model()
+          .Add(Box({0, (kHeight + paperFrom) / 2, 0.05f}, {kWidth, kHeight - paperFrom, 0.1f}, kWhite, 0),
+               paper, Finishes::kWall)
+          .Add(Box({0, 0.05f, 0}, {kWidth, 0.16f, 0.07f}, kWhite, 0.025f), Finishes::kWall);
+  if (dado) {
+    wall.Add(Box({0, dado->height / 2, 0.05f}, {kWidth, dado->height, 0.1f}, kWhite, 0), dado->print,
+             Finishes::kWall)
+        .Add(Model(Box({0, dado->height, -0.01f}, {kWidth, 0.05f, 0.06f}, kWhite, 0.02f), Finishes::kWall));
+  }
   if (bunting) wall.Add(Bunting(3, 0.25f), {-1.5f, 2.45f, 0}).Add(Bunting(3, 0.25f), {1.5f, 2.45f, 0});
   return wall;
 }
 
 Model Wall(const Theme& theme) { return Wall(Tiled(Stripes(theme.wall, Lighter(theme.wall, 0.3f)), 0.4f)); }
-
-/// Covers the lower wall up to a rail, as the room it goes with does.
-Model& Dado(Model& wall, const Print& print, float height) {
-  constexpr float kWidth = 2 * kWallDistance;
-  return wall.Add(Box({0, height / 2, -0.01f}, {kWidth, height, 0.02f}, kWhite, 0), print, Finishes::kWall)
-      .Add(Model(Box({0, height, -0.02f}, {kWidth, 0.05f, 0.06f}, kWhite, 0.02f), Finishes::kWall));
-}
 
 Model WindowWall(Model wall, const Theme& theme, Hour hour) {
   return wall.Add(Window({1.1f, 1}, theme.accent, hour), {0, 1.5f, 0})
@@ -56,8 +66,8 @@ Model SofaWall(Model wall, const Theme& theme) {
 
 /// Tiles to shoulder height under spotted paper, as in the bathroom.
 Model TiledWall(const Theme& theme) {
-  Model wall = Wall(Tiled(Dots(Lighter(theme.wall, 0.4f), Lighter(theme.wall, 0.7f), 0.1f), 0.5f), false);
-  return Dado(wall, Tiled(Tiles(theme.wall, kWhite), 0.44f), 1.32f);
+  return Wall(Tiled(Dots(Lighter(theme.wall, 0.4f), Lighter(theme.wall, 0.7f), 0.1f), 0.5f), false,
+              Dado{Tiled(Tiles(theme.wall, kWhite), 0.44f), 1.32f});
 }
 
 Model BathWindowWall(const Theme& theme, Hour hour) {
@@ -96,8 +106,8 @@ Model BedWall(const Theme& theme, int variant) {
 }
 
 Model KitchenSideWall(const Theme& theme, int variant, Hour hour) {
-  Model wall = Wall(Wallpaper(variant, 0), false);
-  return Dado(wall, Tiled(Tiles(kCream, Lighter(theme.wall, 0.3f)), 0.32f), 1.2f)
+  return Wall(Wallpaper(variant, 0), false,
+              Dado{Tiled(Tiles(kCream, Lighter(theme.wall, 0.3f)), 0.32f), 1.2f})
       .Add(Window({0.85f, 0.85f}, theme.accent, hour), {-0.35f, 1.75f, 0})
       .Add(Fridge(Lighter(theme.furniture, 0.55f)).Grounded(), {1.3f, 0, -0.3f})
       .Add(Plant(theme.accent).Grounded(), {-1.5f, 0, kFurnitureZ}, kZero, 1.3f)
@@ -105,8 +115,8 @@ Model KitchenSideWall(const Theme& theme, int variant, Hour hour) {
 }
 
 Model CounterWall(const Theme& theme, int variant) {
-  Model wall = Wall(Wallpaper(variant, 0), false);
-  return Dado(wall, Tiled(Tiles(kCream, Lighter(theme.wall, 0.3f)), 0.32f), 1.2f)
+  return Wall(Wallpaper(variant, 0), false,
+              Dado{Tiled(Tiles(kCream, Lighter(theme.wall, 0.3f)), 0.32f), 1.2f})
       .Add(Counter({1.5f, 0.8f, 0.55f}, theme.furniture).Grounded(), {0, 0, -0.3f})
       .Add(Teapot(kYellow).Grounded(), {-0.45f, 0.8f, -0.3f}, kZero, 1.3f)
       .Add(FlowerVase(theme.accent).Grounded(), {0.45f, 0.8f, -0.3f}, kZero, 1.2f)
