@@ -44,7 +44,8 @@ const std::vector<LevelData>& Levels() {
        260,
        0.14f,
        {0.5f, 0.05f, 1.5f},
-       0.86f},
+       0.86f,
+       Hair::LapToy::Duck},
       {kGinger,
        {.drop = 0.46f, .taper = 0.12f, .wave = 0.003f, .flick = -0.02f},
        0.25f,
@@ -54,7 +55,7 @@ const std::vector<LevelData>& Levels() {
        0.13f,
        {0.65f, 0.45f, 2.05f},
        0.9f,
-       Hair::LapToy::Duck},
+       Hair::LapToy::Ball},
       {Hex(0x9A7BE8),
        {.drop = 0.54f, .wave = 0.007f, .flick = 0.03f},
        0.3f,
@@ -64,7 +65,7 @@ const std::vector<LevelData>& Levels() {
        0.12f,
        {-0.1f, 0.55f, 1.45f},
        0.95f,
-       Hair::LapToy::Ball},
+       Hair::LapToy::Block},
   };
   return levels;
 }

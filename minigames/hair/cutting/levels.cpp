@@ -36,7 +36,7 @@ const std::vector<LevelData>& Levels() {
        {.curve = 0.075f},
        0.15f,
        {0.35f, 0.1f, 1.55f},
-       Hair::LapToy::Duck},
+       Hair::LapToy::Ball},
       {kCocoa,
        {.drop = 0.54f, .taper = 0.1f, .wave = 0.011f, .waveLength = 0.15f},
        0.86f,
@@ -45,7 +45,7 @@ const std::vector<LevelData>& Levels() {
        {.slant = -0.04f, .curve = -0.06f},
        0.135f,
        {-0.3f, 0.25f, 1.5f},
-       Hair::LapToy::Teddy},
+       Hair::LapToy::Duck},
       {Hex(0xF07FB0),
        {.drop = 0.56f, .wave = 0.014f, .waveLength = 0.26f, .fringe = false},
        0.8f,
@@ -54,7 +54,7 @@ const std::vector<LevelData>& Levels() {
        {.curve = 0.03f, .scallop = 0.04f},
        0.12f,
        {0.2f, 0.55f, 1.75f},
-       Hair::LapToy::Ball},
+       Hair::LapToy::Teddy},
   };
   return levels;
 }
