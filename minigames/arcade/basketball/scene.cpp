@@ -36,7 +36,7 @@ View ViewOf(const Level& level) {
   const float across = std::cos(level.yaw * kDegToRad);
   const float left = level.shooter * across - 1.25f;
   const float right = (level.hoop.x + Court::kBoardCenter.z) * across +
-                      Court::kBoardSize.x / 2 * std::sin(level.yaw * kDegToRad) + 0.1f;
+                      Court::kBoardSize.x / 2 * std::sin(level.yaw * kDegToRad) + 0.35f;
   return {.lookAt = {(left + right) / 2 / across, 4.0f + level.headroom, 0},
           .width = (right - left) * (1 + level.headroom * 0.15f),
           .pitch = level.pitch,
