@@ -13,11 +13,12 @@ const std::vector<Level>& Levels() {
   constexpr Skybox kLilacSky{.top = Hex(0x9A9CF0), .horizon = Hex(0xF4DCF0), .bottom = Hex(0xF7E8F3)};
   constexpr Skybox kWinter{.top = Hex(0x8DB8F2), .horizon = Hex(0xE6F0FF), .bottom = Hex(0xF2F6FF)};
   using enum Court::Setting;
-  // Each level plays somewhere else, moves the father back, moves or raises the hoop, or puts more in the
-  // way of the throw. The outfits suit the place: shorts by the sea, long sleeves in the snow.
+  // Each level plays somewhere else, seen from further round or more side on, moves the father back, moves or
+  // raises the hoop, or puts more in the way of the throw. The outfits suit the place: shorts by the sea,
+  // long sleeves in the snow.
   static const std::vector<Level> levels{
-      {0, kBlue, kLeather, {1.2f, 3.5f}, -2.4f, 4, 2, {}, 0, kMorning, Garden, 0, 0, {1.6f, 0, 2.8f}},
-      {1, kViolet, kYellow, {1.8f, 4.1f}, -2.7f, 5, 3, {}, 2, kPeach, Park, 1, 1, {2.7f, 0, 3.2f}},
+      {0, kBlue, kLeather, {1.2f, 3.5f}, -2.4f, 4, 2, {}, 0, kMorning, Garden, 0, 0, {2.6f, 0, 3.2f}},
+      {1, kViolet, kYellow, {1.8f, 4.1f}, -2.7f, 5, 3, {}, 2, kPeach, Park, 1, 1, {2.7f, 0, 3.2f}, 0, 14, 28},
       {2,
        kTeal,
        kRed,
@@ -31,7 +32,7 @@ const std::vector<Level>& Levels() {
        Beach,
        2,
        4,
-       {1.3f, 0, 3.4f},
+       {3.9f, 0, 3.6f},
        0.6f},
       {3,
        kPink,
@@ -46,7 +47,10 @@ const std::vector<Level>& Levels() {
        Driveway,
        4,
        3,
-       {4.2f, 0, 2.9f}},
+       {4.2f, 0, 2.9f},
+       0,
+       14,
+       33},
       {4,
        kNavy,
        kLeather,

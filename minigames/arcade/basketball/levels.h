@@ -29,6 +29,9 @@ struct Level {
   float headroom = 0;
   /// How far down onto the court the camera looks.
   float pitch = 14;
+  /// How far round from the side of the throw the camera stands, toward the father: enough that the ring is
+  /// seen in front of the board and the post behind it, and that his face shows as he turns to throw.
+  float yaw = 40;
 };
 
 const std::vector<Level>& Levels();

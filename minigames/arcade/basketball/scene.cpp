@@ -24,9 +24,6 @@ namespace {
 
 /// Where the ball waits in the father's hands, from where he stands.
 constexpr Vec3 kHandOffset{0.85f, 2.3f, 0};
-/// From the father's side, so that the ring is seen in front of the board and the post behind it, and far
-/// enough round that his face shows as he turns to throw.
-constexpr float kYaw = 40;
 
 Vec3 FatherOf(const Level& level) { return {level.shooter, 0, 0}; }
 
@@ -36,21 +33,21 @@ Vec3 HandOf(const Level& level) { return FatherOf(level) + kHandOffset; }
 View ViewOf(const Level& level) {
   // Across the screen, the line of the throw shrinks by the cosine of the turn, and the board's width,
   // which lies across that line, shows by the sine.
-  const float across = std::cos(kYaw * kDegToRad);
+  const float across = std::cos(level.yaw * kDegToRad);
   const float left = level.shooter * across - 1.25f;
   const float right = (level.hoop.x + Court::kBoardCenter.z) * across +
-                      Court::kBoardSize.x / 2 * std::sin(kYaw * kDegToRad) + 0.1f;
+                      Court::kBoardSize.x / 2 * std::sin(level.yaw * kDegToRad) + 0.35f;
   return {.lookAt = {(left + right) / 2 / across, 4.0f + level.headroom, 0},
           .width = (right - left) * (1 + level.headroom * 0.15f),
           .pitch = level.pitch,
-          .yaw = kYaw};
+          .yaw = level.yaw};
 }
 
 /// How far a drag as long as the screen is wide moves the aim, at 60 frames a second.
 constexpr Vec2 kAimPerScreenWidth{7.5f, 7};
 
 void BuildGarden(const Level& level) {
-  Object& view = NewObject("Backdrop", kZero, {0, kYaw, 0});
+  Object& view = NewObject("Backdrop", kZero, {0, level.yaw, 0});
   Place(view, "Garden", Court::Scenery(level.setting, level.garden), {1.6f, 0, 2.6f}, kZero, Court::kScale);
   Place(view, "Cloud", Props::Cloud().WithDetail(0.6f), {2.6f, 7.4f, 12}, kZero, 1.3f);
   Place("Court", CourtFloor(level.hoopColor, level.hoop.x));

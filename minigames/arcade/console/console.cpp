@@ -154,13 +154,17 @@ Model Room(Casing casing, int outing, int variant) {
   Model model = place == kRoomVariants - 1 ? atBedtime() : room(variant);
   // A few of her toys lie on the floor just beyond her feet, between her hands on a tall screen: a car and a
   // cone by the racer, carrots by the bunny, a teddy, a duck or a ball by the bear.
-  const int toys = (variant + place) % 3;
+  // By the bear, each of its five places has another toy: teddy, ball, duck, stacking rings, and a rocket at
+  // bedtime to go with the night's rockets on the screen.
+  const int toys = place >= 3 ? place : (variant + place) % 3;
   const Color color = ToyColor(variant + place);
   const Model first = casing == Casing::Car     ? ToyCar(color)
                       : casing == Casing::Bunny ? Carrot()
                       : toys == 0               ? Props::Teddy(kOak, color).Grounded()
                       : toys == 1               ? Props::Duck().Grounded()
-                                                : Props::Ball(color).Grounded();
+                      : toys == 2               ? Props::Ball(color).Grounded()
+                      : toys == 3               ? Props::StackingRings().Grounded()
+                                                : Props::Rocket(color).Grounded();
   model.Add(first, {-0.2f, 0.02f, 0.42f}, {0, casing == Casing::Bear ? -25.0f : 35.0f, 0},
             casing == Casing::Bear ? 0.65f : 1.0f);
   if (casing == Casing::Car) {
