@@ -160,6 +160,9 @@ Socket& AddSocket(const Level& level) {
   for (int i = 0; i < level.slots; ++i) {
     socket.slots.push_back(&strip.AddChild("Slot", {SlotX(i, level.slots), kStripHeight, 0}));
   }
+  // A grey surround sets the rocker into the strip, so that it reads as its switch.
+  Place(strip, "SwitchFrame", Model(Box(kZero, {0.22f, 0.03f, 0.115f}, Lighter(kSlate, 0.35f), 0.014f)),
+        {0, kStripHeight - 0.004f, -0.18f});
   socket.rocker = &Place(strip, "Switch", Rocker(kRed, Finishes::kPlastic),
                          {0, kStripHeight - 0.008f, -0.18f}, {0, 0, 12});
   socket.switchOnRotation = {0, 0, -12};
