@@ -243,10 +243,11 @@ Person& AddFigure(const Look& look, Vec3 position, float yaw) {
 void AddFamily(const Level& level, GameManager& game) {
   // The parents watch the rope before her, turned only so far from the camera that both eyes keep on the
   // face: a head turned further would want a profile face.
-  const Vec3 watched = Lerp(Vec3(0, 3, -0.5f), Camera::Main()->object().Position(), 0.55f);
+  const Vec3 watched = Lerp(Vec3(0, 2.4f, -0.4f), Camera::Main()->object().Position(), 0.38f);
   Person& girl =
       AddFigure({.outfit = level.outfits[0], .hair = level.hair}, kZero, kFacingCamera + level.cameraYaw / 2);
-  girl.LookAt(Camera::Main()->object(), 0.7f);
+  // She watches the ground before her feet, where the rope comes down.
+  girl.LookAt(Vec3(0, 1.3f, -2.6f), 0.8f);
   game.girl = &girl;
   std::vector<Handle<Person>> family{&girl};
 

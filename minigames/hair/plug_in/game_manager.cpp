@@ -250,7 +250,10 @@ void GameManager::HandlePress() {
     taken = RopeGames::NearestToPointer(
         handles, radius, [](const CableHandle& plug) { return plug.handleCenter->Position(); });
   }
-  if (taken) taken->PointerPressed();
+  if (taken) {
+    taken->PointerPressed();
+    onPicked(*taken);
+  }
   Haptics::Play(Haptic::LightImpact);
 }
 

@@ -45,6 +45,7 @@ public:
   CameraPose cameraGamePlay;
   Handle<Label> scoreText;
   Slot<> onPowered;
+  Slot<CableHandle&> onPicked;  ///< A plug was taken up, by a tap or a drag.
 
   State GameState() const { return _state; }
 

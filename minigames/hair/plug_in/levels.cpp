@@ -16,21 +16,23 @@ const std::vector<Level>& Levels() {
        .layout = 0,
        .devices = {{Fan, kBlue}, {Radio, kRed}},
        .setTangle = {{0, 2, 3}}},
-      // The plugs sit where they belong, yet the cables are wound twice the other way.
+      // The plugs sit where they belong, yet the cables are wound twice the other way, over a longer strip
+      // with three free slots to choose among.
       {.room = 0,
-       .slots = 4,
+       .slots = 5,
        .layout = 1,
        .devices = {{Lamp, kOrange}, {Television, kViolet}},
        .setTangle = {{0, 2, -4}}},
-      // A wound pair, and the three turned over together below it.
+      // A wound pair, and the three turned over together below it, on a short strip with one slot to spare.
       {.room = 3,
-       .slots = 5,
+       .slots = 4,
        .layout = 3,
        .devices = {{Fan, kTeal}, {Radio, kPink}, {Lamp, kNavy}},
        .setTangle = {{0, 2, 2}, {0, 3, 1}}},
-      // The left cable is wound first with its neighbour, then with the one beyond, in the other sense.
+      // The left cable is wound first with its neighbour, then with the one beyond, in the other sense; the
+      // strip is the longest, with three free slots.
       {.room = 4,
-       .slots = 5,
+       .slots = 6,
        .layout = 2,
        .devices = {{Lamp, kGreen}, {Television, kViolet}, {Fan, kOrange}},
        .setTangle = {{0, 2, -3}, {1, 2, 2}, {0, 3, 1}}},

@@ -17,7 +17,7 @@ namespace {
 
 const char* IconOf(DeviceKind kind) {
   switch (kind) {
-    case DeviceKind::Fan: return "💨";
+    case DeviceKind::Fan: return "🌀";
     case DeviceKind::Radio: return "📻";
     case DeviceKind::Lamp: return "💡";
     case DeviceKind::Television: return "📺";
@@ -34,8 +34,8 @@ Model Plug(Color color, DeviceKind powers) {
   for (const float y : {0.18f, 0.215f})
     plug.Add(Torus({0, y, 0}, 0.092f - y / 4.5f, 0.01f, Darker(color, 0.12f)));
   return plug.AddPair(Capsule({0.04f, 0, 0}, {0.04f, -0.075f, 0}, 0.014f, kSteel), Finishes::kMetal)
-      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji(IconOf(powers), {64, 66}, 92),
-               {0, 0.075f, -0.097f}, 0.12f);
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji(IconOf(powers), {64, 67}, 100),
+               {0, 0.08f, -0.097f}, 0.16f);
 }
 
 Model PowerStrip(int slots, Color color) {

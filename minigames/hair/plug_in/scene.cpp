@@ -160,6 +160,9 @@ Socket& AddSocket(const Level& level) {
   for (int i = 0; i < level.slots; ++i) {
     socket.slots.push_back(&strip.AddChild("Slot", {SlotX(i, level.slots), kStripHeight, 0}));
   }
+  // A grey surround sets the rocker into the strip, so that it reads as its switch.
+  Place(strip, "SwitchFrame", Model(Box(kZero, {0.22f, 0.03f, 0.115f}, Lighter(kSlate, 0.35f), 0.014f)),
+        {0, kStripHeight - 0.004f, -0.18f});
   socket.rocker = &Place(strip, "Switch", Rocker(kRed, Finishes::kPlastic),
                          {0, kStripHeight - 0.008f, -0.18f}, {0, 0, 12});
   socket.switchOnRotation = {0, 0, -12};
@@ -177,7 +180,8 @@ Person& AddGirl(const Level& level) {
       AddPerson({.outfit = level.room, .hair = kHair[static_cast<size_t>(level.room) % kHair.size()]},
                 {GirlX(level), 0.52f, kDeskBack + 0.22f}, kFacingCamera);
   girl.object().SetLocalScale(1.6f);
-  return girl.LookAt(Vec3(0, 1.7f, -2));
+  // Until a plug is taken up she looks down toward the tangle, her face still turned to us.
+  return girl.LookAt(Vec3(0, 1.05f, -2.2f));
 }
 
 GameManager::CameraPose PoseOf(const char* name, const View& view) {
@@ -219,7 +223,10 @@ void BuildScene() {
   game.wireRestZone = &NewObject("WireRestZone");
   game.wireMovementZone = &NewObject("WireMovementZone", kForward * kMovementZ);
   game.socket = &AddSocket(level);
-  game.onPowered += [&girl = AddGirl(level)] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead(); };
+  Person& girl = AddGirl(level);
+  game.onPowered += [&girl] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead(); };
+  // She follows the plug that is being moved.
+  game.onPicked += [&girl](CableHandle& plug) { girl.LookAt(*plug.handleCenter, 0.45f); };
   AddDevices(level, game);
   if (!level.setTangle.empty()) game.cablePositions = SetTangle(level);
 
@@ -229,7 +236,8 @@ void BuildScene() {
   game.mommyHands->reachDistance = 1.6f;
   game.mommyHands->leftHandOffset = game.mommyHands->rightHandOffset = kUp * 0.12f;
 
-  game.scoreText = &RopeGames::AddScoreCard(Ui::AddCanvas("CablesCanvas"), {135, -110}, Anchor::kLeft);
+  // On the rug below the strip, clear of the desk's legs and of the hand that shows the way.
+  game.scoreText = &RopeGames::AddScoreCard(Ui::AddCanvas("CablesCanvas"), {0, 70}, Anchor::kBottom);
 }
 
 }  // namespace Hometide::PlugIn
