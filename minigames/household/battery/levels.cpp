@@ -18,7 +18,7 @@ Level Torch() {
   // Tossed askew on the mat, it shows its whole outline, handle and flared head, and not its glass alone.
   torch.yaw = -20;
   // It lies right of the middle, so that its lid, which opens to the left, stays on the screen.
-  torch.shift = {0.08f, 0};
+  torch.shift = {0.115f, 0.02f};
   torch.usedTray = {0.14f, -0.62f};
   torch.freshTray = {-0.28f, -0.56f};
   torch.casing = Slab({0, 0.2f}, {0.38f, 0.62f}, 0.16f, kYellow);
