@@ -28,9 +28,11 @@ struct Strip {
 
 }  // namespace
 
-void FrameFaceClearOfResult(Vec3 face, float radius, float seconds) {
+namespace {
+
+/// Where the main camera goes, or where it stands if the face is clear already.
+Vec3 ClearPosition(Vec3 face, float radius) {
   const Handle<Camera> camera = Camera::Main();
-  if (!camera) return;
   const float unitsHigh = camera->PixelRect().Height() / Canvas::PixelsPerUnit();
   const auto fromMiddle = [unitsHigh](float units) { return 0.5f + units / unitsHigh; };
   const Strip above{fromMiddle(kNoteTop), 1 - kLabelBottom / unitsHigh};
@@ -38,13 +40,13 @@ void FrameFaceClearOfResult(Vec3 face, float radius, float seconds) {
 
   Object& eye = camera->object();
   const Vec3 seen = camera->WorldToViewportPoint(face);
-  if (seen.z <= 0) return;
+  if (seen.z <= 0) return eye.Position();
   const float halfHigh = camera->HalfExtentAt(seen.z).y;
   const float share = radius * (1 + kMargin) / (2 * halfHigh);  // of the screen's height, either side
   const auto fits = [&](const Strip& strip) {
     return seen.y - share >= strip.bottom && seen.y + share <= strip.top;
   };
-  if (fits(above) || fits(below)) return;
+  if (fits(above) || fits(below)) return eye.Position();
 
   const Strip& strip = std::abs(seen.y - above.Middle()) < std::abs(seen.y - below.Middle()) ? above : below;
   // Drawn back until the face fits its strip, and then slid so that it is in the strip's middle.
@@ -53,14 +55,32 @@ void FrameFaceClearOfResult(Vec3 face, float radius, float seconds) {
   // The face's place in the camera's frame once it has moved, and so where the camera goes.
   const Vec3 inFrame = eye.InverseTransformDirection(face - eye.Position());
   const Vec3 wanted{inFrame.x * depth / seen.z, rise, depth};
-  const Vec3 to = face - eye.TransformDirection(wanted);
-  TweenMove(eye, to, seconds).SetEase(Ease::InOutSine);
+  return face - eye.TransformDirection(wanted);
+}
+
+/// The skull's radius is one head unit; the hair stands out a little further.
+float HeadRadius(const Object& head) { return 1.3f * head.WorldScale().y; }
+
+}  // namespace
+
+void FrameFaceClearOfResult(Vec3 face, float radius, float seconds) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return;
+  Object& eye = camera->object();
+  const Vec3 to = ClearPosition(face, radius);
+  if (to != eye.Position()) TweenMove(eye, to, seconds).SetEase(Ease::InOutSine);
 }
 
 void FrameFaceClearOfResult(const Art::Person& person, float seconds) {
   const Object& head = person.GetHead().object();
-  // The skull's radius is one head unit; the hair stands out a little further.
-  FrameFaceClearOfResult(head.Position(), 1.3f * head.WorldScale().y, seconds);
+  FrameFaceClearOfResult(head.Position(), HeadRadius(head), seconds);
+}
+
+Vec3 FaceClearOfResultPosition(const Art::Person& person) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return kZero;
+  const Object& head = person.GetHead().object();
+  return ClearPosition(head.Position(), HeadRadius(head));
 }
 
 }  // namespace Hometide::MiniGame

@@ -18,4 +18,8 @@ void FrameFaceClearOfResult(Vec3 face, float radius, float seconds = 0.8f);
 /// The same for a person's head, hair included.
 void FrameFaceClearOfResult(const Art::Person& person, float seconds = 0.8f);
 
+/// Where the main camera would slide to, from where it stands now, to keep this person's face clear of the
+/// result note: for a scene that comes to that view from another one, in one move.
+Vec3 FaceClearOfResultPosition(const Art::Person& person);
+
 }  // namespace Hometide::MiniGame

@@ -18,7 +18,7 @@ Level Torch() {
   // Tossed askew on the mat, it shows its whole outline, handle and flared head, and not its glass alone.
   torch.yaw = -20;
   // It lies right of the middle, so that its lid, which opens to the left, stays on the screen.
-  torch.shift = {0.08f, 0};
+  torch.shift = {0.115f, 0.02f};
   torch.usedTray = {0.14f, -0.62f};
   torch.freshTray = {-0.28f, -0.56f};
   torch.casing = Slab({0, 0.2f}, {0.38f, 0.62f}, 0.16f, kYellow);
@@ -130,6 +130,10 @@ Level ToyCar() {
   const Outline side{{-0.44f, -0.04f}, {0.45f, -0.04f}, {0.45f, 0.26f}, {0.27f, 0.3f},
                      {0.17f, 0.52f},   {-0.3f, 0.52f},  {-0.37f, 0.3f}, {-0.44f, 0.28f}};
   car.casing = Extrude({0, 0, kFace / 2}, Rounded(side, 0.06f), -kFace, kRed, 0.035f);
+  // The car stands square to the player; its trays lie staggered, the flat batteries' one farther out, as if
+  // set down in a hurry on the play mat.
+  car.usedTray = {-0.23f, -0.63f};
+  car.freshTray = {0.27f, -0.5f};
   car.trim.Add(Plate({-0.16f, 0.4f}, {0.19f, 0.14f}, kSky))
       .Add(Plate({0.06f, 0.4f}, {0.19f, 0.14f}, kSky))
       .Add(Sphere({0.41f, 0.19f, -0.11f}, 0.05f, kCream))

@@ -125,9 +125,8 @@ void BuildScene() {
   NewObject("LevelManager").Add<LevelManager>();
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const Level level = Levels()[index]();
-  // A tall screen looks a little farther in, so that the bench below the trays is not bare.
-  const View view = ForThisScreen(kView, {0, 0, 0.16f});
-  AddStage(kView).object().SetPose(view.Position(), view.Rotation());
+  // A tall screen sees more of the bench below the trays, where each corner lays a few things of its own.
+  AddStage(kView);
   Place("Corner", Surroundings(level.corner));
 
   Object& device = Place("Device", WithBay(level.casing, level.bay, level.batteries).Add(level.trim),

@@ -250,7 +250,11 @@ void BuildScene(int levelIndex) {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   const Level& level = Levels().at(levelIndex);
   const Theme& theme = RoomTheme(levelIndex);
-  AddStage(kView);
+  // A tall screen looks farther in, so that no bare band of floor opens between the machines and the recipe
+  // cards along the bottom; it still sees the whole wall above the menu board.
+  Camera& camera = AddStage(kView);
+  const View view = ForThisScreen(kView, kForward * 0.5f);
+  camera.object().SetPose(view.Position(), view.Rotation());
   const Color pale = Lighter(theme.wall, 0.45f);
   const Model dado =
       Model()

@@ -255,17 +255,23 @@ void BuildScene() {
   });
   // While the camera looks in at the wash, her cheering hand would poke in at its edge.
   events.onCleanDirt.Add(&girl, [&girl] { girl.Play(Pose::Idle); });
-  // The clean dishes come out on the counter where the result note will lie: the view cuts back to the
-  // kitchen with her in it instead, and slides to keep her smile clear of the note.
+  // The clean dishes come out on the counter where the result note will lie: the view swings back from the
+  // close-up to the kitchen with her in it instead, in one move that ends with her smile clear of the note.
   events.onLevelCompleted.Add(&girl, [&girl] {
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(Camera::Main()->object(), 0.4f);
     CameraController::instance->SetVCameraActive(CameraType::Dishwasher);
     Object& eye = Camera::Main()->object();
     eye.Require<CameraBlender>().SetEnabled(false);
     const Object& kitchen = *CameraController::instance->rigs[static_cast<size_t>(CameraType::Dishwasher)];
-    eye.SetPosition(kitchen.Position());
-    eye.SetRotation(kitchen.Rotation());
-    MiniGame::FrameFaceClearOfResult(girl, 0.6f);
+    const Vec3 closeUp = eye.Position();
+    const Quat closeUpTurn = eye.Rotation();
+    // Where the slide would end is worked out from the kitchen's view.
+    eye.SetPosition(kitchen.Position()).SetRotation(kitchen.Rotation());
+    const Vec3 to = MiniGame::FaceClearOfResultPosition(girl);
+    eye.SetPosition(closeUp).SetRotation(closeUpTurn);
+    constexpr float kSwing = 0.9f;
+    TweenMove(eye, to, kSwing).SetEase(Ease::InOutSine);
+    TweenRotate(eye, kitchen.Rotation(), kSwing).SetEase(Ease::InOutSine);
   });
 }
 

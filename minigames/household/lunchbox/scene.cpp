@@ -129,7 +129,7 @@ void BuildScene() {
   const Packing::PackingTable table(level.grid, 0.2f, 1.26f);
   const Setting setting = SettingOf(level);
   Packing::GameManager& game = table.AddToScene(level.room, setting.cloth, level.color);
-  table.AddOrnaments(setting.left, setting.right, setting.front);
+  table.AddOrnaments(game, setting.left, setting.right, setting.front);
   table.AddNearOrnaments(setting.nearLeft, setting.nearRight);
 
   Object& box = AddBox(level, table.ContainerPosition());

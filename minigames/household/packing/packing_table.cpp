@@ -112,14 +112,24 @@ Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, 
   return object.Add<Item>(itemType);
 }
 
-void PackingTable::AddOrnaments(const Model& left, const Model& right, const Model& front) const {
-  // Beyond the top of the steep view of play, where the screen's corners would cut them, and in the wider
-  // one at the end, either side of the girl. A wider view of play sees farther back: they stand farther back.
-  // Never so far that the wall hides them.
+void PackingTable::AddOrnaments(GameManager& game, const Model& left, const Model& right,
+                                const Model& front) const {
+  // Beyond the top of the steep view of play, and in the wider one at the end, either side of the girl. A
+  // wider view of play sees farther back: they stand farther back. Never so far that the wall hides them.
   const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0,
                   std::min(FarEdge() + 2.6f + (_margin - 1.12f) * 16, FarEdge() + kWallGap - 0.5f)};
-  Place("Ornament", left.Grounded(), WithX(spot, -spot.x), {0, -15, 0});
-  Place("Ornament", right.Grounded(), spot, {0, 15, 0});
+  for (const float side : {-1.0f, 1.0f}) {
+    Object& ornament = Place("Ornament", (side < 0 ? left : right).Grounded(), WithX(spot, side * spot.x),
+                             {0, side * 15, 0});
+    const Vec3 size = ornament.LocalScale();
+    ornament.SetActive(false);
+    // They grow in while the camera swings up, one a moment after the other.
+    game.onClose.Add(&ornament, [&ornament, size, side] {
+      TweenScale(ornament.SetActive(true).SetLocalScale(size * 0.01f), size, 0.45f)
+          .SetEase(Ease::OutBack)
+          .SetDelay(side < 0 ? 0.35f : 0.5f);
+    });
+  }
   Place("Ornament", front, MatPosition() + kBack * (MatSize().y / 2 + 0.55f), {0, 80, 0});
 }
 

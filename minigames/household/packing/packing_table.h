@@ -26,7 +26,10 @@ public:
   /// Puts an item on the mat, opposite to where it belongs in the grid.
   Item& AddItem(std::string name, int itemType, const Art::Model& model, const Area& area) const;
   /// Stands two ornaments behind the container's corners, and lays a long one across in front of the mat.
-  void AddOrnaments(const Art::Model& left, const Art::Model& right, const Art::Model& front) const;
+  /// The two behind come up as the game closes, beside the girl: in the steep view of play, on a screen
+  /// that sees far enough back, they would peek out under the top bar.
+  void AddOrnaments(GameManager& game, const Art::Model& left, const Art::Model& right,
+                    const Art::Model& front) const;
   /// Lays two small things at the front corners, below the bottom of a 9:16 screen, where a taller one would
   /// otherwise show a bare stretch of table.
   void AddNearOrnaments(const Art::Model& left, const Art::Model& right) const;

@@ -70,6 +70,20 @@ struct Setting {
 /// Sized for the front corners, each lying as it would on the floor.
 Model Near(const Model& model, float length = 1.3f) { return model.FittedTo(length).Grounded(); }
 
+/// Seen from above, a beach towel's thing must read by its outline: five plump arms, dotted.
+Model Starfish() {
+  constexpr Color kCoral = Hex(0xFF8A6B);
+  Model star(Extrude(kZero, Rounded(StarOutline(0.5f, 5, 0.42f), 0.09f), 0.14f, kCoral, 0.06f));
+  for (int arm = 0; arm < 5; ++arm) {
+    const float angle = glm::radians(90.0f + arm * 72.0f);
+    const Vec2 way{std::cos(angle), std::sin(angle)};
+    for (const float reach : {0.16f, 0.3f})
+      star.Add(Sphere(Vec3(way * reach, -0.07f), 0.035f - reach * 0.04f, Lighter(kCoral, 0.55f)));
+  }
+  star.Add(Sphere({0, 0, -0.07f}, 0.05f, Lighter(kCoral, 0.55f)));
+  return star.Turned(kFaceUp).WithDetail(2);
+}
+
 Setting SettingOf(const Level& level) {
   switch (level.surface) {
     case Surface::Towel:
@@ -77,7 +91,7 @@ Setting SettingOf(const Level& level) {
               Props::Ball(kRed).Scaled(4.5f),
               Props::Duck().Scaled(9),
               Props::Bottle(kYellow).Turned({90, 0, 0}).Scaled(8),
-              Near(Props::Sandcastle(kRed), 2.0f),
+              Near(Starfish(), 1.5f),
               Near(Props::Ball(kBlue))};
     case Surface::Plaid:
       return {Tiled(Gingham(Lighter(kRed, 0.25f), false), 2.4f, Mapping::Top),
@@ -120,7 +134,7 @@ void BuildScene() {
   const Packing::PackingTable table(level.grid, 0.2f, 1.2f);
   const Setting setting = SettingOf(level);
   Packing::GameManager& game = table.AddToScene(level.room, setting.cloth, level.color);
-  table.AddOrnaments(setting.left, setting.right, setting.front);
+  table.AddOrnaments(game, setting.left, setting.right, setting.front);
   table.AddNearOrnaments(setting.nearLeft, setting.nearRight);
 
   Suitcase& suitcase = AddSuitcase(level, table.ContainerPosition());
