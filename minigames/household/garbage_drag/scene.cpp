@@ -1,9 +1,11 @@
 #include "minigames/household/garbage_drag/scene.h"
 
 #include "art/effects.h"
+#include "art/family/person.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "minigames/household/garbage_drag/event_manager.h"
 #include "minigames/household/garbage_drag/game_manager.h"
 #include "minigames/household/garbage_drag/garbage_area.h"
@@ -129,6 +131,21 @@ void BuildYard(const Level& level) {
   NewObject("Ground").Add<BoxCollider>(Vec3(80, 1, 80), kUp * (kBlanketTop - 0.5f));
 }
 
+/// She stands behind the bins, between the first two, watches the tidying and hops at each piece that goes
+/// in. Five bins leave no gap between them to show her through, so she is in the yard of three only.
+Person& AddGirl(const Level& level) {
+  const Rect blanket = BlanketOf(level);
+  const float pitch = (level.viewWidth - 0.3f) / level.bins.size();
+  const float x = (1 - level.bins.size() / 2.0f) * pitch;
+  Person& girl =
+      AddPerson({.who = Who::Girl, .outfit = level.garden + 2}, {x, 0, kBinZ + 0.75f}, kFacingCamera);
+  girl.object().SetLocalScale(2.1f);
+  // Her feet and the lawn behind the bins are hidden by them, and so would her shadow be.
+  for (const auto& renderer : girl.object().GetAllInChildren<Renderer>()) renderer->castShadows = false;
+  girl.Play(Pose::Idle).SetMood(Mood::Smile).LookAt(Vec3(0, 0.3f, blanket.Center().y), 0.7f);
+  return girl;
+}
+
 }  // namespace
 
 void BuildScene() {
@@ -148,7 +165,12 @@ void BuildScene() {
 
   Object& game = NewObject("GameManager");
   game.Add<GameManager>().confettiParticleObject = AddEffect(game, Effect::Confetti, {0, 1.5f, -1}, 2.2f);
-  NewObject("EventManager").Add<EventManager>();
+  auto& events = NewObject("EventManager").Add<EventManager>();
+  if (level.bins.size() > 3) return;
+  Person& girl = AddGirl(level);
+  events.onGarbageSelected.Add(&girl, [&girl] { girl.Play(Pose::Idle).SetMood(Mood::Neutral); });
+  events.onGarbagePlaced.Add(&girl, [&girl] { girl.Play(Pose::Jump).SetMood(Mood::Smile); });
+  events.onLevelCompleted.Add(&girl, [&girl] { girl.Play(Pose::Cheer).SetMood(Mood::Smile); });
 }
 
 }  // namespace Hometide::GarbageSeparate

@@ -97,7 +97,9 @@ const Look& LookOf(const Level& level) {
   const auto tiles = [](Color tile) { return Tiled(Tiles(tile, Darker(tile, 0.12f)), 1.1f, Mapping::Top); };
   // Four bins shoulder to shoulder in a curve, with her behind them: nearer and larger than four in a row
   // with a gap for her, as on the drive.
-  static constexpr Row kHuddle{1.42f, 0.12f, 6.5f, 10, -4.2f, 2.75f, 0, 4.6f, 0, 0.1f, 2.4f};
+  // Her place behind them is taken by the curve, so there she stands on the lawn by the stump, beside the
+  // player.
+  static constexpr Row kHuddle{1.42f, 0.12f, 6.5f, 10, -4.2f, 2.75f, 1.8f, -4.35f, 0, 0.1f, 2.4f};
   static const Look kLooks[] = {
       {bricks(Hex(0xE6DDEE)), Hex(0xD9D0E2), kPink, Props::Ball(kRed).Scaled(1.5f)},
       {Tiled(Planks(Hex(0xE8C9A0)), 1.4f, Mapping::Top), Hex(0xE6DCCB), kYellow,
@@ -271,8 +273,10 @@ RigidBody& AddGarbage(Household::Litter litter, Vec3 stumpTop, const std::vector
 void AddGirl(const Level& level, GarbageController& controller, LevelManager& levelManager) {
   const Row& row = RowOf(level);
   // Across the lawn from the toy.
+  // By the stump she turns a little toward it, to see the throws go.
+  const float turn = row.girlZ < row.stumpZ + 1 ? ToySide(level) * 30 : 0;
   Person& girl = AddPerson({.who = Who::Girl, .outfit = level.garden},
-                           {-ToySide(level) * row.girlX, 0, row.girlZ}, kFacingCamera);
+                           {-ToySide(level) * row.girlX, 0, row.girlZ}, kFacingCamera + turn);
   girl.object().SetLocalScale(kUnitsPerMetre);
   // She watches each piece from the stump into its bin.
   controller.onGarbageShown.Add(
