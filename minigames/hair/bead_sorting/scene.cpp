@@ -95,10 +95,13 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
 }
 
 void AddTube() {
+  constexpr float kSpotClearance = kBeadRadius * 0.15f;
   Object& tube = Place("Tube", TubeBody());
   tube.Add<RigidBody>().isKinematic = true;
   // It hovers over the beads: a soft spot on the bowl's floor says where it will suck.
-  Place(tube, "Shadow", Model().Shadow(kUp * 0.05f, Vec2(kTubeRadius * 1.4f), 2));  // just over the floor
+  // The spot lies on the floor, under any beads there, rather than cutting through them; a hair above it
+  // keeps the two from fighting over depth.
+  Place(tube, "Shadow", Model().Shadow(kUp * kSpotClearance, Vec2(kTubeRadius * 1.4f), 2));
   auto& controller = tube.Add<TubeController>();
   controller.colorRenderers = Place(tube, "Trim", TubeTrim()).GetAllInChildren<Renderer>();
   controller.entryPoint = tube.AddChild("Entry", kUp * kTubeMouth);
