@@ -191,7 +191,7 @@ MommyHandsIK& AddHands() {
   constexpr float kHandScale = kScale * 1.45f;
   MommyHandsIK& hands = NewObject("MommyHands").Add<MommyHandsIK>();
   hands.AddArms(0, kHandScale);
-  hands.rightElbow = {1, -0.4f, -0.6f};
+  hands.rightElbow = {1, -0.45f, -0.3f};
   hands.bowtieParent =
       &hands.HandOn(Side::Right).Grip().AddChild("BowtieParent").SetLocalScale(1 / kHandScale);
   hands.mirrorParent =
