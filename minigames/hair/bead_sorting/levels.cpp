@@ -14,12 +14,13 @@ const std::vector<LevelData>& Levels() {
   // middle.
   static const std::vector<LevelData> levels{
       {{kPink, kBlue}, {{Round, 24}, {Ring, 20}}, {kAnywhere, kAnywhere}},
-      {{kYellow, kViolet, kGreen}, {{Round, 24}, {Star, 30}}, {kAnywhere, kAnywhere, kAnywhere}},
+      // The yellow and violet beads are heaped in the green bay, and the green ones spilled all over.
+      {{kYellow, kViolet, kGreen}, {{Round, 24}, {Star, 30}}, {2, 2, kAnywhere}},
       // Each colour starts in its neighbour's bay, so every bead has to go.
       {{kRed, kBlue, kYellow}, {{Animal, 24}, {Cube, 36}}, {1, 2, 0}, 90},
-      {{kBlue, kYellow, kPink, kGreen},
-       {{Ring, 36}, {Star, 32}},
-       {kAnywhere, kAnywhere, kAnywhere, kAnywhere}},
+      // Two mixed heaps lie in the yellow and green bays, neither of them at home: every bead has to go, and
+      // two bays start empty.
+      {{kBlue, kYellow, kPink, kGreen}, {{Ring, 36}, {Star, 32}}, {3, 3, 1, 1}},
       // Each colour starts in the bay across from its own: every carry crosses the middle.
       {{kViolet, kYellow, kTeal, kRed}, {{Animal, 20}, {Cube, 20}, {Ring, 20}, {Star, 20}}, {2, 3, 0, 1}, 45},
   };

@@ -9,6 +9,7 @@
 #include "art/rooms/rooms.h"
 #include "art/ui/ui.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/hair/bead_sorting/game_manager.h"
 #include "minigames/hair/bead_sorting/props.h"
@@ -95,10 +96,13 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
 }
 
 void AddTube() {
+  constexpr float kSpotClearance = kBeadRadius * 0.15f;
   Object& tube = Place("Tube", TubeBody());
   tube.Add<RigidBody>().isKinematic = true;
   // It hovers over the beads: a soft spot on the bowl's floor says where it will suck.
-  Place(tube, "Shadow", Model().Shadow(kUp * 0.05f, Vec2(kTubeRadius * 1.4f), 2));  // just over the floor
+  // The spot lies on the floor, under any beads there, rather than cutting through them; a hair above it
+  // keeps the two from fighting over depth.
+  Place(tube, "Shadow", Model().Shadow(kUp * kSpotClearance, Vec2(kTubeRadius * 1.4f), 2));
   auto& controller = tube.Add<TubeController>();
   controller.colorRenderers = Place(tube, "Trim", TubeTrim()).GetAllInChildren<Renderer>();
   controller.entryPoint = tube.AddChild("Entry", kUp * kTubeMouth);
@@ -142,7 +146,7 @@ void AddKeepsakes(int variant, const LevelData& level) {
   Place("Keepsake", right.model.Grounded(), {1.0f, kTableY, 1.55f}, {0, right.yaw, 0}, right.scale);
 }
 
-void AddTable(int variant, const LevelData& level) {
+void AddTable(int variant, const LevelData& level, const Camera& camera) {
   // Each day sorts on another surface: the kitchen table, a picnic cloth, the play mat, a tiled counter.
   using enum TableKind;
   constexpr std::array kSurfaces{Wood, Gingham, PlayMat, Gingham, Desk};
@@ -153,8 +157,11 @@ void AddTable(int variant, const LevelData& level) {
   ground.Add<Ground>();
   AddKeepsakes(variant, level);
   Place("Bracelet", Bracelet(level.colors, 0.24f), {0.15f, kTableY, 1.85f});
-  Place("Bracelet", Bracelet(level.colors, 0.2f), {-0.85f, kTableY, -1.2f});
-  Place("Bow", Props::Bow(level.colors[1]), {0.92f, kTableY + 0.05f, -1.28f}, {90, 25, 0}, 2.8f);
+  // A screen taller than 9:16 shows more table in front of the bowl: the near things come forward into it.
+  const float taller = std::max(0.0f, Camera::kDesignAspect / camera.Aspect() - 1);
+  const float near = -1.1f * taller;
+  Place("Bracelet", Bracelet(level.colors, 0.2f), {-0.85f, kTableY, -1.2f + near});
+  Place("Bow", Props::Bow(level.colors[1]), {0.84f, kTableY + 0.05f, -1.28f + near}, {90, 25, 0}, 2.8f);
 }
 
 }  // namespace
@@ -163,8 +170,8 @@ void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>();
   const int index = MiniGame::ChooseLevelIndex(Levels().size());
   const LevelData& level = Levels()[index];
-  AddStage(kView);
-  AddTable(index, level);
+  const Camera& camera = AddStage(kView);
+  AddTable(index, level, camera);
   Hair::ColorPicker::AddToScene();
   AddTube();
 

@@ -42,7 +42,7 @@ constexpr View kView{.lookAt = kHead + kDown * 0.45f, .width = 4.1f, .pitch = 10
 /// What she glances at on the wall: the room is scaled about a floor point below her at the wall.
 constexpr Vec3 kWallFeatureAt{kWallFeature.x * kScale, kFloorY + kWallFeature.y* kScale, kWall - 0.2f};
 /// Where the mother holds up the hand mirror at the end, seen from straight behind her.
-constexpr Vec3 kMirrorGlass = kHead + Vec3(1.45f, -2.4f, 0.9f);
+constexpr Vec3 kMirrorGlass = kHead + Vec3(1.55f, -2.85f, 0.9f);
 // The hand mirror draws only what can be seen in it.
 constexpr const char* kFaceLayer = "Face";
 constexpr const char* kBraidLayer = "Braid";
@@ -191,7 +191,7 @@ MommyHandsIK& AddHands() {
   constexpr float kHandScale = kScale * 1.45f;
   MommyHandsIK& hands = NewObject("MommyHands").Add<MommyHandsIK>();
   hands.AddArms(0, kHandScale);
-  hands.rightElbow = {1, -0.4f, -0.6f};
+  hands.rightElbow = {1, -0.45f, -0.3f};
   hands.bowtieParent =
       &hands.HandOn(Side::Right).Grip().AddChild("BowtieParent").SetLocalScale(1 / kHandScale);
   hands.mirrorParent =

@@ -29,9 +29,12 @@ protected:
   }
 
   /// Takes the strand to a share of the screen's width, and keeps the finger down.
-  void Pull(const HairHandle& end, float toShare) {
+  void Pull(const HairHandle& end, float toShare) { PullTo(end, ScreenShare(toShare, 0).x); }
+
+  /// Takes the strand across the screen to `x`, and keeps the finger down.
+  void PullTo(const HairHandle& end, float x) {
     Press(OnScreen(end.object()));
-    MoveTo({ScreenShare(toShare, 0).x, OnScreen(end.object()).y}, 0.6f);
+    MoveTo({x, OnScreen(end.object()).y}, 0.6f);
     RunSeconds(0.2f);
   }
 
@@ -45,7 +48,8 @@ TEST_F(BraidingTest, OfThreeStrandsAnOuterOneIsHeldAndAHalfMoveIsUndone) {
   Start(kThreeStrands);
   const auto before = Ends();
   const float startX = before[0]->X();
-  Pull(*before[1], 0.4f);
+  // Halfway over the left strand, wherever the day's view puts the two on the screen.
+  PullTo(*before[1], (OnScreen(before[0]->object()).x + OnScreen(before[1]->object()).x) / 2);
   EXPECT_TRUE(before[0]->IsHeld());
   LetGo();
   EXPECT_NEAR(before[0]->X(), startX, 0.01f);
