@@ -30,8 +30,11 @@ constexpr float kSideFrom = 74;
 constexpr float kFaceHold = 5;
 constexpr float kAbove = 0.5f;             // a camera this steeply above, as the cosine, sees the front
 constexpr float kFaceFadeSeconds = 0.14f;  // for the old view to go, and as long for the new to come
-constexpr size_t kMostCameras = 6;         // that a face remembers what it showed
-constexpr float kCameraCut = 10;  // degrees round her head from one drawing to the next: a cut, not a turn
+// The old view goes no fainter than this before the new one takes its place, so that the head is never
+// drawn without a face, not even for the one frame of the change.
+constexpr float kFaintestFace = 0.35f;
+constexpr size_t kMostCameras = 6;  // that a face remembers what it showed
+constexpr float kCameraCut = 10;    // degrees round her head from one drawing to the next: a cut, not a turn
 
 constexpr std::pair<Mood, FaceShape> kMoodShapes[] = {
     {Mood::Smile, kFaceSmile}, {Mood::Upset, kFaceUpset}, {Mood::Surprised, kFaceSurprise}};
@@ -137,13 +140,13 @@ FaceRenderer::Seen& FaceRenderer::SeenBy(const Camera& camera, FaceView view, fl
     seen.shown = view;
     seen.opacity = 1;
   } else if (seen.shown != view) {
-    seen.opacity -= step;
-    if (seen.opacity <= 0) {
+    seen.opacity -= step * (1 - kFaintestFace);
+    if (seen.opacity <= kFaintestFace) {
       seen.shown = view;
-      seen.opacity = 0;
+      seen.opacity = kFaintestFace;
     }
   } else {
-    seen.opacity = std::min(seen.opacity + step, 1.0f);
+    seen.opacity = std::min(seen.opacity + step * (1 - kFaintestFace), 1.0f);
   }
   return seen;
 }

@@ -76,18 +76,6 @@ void AddDado(Model& room, const Print& print, float height) {
       .Add(Model(Box(OnWall(0, height), {kRoomWidth, 0.05f, 0.06f}, kWhite, 0.02f), Finishes::kWall));
 }
 
-Print Wallpaper(int variant, int pattern) {
-  const Color wall = RoomTheme(variant).wall;
-  const Color pale = Lighter(wall, 0.26f);
-  switch (Wrapped(pattern)) {
-    case 0: return Tiled(Stripes(wall, Lighter(wall, 0.17f)), 0.36f);
-    case 1: return Tiled(Dots(wall, pale, 0.08f), 0.42f);
-    case 2: return Tiled(Motifs(wall, Rounded(StarOutline(0.13f), 0.02f), pale), 0.55f);
-    case 3: return Tiled(Motifs(wall, FlowerOutline(0.11f), pale), 0.55f);
-    default: return Tiled(Motifs(wall, HeartOutline(0.19f), pale), 0.5f);
-  }
-}
-
 Print Floorboards(int variant) { return Tiled(Planks(RoomTheme(variant).floor), 1.7f); }
 
 Print FloorTiles(Color color) { return Tiled(Checks(kCream, Lighter(Darker(color, 0.12f), 0.35f)), 0.9f); }
@@ -103,6 +91,18 @@ const Theme& RoomTheme(int variant) {
       {Hex(0xB0DAF8), Hex(0xEEC796), Hex(0xC3B4F7), kViolet},
   }};
   return kThemes[Wrapped(variant)];
+}
+
+Print Wallpaper(int variant, int pattern) {
+  const Color wall = RoomTheme(variant).wall;
+  const Color pale = Lighter(wall, 0.26f);
+  switch (Wrapped(pattern)) {
+    case 0: return Tiled(Stripes(wall, Lighter(wall, 0.17f)), 0.36f);
+    case 1: return Tiled(Dots(wall, pale, 0.08f), 0.42f);
+    case 2: return Tiled(Motifs(wall, Rounded(StarOutline(0.13f), 0.02f), pale), 0.55f);
+    case 3: return Tiled(Motifs(wall, FlowerOutline(0.11f), pale), 0.55f);
+    default: return Tiled(Motifs(wall, HeartOutline(0.19f), pale), 0.5f);
+  }
 }
 
 Print KitchenWall(Color wall, int pattern) {

@@ -33,6 +33,8 @@ Model EmptyRoom(int variant = 0);
 /// For kitchens and cafés that a game builds itself: five patterns of tiles or paper in shades of `wall`, and
 /// five floors in a theme's colours, so that each variant differs in more than its colours.
 Print KitchenWall(Color wall, int pattern);
+/// The papers of the rooms: five patterns in shades of a variant's wall colour.
+Print Wallpaper(int variant, int pattern);
 Print KitchenFloor(const Theme& theme, int pattern);
 
 Model Kitchen(int variant = 0);

@@ -149,6 +149,34 @@ TEST_F(FamilyTest, ACameraGoingRoundSeesTheFaceChangeSmoothlyAndOneThatJumpsAtOn
   EXPECT_EQ(jumpedOpacity, 1);
 }
 
+// Round her head and back, one frame at a time, at the pace of a camera that swings round to a mirror: each
+// change of view melts, but in no frame is her head drawn without a face.
+TEST_F(FamilyTest, ACameraSwingingRoundHerHeadSeesAFaceInEveryFrame) {
+  Person& person = AddPerson({.who = Who::Girl}, {0, 0, 0}, 0);
+  FaceRenderer& face = person.GetHead().Face();
+  const Object& head = person.GetHead().object();
+  Camera& camera = NewObject("Camera").Add<Camera>();
+  int changes = 0;
+  FaceView last = FaceView::Front;
+  for (const float pace : {3.0f, -6.0f, 9.0f}) {  // degrees a frame
+    for (int frame = 0; frame * std::abs(pace) <= 360; ++frame) {
+      RunFrames();
+      const float yaw = pace * frame;
+      camera.object()
+          .SetPosition(head.TransformPoint(Euler(0, yaw, 0) * kForward * 3.0f))
+          .LookAt(head.Position());
+      DrawList list{camera, {}};
+      face.Collect(list);
+      ASSERT_EQ(list.calls.size(), 1u) << "from " << yaw;
+      const Material* material = list.calls[0].material;
+      EXPECT_GE(material ? material->GetColor().a : 1.0f, 0.3f) << "her face all but went at " << yaw;
+      changes += face.ShownView() != last;
+      last = face.ShownView();
+    }
+  }
+  EXPECT_GE(changes, 12);
+}
+
 TEST_F(FamilyTest, TheGripFollowsItsTargetOnATurnedAndScaledPerson) {
   for (const Who who : kEveryone) {
     for (const Side side : {Side::Left, Side::Right}) {

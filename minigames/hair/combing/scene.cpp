@@ -23,8 +23,14 @@ Driver& BuildCommon(int index) {
   const LevelData& level = Levels()[index];
   // Each level turns the room, so that the comb sets in before another wall.
   constexpr float kRoomYaws[] = {0, 270, 90, 180, 225};
-  Salon& salon = Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide,
-                              kRoomYaws[index % std::size(kRoomYaws)]);
+  // A morning at the dressing table, bedtime on the pouffe in the living room, after the bath, on a stump in
+  // the garden, and in her own room.
+  using enum Spot;
+  constexpr Setting kSettings[] = {
+      {HairCorner}, {LivingRoom, Art::Props::Hour::Night}, {Bathroom}, {Garden}, {Bedroom}};
+  Salon& salon =
+      Salon::Build(index + 2, level.hairColor, level.startFromOppositeSide,
+                   kRoomYaws[index % std::size(kRoomYaws)], kSettings[index % std::size(kSettings)]);
   salon.HoldInLap(level.toy);
   ToolWalker& walker =
       ToolWalker::AddToScene("Comb", level.pathHeight, 0, level.startFromOppositeSide, {}, level.Arc());

@@ -41,8 +41,8 @@ constexpr float kTossSwings = 3;
 constexpr float kTossSeconds = 1.8f;
 constexpr float kLockThickness = 0.012f;  // Metres a lying lock keeps clear of an edge.
 
-void AddGirl(Salon& salon, int variant, Color hairColor) {
-  Place("Stool", SalonStool(RoomTheme(variant).furniture));  // Each room has its own seat.
+void AddGirl(Salon& salon, int variant, Color hairColor, Spot spot) {
+  Place("Stool", SalonSeat(spot, RoomTheme(variant)));  // Each room has its own seat.
   salon.girl = AddPerson({.outfit = variant, .hair = HairStyle::None, .hairColor = hairColor});
   salon.girl->SitOn({0, kSeatHeight, 0}, Pose::SitStill);
   // She enjoys being styled: a little smile, open enough for her mouth to read from the side as well.
@@ -91,13 +91,16 @@ void OrbitTo(Object& camera, const Object& pose, float seconds) {
 
 }  // namespace
 
-Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide, float roomYaw) {
+Salon& Salon::Build(int variant, Color hairColor, bool oppositeSide, float roomYaw, Setting setting) {
   NewObject("Scene Settings").Add<MiniGame::SceneSettings>();
   Salon& salon = NewObject("Salon").Add<Salon>();
   const float side = oppositeSide ? -1 : 1;
-  PlaceSalonRoom(variant, roomYaw);
-  AddGirl(salon, variant, hairColor);
+  PlaceSalonRoom(variant, roomYaw, setting);
+  AddGirl(salon, variant, hairColor, setting.spot);
   AddCamera(salon, side);
+  // After dark the lamps light her, warmer and softer than the day.
+  if (setting.hour == Props::Hour::Night)
+    salon.light->settings = {.color = Hex(0xFFE2BE), .intensity = 0.9f, .shadows = false};
   AddMirror(salon, variant, side);
   return salon;
 }

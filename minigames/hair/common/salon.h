@@ -3,6 +3,7 @@
 #include "art/family/person.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "minigames/hair/common/salon_props.h"
 
 namespace Hometide::Hair {
 
@@ -40,8 +41,10 @@ public:
   Handle<Object> gameOverCameraPos;
 
   /// A level played from the opposite side has its mirror, end view and light on the other side too. The
-  /// room is turned by `roomYaw` degrees about her, for a camera that stands still to see another wall.
-  static Salon& Build(int variant, Color hairColor, bool oppositeSide = false, float roomYaw = 0);
+  /// room is turned by `roomYaw` degrees about her, for a camera that stands still to see another wall. The
+  /// setting picks the room, her seat in it and the hour.
+  static Salon& Build(int variant, Color hairColor, bool oppositeSide = false, float roomYaw = 0,
+                      Setting setting = {});
 
   /// The highest thing that a falling box would land on, her lap, the stool's seat or the floor, with the
   /// room that a lock has to lie in there.

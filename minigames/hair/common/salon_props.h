@@ -1,6 +1,8 @@
 #pragma once
 
 #include "art/art.h"
+#include "art/props/decor.h"
+#include "art/rooms/rooms.h"
 
 namespace Hometide::Hair {
 
@@ -8,9 +10,21 @@ inline constexpr float kSeatHeight = 0.44f;
 /// Half the width and height of the standing mirror's glass.
 inline constexpr Vec2 kGlassRadii{0.34f, 0.42f};
 
-/// The hair corner, closed by three more walls for a camera that goes round the origin. With a `yaw` the
-/// room is turned about the origin, so that a camera that stands still sees another wall.
-void PlaceSalonRoom(int variant, float yaw = 0);
+/// Where in the home she is styled, each with a seat of its own.
+enum class Spot { HairCorner, Bathroom, Bedroom, Kitchen, LivingRoom, Garden };
+
+/// The place and the hour of a level.
+struct Setting {
+  Spot spot = Spot::HairCorner;
+  Art::Props::Hour hour = Art::Props::Hour::Day;
+};
+
+/// The room of the setting, closed by three more walls (in the garden, hedges and fences) for a camera
+/// that goes round the origin. With a `yaw` the room is turned about the origin, so that a camera that
+/// stands still sees another wall.
+void PlaceSalonRoom(int variant, float yaw = 0, Setting setting = {});
+/// Its seat at the origin, its top `kSeatHeight` high and about 0.2 round.
+Art::Model SalonSeat(Spot spot, const Art::Theme& theme);
 Art::Model SalonStool(Color seat);
 /// About the middle of its glass, which is `height` above the floor.
 Art::Model MirrorStand(Color frame, float height);

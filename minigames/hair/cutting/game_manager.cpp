@@ -67,19 +67,30 @@ void GameManager::CreateCutHairAt(std::span<const SegmentDTO> removed, Vec3 xAxi
   MeshData& ribbon = piece.Require<MeshRenderer>().mesh->Edit();
   ribbon.vertices.clear();
   ribbon.indices.clear();
-  // Lit as a round lock that faces the camera: each edge turns away to its side.
+  // Two ribbons crossed along the lock's middle, so that it keeps its width from every side as it tips and
+  // lies, rather than going edge-on to a camera that has moved round. Lit as a round lock that faces the
+  // camera: each edge of the first turns away to its side, and the second, seen edge-on when the first is
+  // flat, is lit from the front.
   const Vec3 facing = -salon->cameraTR->Forward();
   const Vec3 leftNormal = Normalized(facing - xAxis * 0.8f);
   const Vec3 rightNormal = Normalized(facing + xAxis * 0.8f);
-  const auto addRow = [&](Vec3 middle, float halfWidth) {
+  const Vec3 length = removed.back().pos - removed.front().pos;
+  const Vec3 cross = Length(Cross(xAxis, length)) > 1e-6f ? Normalized(Cross(xAxis, length)) : facing;
+  const auto addRow = [&](Vec3 middle, float halfWidth, Vec3 across, Vec3 left, Vec3 right, bool first) {
     const auto row = static_cast<uint32_t>(ribbon.vertices.size());
-    ribbon.vertices.push_back({.position = middle - xAxis * halfWidth, .normal = leftNormal});
-    ribbon.vertices.push_back({.position = middle + xAxis * halfWidth, .normal = rightNormal});
-    if (row > 0) ribbon.AddQuad(row - 2, row - 1, row + 1, row);
+    ribbon.vertices.push_back({.position = middle - across * halfWidth, .normal = left});
+    ribbon.vertices.push_back({.position = middle + across * halfWidth, .normal = right});
+    if (!first) ribbon.AddQuad(row - 2, row - 1, row + 1, row);
   };
-  addRow(removed.front().pos, cutHairThicknessTop);
-  for (const SegmentDTO& segment : removed.subspan(1)) addRow(segment.pos, cutHairThicknessBottom);
-  addRow(removed.back().pos + kDown * removed.back().length, cutHairThicknessBottom);
+  const auto addRibbon = [&](Vec3 across, Vec3 left, Vec3 right) {
+    addRow(removed.front().pos, cutHairThicknessTop, across, left, right, true);
+    for (const SegmentDTO& segment : removed.subspan(1))
+      addRow(segment.pos, cutHairThicknessBottom, across, left, right, false);
+    addRow(removed.back().pos + kDown * removed.back().length, cutHairThicknessBottom, across, left, right,
+           false);
+  };
+  addRibbon(xAxis, leftNormal, rightNormal);
+  addRibbon(cross, facing, facing);
   fallingHair->Drop(piece, xAxis);
 }
 

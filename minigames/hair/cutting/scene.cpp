@@ -28,8 +28,14 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   const LevelData& level = Levels()[index];
   // Each level turns the room, so that the scissors set in before another wall.
   constexpr float kRoomYaws[] = {0, 90, 180, 270, 90};
-  Salon& salon = Salon::Build(index, level.hairColor, level.startFromOppositeSide,
-                              kRoomYaws[index % std::size(kRoomYaws)]);
+  // At the dressing table, on a stool in the kitchen after supper, on a stump in the garden, in the
+  // bathroom, and in her own room.
+  using enum Spot;
+  constexpr Setting kSettings[] = {
+      {HairCorner}, {Kitchen, Art::Props::Hour::Night}, {Garden}, {Bathroom}, {Bedroom}};
+  Salon& salon =
+      Salon::Build(index, level.hairColor, level.startFromOppositeSide,
+                   kRoomYaws[index % std::size(kRoomYaws)], kSettings[index % std::size(kSettings)]);
   salon.HoldInLap(level.toy);
   const Rise rise = [line = level.line](float angle) { return line.RiseAt(angle); };
   ToolWalker& walker =
