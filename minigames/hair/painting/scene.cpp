@@ -25,12 +25,21 @@ constexpr float kCameraY = 0.9f;      // While it goes round with a dip-dye.
 /// The heights about the centre of the head that a painted texture spans.
 constexpr Vec2 kPaintedHeights{-0.6f, 0.3f};
 
+/// Where in the home each full painting is done: in the bathroom after her bath, on her bed, on a stump in
+/// the garden, at the kitchen table, and on the sofa at bedtime.
+Setting FullSetting(int index) {
+  using enum Spot;
+  constexpr Setting kSettings[] = {
+      {Bathroom}, {Bedroom}, {Garden}, {Kitchen}, {LivingRoom, Art::Props::Hour::Night}};
+  return kSettings[index % std::size(kSettings)];
+}
+
 Salon& BuildFullSalon(int index, const FullLevel& level) {
   // The camera stands still behind her: each level turns the room so that she faces another view, the
   // window, the sofa, the dressing table or one of the two corners beside it.
   constexpr float kRoomYaws[] = {0, 90, 270, 135, 315};
-  Salon& salon =
-      Salon::Build(index + 1, level.initialHairColor, false, kRoomYaws[index % std::size(kRoomYaws)]);
+  Salon& salon = Salon::Build(index + 1, level.initialHairColor, false,
+                              kRoomYaws[index % std::size(kRoomYaws)], FullSetting(index));
   salon.cameraTR->SetPose(level.cameraPosition, LookRotation(level.cameraTarget - level.cameraPosition));
   AddLapToy(salon, index);
   return salon;
@@ -56,6 +65,18 @@ Vec2 FingerSpeed(const Camera& camera, Vec3 paintingPoint, float pathRadius) {
 float DipDyeRoomYaw(int index) {
   constexpr float kRoomYaws[] = {0, 180, 270, 90, 180};
   return kRoomYaws[index % std::size(kRoomYaws)];
+}
+
+/// Where each dip-dye is done: out in the garden, in her room, in the kitchen after supper, in the bathroom,
+/// and in the living room at night.
+Setting DipDyeSetting(int index) {
+  using enum Spot;
+  constexpr Setting kSettings[] = {{Garden},
+                                   {Bedroom},
+                                   {Kitchen, Art::Props::Hour::Night},
+                                   {Bathroom},
+                                   {LivingRoom, Art::Props::Hour::Night}};
+  return kSettings[index % std::size(kSettings)];
 }
 
 Rise DyeRise(const DipDyeLevel& level) {
@@ -94,7 +115,8 @@ void BuildLowerPainting() {
   const DipDyeLevel& level = DipDyeLevels()[index];
   auto& game = NewObject("HairPainting").Add<LowerPainting>(level);
   game.assistedPaintBrushSpeed = level.toolSpeed;
-  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
+  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index),
+                            DipDyeSetting(index));
   AddLapToy(*game.salon, (index + 2) % 6);
   game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
   game.cameraDistance = level.cameraDistance;
@@ -152,7 +174,8 @@ void BuildDipDyeFallbackScene() {
   const DipDyeLevel& level = DipDyeLevels()[index];
   auto& game = NewObject("GameManager").Add<AndroidHairDipDye::GameManager>();
   game.sprayCanMaxSpeed = level.toolSpeed;
-  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
+  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index),
+                            DipDyeSetting(index));
   AddLapToy(*game.salon, (index + 2) % 6);
   game.hair = AddPaintableHair(
       *game.salon->head, level.haircut, level.hairColor,
