@@ -98,7 +98,7 @@ void BuildFullPainting() {
 
   Object& carrier = NewObject("Tool");
   game.walker = carrier.Add<SplineWalker>(
-      NewObject("Path", kUp * kFirstAim.y).Add<Spline>(ArcRoundHead(115, 245, -kFirstAim.z)));
+      NewObject("Path", kUp * kFirstAim.y).Add<Spline>(ArcRoundHead(100, 260, -kFirstAim.z)));
   game.walker->normalizedT = 0.5f;
   game.walker->lookAhead = false;
   game.tool = GameMaster::Flags().UseSprayCanForHairPaintFull ? AddSprayCan(carrier) : AddBrush(carrier);
