@@ -35,9 +35,9 @@ Setting FullSetting(int index) {
 }
 
 Salon& BuildFullSalon(int index, const FullLevel& level) {
-  // The camera stands still behind her: each level turns the room so that she faces another view, the
-  // window, the sofa, the dressing table or one of the two corners beside it.
-  constexpr float kRoomYaws[] = {0, 90, 270, 135, 315};
+  // The camera stands still behind her: each level turns the room so that she faces another view. On her
+  // bed she faces the window, so that the bed stays out of the close-up when she turns round.
+  constexpr float kRoomYaws[] = {0, 180, 270, 135, 315};
   Salon& salon = Salon::Build(index + 1, level.initialHairColor, false,
                               kRoomYaws[index % std::size(kRoomYaws)], FullSetting(index));
   salon.cameraTR->SetPose(level.cameraPosition, LookRotation(level.cameraTarget - level.cameraPosition));
