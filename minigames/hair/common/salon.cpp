@@ -33,8 +33,8 @@ constexpr Vec3 kEndCameraTarget{0.02f, 0.98f, 0};
 // the screen, above the result card in the middle. A taller screen keeps that framing and shows less at the
 // sides, since the card does not grow with it.
 constexpr Vec3 kCloseUpPosition{0, 0.97f, -2.9f};
-constexpr Vec3 kCloseUpTarget{0, 0.19f, 0};
-constexpr float kCloseUpFieldOfView = 46;
+constexpr Vec3 kCloseUpTarget{0, 0.02f, 0};
+constexpr float kCloseUpFieldOfView = 53;
 constexpr Vec3 kHeadCenter{0, kHeadY, 0};
 constexpr float kContentSmile = 60;  // Of a full smile, while she is being styled.
 constexpr float kTossSwings = 3;

@@ -60,7 +60,7 @@ const std::vector<FullLevel>& FullLevels() {
        .paintColors = {kTeal, kViolet},
        .separators = {1.0f},
        .brushRadius = 0.07f,
-       .cameraPosition = {0.78f, 1.06f, -2.0f},
+       .cameraPosition = {0.5f, 1.06f, -2.1f},
        .cameraTarget = {0, 0.9f, 0},
        .lineMargin = 0.03f},
   };

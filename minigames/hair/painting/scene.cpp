@@ -25,12 +25,21 @@ constexpr float kCameraY = 0.9f;      // While it goes round with a dip-dye.
 /// The heights about the centre of the head that a painted texture spans.
 constexpr Vec2 kPaintedHeights{-0.6f, 0.3f};
 
+/// Where in the home each full painting is done: in the bathroom after her bath, on her bed, on a stump in
+/// the garden, at the kitchen table, and on the sofa at bedtime.
+Setting FullSetting(int index) {
+  using enum Spot;
+  constexpr Setting kSettings[] = {
+      {Bathroom}, {Bedroom}, {Garden}, {Kitchen}, {LivingRoom, Art::Props::Hour::Night}};
+  return kSettings[index % std::size(kSettings)];
+}
+
 Salon& BuildFullSalon(int index, const FullLevel& level) {
-  // The camera stands still behind her: each level turns the room so that she faces another view, the
-  // window, the sofa, the dressing table or one of the two corners beside it.
-  constexpr float kRoomYaws[] = {0, 90, 270, 135, 315};
-  Salon& salon =
-      Salon::Build(index + 1, level.initialHairColor, false, kRoomYaws[index % std::size(kRoomYaws)]);
+  // The camera stands still behind her: each level turns the room so that she faces another view. On her
+  // bed she faces the window, so that the bed stays out of the close-up when she turns round.
+  constexpr float kRoomYaws[] = {0, 180, 270, 135, 315};
+  Salon& salon = Salon::Build(index + 1, level.initialHairColor, false,
+                              kRoomYaws[index % std::size(kRoomYaws)], FullSetting(index));
   salon.cameraTR->SetPose(level.cameraPosition, LookRotation(level.cameraTarget - level.cameraPosition));
   AddLapToy(salon, index);
   return salon;
@@ -58,6 +67,18 @@ float DipDyeRoomYaw(int index) {
   return kRoomYaws[index % std::size(kRoomYaws)];
 }
 
+/// Where each dip-dye is done: out in the garden, in her room, in the kitchen after supper, in the bathroom,
+/// and in the living room at night.
+Setting DipDyeSetting(int index) {
+  using enum Spot;
+  constexpr Setting kSettings[] = {{Garden},
+                                   {Bedroom},
+                                   {Kitchen, Art::Props::Hour::Night},
+                                   {Bathroom},
+                                   {LivingRoom, Art::Props::Hour::Night}};
+  return kSettings[index % std::size(kSettings)];
+}
+
 Rise DyeRise(const DipDyeLevel& level) {
   return [line = level.line](float angle) { return line.RiseAt(angle); };
 }
@@ -77,7 +98,7 @@ void BuildFullPainting() {
 
   Object& carrier = NewObject("Tool");
   game.walker = carrier.Add<SplineWalker>(
-      NewObject("Path", kUp * kFirstAim.y).Add<Spline>(ArcRoundHead(115, 245, -kFirstAim.z)));
+      NewObject("Path", kUp * kFirstAim.y).Add<Spline>(ArcRoundHead(100, 260, -kFirstAim.z)));
   game.walker->normalizedT = 0.5f;
   game.walker->lookAhead = false;
   game.tool = GameMaster::Flags().UseSprayCanForHairPaintFull ? AddSprayCan(carrier) : AddBrush(carrier);
@@ -94,7 +115,8 @@ void BuildLowerPainting() {
   const DipDyeLevel& level = DipDyeLevels()[index];
   auto& game = NewObject("HairPainting").Add<LowerPainting>(level);
   game.assistedPaintBrushSpeed = level.toolSpeed;
-  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
+  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index),
+                            DipDyeSetting(index));
   AddLapToy(*game.salon, (index + 2) % 6);
   game.simulation = AddStrandHair(*game.salon, level.haircut, std::nullopt);
   game.cameraDistance = level.cameraDistance;
@@ -152,7 +174,8 @@ void BuildDipDyeFallbackScene() {
   const DipDyeLevel& level = DipDyeLevels()[index];
   auto& game = NewObject("GameManager").Add<AndroidHairDipDye::GameManager>();
   game.sprayCanMaxSpeed = level.toolSpeed;
-  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index));
+  game.salon = Salon::Build(index + 3, level.hairColor, level.startFromOppositeSide, DipDyeRoomYaw(index),
+                            DipDyeSetting(index));
   AddLapToy(*game.salon, (index + 2) % 6);
   game.hair = AddPaintableHair(
       *game.salon->head, level.haircut, level.hairColor,

@@ -13,7 +13,7 @@ using Playtest::ScreenShare;
 
 constexpr float kKeepFromLine = 0.06f;  // The paint reaches further than the aim.
 constexpr float kRowSpacing = 0.07f;
-constexpr float kHalfWidth = 0.225f;
+constexpr float kHalfWidth = 0.27f;
 constexpr float kCrown = 1.27f;
 
 /// Drags so that the aim goes to a point behind her; the tool moves with the finger, not under it.
