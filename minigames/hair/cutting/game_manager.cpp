@@ -86,8 +86,9 @@ void GameManager::CreateCutHairAt(std::span<const SegmentDTO> removed, Vec3 xAxi
     addRow(removed.front().pos, cutHairThicknessTop, across, left, right, true);
     for (const SegmentDTO& segment : removed.subspan(1))
       addRow(segment.pos, cutHairThicknessBottom, across, left, right, false);
-    addRow(removed.back().pos + kDown * removed.back().length, cutHairThicknessBottom, across, left, right,
-           false);
+    // The tip narrows to a point, as a lock's ends do, rather than ending square like a cut stick.
+    addRow(removed.back().pos + kDown * removed.back().length, cutHairThicknessBottom * 0.25f, across, left,
+           right, false);
   };
   addRibbon(xAxis, leftNormal, rightNormal);
   addRibbon(cross, facing, facing);

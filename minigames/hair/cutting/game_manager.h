@@ -13,8 +13,8 @@ class GameManager : public ScissorsDriver {
 public:
   float scissorsRadius = 9;  ///< Degrees to either side of the blades.
   /// Half the width of a ribbon, at its top and below.
-  float cutHairThicknessTop = 0.0055f;
-  float cutHairThicknessBottom = 0.004f;
+  float cutHairThicknessTop = 0.01f;
+  float cutHairThicknessBottom = 0.008f;
   int cutHairInterval = 4;  ///< Cut strands for each ribbon.
   int cutHairInitialPoolSize = 100;
 

@@ -86,7 +86,9 @@ void BuildScene() {
   auto& game = BuildCommon<GameManager>(index, kDown * kStrandOvercut);
   game.simulation = AddStrandHair(*game.salon, level.haircut, level.hairColor, kPointsPerStrand);
   game.fallingHair = game.object().Add<FallingHair>(Physics::Gravity().y, 1.0f, &Salon::SurfaceBelow);
-  game.cutHairMaterial = MeshHairMaterial(level.hairColor);
+  // A shade lighter than the strands' own colour: a lone lock lacks the sheen the strands catch on the head,
+  // and at the plain colour it reads darker than the hair it came from.
+  game.cutHairMaterial = MeshHairMaterial(Lerp(level.hairColor, kWhite, 0.18f));
   Art::Head& head = game.salon->girl->GetHead();
   head.blinks = false;
   game.object().Add<GirlBlink>().body = head.Face();
