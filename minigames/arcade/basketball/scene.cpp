@@ -138,7 +138,12 @@ void BuildScene() {
   Arcade::LevelManager& levelManager = Arcade::AddLevelKit();
   InputManager::AddToScene();
   const Level& level = MiniGame::ChooseLevel(Levels());
-  AddStage(ViewOf(level), level.sky);
+  // A tall screen looks a little higher, so that less bare ground shows below the court and the hoop sits
+  // further below the counters.
+  const View stage = ViewOf(level);
+  Camera& eye = AddStage(stage, level.sky);
+  const View view = ForThisScreen(stage, kUp * 0.13f * stage.width);
+  eye.object().SetPose(view.Position(), view.Rotation());
   BuildGarden(level);
   AddBalloons(level);
   AddTower(level);

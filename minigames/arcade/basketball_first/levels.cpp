@@ -12,9 +12,9 @@ const std::vector<Level>& Levels() {
   constexpr Art::View kFromRightHigh{.lookAt = {-1.6f, 3.5f, 3.4f}, .width = 5.3f, .pitch = 19, .yaw = -47};
   // Along the wall from further out, so that the girl stands before her father rather than between him and
   // the wall.
-  constexpr Art::View kAlongTheWall{.lookAt = {1.7f, 3.5f, 2.9f}, .width = 6.6f, .pitch = 16, .yaw = 62};
+  constexpr Art::View kAlongTheWall{.lookAt = {1.65f, 3.4f, 2.9f}, .width = 5.9f, .pitch = 16, .yaw = 62};
   // Up at the high ring from close by the wall, with the girl waiting her turn out on the yard.
-  constexpr Art::View kUnderTheRing{.lookAt = {-1.75f, 4.0f, 2.9f}, .width = 6.5f, .pitch = 12, .yaw = -40};
+  constexpr Art::View kUnderTheRing{.lookAt = {-1.55f, 3.85f, 2.9f}, .width = 5.8f, .pitch = 12, .yaw = -40};
   constexpr Skybox kMorning{.top = Hex(0x5BB8F5), .horizon = Hex(0xC9EBFF), .bottom = Hex(0xD6F2F0)};
   constexpr Skybox kPeach{.top = Hex(0x86C4F2), .horizon = Hex(0xFFE2D2), .bottom = Hex(0xFFEDE2)};
   constexpr Skybox kMintSky{.top = Hex(0x62C6DE), .horizon = Hex(0xD4F6EA), .bottom = Hex(0xE2F7EE)};
@@ -26,7 +26,7 @@ const std::vector<Level>& Levels() {
   // clang-format off
   static const std::vector<Level> levels{
       {0, Asphalt, false, kFromRight, {0, 3.6f}, {-3.0f, 0, 3.0f}, {}, 0, kMorning, Garage, Setting::Garden, false, -1, -2.2f},
-      {1, Sand, false, kFromLeft, {0.5f, 4.0f}, {3.2f, 0, 2.9f}, Vec3(2.5f, 0, 4.45f), 2, kPeach, BeachHut, Setting::Beach, false, 2},
+      {1, Sand, false, kFromLeft, {0.5f, 4.0f}, {3.2f, 0, 2.9f}, Vec3(2.1f, 0, 4.55f), 2, kPeach, BeachHut, Setting::Beach, false, 2},
       {2, Stone, false, kFromRightHigh, {-0.5f, 4.2f}, {-3.5f, 0, 2.5f}, Vec3(-2.6f, 0, 4.45f), 2, kMintSky, Shed, Setting::Park, false, 1},
       {3, Ground::Snow, true, kAlongTheWall, {0.7f, 4.35f}, {5.3f, 0, 3.5f}, Vec3(4.5f, 0, 1.7f), 3, kWinter, Garage, Setting::Snow, true, 3},
       {4, SolidColor, false, kUnderTheRing, {-0.6f, 4.5f}, {-1.9f, 0, 2.5f}, Vec3(-3.5f, 0, 2.4f), 0, kGolden, BrickWall, Setting::Driveway},

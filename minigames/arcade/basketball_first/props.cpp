@@ -69,7 +69,7 @@ Model Fittings(const Level& level) {
       return Model()
           .Add(Props::Door(theme.accent).WithDetail(0.6f), {-2.05f, 0, 0}, kZero, 1.55f)
           .Add(Props::Window({0.8f, 0.8f}, kClear).WithDetail(0.6f), {1.95f, 2.3f, -0.02f})
-          .Add(Props::Ball(kYellow).WithDetail(0.6f).Grounded(), {1.5f, 0, -0.5f}, kZero, 2.2f);
+          .Add(Props::Ball(kYellow).WithDetail(0.6f).Grounded(), {1.15f, 0, -0.5f}, kZero, 2.2f);
     case Facade::Shed:
       return Model()
           .Add(Props::Door(Hex(0x7BC77B)).WithDetail(0.6f), {2.05f, 0, 0}, kZero, 1.55f)

@@ -23,7 +23,7 @@ constexpr float kScreenSize = 1.7f;
 constexpr int kScreenPixels = 512;
 constexpr Vec3 kRightButton{0.56f, -0.92f, -0.02f};
 constexpr View kView{
-    .lookAt = {0, 1.05f, -0.9f}, .width = 2.42f * kMetresPerUnit, .pitch = 12, .fieldOfView = 44};
+    .lookAt = {0, 1.05f, -0.9f}, .width = 2.62f * kMetresPerUnit, .pitch = 12, .fieldOfView = 44};
 
 /// The rounded slab with the screen's frame and the two button rings, which every casing shares.
 Model Slab(Color color) {
