@@ -60,7 +60,7 @@ GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int 
                            std::optional<float> shadowDistance) {
   NewObject("Settings").Add<MiniGame::SceneSettings>(shadowDistance);
   // The watcher's face stays below the strip where the level's title shows.
-  AddStage({.lookAt = {0, 0, 1.45f}, .width = 5.5f, .pitch = 52});
+  AddStage({.lookAt = {0, 0, 1.85f}, .width = 5.5f, .pitch = 52});
   InputManager::AddToScene();
 
   const Theme& theme = RoomTheme(variant);
