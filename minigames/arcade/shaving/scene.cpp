@@ -45,7 +45,7 @@ void BuildBathroom(const Level& level) {
         {0, -7.5f, kWall - kWallZ * kUnitsPerMetre}, kZero, kUnitsPerMetre);
   Object& shelf = Place("Shelf", Props::Shelf(1.3f, kCream), {0, -1.05f, kWall}, kZero, kUnitsPerMetre);
   // Each morning's bathroom has its own things on the shelf beside the father's head.
-  constexpr Vec3 kLeft{-0.31f, 0, -0.1f}, kRight{0.31f, 0, -0.1f};
+  constexpr Vec3 kLeft{-0.275f, 0, -0.1f}, kRight{0.275f, 0, -0.1f};  // Whole on a narrow screen.
   const Color second = ToyColor(level.room + 2);
   switch (level.room % 5) {
     case 0:
