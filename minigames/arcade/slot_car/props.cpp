@@ -169,11 +169,11 @@ Model Throttle(Color color) {
   throttle.Add(Box({0, 0.03f, 0.04f}, {0.06f, 0.06f, 0.16f}, color, 0.025f))
       .Add(Capsule({0, -0.015f, 0.07f}, {0, -0.05f, 0.075f}, 0.012f, kRed))
       .Add(Sphere({0, 0.048f, 0.06f}, 0.014f, kYellow))
-      .Add(TaperedTube({{0, -0.12f, 0.02f, 0.008f},
-                        {0, -0.2f, 0.06f, 0.008f},
-                        {0, -0.3f, 0.12f, 0.008f},
-                        {0, -0.42f, 0.2f, 0.008f}},
-                       kSlate));
+      .Add(TaperedTube({{0, -0.12f, 0.02f, 0.014f},
+                        {0, -0.2f, 0.06f, 0.014f},
+                        {0, -0.3f, 0.12f, 0.014f},
+                        {0, -0.42f, 0.2f, 0.014f}},
+                       Darker(color, 0.25f)));
   return throttle.WithDetail(0.5f);
 }
 
