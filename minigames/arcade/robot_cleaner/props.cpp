@@ -228,7 +228,7 @@ Model Crumbs(int seed) {
       .Circle(Vec2(80) + Vec2(at.x, -at.y) * 200.0f, 30, kInk.WithAlpha(0.12f));
   return Model()
       .Card(crumbs, kUp * 0.045f, 0.9f, kFaceUp)
-      .Add(Model(bunny.Scaled(Vec3(1, 0.7f, 1)), Finishes::kCloth).WithDetail(0.4f), {at.x, 0.12f, at.y});
+      .Add(Model(bunny.Scaled(Vec3(1, 0.7f, 1)), Finishes::kCloth).WithDetail(0.3f), {at.x, 0.12f, at.y});
 }
 
 namespace {
