@@ -129,8 +129,8 @@ Level Sea() {
                      "<path d='M62 50l7 14 15 2-11 10 3 15-14-7-14 7 3-15-11-10 15-2Z' fill='#FFCB52' "
                      "stroke='#fff' stroke-width='4'/>",
                      {170, 385}, 115),
-           Swapped("🐟", "🦈", {400, 75}, 80), Swapped("🐡", "🐟", {630, 190}, 80),
-           Shrunk("🐢", {170, 245}, 100), Missing("🦑", {590, 70}, 80), Swapped("💎", "👑", {480, 420}, 80)}};
+           Swapped("🐟", "🦈", {400, 75}, 95), Swapped("🐡", "🐟", {630, 190}, 95),
+           Shrunk("🐢", {170, 245}, 120), Missing("🦑", {590, 70}, 95), Swapped("💎", "👑", {480, 420}, 95)}};
 }
 
 Level Space() {
@@ -154,10 +154,10 @@ Level Space() {
        Same("🌟", {490, 50}, 50), Same("🌟", {50, 330}, 45), Same("🌕", {490, 290}, 60),
        Repainted(kPlanet, kOrange, kPink,
                  "<path d='M28 38Q50 31 72 38M23 55Q50 47 78 55' fill='none' stroke='#fff' stroke-width='6' "
-                 "opacity='.85'/><circle cx='86' cy='82' r='10' fill='#FFF6E8'/>",
+                 "opacity='.85'/><circle cx='80' cy='78' r='16' fill='#FFF6E8'/>",
                  {620, 85}, 130),
-       Swapped("🌛", "🪐", {250, 70}, 95), Swapped("👽", "🐸", {140, 400}, 75), Missing("🌟", {490, 165}, 75),
-       Shrunk("🛸", {630, 255}, 110), Swapped("🔭", "📡", {550, 400}, 85), Missing("🎈", {170, 245}, 70)}};
+       Swapped("🌛", "🪐", {250, 70}, 95), Swapped("👽", "🐸", {140, 400}, 95), Missing("🌟", {490, 165}, 95),
+       Shrunk("🛸", {630, 255}, 130), Swapped("🔭", "📡", {550, 400}, 95), Missing("🎈", {170, 245}, 90)}};
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void BuildWall(const Level& level) {
     default:  // Space.
       put("Rocket", Props::Rocket(kRed), -0.44f, 0, 0.7f);
       put("Books", Props::Books(4, level.room), -0.16f, 0, 0.75f);
-      put("Lamp", Props::Lamp(kButter, 0.4f), 0.16f, 0, 0.8f);
+      put("Lamp", Props::Lamp(kButter, 0.4f), 0.16f, 0, 0.58f);
       put("Teddy", Props::Teddy(kCream, kViolet), 0.45f, 15, 0.55f);
   }
 }

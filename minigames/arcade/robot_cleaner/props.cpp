@@ -213,22 +213,22 @@ Model Crumbs(int seed) {
   RandomStream random(seed + 1);
   Artwork crumbs(160, 160);
   for (int i = 0; i < 12; ++i)
-    crumbs.Circle(Vec2(80) + random.InsideUnitCircle() * 70.0f, random.Range(4.0f, 9.0f),
+    crumbs.Circle(Vec2(80) + random.InsideUnitCircle() * 70.0f, random.Range(6.0f, 12.0f),
                   i % 3 ? kOak : kBrown);
   const Color fluff = Hex(0xB9B0C4);
-  Shape bunny = Sphere(kZero, 0.14f, fluff);
+  Shape bunny = Sphere(kZero, 0.19f, fluff);
   for (int i = 0; i < 5; ++i) {
-    const Vec2 offset = random.InsideUnitCircle() * 0.13f;
-    bunny = bunny.Add(Sphere({offset.x, random.Range(-0.02f, 0.03f), offset.y}, random.Range(0.07f, 0.1f),
+    const Vec2 offset = random.InsideUnitCircle() * 0.17f;
+    bunny = bunny.Add(Sphere({offset.x, random.Range(-0.02f, 0.03f), offset.y}, random.Range(0.1f, 0.13f),
                              i % 2 ? fluff : Lighter(fluff, 0.3f)),
                       0.04f);
   }
   const Vec2 at = random.InsideUnitCircle() * 0.12f;
-  crumbs.Circle(Vec2(80) + Vec2(at.x, -at.y) * 200.0f, 30, kInk.WithAlpha(0.12f))
-      .Circle(Vec2(80) + Vec2(at.x, -at.y) * 200.0f, 22, kInk.WithAlpha(0.12f));
+  crumbs.Circle(Vec2(80) + Vec2(at.x, -at.y) * 200.0f, 40, kInk.WithAlpha(0.12f))
+      .Circle(Vec2(80) + Vec2(at.x, -at.y) * 200.0f, 30, kInk.WithAlpha(0.12f));
   return Model()
-      .Card(crumbs, kUp * 0.045f, 0.8f, kFaceUp)
-      .Add(Model(bunny.Scaled(Vec3(1, 0.7f, 1)), Finishes::kCloth).WithDetail(0.4f), {at.x, 0.1f, at.y});
+      .Card(crumbs, kUp * 0.045f, 0.9f, kFaceUp)
+      .Add(Model(bunny.Scaled(Vec3(1, 0.7f, 1)), Finishes::kCloth).WithDetail(0.3f), {at.x, 0.12f, at.y});
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "minigames/arcade/shaving/scene.h"
 
 #include "art/effects.h"
+#include "art/family/hand.h"
 #include "art/family/person.h"
 #include "art/modelling/batches.h"
 #include "art/props/props.h"
@@ -45,7 +46,7 @@ void BuildBathroom(const Level& level) {
         {0, -7.5f, kWall - kWallZ * kUnitsPerMetre}, kZero, kUnitsPerMetre);
   Object& shelf = Place("Shelf", Props::Shelf(1.3f, kCream), {0, -1.05f, kWall}, kZero, kUnitsPerMetre);
   // Each morning's bathroom has its own things on the shelf beside the father's head.
-  constexpr Vec3 kLeft{-0.31f, 0, -0.1f}, kRight{0.31f, 0, -0.1f};
+  constexpr Vec3 kLeft{-0.275f, 0, -0.1f}, kRight{0.275f, 0, -0.1f};  // Whole on a narrow screen.
   const Color second = ToyColor(level.room + 2);
   switch (level.room % 5) {
     case 0:
@@ -144,8 +145,15 @@ std::vector<Vec2> GrowBeard(Head& head, const Level& level, CorrectBeardModel& m
 
 RazorController& AddRig(const Level& level, LevelManager& manager) {
   Object& rig = NewObject("RazorRig");
-  manager.CurrentRazor =
-      Place(rig, NameOf(level.tool), ToolModel(level.tool, level.toolColor)).SetActive(false);
+  Object& tool = Place(rig, NameOf(level.tool), ToolModel(level.tool, level.toolColor));
+  // The player's hand holds it by the handle, the arm leaving the screen at its lower right.
+  Hand& hand = AddForearm(tool, {.who = Who::Girl, .outfit = level.room}, Side::Right);
+  hand.object().SetLocalScale(kUnitsPerMetre);
+  hand.SetPose(HandPose::Grip, 0);
+  hand.PlaceGrip(tool.TransformPoint({0, -0.66f, -0.11f}),
+                 tool.Rotation() * HandRotation(Side::Right, {0, 0, 1}, {-1, 0, 0}));
+  hand.AimArmAt(tool.TransformPoint({0.9f, -2.6f, -1}));
+  manager.CurrentRazor = tool.SetActive(false);
 
   Object& blade = rig.AddChild("Blade").SetActive(false);
   blade.Add<BoxCollider>(Vec3(0.36f, 0.12f, 0.36f)).isTrigger = true;

@@ -63,17 +63,27 @@ Model RacingCar(Color color) {
       .Add(Box({0, .31f, -.31f}, {.42f, .035f, .14f}, color));
 }
 
+namespace {
+
+/// The start lights stand on a post beside the road, not over it, so that the camera never sees the post
+/// across the track in front of the car.
+constexpr float kLightPost = -.62f;
+
+}  // namespace
+
 Model StartGate(Color color) {
-  return Model(Pipe({{-.43f, 0, 0}, {-.43f, .62f, 0}, {.43f, .62f, 0}, {.43f, 0, 0}}, .045f, color, .12f))
-      .Add(Box({0, .62f, 0}, {.66f, .13f, .13f}, kWhite, .02f), Tiled(Checks(kWhite, kInk), .13f))
+  return Model(Capsule({kLightPost, 0, 0}, {kLightPost, .5f, 0}, .04f, color))
+      .Add(Cylinder({kLightPost, .01f, 0}, .1f, .03f, kInk))
+      .Add(Box({kLightPost, .62f, 0}, {.16f, .34f, .07f}, kInk, .03f))
       .Add(Box({0, kTrackHeight, 0}, {.5f, .025f, .2f}, kWhite, .005f),
            Tiled(Checks(kWhite, kInk), .2f, Mapping::Top));
 }
 
 Model StartLights(Color color) {
-  // On top of the bar, where a camera above the track sees them.
-  Model lights(Box({0, .71f, 0}, {.62f, .06f, .15f}, kInk, .03f));
-  for (const float x : {-.2f, 0.0f, .2f}) lights.Add(Sphere({x, .76f, 0}, .07f, color), Finishes::kEmissive);
+  // Stacked on the post's face, where the camera above the track sees them.
+  Model lights;
+  for (const float y : {.52f, .62f, .72f})
+    lights.Add(Sphere({kLightPost, y, 0}, .055f, color), Finishes::kEmissive);
   return lights.WithDetail(0.5f);
 }
 
@@ -159,11 +169,11 @@ Model Throttle(Color color) {
   throttle.Add(Box({0, 0.03f, 0.04f}, {0.06f, 0.06f, 0.16f}, color, 0.025f))
       .Add(Capsule({0, -0.015f, 0.07f}, {0, -0.05f, 0.075f}, 0.012f, kRed))
       .Add(Sphere({0, 0.048f, 0.06f}, 0.014f, kYellow))
-      .Add(TaperedTube({{0, -0.12f, 0.02f, 0.008f},
-                        {0, -0.2f, 0.06f, 0.008f},
-                        {0, -0.3f, 0.12f, 0.008f},
-                        {0, -0.42f, 0.2f, 0.008f}},
-                       kSlate));
+      .Add(TaperedTube({{0, -0.12f, 0.02f, 0.014f},
+                        {0, -0.2f, 0.06f, 0.014f},
+                        {0, -0.3f, 0.12f, 0.014f},
+                        {0, -0.42f, 0.2f, 0.014f}},
+                       Darker(color, 0.25f)));
   return throttle.WithDetail(0.5f);
 }
 

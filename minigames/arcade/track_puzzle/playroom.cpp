@@ -25,9 +25,10 @@ Model Turntable() {
       "<g id='a' fill='none' stroke='#fff' stroke-width='15'><path d='M22 150A108 108 0 0 1 62 42M38 40l26 0 "
       "-2 26'/></g>"
       "<use href='#a' transform='rotate(120 128 128)'/><use href='#a' transform='rotate(240 128 128)'/>");
-  return Model(Cylinder(kZero, 0.53f, 0.06f, kYellow))
-      .Add(Torus(kUp * 0.02f, 0.53f, 0.03f, kOrange))
-      .Card(arrows, kUp * 0.032f, 1, kFaceUp);
+  // Inside its own cell, so that two side by side do not run over each other.
+  return Model(Cylinder(kZero, 0.455f, 0.06f, kYellow))
+      .Add(Torus(kUp * 0.02f, 0.455f, 0.03f, kOrange))
+      .Card(arrows, kUp * 0.032f, 0.86f, kFaceUp);
 }
 
 void AddPiece(const Piece& piece, const TrackStyle& style, int number) {
@@ -60,7 +61,7 @@ GameManager& BuildPlayroom(const Circuit& circuit, const TrackStyle& style, int 
                            std::optional<float> shadowDistance) {
   NewObject("Settings").Add<MiniGame::SceneSettings>(shadowDistance);
   // The watcher's face stays below the strip where the level's title shows.
-  AddStage({.lookAt = {0, 0, 1.45f}, .width = 5.5f, .pitch = 52});
+  AddStage({.lookAt = {0, 0, 1.85f}, .width = 5.5f, .pitch = 52});
   InputManager::AddToScene();
 
   const Theme& theme = RoomTheme(variant);

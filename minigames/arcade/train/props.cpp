@@ -72,12 +72,15 @@ Model Wagon(Color color, int cargo) {
 }
 
 Model BarrierPost() {
-  return Model(Cylinder({0, .16f, 0}, .055f, .32f, kWhite)).Add(Sphere({0, .36f, 0}, .07f, kRed));
+  return Model(Cylinder({0, .3f, 0}, .05f, .6f, kWhite))
+      .Add(Cylinder({0, .02f, 0}, .12f, .04f, kInk))
+      .Add(Sphere({0, .63f, 0}, .065f, kRed));
 }
 
 Model BarrierArm() {
-  return Model().Add(Box({.36f, 0, 0}, {.8f, .075f, .05f}, kWhite),
-                     Tiled(Stripes(kWhite, kRed), .22f, Mapping::Front));
+  // A signal's arm, pointing away from the track: level, it holds the train; raised, it lets it go.
+  return Model().Add(Box({-.22f, 0, 0}, {.4f, .09f, .05f}, kWhite, .02f),
+                     Tiled(Stripes(kWhite, kRed), .14f, Mapping::Front));
 }
 
 Model Countryside(int number) {

@@ -34,8 +34,8 @@ Routine Run(Handle<ParticleSystem> smoke, Handle<Animator> barrier, Handle<Anima
 Animator& AddBarrier(const Circuit& circuit) {
   const float place = kEnginePlace + 0.8f;  // Clear of the engine's funnel, even on a bend.
   Object& post = NewObject("Barrier", circuit.PointAt(place), {0, circuit.YawAt(place) + 180, 0});
-  Object& arm = Place(Place(post, "Post", BarrierPost(), kLeft * 0.42f), "Arm", BarrierArm(), kUp * 0.27f);
-  return arm.Add<Animator>().AddState(Clip("Barrier", 0.3f).Rotation("", {{0, kZero}, {0.3f, {0, 0, 85}}}));
+  Object& arm = Place(Place(post, "Post", BarrierPost(), kLeft * 0.42f), "Arm", BarrierArm(), kUp * 0.5f);
+  return arm.Add<Animator>().AddState(Clip("Barrier", 0.3f).Rotation("", {{0, kZero}, {0.3f, {0, 0, -60}}}));
 }
 
 }  // namespace
