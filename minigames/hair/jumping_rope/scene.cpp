@@ -138,8 +138,8 @@ Model SandToys(Color bucket, Color spade) {
   toys.Add(Model(Vessel({{0.1f, 0}, {0.125f, 0.16f}, {0.13f, 0.19f}}, 0.012f, bucket, Lighter(bucket, 0.3f)),
                  Finishes::kPlastic))
       .Add(Model(Ellipsoid({0, 0.16f, 0}, {0.115f, 0.025f, 0.115f}, kSandFill)))
-      .Add(Model(Capsule({0.02f, 0.12f, 0.01f}, {0.1f, 0.36f, 0.05f}, 0.014f, spade), Finishes::kPlastic))
-      .Add(Model(Sphere({0.1f, 0.37f, 0.05f}, 0.026f, spade), Finishes::kPlastic));
+      .Add(Model(Capsule({0.02f, 0.12f, 0.01f}, {0.08f, 0.3f, 0.04f}, 0.014f, spade), Finishes::kPlastic))
+      .Add(Model(Sphere({0.08f, 0.31f, 0.04f}, 0.026f, spade), Finishes::kPlastic));
   // Shells: a scallop fan and two small whorls.
   const Color shells[] = {Hex(0xFFD6DC), Hex(0xFFF1E0), Hex(0xF7C9A8)};
   toys.Add(Model(Ellipsoid(kZero, {0.07f, 0.025f, 0.06f}, shells[0])), {0.34f, 0.01f, 0.12f}, {0, 30, 0})
@@ -211,7 +211,7 @@ Model Playground(const Level& level) {
     case Setting::Beach:
       // A small castle of their own before the ring.
       garden.Add(Sandcastle(level.rope).Grounded(), {0.05f, 0, -1.5f}, {0, -20, 0}, 0.42f);
-      garden.Add(SandToys(kBlue, kYellow), {-0.32f, 0, -1.84f}, {0, 15, 0});
+      garden.Add(SandToys(kBlue, kYellow), {-0.32f, 0, -1.93f}, {0, 15, 0});
       break;
     case Setting::Snow:
       garden.Add(Snowballs(), {nearSide * 0.1f, 0, -1.5f}, kZero, 1.2f)
