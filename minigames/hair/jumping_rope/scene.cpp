@@ -215,7 +215,10 @@ Model Playground(const Level& level) {
       break;
     case Setting::Snow:
       garden.Add(Snowballs(), {nearSide * 0.1f, 0, -1.5f}, kZero, 1.2f)
-          .Add(Snowballs(), {-nearSide * 0.22f, 0, -1.8f}, {0, 60, 0}, 0.9f);
+          .Add(Snowballs(), {-nearSide * 0.22f, 0, -1.8f}, {0, 60, 0}, 0.9f)
+          // The garden's own snowman stands behind her mother; theirs is in sight, between her and her
+          // father.
+          .Add(Snowman(kRed).Grounded(), {0.42f, 0, 2.1f}, {0, -20, 0}, 0.7f);
       break;
     case Setting::Driveway:
       garden.Add(ChalkDrawings(Darker(level.rope, 0.05f)), chalk + Vec3(-0.2f, 0.004f, -1.62f));
