@@ -130,6 +130,28 @@ Model Snowballs() {
   return heap.WithDetail(0.5f);
 }
 
+/// A bucket full of sand with a spade stuck in it and a few shells: they wait on the near sand, which a tall
+/// screen shows below the toys.
+Model SandToys(Color bucket, Color spade) {
+  constexpr Color kSandFill = Hex(0xF2D39A);
+  Model toys;
+  toys.Add(Model(Vessel({{0.1f, 0}, {0.125f, 0.16f}, {0.13f, 0.19f}}, 0.012f, bucket, Lighter(bucket, 0.3f)),
+                 Finishes::kPlastic))
+      .Add(Model(Ellipsoid({0, 0.16f, 0}, {0.115f, 0.025f, 0.115f}, kSandFill)))
+      .Add(Model(Capsule({0.02f, 0.12f, 0.01f}, {0.08f, 0.3f, 0.04f}, 0.014f, spade), Finishes::kPlastic))
+      .Add(Model(Sphere({0.08f, 0.31f, 0.04f}, 0.026f, spade), Finishes::kPlastic));
+  // Shells: a scallop fan and two small whorls.
+  const Color shells[] = {Hex(0xFFD6DC), Hex(0xFFF1E0), Hex(0xF7C9A8)};
+  toys.Add(Model(Ellipsoid(kZero, {0.07f, 0.025f, 0.06f}, shells[0])), {0.34f, 0.01f, 0.12f}, {0, 30, 0})
+      .Add(Model(Sphere(kZero, 0.035f, shells[1]))
+               .Add(Model(Cone(kZero, {0.06f, 0.01f, 0}, 0.03f, 0.008f, shells[1]))),
+           {-0.3f, 0.02f, 0.05f}, {0, 120, 0})
+      .Add(Model(Sphere(kZero, 0.03f, shells[2]))
+               .Add(Model(Cone(kZero, {0.05f, 0.01f, 0}, 0.026f, 0.007f, shells[2]))),
+           {0.55f, 0.02f, -0.1f}, {0, -40, 0});
+  return toys.WithDetail(0.6f);
+}
+
 /// Chalk on the drive: a sun and a flower, in lines a finger wide lying on the paving.
 Model ChalkDrawings(Color chalk) {
   const Color sun = Lighter(kYellow, 0.2f);
@@ -149,24 +171,36 @@ Model ChalkDrawings(Color chalk) {
   return drawings.WithDetail(0.6f);
 }
 
-/// Fallen leaves strewn over the lawn round the ring.
+/// Fallen leaves strewn over the lawn round the ring: each a pointed blade with a midrib and a stalk, lying
+/// curled a little, so that it catches the light as a leaf rather than lying flat as a spot of paint.
 Model FallenLeaves() {
   constexpr Color kLeaves[] = {Hex(0xFFA23F), Hex(0xF0603C), Hex(0xFFC94A), Hex(0xE9862E)};
   Model leaves;
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < 22; ++i) {
     const float angle = 137.5f * static_cast<float>(i);
-    const float reach = 0.7f + 1.3f * static_cast<float>(i % 5) / 4;
+    const float reach = 0.75f + 1.3f * static_cast<float>(i % 5) / 4;
     const Vec3 at = Euler(0, angle, 0) * kForward * reach;
     if (at.z > 0.6f) continue;  // behind the family, out of sight
-    leaves.Add(Model(Ellipsoid(kZero, {0.07f, 0.008f, 0.12f}, kLeaves[i % 4])), at + kUp * 0.01f,
-               {0, angle * 1.7f, 0});
+    const Color colour = kLeaves[i % 4];
+    const Shape blade = Ellipsoid({0, 0, 0.01f}, {0.045f, 0.012f, 0.075f}, colour)
+                            .Add(Ellipsoid({0, 0, 0.075f}, {0.02f, 0.01f, 0.04f}, colour), 0.03f);
+    const Model leaf =
+        Model(blade)
+            .Add(Model(Capsule({0, 0.011f, -0.05f}, {0, 0.011f, 0.09f}, 0.005f, Darker(colour, 0.18f))))
+            .Add(Model(Capsule({0, 0.004f, -0.1f}, {0, 0.002f, -0.05f}, 0.006f, Hex(0x9A6A3A))));
+    const float scale = 0.85f + 0.3f * static_cast<float>(i % 3) / 2;
+    leaves.Add(leaf, at + kUp * 0.012f, {(i % 2 ? 10.0f : -8.0f), angle * 1.7f, (i % 3 - 1) * 12.0f}, scale);
   }
   return leaves.WithDetail(0.5f);
 }
 
 Model Playground(const Level& level) {
   using namespace Props;
-  Model garden = Backdrop(level);
+  // The beach and the snowy garden have their palms, castle and snowman out at the sides: drawn in a little,
+  // they stand whole inside a narrow screen rather than poking in at its edges.
+  const bool wide = level.setting == Setting::Beach || level.setting == Setting::Snow;
+  Model garden;
+  garden.Add(Backdrop(level), kZero, kZero, wide ? 0.74f : 1.0f);
   // The drive's paving stands a little proud.
   const Vec3 chalk = kUp * (level.setting == Setting::Driveway ? 0.008f : 0);
   garden.Add(Model(Ring(level), Finishes::kFloor).WithDetail(4), chalk)
@@ -177,10 +211,14 @@ Model Playground(const Level& level) {
     case Setting::Beach:
       // A small castle of their own before the ring.
       garden.Add(Sandcastle(level.rope).Grounded(), {0.05f, 0, -1.5f}, {0, -20, 0}, 0.42f);
+      garden.Add(SandToys(kBlue, kYellow), {-0.32f, 0, -1.93f}, {0, 15, 0});
       break;
     case Setting::Snow:
       garden.Add(Snowballs(), {nearSide * 0.1f, 0, -1.5f}, kZero, 1.2f)
-          .Add(Snowballs(), {-nearSide * 0.22f, 0, -1.8f}, {0, 60, 0}, 0.9f);
+          .Add(Snowballs(), {-nearSide * 0.22f, 0, -1.8f}, {0, 60, 0}, 0.9f)
+          // The garden's own snowman stands behind her mother; theirs is in sight, between her and her
+          // father.
+          .Add(Snowman(kRed).Grounded(), {0.42f, 0, 2.1f}, {0, -20, 0}, 0.7f);
       break;
     case Setting::Driveway:
       garden.Add(ChalkDrawings(Darker(level.rope, 0.05f)), chalk + Vec3(-0.2f, 0.004f, -1.62f));
