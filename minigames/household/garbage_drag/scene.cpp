@@ -5,7 +5,6 @@
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/renderer.h"
 #include "minigames/household/garbage_drag/event_manager.h"
 #include "minigames/household/garbage_drag/game_manager.h"
 #include "minigames/household/garbage_drag/garbage_area.h"
@@ -106,7 +105,7 @@ void BuildYard(const Level& level) {
         Props::Ball(level.levelType == LevelTypes::TYPE_ONE ? kBlue : kRed).Grounded().WithDetail(0.5f),
         {-level.viewWidth * 0.2f, 0, blanket.min.y - 0.32f}, kZero, 1.8f);
   Place("Teddy", Props::Teddy(kOak, kPink).Grounded().WithDetail(0.5f),
-        {level.viewWidth * 0.22f, 0, blanket.min.y - 0.3f}, {0, 25, 0}, 1.9f);
+        {-level.viewWidth * 0.36f, 0, blanket.min.y - 0.25f}, {0, -25, 0}, 1.9f);
   // Below the screen's edge on a 9:16 screen: a border that fills the lawn or the drive of a taller one.
   const float border = blanket.min.y - 1.35f;
   const bool garden = level.levelType == LevelTypes::TYPE_ONE;
@@ -140,8 +139,6 @@ Person& AddGirl(const Level& level) {
   Person& girl =
       AddPerson({.who = Who::Girl, .outfit = level.garden + 2}, {x, 0, kBinZ + 0.75f}, kFacingCamera);
   girl.object().SetLocalScale(2.1f);
-  // Her feet and the lawn behind the bins are hidden by them, and so would her shadow be.
-  for (const auto& renderer : girl.object().GetAllInChildren<Renderer>()) renderer->castShadows = false;
   girl.Play(Pose::Idle).SetMood(Mood::Smile).LookAt(Vec3(0, 0.3f, blanket.Center().y), 0.7f);
   return girl;
 }
