@@ -1,7 +1,6 @@
 #include "minigames/household/garbage_drag/scene.h"
 
 #include "art/effects.h"
-#include "art/family/person.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "engine/physics/rigid_body.h"
@@ -105,7 +104,7 @@ void BuildYard(const Level& level) {
         Props::Ball(level.levelType == LevelTypes::TYPE_ONE ? kBlue : kRed).Grounded().WithDetail(0.5f),
         {-level.viewWidth * 0.2f, 0, blanket.min.y - 0.32f}, kZero, 1.8f);
   Place("Teddy", Props::Teddy(kOak, kPink).Grounded().WithDetail(0.5f),
-        {-level.viewWidth * 0.36f, 0, blanket.min.y - 0.25f}, {0, -25, 0}, 1.9f);
+        {level.viewWidth * 0.22f, 0, blanket.min.y - 0.3f}, {0, 25, 0}, 1.9f);
   // Below the screen's edge on a 9:16 screen: a border that fills the lawn or the drive of a taller one.
   const float border = blanket.min.y - 1.35f;
   const bool garden = level.levelType == LevelTypes::TYPE_ONE;
@@ -130,19 +129,6 @@ void BuildYard(const Level& level) {
   NewObject("Ground").Add<BoxCollider>(Vec3(80, 1, 80), kUp * (kBlanketTop - 0.5f));
 }
 
-/// She stands behind the bins, between the first two, watches the tidying and hops at each piece that goes
-/// in. Five bins leave no gap between them to show her through, so she is in the yard of three only.
-Person& AddGirl(const Level& level) {
-  const Rect blanket = BlanketOf(level);
-  const float pitch = (level.viewWidth - 0.3f) / level.bins.size();
-  const float x = (1 - level.bins.size() / 2.0f) * pitch;
-  Person& girl =
-      AddPerson({.who = Who::Girl, .outfit = level.garden + 2}, {x, 0, kBinZ + 0.75f}, kFacingCamera);
-  girl.object().SetLocalScale(2.1f);
-  girl.Play(Pose::Idle).SetMood(Mood::Smile).LookAt(Vec3(0, 0.3f, blanket.Center().y), 0.7f);
-  return girl;
-}
-
 }  // namespace
 
 void BuildScene() {
@@ -162,12 +148,7 @@ void BuildScene() {
 
   Object& game = NewObject("GameManager");
   game.Add<GameManager>().confettiParticleObject = AddEffect(game, Effect::Confetti, {0, 1.5f, -1}, 2.2f);
-  auto& events = NewObject("EventManager").Add<EventManager>();
-  if (level.bins.size() > 3) return;
-  Person& girl = AddGirl(level);
-  events.onGarbageSelected.Add(&girl, [&girl] { girl.Play(Pose::Idle).SetMood(Mood::Neutral); });
-  events.onGarbagePlaced.Add(&girl, [&girl] { girl.Play(Pose::Jump).SetMood(Mood::Smile); });
-  events.onLevelCompleted.Add(&girl, [&girl] { girl.Play(Pose::Cheer).SetMood(Mood::Smile); });
+  NewObject("EventManager").Add<EventManager>();
 }
 
 }  // namespace Hometide::GarbageSeparate
