@@ -120,8 +120,9 @@ Model HookPeg(Color color) {
       .Add(Pipe({kDown * .05f, kDown * .26f, {0, -.26f, kTank.z / 2}}, .07f, color, .12f));
 }
 
-Model Rock(float radius, Color color) {
+Model Rock(float radius, Color color, float side) {
   const float r = radius;
+  const float s = side;
   // Three stones grown together, each a little another grey, with moss on the crown and barnacles on the
   // face: a ball of one colour reads as a toy, not as a rock. They stay inside the collider's ball, so that
   // no ring is seen to pass into one.
@@ -132,7 +133,14 @@ Model Rock(float radius, Color color) {
           Ellipsoid(kZero, {.96f * r, .84f * r, .9f * r}, color)
               .Add(Ellipsoid({.44f * r, .3f * r, .12f * r}, {.5f * r, .44f * r, .48f * r}, light), .18f * r)
               .Add(Ellipsoid({-.42f * r, -.34f * r, .08f * r}, {.52f * r, .42f * r, .5f * r}, dark), .18f * r)
+              // Its root spreads up and down the side wall and into it, so that the rock is seen to grow out
+              // of the glass's frame rather than hang in the water.
+              .Add(Ellipsoid({s * .78f * r, -.2f * r, .05f * r}, {.5f * r, 1.35f * r, .95f * r}, dark),
+                   .3f * r)
+              .Add(Ellipsoid({s * .9f * r, -1.05f * r, .1f * r}, {.34f * r, .5f * r, .7f * r}, color),
+                   .2f * r)
               .Paint(Ellipsoid({.05f * r, .8f * r, -.2f * r}, {.75f * r, .3f * r, .7f * r}, moss))
+              .Paint(Ellipsoid({s * .85f * r, .55f * r, -.3f * r}, {.35f * r, .5f * r, .6f * r}, moss))
               .Paint(Sphere({-.32f * r, .12f * r, -.86f * r}, .11f * r, barnacle))
               .Paint(Sphere({.3f * r, -.28f * r, -.84f * r}, .09f * r, barnacle))
               .Paint(Sphere({-.05f * r, -.5f * r, -.78f * r}, .07f * r, barnacle)))

@@ -24,8 +24,9 @@ Art::Model ToyFace(bool delighted);
 Art::Model PushButton(Color color);
 /// Its origin is at its foot.
 Art::Model HookPeg(Color color);
-/// A sea rock about its middle, held to the back of the tank by a stalk.
-Art::Model Rock(float radius, Color color);
+/// A sea rock about its middle, rooted in a side wall and held to the back of the tank by a stalk.
+Art::Model Rock(float radius, Color color,
+                float side);  ///< side: -1 grows out of the left wall, 1 the right.
 /// White, to be tinted.
 Art::Model Ring();
 Art::Artwork RingIcon(Color color, bool ticked);

@@ -195,7 +195,8 @@ void BuildScene(int index) {
 
   for (const Vec2 foot : level.hooks) AddHook(foot, level.shell);
   for (const Vec3 rock : level.rocks) {
-    Object& object = Place("Rock", Rock(rock.z, Hex(0xA9A3B8)), {rock.x, rock.y, 0});
+    Object& object =
+        Place("Rock", Rock(rock.z, Hex(0xA9A3B8), rock.x < 0 ? -1.0f : 1.0f), {rock.x, rock.y, 0});
     object.Add<SphereCollider>(rock.z).friction = 0;
     // Against the painted back of the tank, which takes no shadows, its own would only cost drawing.
     for (const auto& part : object.GetAllInChildren<Renderer>()) part->castShadows = false;

@@ -60,18 +60,21 @@ Model Sideboard(const Level& level) {
   return model.Shadow(kZero, {3.2f, 0.9f});
 }
 
-/// Every other room's hutch has a round top in place of a gable, and each a sign of its own above.
+/// Every other room's hutch has a round top in place of a gable, the third a top of clouds and the fifth a
+/// castle's battlements, and each a sign of its own above.
 Model Hutch(const Level& level) {
   const float half = static_cast<float>(level.Columns()) * kSlotPitch.x / 2 + 0.14f;
   const float eaves = kSideboardHeight + 3 * kSlotPitch.y;
   const float ridge = eaves + 1.0f;
   const bool arched = level.room % 2 == 1;
+  const bool clouds = level.room == 2, castle = level.room == 4;
   const Outline back{{-half, kSideboardHeight}, {half, kSideboardHeight}, {half, eaves}, {-half, eaves}};
   Model model(Finishes::kWood);
   model.AddPair(Upright(half, kSideboardHeight - 0.05f, eaves, level.bookcase))
       .Add(Extrude({0, 0, kBackZ}, back, 0.1f, Lighter(level.bookcase, 0.45f)), Finishes::kWall);
   const Outline signs[] = {HeartOutline(0.55f), StarOutline(0.34f), FlowerOutline(0.3f)};
-  model.Add(Extrude({0, eaves + (arched ? 0.5f : 0.42f), -0.38f}, signs[level.room % 3], 0.12f, kCream));
+  const float sign = arched ? 0.5f : clouds ? 0.36f : castle ? 0.55f : 0.42f;
+  model.Add(Extrude({0, eaves + sign, -0.38f}, signs[level.room % 3], 0.12f, kCream));
   for (int shelf = 1; shelf <= 3; ++shelf)
     model.Add(Board(2 * half, kSideboardHeight + static_cast<float>(shelf) * kSlotPitch.y, kCream));
   if (arched) {
@@ -86,6 +89,37 @@ Model Hutch(const Level& level) {
     }
     return model.Add(Extrude(kZero, arch, 0.7f, level.bookcase))
         .Add(Pipe(rim, 0.12f, Darker(level.bookcase)).Scaled({1, 1, 3.4f}));
+  }
+  if (clouds) {
+    // Three puffs, the middle one the highest, each with a rim like the round top's.
+    constexpr int kSteps = 14;
+    for (int puff = -1; puff <= 1; ++puff) {
+      const float radius = half / (puff == 0 ? 2.4f : 3.0f);
+      const Vec2 centre{puff * (half - radius), eaves - 0.05f};
+      const float rise = puff == 0 ? ridge - eaves : 0.75f * (ridge - eaves);
+      Outline bump;
+      std::vector<Vec3> rim;
+      for (int i = 0; i <= kSteps; ++i) {
+        const float angle = kPi * static_cast<float>(i) / kSteps;
+        const Vec2 point = centre + Vec2(std::cos(angle) * radius, std::sin(angle) * rise);
+        bump.push_back(point);
+        rim.emplace_back(centre + (point - centre) * Vec2(1 + 0.12f / radius, 1) + Vec2(0, 0.07f), 0);
+      }
+      model.Add(Extrude(kZero, bump, 0.7f, level.bookcase))
+          .Add(Pipe(rim, 0.1f, Darker(level.bookcase)).Scaled({1, 1, 3.4f}));
+    }
+    return model;
+  }
+  if (castle) {
+    // A flat top under four battlements, the room's sign in the middle gap.
+    const float top = eaves + 0.12f;
+    model.Add(
+        Box({0, top, 0}, {2 * half + 0.2f, 0.3f, kBookcaseDepth + 0.16f}, Darker(level.bookcase), 0.1f));
+    for (int i = 0; i < 4; ++i) {
+      const float x = (static_cast<float>(i) / 1.5f - 1) * (half - 0.2f);
+      model.Add(Box({x, top + 0.4f, 0}, {0.52f, 0.56f, kBookcaseDepth}, level.bookcase, 0.1f));
+    }
+    return model;
   }
   model.Add(
       Extrude(kZero, {{-half, eaves - 0.05f}, {half, eaves - 0.05f}, {0, ridge}}, 0.7f, level.bookcase));

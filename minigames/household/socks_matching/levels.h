@@ -14,6 +14,12 @@ struct Level {
   /// How untidily the heap lies: 0 in neat rows, 1 tossed, each item off its place and turned further, which
   /// takes longer to scan.
   float toss = 0;
+  /// Where the basket stands: off the middle by this much in x, turned by as many degrees as it is off.
+  float basketX = 0;
+  /// The rug's corners: 0 nearly square, 1 as round as its sides allow.
+  float rugRound = 0;
+  /// Every other row lies half a place over, as a heap tipped out of a bag lies, not as one laid out.
+  bool staggered = false;
 
   int MatchGoal() const { return static_cast<int>(pairs.size()); }
 };

@@ -46,12 +46,14 @@ void BuildRoom(const Level& level) {
   // Tiles come in the wall's colour, which the rug takes too: another room's stand off from it.
   Place("Floor", BareTableTop(floor, floor == TableKind::Desk ? level.room + 2 : level.room), kZero, kZero,
         3);
-  const Outline rug = RoundedRectOutline(kHeapSize + Vec2(0.3f, 0.45f), 0.45f);
+  // Each rug has its own cut too, from nearly square to nearly oval.
+  const float corner = 0.45f + 0.8f * level.rugRound;
+  const Outline rug = RoundedRectOutline(kHeapSize + Vec2(0.3f, 0.45f), corner);
   const Color pile = Lighter(theme.wall, 0.35f);
   Place("Rug",
         Model(Finishes::kFloor)
-            .Add(Extrude(kDown * 0.02f, RoundedRectOutline(kHeapSize + Vec2(0.5f, 0.65f), 0.55f), 0.06f,
-                         theme.wall)
+            .Add(Extrude(kDown * 0.02f, RoundedRectOutline(kHeapSize + Vec2(0.5f, 0.65f), corner + 0.1f),
+                         0.06f, theme.wall)
                      .Turned(kFaceUp))
             .Add(Extrude(kDown * 0.015f, rug, 0.06f, kWhite).Turned(kFaceUp), RugPrint(level.room, pile)),
         WithY(kHeapCenter, 0));
@@ -59,7 +61,10 @@ void BuildRoom(const Level& level) {
   Place("Mat", Props::Rug({2.2f, 0.9f}, Lighter(theme.accent, 0.3f)), {0, 0, -3.45f});
   // Each room has its own toys about the rug. Those with faces sit in front, clear of the level's banner.
   const Vec3 kBehindLeft{-1.38f, 0, 2.3f}, kBehindRight{1.45f, 0, 2.25f};
-  const Vec3 kFrontLeft{-1.24f, 0, -2.5f}, kFrontRight{1.33f, 0, -2.62f};
+  // The toy on the side the basket stands over moves out of its way.
+  const float left = std::max(0.0f, -level.basketX), right = std::max(0.0f, level.basketX);
+  const Vec3 kFrontLeft{-1.24f - 0.5f * left, 0, -2.5f - left},
+      kFrontRight{1.33f + 0.5f * right, 0, -2.62f - right};
   const Model plant = Props::Plant(theme.accent).Grounded().Scaled(1.25f);
   const Model ball = Props::Ball(kRed).Grounded().Scaled(1.5f);
   const Model block = Props::ToyBlock(theme.accent).Grounded().Scaled(2.6f);
@@ -101,8 +106,8 @@ void BuildRoom(const Level& level) {
   }
 }
 
-Basket& AddBasket(Color lid) {
-  Object& hamper = Place("Basket", Hamper(), kBasketPosition);
+Basket& AddBasket(Color lid, float x) {
+  Object& hamper = Place("Basket", Hamper(), kBasketPosition + kRight * x, {0, -20 * x, 0});
   const float top = kBasketSize.y;
   Clip drop(Basket::kCapAnimation, 0.55f);
   for (const float side : {-1.0f, 1.0f}) {
@@ -157,7 +162,9 @@ void BuildHeap(Object& heap, const Level& level) {
     const int inRow = std::min(level.columns, count - row * level.columns);
     // Off its place by less than the gap to the next cell's item, so that no item hides another.
     const Vec2 untidy = level.toss * Vec2(scatter.Range(-0.1f, 0.1f), scatter.Range(-0.06f, 0.06f)) * cell;
-    const Vec2 offset = (Vec2(i % level.columns, row) - Vec2(inRow - 1, rows - 1) / 2.0f) * cell + untidy;
+    const float stagger = level.staggered ? (row % 2 ? 0.22f : -0.22f) : 0.0f;
+    const Vec2 offset =
+        (Vec2(i % level.columns + stagger, row) - Vec2(inRow - 1, rows - 1) / 2.0f) * cell + untidy;
     const float turn = 28 + 32 * level.toss;
     AddItem(heap, items[i], size, kHeapCenter + Vec3(offset.x, 0, -offset.y), scatter.Range(-turn, turn));
   }
@@ -193,7 +200,8 @@ void BuildScene() {
   AddStage({.lookAt = {0, 0, 0.05f}, .width = 3.4f, .pitch = 64});
   BuildRoom(level);
   AddProgressBar(level.MatchGoal());
-  NewObject("GameManager").Add<GameManager>().basket = AddBasket(RoomTheme(level.room).furniture);
+  NewObject("GameManager").Add<GameManager>().basket =
+      AddBasket(RoomTheme(level.room).furniture, level.basketX);
   NewObject("ItemController").Add<ItemController>();
   NewObject("EventManager").Add<EventManager>();
 }
