@@ -201,7 +201,7 @@ MommyHandsIK& AddHands() {
 
 void AddInterface(const Level& level, GameManager& game) {
   Object& canvas = Ui::AddCanvas("BraidingCanvas");
-  game.scoreText = &RopeGames::AddScoreCard(canvas, {150, -215}, Anchor::kLeft);
+  game.scoreText = &RopeGames::AddScoreCard(canvas, {0, 70}, Anchor::kBottom);
 
   Object& holder = Ui::AddRect(canvas, "ReferenceImage");
   game.referenceImage = &holder;
