@@ -60,7 +60,12 @@ void ColorZone::OnTriggerExit(Collider& other) {
 Routine ColorZone::PercentageRoutine() {
   for (;; co_await Wait(0.1f)) {
     percentageText->text = fmt::format("{}%", Percentage());
-    if (strayBadge) strayBadge->SetActive(HoldsStrays());
+    if (!strayBadge) continue;
+    const auto stray =
+        std::ranges::find_if(_strays, [](const Handle<Bead>& bead) { return bead && !bead->IsHeldByTube(); });
+    strayBadge->SetActive(stray != _strays.end());
+    if (stray != _strays.end() && strayFace && (*stray)->ColorIndex < std::ssize(palette))
+      strayFace->color = palette[(*stray)->ColorIndex];
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/label.h"
+#include "engine/canvas/picture.h"
 #include "engine/physics/contact_handler.h"
 
 namespace Hometide::BeadSortingGame {
@@ -18,6 +19,8 @@ public:
   /// Shown beside the share while beads of another colour lie in the sector, so that a full sector that
   /// still holds strays does not look finished.
   Handle<Object> strayBadge;
+  Handle<Picture> strayFace;    ///< Takes the colour of a stray that lies in the sector.
+  std::vector<Color> palette;   ///< Every colour of the level, by colour index.
   float beadSpawnAngleMin = 0;  ///< Degrees from +x toward +z.
   float beadSpawnAngleMax = 0;
 
