@@ -88,6 +88,8 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
   label.Require<Canvas>().inFront = true;
   Object& pill =
       Ui::AddPicture(label.SetLocalRotation(kView.Rotation()), "Pill", Ui::RoundedRect(55)).object();
+  zone.labelGroup = &pill.Add<CanvasGroup>();
+  zone.labelGroup->blocksRaycasts = false;
   zone.percentageText = Ui::AddLabel(
       pill, "Text", "", {}, {.size = 74, .thicken = 0.02f, .outline = 0.035f, .outlineColor = Hex(0xA0A0A8)});
   // A stray bead of the wrong colour, with a warning mark on it: a red cross here read as a close button.
