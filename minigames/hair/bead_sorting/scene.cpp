@@ -127,6 +127,7 @@ void AddTube() {
   const Vec2 reach = Vec2(-1, 1) * (kBowlRadius - 0.15f);
   controller.tubeXRange = reach;
   controller.tubeZRange = reach - kView.Position().z;
+  controller.tubeReach = reach.y;
   controller.beadPullForce = 24;
   controller.beadsMaxStayRadius = kTubeRadius - 0.02f;
 }
