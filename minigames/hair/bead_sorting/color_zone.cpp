@@ -3,7 +3,10 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/haptics.h"
+#include "engine/render/camera.h"
 #include "minigames/hair/bead_sorting/bead.h"
+#include "minigames/hair/bead_sorting/props.h"
+#include "minigames/hair/bead_sorting/tube_controller.h"
 
 namespace Hometide::BeadSortingGame {
 
@@ -57,10 +60,35 @@ void ColorZone::OnTriggerExit(Collider& other) {
   bead->SetInCorrectColorZone(false);
 }
 
+void ColorZone::OnFrame() {
+  const Handle<TubeController> tube = TubeController::Instance;
+  const Handle<Camera> camera = Camera::Main();
+  if (!labelGroup || !tube || !tube->topPoint || !camera) return;
+  constexpr float kFadeSpeed = 5;        // alpha per second
+  constexpr float kCoveredAlpha = 0.3f;  // still legible, but plainly behind the tube
+  constexpr Vec2 kLabelHalfSize{0.23f, 0.11f};
+  // On the screen, the tube stands up from its mouth; the far bays' shares lie behind its upper part.
+  const Vec3 label = labelGroup->object().Position();
+  const Vec3 at = camera->WorldToScreenPoint(label);
+  const Vec3 base = camera->WorldToScreenPoint(tube->object().Position());
+  const Vec3 top = camera->WorldToScreenPoint(tube->topPoint->Position());
+  const float pixels = Length(camera->WorldToScreenPoint(label + Vec3(1, 0, 0)) - at);
+  const bool isCovered = std::abs(at.x - base.x) < (kTubeRadius + kLabelHalfSize.x) * pixels &&
+                         at.y > std::min(base.y, top.y) - kLabelHalfSize.y * pixels &&
+                         at.y < std::max(base.y, top.y) + (kTubeRadius + kLabelHalfSize.y) * pixels;
+  labelGroup->alpha =
+      MoveTowards(labelGroup->alpha, isCovered ? kCoveredAlpha : 1, kFadeSpeed * Time::Delta());
+}
+
 Routine ColorZone::PercentageRoutine() {
   for (;; co_await Wait(0.1f)) {
     percentageText->text = fmt::format("{}%", Percentage());
-    if (strayBadge) strayBadge->SetActive(HoldsStrays());
+    if (!strayBadge) continue;
+    const auto stray =
+        std::ranges::find_if(_strays, [](const Handle<Bead>& bead) { return bead && !bead->IsHeldByTube(); });
+    strayBadge->SetActive(stray != _strays.end());
+    if (stray != _strays.end() && strayFace && (*stray)->ColorIndex < std::ssize(palette))
+      strayFace->color = palette[(*stray)->ColorIndex];
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/picture.h"
 #include "engine/physics/contact_handler.h"
 
 namespace Hometide::BeadSortingGame {
@@ -18,6 +20,10 @@ public:
   /// Shown beside the share while beads of another colour lie in the sector, so that a full sector that
   /// still holds strays does not look finished.
   Handle<Object> strayBadge;
+  /// The share's card, which fades while the tube stands over it rather than being drawn across the tube.
+  Handle<CanvasGroup> labelGroup;
+  Handle<Picture> strayFace;    ///< Takes the colour of a stray that lies in the sector.
+  std::vector<Color> palette;   ///< Every colour of the level, by colour index.
   float beadSpawnAngleMin = 0;  ///< Degrees from +x toward +z.
   float beadSpawnAngleMax = 0;
 
@@ -38,6 +44,9 @@ public:
 
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+
+protected:
+  void OnFrame() override;
 
 private:
   Routine PercentageRoutine();

@@ -34,6 +34,7 @@ void GameManager::OnFirstFrame() {
   for (int index = 0; index < std::ssize(level.colors); ++index) {
     colorZones.at(index)->Initialize(level.colors[index], index,
                                      static_cast<int>(std::ranges::count(plan, index)));
+    colorZones.at(index)->palette = level.colors;
   }
   SpawnBeads(plan);
 

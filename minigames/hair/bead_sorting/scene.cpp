@@ -88,9 +88,18 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
   label.Require<Canvas>().inFront = true;
   Object& pill =
       Ui::AddPicture(label.SetLocalRotation(kView.Rotation()), "Pill", Ui::RoundedRect(55)).object();
+  zone.labelGroup = &pill.Add<CanvasGroup>();
+  zone.labelGroup->blocksRaycasts = false;
   zone.percentageText = Ui::AddLabel(
       pill, "Text", "", {}, {.size = 74, .thicken = 0.02f, .outline = 0.035f, .outlineColor = Hex(0xA0A0A8)});
-  zone.strayBadge = &Ui::AddBadge(pill, "Strays", "close", {{124, 36}, Vec2(84)}, Hex(0xE8505B));
+  // A stray bead of the wrong colour, with a warning mark on it: a red cross here read as a close button.
+  Object& stray = Ui::AddPicture(pill, "Strays", Ui::Disc(), {{124, 36}, Vec2(84)}).object();
+  zone.strayFace = &Ui::AddPicture(stray, "Bead", Ui::Disc(), {.size = Vec2(68)});
+  Ui::AddPicture(stray, "Glint", Ui::Disc(), {{-13, 14}, Vec2(20)}, kWhite.WithAlpha(0.75f));
+  Object& mark = Ui::AddPicture(stray, "Mark", Ui::Disc(), {{30, -30}, Vec2(46)}).object();
+  Ui::AddPicture(mark, "Face", Ui::Disc(), {.size = Vec2(38)}, Hex(0xE8505B));
+  Ui::AddLabel(mark, "Text", "!", {.size = {38, 38}}, {.size = 34, .thicken = 0.04f});
+  zone.strayBadge = &stray;
   zone.strayBadge->SetActive(false);
   return zone;
 }
@@ -118,6 +127,7 @@ void AddTube() {
   const Vec2 reach = Vec2(-1, 1) * (kBowlRadius - 0.15f);
   controller.tubeXRange = reach;
   controller.tubeZRange = reach - kView.Position().z;
+  controller.tubeReach = reach.y;
   controller.beadPullForce = 24;
   controller.beadsMaxStayRadius = kTubeRadius - 0.02f;
 }

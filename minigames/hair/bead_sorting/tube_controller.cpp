@@ -65,6 +65,12 @@ void TubeController::Steer() {
   local.x = Clamp(local.x + step.x, tubeXRange.x, tubeXRange.y);
   local.z = Clamp(local.z + step.y, tubeZRange.x, tubeZRange.y);
   _targetPos = camera.Position() + heading * local;
+  // The ranges make a square, whose corners lie over the round rim.
+  const float out = Length(Vec2(_targetPos.x, _targetPos.z));
+  if (tubeReach > 0 && out > tubeReach) {
+    _targetPos.x *= tubeReach / out;
+    _targetPos.z *= tubeReach / out;
+  }
 }
 
 void TubeController::DropBeads() {

@@ -12,6 +12,8 @@ public:
   float tubeSpeed = 0.5f;             ///< Units for each pixel of the finger and second of the frame.
   float tubeMovementSmoothness = 20;  ///< Per second.
   Vec2 tubeXRange{0}, tubeZRange{0};  ///< From the camera, along the table.
+  float tubeReach =
+      0;  ///< Above 0, how far from the bowl's middle the tube may go, so that it keeps off the rim.
   float beadPullForce = 1;
   float beadsMaxStayRadius = 0.1f;
   float beadsDistanceCheckInterval = 0.55f;  ///< Seconds.

@@ -201,7 +201,7 @@ MommyHandsIK& AddHands() {
 
 void AddInterface(const Level& level, GameManager& game) {
   Object& canvas = Ui::AddCanvas("BraidingCanvas");
-  game.scoreText = &RopeGames::AddScoreCard(canvas, {150, -215}, Anchor::kLeft);
+  game.scoreText = &RopeGames::AddScoreCard(canvas, {0, 70}, Anchor::kBottom);
 
   Object& holder = Ui::AddRect(canvas, "ReferenceImage");
   game.referenceImage = &holder;
@@ -212,7 +212,7 @@ void AddInterface(const Level& level, GameManager& game) {
   };
   ReferenceImage& reference = holder.Add<ReferenceImage>();
   reference.smallSlot = slot("SmallSlot", {-150, -440}, 250, Anchor::kTopRight);
-  reference.largeSlot = slot("LargeSlot", {290, 270}, 450, Anchor::kCenter);
+  reference.largeSlot = slot("LargeSlot", {365, 390}, 340, Anchor::kCenter);
   reference.referenceImage = &Ui::AddPicture(holder, "Picture", {snapshot.ToTexture()}, {.size = {1, 1}});
   reference.referenceImage->raycastTarget = true;
   reference.referenceImage->object().Add<Button>();

@@ -233,7 +233,7 @@ void BuildScene() {
   game.mommyHands = &NewObject("MommyHands").Add<MommyHandsIK>();
   game.mommyHands->AddArms(0, 2.2f);
   game.mommyHands->rightElbow = {1, 0.75f, -0.3f};
-  game.mommyHands->reachDistance = 1.6f;
+  game.mommyHands->reachDistance = 2.6f;
   game.mommyHands->leftHandOffset = game.mommyHands->rightHandOffset = kUp * 0.12f;
 
   // On the rug below the strip, clear of the desk's legs and of the hand that shows the way.
