@@ -46,6 +46,7 @@ Routine GameManager::EndRoutine() {
   StopCan();
   sprayCan->object().SetActive(false);
   guide->Hide();
+  HairPaintingGame::SetDipDyeMirrorView(*salon);
   co_await salon->ShowInMirror();
 }
 

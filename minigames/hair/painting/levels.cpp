@@ -73,7 +73,8 @@ const std::vector<FullLevel>& FullFallbackLevels() {
     // Paint goes on straight from behind, so the camera stays square behind her: from a side it would show
     // the edges of her hair that the spray never reaches.
     for (FullLevel& level : all) level.cameraPosition.x = level.cameraTarget.x;
-    all[2].paintColors = {kBlue, kPink, kGreen};
+    // Her garden is green and its sky blue, so the crown is violet and no band is green.
+    all[2].paintColors = {kViolet, kPink, kBlue};
     all[3].paintColors = {kRed, kYellow, kTeal};
     all[4].paintColors = {kPink, kTeal, kViolet};
     // Three bands each time, but other ones: a wide middle, a narrow stripe, and a small cap over a long

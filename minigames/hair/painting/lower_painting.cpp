@@ -45,6 +45,7 @@ Routine LowerPainting::EndRoutine() {
   guide->Hide();
   walker->Skip(0.01f);
   PaintHair();
+  HairPaintingGame::SetDipDyeMirrorView(*salon);
   co_await salon->ShowInMirror();
 }
 

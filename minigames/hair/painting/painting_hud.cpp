@@ -3,6 +3,7 @@
 #include "art/ui/ui.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/tween/value_tweens.h"
 #include "minigames/hair/common/dotted_line_on_spline.h"
 #include "minigames/hair/painting/props.h"
 
@@ -98,6 +99,27 @@ DyeGuide& DyeGuide::AddToScene(const DipDyeLevel& level) {
 void DyeGuide::Hide() {
   _line->SetActive(false);
   object().SetActive(false);
+}
+
+void SetDipDyeMirrorView(Hair::Salon& salon) {
+  constexpr float kFurther = 0.45f;  // Metres the glass stands further in front of her.
+  constexpr Vec3 kEye{-0.1f, 1.7f, -2.0f};
+  constexpr Vec3 kTarget{0.02f, 0.98f, 0};
+  constexpr float kFieldOfView = 50;
+  constexpr float kTurnSeconds = 0.75f;  // While the camera goes round to the mirror.
+  // The glass stands at her left or right, on the side that the level is played from.
+  const Vec3 flip(salon.mirror->Position().x < 0 ? -1 : 1, 1, 1);
+  const Vec3 eye = kEye * flip;
+  const Vec3 glass = salon.mirror->Position() + kForward * kFurther;
+  salon.gameOverCameraPos->SetPosition(eye).LookAt(kTarget * flip);
+  // Halfway between her face and the camera, so that each sees the other.
+  const Vec3 face{0, Hair::kHeadY - 0.04f, 0};
+  const Vec3 facing = Normalized(eye - glass) + Normalized(face - glass);
+  salon.mirror->SetPosition(glass).SetRotation(LookRotation(-facing));
+  Camera& camera = salon.cameraTR->Require<Camera>();
+  TweenValue(salon.cameraTR, camera.fieldOfView, kFieldOfView, kTurnSeconds, [&camera](float degrees) {
+    camera.fieldOfView = degrees;
+  }).SetEase(Ease::InOutSine);
 }
 
 }  // namespace Hometide::HairPaintingGame

@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/picture.h"
 #include "minigames/hair/common/color_picker.h"
+#include "minigames/hair/common/salon.h"
 #include "minigames/hair/painting/levels.h"
 
 namespace Hometide::HairPaintingGame {
@@ -50,5 +51,10 @@ public:
 private:
   Handle<Object> _line;
 };
+
+/// A dip-dye ends on a longer view into the mirror than the other salon games: the glass stands further off
+/// and the camera looks down over her from higher, through a wider lens, so that her face in the glass fits
+/// whole above the result card and the dyed ends of her own hair show below it. Set before the mirror shows.
+void SetDipDyeMirrorView(Hair::Salon& salon);
 
 }  // namespace Hometide::HairPaintingGame

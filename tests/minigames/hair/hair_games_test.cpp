@@ -1,4 +1,5 @@
 #include "art/family/face_mesh.h"
+#include "engine/canvas/canvas.h"
 #include "engine/input/haptics.h"
 #include "engine/input/input.h"
 #include "minigames/hair/combing/comb_driver.h"
@@ -269,6 +270,53 @@ TEST_F(HairGames, DipDyeColoursTheTipsThatEitherToolHasPassed) {
     };
     EXPECT_LT(RangeOverTips(*game.simulation, 195, 290, offDye).y, 0.01f);
     EXPECT_GT(RangeOverTips(*game.simulation, 0, 160, offDye).x, 0.1f);
+  }
+}
+
+// A dip-dye ends looking into the mirror: once the result note is up, her face in the glass must show whole,
+// clear of the note and of the day's label, and the dyed ends of her own hair below it, on a 9:16 screen and
+// a taller one.
+TEST_F(HairGames, DipDyeEndsOnHerFaceInTheMirrorAndHerTipsClearOfTheNote) {
+  for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200)}) {
+    config.screenSize = screen;
+    for (int level = 0; level < static_cast<int>(HairPaintingGame::DipDyeLevels().size()); ++level) {
+      Restart();
+      auto& game = Start<HairPaintingGame::LowerPainting>("HairPaintingBottom", level);
+      Press(ScreenShare(0.5f, 0.4f));
+      MoveTo(ScreenShare(0.5f - 0.3f * game.walker->Direction(), 0.4f));
+      ASSERT_TRUE(RunUntil([&] { return game.isGameOver; }, 60)) << "level " << level;
+      Release();
+      RunSeconds(3.5f);
+      ASSERT_EQ(Outcome(), Result::Win);
+
+      const Object* note = FindObject("PostIt");
+      ASSERT_NE(note, nullptr);
+      const Rect card = note->Require<RectTransform>().ScreenRect();
+      const Camera& camera = *Camera::Main();
+      const Object& head = game.salon->girl->GetHead().object();
+      const Object& glass = *game.salon->mirror;
+      // A flat mirror shows her face where its image stands behind the glass.
+      const Vec3 image =
+          head.Position() - 2.0f * Project(head.Position() - glass.Position(), glass.Forward());
+      const Vec3 middle = camera.WorldToScreenPoint(image);
+      const float radius =
+          Length(Vec2(camera.WorldToScreenPoint(image + camera.object().Up() * head.WorldScale().y)) -
+                 Vec2(middle)) *
+          1.2f;
+      const bool beside = middle.x + radius < card.min.x || middle.x - radius > card.max.x;
+      const bool aboveOrBelow = middle.y - radius > card.max.y || middle.y + radius < card.min.y;
+      EXPECT_TRUE(beside || aboveOrBelow)
+          << screen.y << " high, level " << level << ": face at " << middle.y << " radius " << radius
+          << " under the note from " << card.min.y << " to " << card.max.y;
+      // Nor under the day's label, which hangs 170 canvas units from the top.
+      EXPECT_LT(middle.y + radius, screen.y - 170 * Canvas::PixelsPerUnit())
+          << screen.y << " high, level " << level;
+      // The tips straight behind her, which the camera looks down on.
+      const float lowest = RangeOverTips(*game.simulation, 160, 200, [&](const SegmentForShading& tip) {
+                             return camera.WorldToScreenPoint(tip.pos).y;
+                           }).x;
+      EXPECT_LT(lowest, card.min.y - 0.04f * screen.y) << screen.y << " high, level " << level;
+    }
   }
 }
 
