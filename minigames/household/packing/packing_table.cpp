@@ -90,10 +90,11 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
       camera.object().Require<CameraBlender>().SetEnabled(false);
       MiniGame::FrameFaceClearOfResult(girl, 0.6f);
     });
-    TweenMoveY(girl.object().SetActive(true), kFloorY - kMetre, kRise)
-        .SetEase(Ease::OutBack)
-        .From()
-        .SetDelay(kRiseDelay);
+    // She waits for her rise with her head under the floor: any higher, and her hair would show beyond the
+    // table's far edge in the steep view, before the camera has swung up.
+    Object& body = girl.object().SetActive(true);
+    body.SetPosition(WithY(body.Position(), kFloorY - 1.5f * kMetre));
+    TweenMoveY(body, kFloorY, kRise).SetEase(Ease::OutBack).SetDelay(kRiseDelay);
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(finalView, 0.6f);
   });
   NewObject("EventManager").Add<EventManager>().onItemPlaced.Add(&game, [](const Item& item) {
@@ -114,10 +115,9 @@ Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, 
 
 void PackingTable::AddOrnaments(GameManager& game, const Model& left, const Model& right,
                                 const Model& front) const {
-  // Beyond the top of the steep view of play, and in the wider one at the end, either side of the girl. A
-  // wider view of play sees farther back: they stand farther back. Never so far that the wall hides them.
-  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0,
-                  std::min(FarEdge() + 2.6f + (_margin - 1.12f) * 16, FarEdge() + kWallGap - 0.5f)};
+  // On the far end of the table, either side of the girl in the view at the end. They stay hidden during
+  // play, when the steep view would see them there.
+  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0, FarEdge() - 0.9f};
   for (const float side : {-1.0f, 1.0f}) {
     Object& ornament = Place("Ornament", (side < 0 ? left : right).Grounded(), WithX(spot, side * spot.x),
                              {0, side * 15, 0});
