@@ -1,6 +1,7 @@
 #include "minigames/household/battery/object_listener.h"
 
 #include "engine/input/haptics.h"
+#include "engine/tween/tween.h"
 
 namespace Hometide::Battery {
 
@@ -19,8 +20,12 @@ void ObjectListener::ObjectListen(ObjectHandler& part) {
   Haptics::Play(Haptic::MediumImpact);
   if (!std::ranges::all_of(perfectObjects, &ObjectState::State)) return;
   for (const ObjectState& entry : perfectObjects) entry.PerfectObject->SetEnabled(false);
-  LevelManager::Instance->LevelCompleted();
-  onRepaired();
+  // The cheer waits for the last part, often the lid, to land: it must not tilt the device with the lid still
+  // half open over the batteries.
+  DelayedCall(*this, part.timeSpeed, [this] {
+    LevelManager::Instance->LevelCompleted();
+    onRepaired();
+  });
 }
 
 }  // namespace Hometide::Battery

@@ -20,7 +20,8 @@ void CraftMachine::RemoveIngredient() {
 }
 
 Routine CraftMachine::StartCrafting() {
-  const Tween throb = TweenPunchScale(shaker, shaker->LocalScale() / 3.0f, 0.75f, 1).SetLoops(kEndlessLoops);
+  // A gentle throb: a bigger one would swell the machine over the face of the chef who stands behind it.
+  const Tween throb = TweenPunchScale(shaker, shaker->LocalScale() / 10.0f, 0.75f, 1).SetLoops(kEndlessLoops);
   const std::string name = _ingredient->Name;
   for (const float whole = _ingredient->MakingTime; IsWorking(); co_await EndOfFrame()) {
     _ingredient->MakingTime -= Time::Delta();

@@ -13,6 +13,7 @@ namespace {
 constexpr float kWall = 0.2f;
 constexpr float kBodyHeight = 0.7f;
 constexpr float kCapHeight = 0.85f;
+constexpr float kCapSink = 0.25f;
 constexpr float kCorner = 0.32f;
 
 Vec2 Inside(const Level& level) { return level.grid.Size() + 0.16f; }
@@ -52,12 +53,14 @@ Model BoxCap(const Level& level) {
   const Vec2 inside = Inside(level);
   const Color color = Lighter(level.color, 0.2f);
   return Model()
-      .Add(Model(Tub(inside, kCapHeight, kWall, kCorner, color, Lighter(color, 0.55f))), kUp * kCapHeight,
-           {0, 0, 180})
+      .Add(Model(Tub(inside + 0.06f, kCapHeight, kWall, kCorner, color, Lighter(color, 0.55f))),
+           kUp * kCapHeight, {0, 0, 180})
       .Add(Box({0, 0.05f, -inside.y / 2 - kWall - 0.05f}, {1.1f, 0.7f, 0.18f}, kCream, 0.08f))
       .Add(Piping(inside - 0.5f, kCapHeight, 0.06f, kCream, kCorner))
       .Card(Badge(level), kUp * (kCapHeight + 0.02f), inside.y * 0.7f, kFaceUp)
-      .Moved(kBack * HingePosition(level).z);
+      // A little wider than the body, it fits over its rim and bead, so that no seam shows the food when it
+      // is shut.
+      .Moved(kBack * HingePosition(level).z - kUp * kCapSink);
 }
 
 Model BorderLine(Vec2 size) {

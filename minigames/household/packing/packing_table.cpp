@@ -1,5 +1,7 @@
 #include "minigames/household/packing/packing_table.h"
 
+#include <array>
+
 #include "art/effects.h"
 #include "art/family/person.h"
 #include "art/modelling/piping.h"
@@ -25,12 +27,15 @@ constexpr float kSpread = 1.07f;  // how much farther apart the items lie on the
 constexpr float kGap = 0.6f;      // from the middle of the scene to the container's grid and to the items
 constexpr float kWallGap = 4;     // from the far edge of the table to the wall
 
-void AddRoom(int room, float wallZ) {
+/// Returns the two things on the wall, which only the view at the end shows whole.
+std::array<Object*, 2> AddRoom(int room, float wallZ) {
   const Theme& theme = RoomTheme(room);
   Place("Room", EmptyRoom(room), {0, kFloorY, wallZ - kWallZ * kMetre}, kZero, kMetre);
   Place("Bunting", Props::Bunting(2, 0.16f), {0, kFloorY + 1.55f * kMetre, wallZ}, kZero, 0.75f * kMetre);
-  Place("Clock", Props::Clock(theme.accent), {3.9f, kFloorY + 1.12f * kMetre, wallZ}, kZero, 0.6f * kMetre);
-  Place("Picture", Props::PictureFrame("🌈"), {-3.9f, kFloorY + 1.12f * kMetre, wallZ}, kZero, 0.6f * kMetre);
+  return {&Place("Clock", Props::Clock(theme.accent), {3.9f, kFloorY + 1.12f * kMetre, wallZ}, kZero,
+                 0.6f * kMetre),
+          &Place("Picture", Props::PictureFrame("🌈"), {-3.9f, kFloorY + 1.12f * kMetre, wallZ}, kZero,
+                 0.6f * kMetre)};
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
           .SetActive(false);
 
   constexpr float kLength = 44;  // long enough to fill a closing view that draws back
-  AddRoom(room, FarEdge() + kWallGap);
+  const std::array<Object*, 2> onWall = AddRoom(room, FarEdge() + kWallGap);
   Place("Surface", Model().Add(Box({0, -0.4f, FarEdge() - kLength / 2}, {20, 0.8f, kLength}, kWhite, 0.25f),
                                cloth, Finishes::kFloor));
   Place("Mat",
@@ -74,6 +79,12 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
   girl.object().SetLocalScale(kMetre).SetActive(false);
 
   auto& game = NewObject("GameManager").Add<GameManager>();
+  // A tall screen's view of play sees the foot of the wall things just under the top bar: they come with
+  // the closing view.
+  for (Object* thing : onWall) {
+    thing->SetActive(false);
+    game.onClose.Add(thing, [thing] { thing->SetActive(true); });
+  }
   for (const float side : {-1.0f, 1.0f}) {
     game.confettiParticleObjects.emplace_back(AddEffect(
         game.object(), Effect::Confetti, ContainerPosition() + Vec3(side * Width() / 2.2f, 0, -1), 1.7f));
@@ -90,10 +101,11 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
       camera.object().Require<CameraBlender>().SetEnabled(false);
       MiniGame::FrameFaceClearOfResult(girl, 0.6f);
     });
-    TweenMoveY(girl.object().SetActive(true), kFloorY - kMetre, kRise)
-        .SetEase(Ease::OutBack)
-        .From()
-        .SetDelay(kRiseDelay);
+    // She waits for her rise with her head under the floor: any higher, and her hair would show beyond the
+    // table's far edge in the steep view, before the camera has swung up.
+    Object& body = girl.object().SetActive(true);
+    body.SetPosition(WithY(body.Position(), kFloorY - 1.5f * kMetre));
+    TweenMoveY(body, kFloorY, kRise).SetEase(Ease::OutBack).SetDelay(kRiseDelay);
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(finalView, 0.6f);
   });
   NewObject("EventManager").Add<EventManager>().onItemPlaced.Add(&game, [](const Item& item) {
@@ -114,10 +126,9 @@ Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, 
 
 void PackingTable::AddOrnaments(GameManager& game, const Model& left, const Model& right,
                                 const Model& front) const {
-  // Beyond the top of the steep view of play, and in the wider one at the end, either side of the girl. A
-  // wider view of play sees farther back: they stand farther back. Never so far that the wall hides them.
-  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0,
-                  std::min(FarEdge() + 2.6f + (_margin - 1.12f) * 16, FarEdge() + kWallGap - 0.5f)};
+  // On the far end of the table, either side of the girl in the view at the end. They stay hidden during
+  // play, when the steep view would see them there.
+  const Vec3 spot{_grid.Size().x / 2 + 0.5f, 0, FarEdge() - 0.9f};
   for (const float side : {-1.0f, 1.0f}) {
     Object& ornament = Place("Ornament", (side < 0 ? left : right).Grounded(), WithX(spot, side * spot.x),
                              {0, side * 15, 0});
