@@ -32,7 +32,7 @@ const std::vector<Level>& Levels() {
        Beach,
        2,
        4,
-       {3.9f, 0, 3.6f},
+       {4.0f, 0, 3.6f},
        0.6f},
       {3,
        kPink,
