@@ -9,12 +9,14 @@ namespace Hometide::HairCuttingGame {
 float CutLine::RiseAt(float angle) const {
   const float radians = angle * kDegToRad;
   return slant * std::sin(radians) + curve * (std::cos(radians) + 1) +
-         scallop * std::cos(3 * (radians - kPi));
+         scallop * std::cos(static_cast<float>(lobes) * (radians - kPi)) +
+         point * std::abs(radians - kPi) / (kPi / 2);
 }
 
-// From a trim of the tips to a short bob, along a straight line, a slant, a curve and a wave: each asks more
-// of the hand that follows it, and the scissors go slower on the harder lines. Each level sees the cut from
-// its own place: level with it, from above, from behind the scissors, from ahead of them, and high above.
+// From a trim of the tips to a short bob, along a straight line, a slant, a V to the middle of her back, two
+// long waves and five short ones: each asks more of the hand that follows it, and the scissors go slower on
+// the harder lines. Each level sees the cut from its own place: level with it, from above, from behind the
+// scissors, from ahead of them, and high above.
 const std::vector<LevelData>& Levels() {
   using namespace Art;
   using namespace Art::HairColors;
@@ -33,7 +35,7 @@ const std::vector<LevelData>& Levels() {
        0.73f,
        kPink,
        false,
-       {.curve = 0.075f},
+       {.point = 0.1f},
        0.15f,
        {0.35f, 0.1f, 1.55f},
        Hair::LapToy::Ball},
@@ -42,7 +44,7 @@ const std::vector<LevelData>& Levels() {
        0.86f,
        kYellow,
        true,
-       {.slant = -0.04f, .curve = -0.06f},
+       {.scallop = 0.045f},
        0.135f,
        {-0.3f, 0.25f, 1.5f},
        Hair::LapToy::Duck},
@@ -51,7 +53,7 @@ const std::vector<LevelData>& Levels() {
        0.8f,
        kViolet,
        false,
-       {.curve = 0.03f, .scallop = 0.04f},
+       {.curve = 0.02f, .scallop = 0.04f, .lobes = 5},
        0.12f,
        {0.2f, 0.55f, 1.75f},
        Hair::LapToy::Teddy},

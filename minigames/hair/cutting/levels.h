@@ -12,7 +12,9 @@ namespace Hometide::HairCuttingGame {
 struct CutLine {
   float slant = 0;    ///< Higher on her left than on her right.
   float curve = 0;    ///< Lower at the back than at the sides.
-  float scallop = 0;  ///< Three waves round the back.
+  float scallop = 0;  ///< Waves round the back, as high as this above and below.
+  int lobes = 3;      ///< How many of those waves go once round her head.
+  float point = 0;    ///< Rises as far from the middle of her back to each side: a V.
 
   float RiseAt(float angle) const;
 };
