@@ -63,6 +63,15 @@ void AddCamera(Salon& salon, float side) {
   salon.light->settings.shadows = false;
 }
 
+/// Keeps its object turned as its parent is, about the upright only, however the parent is tipped.
+class StandsUpright : public Component {
+protected:
+  void OnLateFrame() override {
+    const Vec3 ahead = WithY(object().Parent()->Forward(), 0);
+    if (Dot(ahead, ahead) > 1e-6f) object().SetRotation(LookRotation(Normalized(ahead)));
+  }
+};
+
 void AddMirror(Salon& salon, int variant, float side) {
   const Vec3 flip(side, 1, 1);
   const Vec3 eye = kEndCameraPosition * flip;
@@ -71,6 +80,7 @@ void AddMirror(Salon& salon, int variant, float side) {
 
   salon.mirror = NewObject("Mirror", glass);
   Place(*salon.mirror, "Stand", MirrorStand(RoomTheme(variant).accent, glass.y));
+  Place(*salon.mirror, "Legs", MirrorLegs(RoomTheme(variant).accent, glass.y)).Add<StandsUpright>();
   salon.mirror->AddChild("Glass").Add<LookingGlass>(EllipseOutline(kGlassRadii));
   // Halfway between her face and the camera, so that each sees the other.
   const Vec3 facing = Normalized(eye - glass) + Normalized(kHeadCenter + kDown * 0.04f - glass);

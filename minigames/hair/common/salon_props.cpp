@@ -279,9 +279,25 @@ Model MirrorStand(Color frame, float height) {
     stand.Add(bulb.WithDetail(0.4f), onRim(static_cast<float>(i) / kBulbs) + kBack * 0.03f);
   }
   return stand.Add(Extrude({0, 0, 0.025f}, EllipseOutline(rim), 0.02f, frame))
-      .Add(Bow(kPink), {0, rim.y + 0.01f, -0.05f}, kZero, 1.7f)
-      .Add(
-          Lathe({{0.22f, -height}, {0.2f, 0.05f - height}, {0.035f, 0.1f - height}, {0.03f, -rim.y}}, frame));
+      .Add(Bow(kPink), {0, rim.y + 0.01f, -0.05f}, kZero, 1.7f);
+}
+
+Model MirrorLegs(Color frame, float height) {
+  // Each leg holds the frame at a knob on its side, where the glass tips, and splays a little to its foot,
+  // so that they show beside her on both sides of her hair.
+  const float pivot = kGlassRadii.x + 0.07f;
+  constexpr float kSplay = 0.08f;
+  Model legs;
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 top(side * pivot, 0.04f, 0);
+    const Vec3 foot(side * (pivot + kSplay), 0.06f - height, 0);
+    legs.Add(SweptTube([=](float t) { return Vec4(Lerp(top, foot, t), 0.026f + 0.008f * t); }, frame, 12))
+        .Add(Sphere({side * (pivot - 0.01f), 0, 0}, 0.045f, frame))
+        .Add(Lathe({{0.085f, -height}, {0.08f, 0.03f - height}, {0.04f, 0.075f - height}}, frame)
+                 .Moved({foot.x, 0, 0}))
+        .Shadow({foot.x, 0.003f - height, 0}, {0.17f, 0.17f});
+  }
+  return legs;
 }
 
 }  // namespace Hometide::Hair

@@ -26,7 +26,10 @@ void PlaceSalonRoom(int variant, float yaw = 0, Setting setting = {});
 /// Its seat at the origin, its top `kSeatHeight` high and about 0.2 round.
 Art::Model SalonSeat(Spot spot, const Art::Theme& theme);
 Art::Model SalonStool(Color seat);
-/// About the middle of its glass, which is `height` above the floor.
+/// About the middle of its glass, which is `height` above the floor: the round frame and its bulbs.
 Art::Model MirrorStand(Color frame, float height);
+/// The two legs that hold the frame by its sides and stand on the floor `height` below its middle, with y up
+/// whichever way the glass is tipped.
+Art::Model MirrorLegs(Color frame, float height);
 
 }  // namespace Hometide::Hair

@@ -119,6 +119,51 @@ TEST_F(HairGames, ASlantedLineCutsOneSideShorterThanTheOther) {
             RangeOverTips(*game.simulation, 70, 110, height).x - 0.08f);
 }
 
+// Seen from the scissors, any line reads as a slant at the spot they are at; what tells the levels apart is
+// how often the line turns across her back, from ear to ear, and whether its two sides match.
+TEST(HairCuttingLevels, EveryLevelCutsAlongALineOfItsOwnShape) {
+  struct Shape {
+    int turns = 0;
+    bool even = true;  ///< Its two sides mirror each other about the middle of her back.
+    bool flat = true;
+    auto operator<=>(const Shape&) const = default;
+  };
+
+  const auto shapeOf = [](const HairCuttingGame::CutLine& line) {
+    Shape shape;
+    constexpr int kSamples = 240;
+    float previous = line.RiseAt(90);
+    float lastStep = 0;
+    for (int i = 1; i <= kSamples; ++i) {
+      const float angle = 90 + 180.0f * static_cast<float>(i) / kSamples;
+      const float rise = line.RiseAt(angle);
+      const float step = rise - previous;
+      if (std::abs(step) > 1e-5f) {
+        if (lastStep != 0 && (step > 0) != (lastStep > 0)) ++shape.turns;
+        lastStep = step;
+        shape.flat = false;
+      }
+      previous = rise;
+      if (std::abs(rise - line.RiseAt(360 - angle)) > 0.005f) shape.even = false;
+    }
+    return shape;
+  };
+  std::vector<Shape> shapes;
+  for (const HairCuttingGame::LevelData& level : HairCuttingGame::Levels()) {
+    const Shape shape = shapeOf(level.line);
+    for (size_t other = 0; other < shapes.size(); ++other) {
+      EXPECT_NE(shape, shapes[other]) << "level " << shapes.size() << " cuts as level " << other << " does";
+      EXPECT_GE(shape.turns, shapes[other].turns)
+          << "level " << shapes.size() << " is plainer than " << other;
+    }
+    shapes.push_back(shape);
+  }
+  // A V turns once at her back, two long waves three times.
+  EXPECT_EQ(shapeOf({.point = 0.1f}).turns, 1);
+  EXPECT_EQ(shapeOf({.scallop = 0.05f}).turns, 3);
+  EXPECT_FALSE(shapeOf({.slant = 0.05f}).even);
+}
+
 TEST_F(HairGames, TheGirlBeingCutBlinksWithinFourSecondsAndOpensHerEyesAgain) {
   Start<HairCuttingGame::GameManager>("HairCutting");
   SkinnedMeshRenderer& face = *FindAll<HairCuttingGame::GirlBlink>().at(0)->body;
