@@ -82,16 +82,38 @@ void GameManager::CreateCutHairAt(std::span<const SegmentDTO> removed, Vec3 xAxi
     ribbon.vertices.push_back({.position = middle + across * halfWidth, .normal = right});
     if (!first) ribbon.AddQuad(row - 2, row - 1, row + 1, row);
   };
-  const auto addRibbon = [&](Vec3 across, Vec3 left, Vec3 right) {
-    addRow(removed.front().pos, cutHairThicknessTop, across, left, right, true);
-    for (const SegmentDTO& segment : removed.subspan(1))
-      addRow(segment.pos, cutHairThicknessBottom, across, left, right, false);
-    // The tip narrows to a point, as a lock's ends do, rather than ending square like a cut stick.
-    addRow(removed.back().pos + kDown * removed.back().length, cutHairThicknessBottom * 0.25f, across, left,
-           right, false);
+  // A cut lock is a few thin wisps from one top, fanning out across it and each narrowing to a point, as hair
+  // parts when it falls: one solid strip the width of the lock reads as a twig. Each wisp is a crossed pair.
+  constexpr int kWisps = 3;
+  constexpr float kFan = 0.6f;   // Of the lock's width, by which the outer wisps part toward their ends.
+  constexpr float kWave = 0.2f;  // Of it, by which each wisp wanders to and fro along its length.
+  const float rows = static_cast<float>(removed.size());
+  const auto addRibbon = [&](Vec3 across, Vec3 left, Vec3 right, int wisp) {
+    const float side = static_cast<float>(wisp) - (kWisps - 1) / 2.0f;
+    const float width = cutHairThicknessTop + cutHairThicknessBottom;
+    const auto aside = [&](float along) {
+      return xAxis * width *
+             (side * (0.55f + kFan * along) +
+              kWave * along * std::sin(7 * along + 2.1f * static_cast<float>(wisp)));
+    };
+    const auto thickness = [&](float along, float top, float bottom) {
+      return Lerp(top, bottom, along) * (1 - 0.75f * along * along) / kWisps * 1.6f;
+    };
+    addRow(removed.front().pos + aside(0), thickness(0, cutHairThicknessTop, cutHairThicknessBottom), across,
+           left, right, true);
+    for (size_t i = 1; i < removed.size(); ++i) {
+      const float along = static_cast<float>(i) / rows;
+      addRow(removed[i].pos + aside(along), thickness(along, cutHairThicknessTop, cutHairThicknessBottom),
+             across, left, right, false);
+    }
+    // Each wisp ends in a point, as a lock's ends do, rather than square like a cut stick.
+    addRow(removed.back().pos + kDown * removed.back().length + aside(1), cutHairThicknessBottom * 0.1f,
+           across, left, right, false);
   };
-  addRibbon(xAxis, leftNormal, rightNormal);
-  addRibbon(cross, facing, facing);
+  for (int wisp = 0; wisp < kWisps; ++wisp) {
+    addRibbon(xAxis, leftNormal, rightNormal, wisp);
+    addRibbon(cross, facing, facing, wisp);
+  }
   fallingHair->Drop(piece, xAxis);
 }
 
