@@ -43,19 +43,21 @@ Clip StrokeClip(float top, float bottom) {
       .Event(kStrokeSeconds * 0.3f, "Combing");
 }
 
-/// Kinks a lock to and fro and lifts it off the head, more and more toward its tip.
+/// Waves a lock to and fro in one long, soft swing and lifts it off the head, more toward its tip. Locks side
+/// by side swing together, as tangled hair gathers into clumps, and each clump its own way.
 std::vector<Vec3> Tangled(std::vector<Vec3> points, float amount, RandomStream& random) {
   const Vec3 outward = Normalized(WithY(points.back(), 0));
   const Vec3 across = Cross(kUp, outward);
-  const float phase = random.Range(0.0f, 2 * kPi);
-  const float turns = random.Range(9.0f, 17.0f);
-  const Vec3 stray = outward * random.Range(0.0f, 0.5f) + across * random.Range(-0.35f, 0.35f) +
-                     kUp * random.Range(0.0f, 0.4f);
+  const float around = Tressora::ScalpAngle(points.back()) * kDegToRad;
+  const float phase = 3 * around + random.Range(-0.5f, 0.5f);
+  const float turns = 7.0f + 1.5f * std::sin(2 * around) + random.Range(-0.5f, 0.5f);
+  const Vec3 stray = outward * random.Range(0.15f, 0.4f) + across * (0.3f * std::sin(5 * around)) +
+                     kUp * random.Range(0.0f, 0.15f);
   for (size_t i = 0; i < points.size(); ++i) {
     const float rate = static_cast<float>(i) / (points.size() - 1);
     const float turn = phase + turns * rate;
-    const Vec3 kink = across * std::sin(turn) * 0.13f + (outward + kUp / 2.0f) * (1 + std::cos(turn)) * 0.07f;
-    points[i] += (kink * SmoothStep(0, 0.25f, rate) + stray * std::pow(rate, 4.0f)) * amount;
+    const Vec3 kink = across * std::sin(turn) * 0.17f + (outward + kUp / 3.0f) * (1 + std::cos(turn)) * 0.09f;
+    points[i] += (kink * SmoothStep(0, 0.3f, rate) + stray * rate * rate) * amount;
   }
   return points;
 }
