@@ -11,54 +11,73 @@ vec3 RestPosition(int index) { return (_ScalpTransform * vec4(Load(segments[inde
 // A bell over nine points, which sums to 1.
 const float kSmoothingWeights[5] = float[](0.2734375, 0.21875, 0.109375, 0.03125, 0.00390625);
 
-// The distances from the scalp's centre at which the points of a strand rest, evened out along it by
-// `_RestSmoothing`. A rest shape that has been scaled about the centre point by point then pulls the hair into
-// long, low waves, not into a zigzag from one point to the next. The root, which lies on the dome, is evened
-// out with the points after it, so that no strand stands up from its root; past the tip the distances go on
-// as they grow, so that the tip keeps its own. A window of nine slides along the strand.
+// Each segment's distance from the scalp's centre as it was made, then each strand's clump leader.
+layout(std430, binding = 3) readonly buffer _RestShape { float restShape[]; };
+
+uniform int _SegmentCount;
+
+// How far a rest shape that has been scaled about the centre point by point is scaled at each point, evened
+// out along the strand by `_RestSmoothing`, so that it pulls the hair into long, low waves and not into a
+// zigzag from one point to the next. A strand follows the scaling of its clump's leader, as far as its own
+// is scaled, so that the hair of a clump waves together and a combed strand lies smooth. Near the root the
+// scaling fades out, so that no strand stands up from the scalp, and past the ends it stays as it is there.
+// A window of nine slides along the strand.
 struct RestRadii {
   int first;
   int count;
-  float tip;
-  float window[9];  // Of the points from `point` - 4 to `point` + 4.
+  int leadFirst;
+  int leadCount;
+  float lead[9];  // The leader's scaling, at the points from `point` - 4 to `point` + 4.
+  float own[9];
   int point;
 };
 
-float RawRadius(int first, int point) { return length(Load(segments[first + point].initialLocalPos)); }
-
-// Beyond the ends: mirrored at the root, and going on as it grows past the tip.
-float RadiusAt(int first, int count, float tip, int point) {
-  if (point < 0) return RawRadius(first, min(-point, count - 1));
-  if (point < count) return RawRadius(first, point);
-  return 2.0 * tip - RawRadius(first, max(2 * (count - 1) - point, 0));
+float ScaleAt(int first, int count, int point) {
+  int index = first + clamp(point < 0 ? -point : point, 0, count - 1);
+  float made = restShape[index];
+  return made > 1e-6 ? length(Load(segments[index].initialLocalPos)) / made : 1.0;
 }
 
-RestRadii StartRestRadii(int first, int count) {
+RestRadii StartRestRadii(int strand) {
   RestRadii radii;
-  radii.first = first;
-  radii.count = count;
-  radii.tip = RawRadius(first, count - 1);
+  radii.first = strands[strand].firstSegmentIndex;
+  radii.count = strands[strand].nbSegments;
+  int leader = int(restShape[_SegmentCount + strand]);
+  radii.leadFirst = strands[leader].firstSegmentIndex;
+  radii.leadCount = strands[leader].nbSegments;
   radii.point = 0;
-  for (int k = 0; k < 9; ++k) radii.window[k] = RadiusAt(first, count, radii.tip, k - 4);
+  for (int k = 0; k < 9; ++k) {
+    radii.lead[k] = ScaleAt(radii.leadFirst, radii.leadCount, k - 4);
+    radii.own[k] = ScaleAt(radii.first, radii.count, k - 4);
+  }
   return radii;
 }
 
 void Advance(inout RestRadii radii) {
-  for (int k = 0; k < 8; ++k) radii.window[k] = radii.window[k + 1];
+  for (int k = 0; k < 8; ++k) {
+    radii.lead[k] = radii.lead[k + 1];
+    radii.own[k] = radii.own[k + 1];
+  }
   radii.point += 1;
-  radii.window[8] = RadiusAt(radii.first, radii.count, radii.tip, radii.point + 4);
+  radii.lead[8] = ScaleAt(radii.leadFirst, radii.leadCount, radii.point + 4);
+  radii.own[8] = ScaleAt(radii.first, radii.count, radii.point + 4);
 }
 
 // Where the current point rests, in the world, from its rest position in the scalp's space.
-vec3 SmoothedRest(RestRadii radii, vec3 local) {
-  float own = radii.window[4];
-  float scale = 1.0;
-  if (radii.point < radii.count - 1 && own > 1e-6) {
-    float smoothed = kSmoothingWeights[0] * own;
-    for (int k = 1; k <= 4; ++k) smoothed += kSmoothingWeights[k] * (radii.window[4 - k] + radii.window[4 + k]);
-    scale = mix(own, smoothed, _RestSmoothing) / own;
+vec3 SmoothedRest(RestRadii radii, vec3 local, float rate) {
+  float lead = kSmoothingWeights[0] * radii.lead[4];
+  float leadSpread = kSmoothingWeights[0] * abs(radii.lead[4] - 1.0);
+  float ownSpread = kSmoothingWeights[0] * abs(radii.own[4] - 1.0);
+  for (int k = 1; k <= 4; ++k) {
+    float w = kSmoothingWeights[k];
+    lead += w * (radii.lead[4 - k] + radii.lead[4 + k]);
+    leadSpread += w * (abs(radii.lead[4 - k] - 1.0) + abs(radii.lead[4 + k] - 1.0));
+    ownSpread += w * (abs(radii.own[4 - k] - 1.0) + abs(radii.own[4 + k] - 1.0));
   }
-  return (_ScalpTransform * vec4(local * scale, 1.0)).xyz;
+  // Near the root the hair keeps to the scalp, and the waves grow down the length.
+  float scaled = 1.0 + (lead - 1.0) * clamp(ownSpread / max(leadSpread, 1e-4), 0.0, 1.0) * smoothstep(0.0, 0.3, rate);
+  float own = max(radii.own[4], 1e-6);
+  return (_ScalpTransform * vec4(local * mix(1.0, scaled / own, _RestSmoothing), 1.0)).xyz;
 }
 
 #ifdef KERNEL_PhysicStep
@@ -110,9 +129,9 @@ void main() {
 
   bool smoothing = _RestSmoothing > 0.0 && count >= 3;
   RestRadii radii;
-  if (smoothing) radii = StartRestRadii(first, count);
+  if (smoothing) radii = StartRestRadii(strand);
   vec3 parentRest = RestPosition(first);
-  if (smoothing) parentRest = SmoothedRest(radii, Load(segments[first].initialLocalPos));
+  if (smoothing) parentRest = SmoothedRest(radii, Load(segments[first].initialLocalPos), 0.0);
   vec3 parent = parentRest;
   vec3 parentDirection = vec3(0.0);
   float parentLength = segments[first].restLength;
@@ -127,7 +146,7 @@ void main() {
     bool collapsed = dot(restSpan, restSpan) < 2.0 * kCollapsedLength * kCollapsedLength;
     if (smoothing) {
       Advance(radii);
-      if (!collapsed) rest = SmoothedRest(radii, local);
+      if (!collapsed) rest = SmoothedRest(radii, local, segments[i].rate);
       restSpan = rest - parentRest;
     }
 
@@ -162,7 +181,7 @@ void main() {
   int end = first + count;
   bool smoothing = _RestSmoothing > 0.0 && count >= 3;
   vec3 root = RestPosition(first);
-  if (smoothing) root = SmoothedRest(StartRestRadii(first, count), Load(segments[first].initialLocalPos));
+  if (smoothing) root = SmoothedRest(StartRestRadii(strand), Load(segments[first].initialLocalPos), 0.0);
   vec3 shift = root - Load(shading[first].pos);
   for (int i = first; i < end; ++i) shading[i].pos = Store(Load(shading[i].pos) + shift);
 }

@@ -1,6 +1,7 @@
 #include "hair/strands/hair_simulation.h"
 
 #include <iterator>
+#include <map>
 
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -68,7 +69,31 @@ void HairSimulation::CreateBuffers() {
   strandBuffer = Upload<StrandDTO>(strands);
   segmentBuffer = Upload<SegmentDTO>(segments);
   segmentForShadingBuffer = ComputeBuffer::Create(segments.size(), SegmentForShading::SIZE);
+  restShapeBuffer = ComputeBuffer::Create(RestShape());
   BindBuffers(_computeShader);
+  _computeShader.SetBuffer("_RestShape", restShapeBuffer);
+  _computeShader.SetInt("_SegmentCount", static_cast<int>(segments.size()));
+}
+
+std::vector<float> HairSimulation::RestShape() const {
+  std::vector<float> shape;
+  shape.reserve(segments.size() + strands.size());
+  for (const StrandSegment& segment : segments) shape.push_back(Length(segment.initialLocalPos));
+  // The first strand met in each sector and band leads the others there.
+  std::map<std::pair<int, int>, int> leaders;
+  for (int index = 0; index < static_cast<int>(strands.size()); ++index) {
+    const Strand& strand = strands[index];
+    int lead = index;
+    if (restClumpDegrees > 0) {
+      const Vec3 root = Normalized(segments.at(strand.firstSegmentIndex).initialLocalPos);
+      const auto band =
+          static_cast<int>(std::floor(std::asin(Clamp(root.y, -1, 1)) * kRadToDeg / restClumpDegrees));
+      const auto sector = static_cast<int>(std::floor(strand.angle / restClumpDegrees));
+      lead = leaders.try_emplace({sector, band}, lead).first->second;
+    }
+    shape.push_back(static_cast<float>(lead));
+  }
+  return shape;
 }
 
 // A step's pass is put off to the next step or the frame, so that it sees all the wind of that step.

@@ -30,6 +30,10 @@ public:
   /// neighbours along the strand. A rest shape scaled point by point about the centre then pulls the hair
   /// into long waves, and not into a zigzag.
   float restSmoothing = 0;
+  /// With `restSmoothing`: the strands whose roots lie within a sector this many degrees wide round the
+  /// scalp, and a band as high, follow one of them in how far their rest shape is scaled, so that a scrambled
+  /// rest shape gathers the hair into clumps that wave together. 0 for none: each strand follows its own.
+  float restClumpDegrees = 0;
   int gridResolution = 32;
 
   Vec3 externalForce{0};  ///< An acceleration, which the next step uses up.
@@ -41,6 +45,9 @@ public:
   ComputeBufferRef strandBuffer;
   ComputeBufferRef segmentBuffer;
   ComputeBufferRef segmentForShadingBuffer;
+  /// For each segment its distance from the scalp's centre as it was made, then for each strand the index of
+  /// the strand that its clump follows. Read only by the kernels.
+  ComputeBufferRef restShapeBuffer;
 
   /// Call after setting the tunables: brings `globalStiffnessStart` into 0..`globalStiffnessEnd`, then the
   /// end into that start..2, and sends the values to the kernels.
@@ -63,6 +70,7 @@ protected:
 private:
   void AddHairVolume();
   void CreateBuffers();
+  std::vector<float> RestShape() const;
   void SetShaderConstants();
   void PhysicPass();
   void Dispatch(std::string_view kernel);

@@ -52,8 +52,14 @@ void BuildScene() {
   Haircut haircut = level.haircut;
   haircut.seamAngle = kSeamAngle * game.combBezierWalker->Direction();
   game.simulation = AddStrandHair(*game.salon, haircut, level.hairColor);
-  game.hairShuffleAmount = level.hairShuffleAmount;
-  game.simulation->restSmoothing = 1;  // The scramble makes soft waves, not frizz.
+  // Clumps of strands follow one scramble, evened out along their length, so the strands take twice the
+  // locks' scramble to look as tangled. The rest shape holds most of their length, so that the waves show
+  // all the way down and not only at the crown, where gravity straightened them.
+  game.hairShuffleAmount = 2 * level.hairShuffleAmount;
+  game.simulation->restSmoothing = 1;
+  game.simulation->restClumpDegrees = 14;
+  game.simulation->globalStiffnessStart = 0.2f;
+  game.simulation->globalStiffnessEnd = 2;
   game.endZone = {0.85f, 0.15f};
 }
 

@@ -193,6 +193,42 @@ TEST_F(StrandHair, SmoothsARestShapeScaledPointByPointIntoWavesButKeepsAnEvenOne
   EXPECT_THAT(smoothedTip, IsNear(straightTip, 0.003f));
 }
 
+TEST_F(StrandHair, StrandsOfAClumpWaveAsItsLeaderDoesAsFarAsTheirOwnRestShapeIsScrambled) {
+  // Two strands from one root, in the middle of a clump of 40 degrees; the first leads it. Each rest shape
+  // is scaled about the centre by one factor, or not at all. Returns how much further from the centre the
+  // second strand's tip settles than it does with no scaling at all.
+  constexpr int kPoints = 16;
+  const auto reach = [&](float clumpDegrees, float leaderScale, float ownScale) {
+    Restart();
+    Hairstyle style = Tuft(2, {0, -0.1f, -0.23f});
+    style.guides = {HangingGuide(style.roots.Get(-1)[0].localPos, kPoints, 0.02f)};
+    HairSimulation& hair = Grow(style);
+    hair.globalStiffnessEnd = 1.5f;
+    hair.restSmoothing = 1;
+    hair.restClumpDegrees = clumpDegrees;
+    RunFrames(2);
+    const Strand& follower = hair.strands.at(1);
+    const int tip = follower.firstSegmentIndex + follower.segmentCount - 1;
+    RunSeconds(2);
+    const float groomed = Length(hair.segmentForShadingBuffer->GetData<SegmentForShading>()[tip].pos);
+    auto segments = hair.segmentBuffer->GetData<SegmentDTO>();
+    for (int strand = 0; strand < 2; ++strand) {
+      const Strand& record = hair.strands[strand];
+      for (int i = record.firstSegmentIndex; i < record.firstSegmentIndex + record.segmentCount; ++i)
+        segments[i].initialLocalPos *= strand == 0 ? leaderScale : ownScale;
+    }
+    hair.segmentBuffer->SetData(segments);
+    RunSeconds(2);
+    return Length(hair.segmentForShadingBuffer->GetData<SegmentForShading>()[tip].pos) - groomed;
+  };
+  // On its own a strand follows its rest shape in toward the centre.
+  EXPECT_LT(reach(0, 1.2f, 0.85f), -0.004f);
+  // In a clump it follows the leader's out from it.
+  EXPECT_GT(reach(40, 1.2f, 0.85f), 0.004f);
+  // A combed strand, whose rest shape is as it was made, lies as it was made beside a tangled leader.
+  EXPECT_NEAR(reach(40, 1.2f, 1), 0, 0.002f);
+}
+
 TEST_F(StrandHair, DrawsOnlyWhatTheHeadDoesNotHideAndCoversTheSamePixels) {
   // Strands all round a ball, seen from the front: what is drawn from the compacted list covers the screen
   // as the full list does, and those behind the ball are not drawn.
