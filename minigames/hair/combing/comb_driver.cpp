@@ -22,6 +22,13 @@ Routine CombDriver::StartSequence() {
 void CombDriver::OnFrame() {
   if (!_hairShown || isGameOver || Input::Pressed()) return;
   combBezierWalker->speed = Input::Held() ? combMaxSpeed * combBezierWalker->Direction() : 0;
+  if (combGlitter && combGlitter->IsEmitting() != Input::Held()) {
+    if (Input::Held()) {
+      combGlitter->Play();
+    } else {
+      combGlitter->Stop();
+    }
+  }
 }
 
 void CombDriver::OnLateFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/clip_player.h"
+#include "engine/render/particle_system.h"
 #include "minigames/hair/common/salon.h"
 #include "minigames/hair/common/tool_walker.h"
 #include "template/singleton_behaviour.h"
@@ -18,6 +19,9 @@ public:
   Handle<Hair::Salon> salon;
   Handle<Hair::ToolWalker> combBezierWalker;
   Handle<ClipPlayer> combAnim;  ///< Raises "Combing".
+  /// The shine that the comb leaves on the hair it has combed: only while it moves, so that the hair ahead
+  /// of it never looks combed already.
+  Handle<ParticleSystem> combGlitter;
 
   bool isGameOver = false;
 

@@ -92,7 +92,7 @@ ClipPlayer& AddComb(Object& parent, const LevelData& level, float height, float 
   const float top = kHeadY + 0.14f - height;
   Object& stroke = parent.AddChild("Stroke", {0, top, 0});
   Place(stroke, "Comb Model", Comb(level.combColor)).SetLocalScale({side, 1, 1});
-  AddEffect(stroke, Effect::Glitter, {0.06f * side, 0, 0}, 0.25f).effect.playOnEnable = true;
+  AddEffect(stroke, Effect::Glitter, {0.06f * side, 0, 0}, 0.25f);
   const float bottom = std::max(kHeadY - level.haircut.drop + 0.08f, kLowestStroke) - height;
   return stroke.Add<ClipPlayer>().AddClip(StrokeClip(top, bottom));
 }

@@ -40,6 +40,7 @@ Driver& BuildCommon(int index) {
   driver.salon = salon;
   driver.combBezierWalker = walker;
   driver.combAnim = AddComb(walker.object(), level, level.pathHeight, walker.Direction());
+  driver.combGlitter = driver.combAnim->object().template GetInChildren<ParticleSystem>();
   return driver;
 }
 
