@@ -17,7 +17,6 @@ constexpr int kFringePoints = 7;
 constexpr Vec3 kSkullCenter{0, 0.02f, -0.004f};
 constexpr Vec3 kSkullRadii{0.206f, 0.2f, 0.192f};
 constexpr float kHairyShare = 0.42f;  // Of the whole skull.
-constexpr float kBesideFace = 64;     // Degrees from the nose at which the foremost hair falls.
 constexpr float kBrowElevation = 12;  // Degrees: where the fringe ends.
 
 /// From degrees round from the nose toward +x, and degrees up.
@@ -74,13 +73,13 @@ std::vector<Vec3> FringeLine(Vec3 root, RandomStream& random) {
 }
 
 /// Hair falls away from the parting, and straight down from the crown behind it.
-float FallAzimuth(Vec3 root) {
+float FallAzimuth(Vec3 root, float besideFace) {
   const float sideways = std::abs(root.x) + 0.8f * SmoothStep(-0.4f, 0.25f, root.z);
-  return Sign(root.x) * std::max(AzimuthOf({sideways, 0, root.z}), kBesideFace + 16 * (1 - root.z));
+  return Sign(root.x) * std::max(AzimuthOf({sideways, 0, root.z}), besideFace + 16 * (1 - root.z));
 }
 
 std::vector<Vec3> LongLine(Vec3 root, const Haircut& cut, RandomStream& random) {
-  const float azimuth = FallAzimuth(root);
+  const float azimuth = FallAzimuth(root, cut.besideFace);
   const float layer = Clamp01(ElevationOf(root) / 70);  // Hair from the top lies over the rest.
   const float exitElevation = std::min(0.0f, ElevationOf(root) - 18);
   std::vector<Vec3> line =
@@ -90,7 +89,7 @@ std::vector<Vec3> LongLine(Vec3 root, const Haircut& cut, RandomStream& random) 
   const Vec3 exit = line.back();
   const Vec3 outward = Direction(azimuth, 0);
   const Vec3 across = Cross(kUp, outward);
-  const float tipY = -cut.drop + cut.taper * InverseLerp(180, kBesideFace, std::abs(azimuth)) +
+  const float tipY = -cut.drop + cut.taper * InverseLerp(180, cut.besideFace, std::abs(azimuth)) +
                      random.Range(-0.018f, 0.018f);
   const float phase = 0.9f * std::sin(azimuth * kDegToRad * 3) + random.Range(-0.35f, 0.35f);
   constexpr int kSteps = 16;

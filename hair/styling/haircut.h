@@ -12,8 +12,10 @@ struct Haircut {
   float taper = 0.06f;  ///< How much shorter the sides are than the back.
   float wave = 0.008f;  ///< Depth of the waves.
   float waveLength = 0.2f;
-  float flick = 0;      ///< How far the tips turn out; negative turns them under.
-  bool fringe = true;   ///< Without one the hair is parted in the middle.
+  float flick = 0;     ///< How far the tips turn out; negative turns them under.
+  bool fringe = true;  ///< Without one the hair is parted in the middle.
+  /// Degrees from the nose at which the foremost hair falls: past 90 it is tucked behind her ears.
+  float besideFace = 64;
   float seamAngle = 0;  ///< The scalp angle of the head that the style's own space has as 0.
 };
 

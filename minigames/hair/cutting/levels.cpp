@@ -18,12 +18,22 @@ float CutLine::RiseAt(float angle) const {
 // the harder lines. Each level sees the cut from its own place: level with it, from above, from behind the
 // scissors, from ahead of them, and high above.
 const std::vector<LevelData>& Levels() {
+  // Her hair is tucked behind her ears, so that the ear shows when the scissors pass it and the hair of her
+  // far side hangs behind her neck, not under her chin.
+  constexpr float kTucked = 100;
   using namespace Art;
   using namespace Art::HairColors;
   static const std::vector<LevelData> levels = {
-      {kChestnut, {.drop = 0.5f, .wave = 0.004f}, 0.75f, kBlue, false, {}, 0.2f, {0, 0, 1.85f}},
+      {kChestnut,
+       {.drop = 0.5f, .wave = 0.004f, .besideFace = kTucked},
+       0.75f,
+       kBlue,
+       false,
+       {},
+       0.2f,
+       {0, 0, 1.85f}},
       {kGinger,
-       {.drop = 0.52f, .wave = 0.012f, .fringe = false},
+       {.drop = 0.52f, .wave = 0.012f, .fringe = false, .besideFace = kTucked},
        0.78f,
        kTeal,
        true,
@@ -31,7 +41,7 @@ const std::vector<LevelData>& Levels() {
        0.17f,
        {0, 0.4f, 1.7f}},
       {kHoney,
-       {.drop = 0.55f, .wave = 0.003f, .flick = 0.04f},
+       {.drop = 0.55f, .wave = 0.003f, .flick = 0.04f, .besideFace = kTucked},
        0.73f,
        kPink,
        false,
@@ -40,7 +50,7 @@ const std::vector<LevelData>& Levels() {
        {0.35f, 0.1f, 1.55f},
        Hair::LapToy::Ball},
       {kCocoa,
-       {.drop = 0.54f, .taper = 0.1f, .wave = 0.011f, .waveLength = 0.15f},
+       {.drop = 0.54f, .taper = 0.1f, .wave = 0.011f, .waveLength = 0.15f, .besideFace = kTucked},
        0.86f,
        kYellow,
        true,
@@ -49,7 +59,7 @@ const std::vector<LevelData>& Levels() {
        {-0.3f, 0.25f, 1.5f},
        Hair::LapToy::Duck},
       {Hex(0xF07FB0),
-       {.drop = 0.56f, .wave = 0.014f, .waveLength = 0.26f, .fringe = false},
+       {.drop = 0.56f, .wave = 0.014f, .waveLength = 0.26f, .fringe = false, .besideFace = kTucked},
        0.8f,
        kViolet,
        false,

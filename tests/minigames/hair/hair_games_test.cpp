@@ -77,6 +77,21 @@ protected:
 
 TEST(Haircut, GrowsTwoThousandStrands) { EXPECT_GE(Hair::StyleOf({}, 16).roots.Get().size(), 2000u); }
 
+TEST(Haircut, HairTuckedBehindTheEarsHangsBehindThemAndNotBesideHerFace) {
+  // The foremost that any hair hangs below her ears, in degrees round from her nose.
+  const auto foremost = [](const Hair::Haircut& cut) {
+    float least = 180;
+    for (const Hair::Lock& lock : Hair::LocksOf(cut, 400, 16)) {
+      for (const Vec3 point : lock.points) {
+        if (point.y < -0.1f) least = std::min(least, std::abs(std::atan2(point.x, point.z)) * kRadToDeg);
+      }
+    }
+    return least;
+  };
+  EXPECT_LT(foremost({}), 85);
+  EXPECT_GT(foremost({.besideFace = 100}), 95);
+}
+
 TEST(StrandCut, KeepsWhatIsAboveTheBladesAndAlwaysTheRoot) {
   std::vector<SegmentDTO> strand(6);
   for (int i = 0; i < 6; ++i) strand[i].pos.y = static_cast<float>(-i);
