@@ -10,9 +10,9 @@ Vec2 LevelData::Arc() const {
   return startFromOppositeSide ? Vec2(360 - kEndAngle, 360 - startAngle) : Vec2(startAngle, kEndAngle);
 }
 
-// More and more tangled, longer hair, and a comb that sets in further round and goes slower; each level is
-// watched from its own place: over her shoulder, from above onto her crown, low and near, from afar, and
-// close above.
+// More and more tangled, longer hair, in tighter and tighter clumps, and a comb that sets in further round
+// and goes slower; each level is watched from its own place: over her shoulder, from above onto her crown,
+// low and near, from afar, and close above.
 const std::vector<LevelData>& Levels() {
   using namespace Art;
   using namespace Art::HairColors;
@@ -25,7 +25,9 @@ const std::vector<LevelData>& Levels() {
        255,
        0.17f,
        {0.3f, 0.25f, 1.85f},
-       0.92f},
+       0.92f,
+       Hair::LapToy::None,
+       16},
       {kCocoa,
        {.drop = 0.36f, .taper = 0.02f, .wave = 0.002f, .flick = 0.05f},
        0.18f,
@@ -35,7 +37,8 @@ const std::vector<LevelData>& Levels() {
        0.16f,
        {0.15f, 0.75f, 1.6f},
        0.98f,
-       Hair::LapToy::Teddy},
+       Hair::LapToy::Teddy,
+       14},
       {kHoney,
        {.drop = 0.5f, .wave = 0.009f, .waveLength = 0.26f, .fringe = false},
        0.22f,
@@ -45,7 +48,8 @@ const std::vector<LevelData>& Levels() {
        0.14f,
        {0.5f, 0.05f, 1.5f},
        0.86f,
-       Hair::LapToy::Duck},
+       Hair::LapToy::Duck,
+       12},
       {kGinger,
        {.drop = 0.46f, .taper = 0.12f, .wave = 0.003f, .flick = -0.02f},
        0.25f,
@@ -55,7 +59,8 @@ const std::vector<LevelData>& Levels() {
        0.13f,
        {0.65f, 0.45f, 2.05f},
        0.9f,
-       Hair::LapToy::Ball},
+       Hair::LapToy::Ball,
+       10},
       {Hex(0x9A7BE8),
        {.drop = 0.54f, .wave = 0.007f, .flick = 0.03f},
        0.3f,
@@ -65,7 +70,8 @@ const std::vector<LevelData>& Levels() {
        0.12f,
        {-0.1f, 0.55f, 1.45f},
        0.95f,
-       Hair::LapToy::Block},
+       Hair::LapToy::Block,
+       9},
   };
   return levels;
 }

@@ -22,6 +22,9 @@ struct LevelData {
   Vec3 cameraOffset{0.3f, 0.25f, 1.85f};
   float pathHeight = 0.92f;               ///< Of the comb's path round her head, in metres above the floor.
   Hair::LapToy toy = Hair::LapToy::None;  ///< What she holds meanwhile.
+  /// Degrees round her scalp of each clump that tangled strands gather into: wide soft swathes at first,
+  /// tight tufts later.
+  float clumpDegrees = 14;
 
   /// Where the comb stops on her other side, as far from her face: behind that ear, clear of her cheek.
   static constexpr float kEndAngle = 95;

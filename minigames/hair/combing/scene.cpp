@@ -53,12 +53,12 @@ void BuildScene() {
   Haircut haircut = level.haircut;
   haircut.seamAngle = kSeamAngle * game.combBezierWalker->Direction();
   game.simulation = AddStrandHair(*game.salon, haircut, level.hairColor);
-  // Clumps of strands follow one scramble, evened out along their length, so the strands take twice the
-  // locks' scramble to look as tangled. The rest shape holds most of their length, so that the waves show
-  // all the way down and not only at the crown, where gravity straightened them.
-  game.hairShuffleAmount = 2 * level.hairShuffleAmount;
+  // Clumps of strands follow one scramble, evened out along their length, so the strands take a stronger
+  // scramble than the locks to look as tangled. The rest shape holds most of their length, so that the waves
+  // show all the way down and not only at the crown, where gravity straightened them.
+  game.hairShuffleAmount = 0.3f + level.hairShuffleAmount;
   game.simulation->restSmoothing = 1;
-  game.simulation->restClumpDegrees = 14;
+  game.simulation->restClumpDegrees = level.clumpDegrees;
   game.simulation->globalStiffnessStart = 0.2f;
   game.simulation->globalStiffnessEnd = 2;
   game.endZone = {0.85f, 0.15f};
