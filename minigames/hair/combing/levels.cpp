@@ -10,9 +10,14 @@ Vec2 LevelData::Arc() const {
   return startFromOppositeSide ? Vec2(360 - kEndAngle, 360 - startAngle) : Vec2(startAngle, kEndAngle);
 }
 
-// More and more tangled, longer hair, in tighter and tighter clumps, and a comb that sets in further round
-// and goes slower; each level is watched from its own place: over her shoulder, from above onto her crown,
-// low and near, from afar, and close above.
+bool LevelData::TangledAt(float share) const {
+  const auto stretch = static_cast<size_t>(Clamp01(share) * static_cast<float>(tangles.size()));
+  return tangles[std::min(stretch, tangles.size() - 1)] == '#';
+}
+
+// More and more tangled, longer hair, in tighter and tighter clumps and, on the mesh hair, in more places,
+// and a comb that sets in further round and goes slower; each level is watched from its own place: over her
+// shoulder, from above onto her crown, low and near, from afar, and close above.
 const std::vector<LevelData>& Levels() {
   using namespace Art;
   using namespace Art::HairColors;
@@ -27,7 +32,8 @@ const std::vector<LevelData>& Levels() {
        {0.3f, 0.25f, 1.85f},
        0.92f,
        Hair::LapToy::None,
-       16},
+       16,
+       "-#-"},
       {kCocoa,
        {.drop = 0.36f, .taper = 0.02f, .wave = 0.002f, .flick = 0.05f},
        0.18f,
@@ -38,7 +44,8 @@ const std::vector<LevelData>& Levels() {
        {0.15f, 0.75f, 1.6f},
        0.98f,
        Hair::LapToy::Teddy,
-       14},
+       14,
+       "#-#"},
       {kHoney,
        {.drop = 0.5f, .wave = 0.009f, .waveLength = 0.26f, .fringe = false},
        0.22f,
@@ -49,7 +56,8 @@ const std::vector<LevelData>& Levels() {
        {0.5f, 0.05f, 1.5f},
        0.86f,
        Hair::LapToy::Duck,
-       12},
+       12,
+       "#-#-#"},
       {kGinger,
        {.drop = 0.46f, .taper = 0.12f, .wave = 0.003f, .flick = -0.02f},
        0.25f,
@@ -60,7 +68,8 @@ const std::vector<LevelData>& Levels() {
        {0.65f, 0.45f, 2.05f},
        0.9f,
        Hair::LapToy::Ball,
-       10},
+       10,
+       "##-##"},
       {Hex(0x9A7BE8),
        {.drop = 0.54f, .wave = 0.007f, .flick = 0.03f},
        0.3f,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -25,6 +26,12 @@ struct LevelData {
   /// Degrees round her scalp of each clump that tangled strands gather into: wide soft swathes at first,
   /// tight tufts later.
   float clumpDegrees = 14;
+  /// Where the locks of the mesh hair are tangled, along the comb's path from its start: '#' for a stretch
+  /// that is, any other mark for one that is not. The strands are tangled all over.
+  std::string_view tangles = "#";
+
+  /// Whether the locks at this share of the way along the comb's path are tangled.
+  bool TangledAt(float share) const;
 
   /// Where the comb stops on her other side, as far from her face: behind that ear, clear of her cheek.
   static constexpr float kEndAngle = 95;

@@ -69,10 +69,11 @@ MeshData TangledHair(const LevelData& level, const std::vector<std::string>& sha
   for (const std::string& name : shapeNames) hair.blendShapes.push_back({name, {}, {}});
   for (const Lock& lock : MeshLocksOf(level.haircut)) {
     MeshData groomed = LockMesh(lock.points);
-    if (lock.zone != Tressora::Root::C) {
-      const float angle = Tressora::ScalpAngle(lock.points.back());
-      const Vec2 arc = level.Arc();
-      const float share = InverseLerp(arc.y, arc.x, angle);
+    const float angle = Tressora::ScalpAngle(lock.points.back());
+    const Vec2 arc = level.Arc();
+    const float share = InverseLerp(arc.y, arc.x, angle);
+    const float fromStart = level.startFromOppositeSide ? share : 1 - share;
+    if (lock.zone != Tressora::Root::C && level.TangledAt(fromStart)) {
       const MeshData tangled = LockMesh(Tangled(lock.points, level.hairShuffleAmount, random));
       BlendShape& shape = groomed.blendShapes.emplace_back();
       shape.name = shapeNames[std::min(static_cast<int>(share * sectors), sectors - 1)];
