@@ -19,14 +19,11 @@ bool LevelData::TangledAt(float share) const {
 // and a comb that sets in further round and goes slower; each level is watched from its own place: over her
 // shoulder, from above onto her crown, low and near, from afar, and close above.
 const std::vector<LevelData>& Levels() {
-  // Her hair is tucked behind her ears, so that her ear shows in the side views and the comb sets in behind
-  // it.
-  constexpr float kTucked = 100;
   using namespace Art;
   using namespace Art::HairColors;
   static const std::vector<LevelData> levels = {
       {kAuburn,
-       {.drop = 0.4f, .wave = 0.003f, .besideFace = kTucked},
+       {.drop = 0.4f, .wave = 0.003f},
        0.14f,
        kYellow,
        false,
@@ -38,7 +35,7 @@ const std::vector<LevelData>& Levels() {
        16,
        "-#-"},
       {kCocoa,
-       {.drop = 0.36f, .taper = 0.02f, .wave = 0.002f, .flick = 0.05f, .besideFace = kTucked},
+       {.drop = 0.36f, .taper = 0.02f, .wave = 0.002f, .flick = 0.05f},
        0.18f,
        kPink,
        true,
@@ -50,7 +47,7 @@ const std::vector<LevelData>& Levels() {
        14,
        "#-#"},
       {kHoney,
-       {.drop = 0.5f, .wave = 0.009f, .waveLength = 0.26f, .fringe = false, .besideFace = kTucked},
+       {.drop = 0.5f, .wave = 0.009f, .waveLength = 0.26f, .fringe = false},
        0.22f,
        kBlue,
        false,
@@ -62,7 +59,7 @@ const std::vector<LevelData>& Levels() {
        12,
        "#-#-#"},
       {kGinger,
-       {.drop = 0.46f, .taper = 0.12f, .wave = 0.003f, .flick = -0.02f, .besideFace = kTucked},
+       {.drop = 0.46f, .taper = 0.12f, .wave = 0.003f, .flick = -0.02f},
        0.25f,
        kTeal,
        true,
@@ -74,7 +71,7 @@ const std::vector<LevelData>& Levels() {
        10,
        "##-##"},
       {Hex(0x9A7BE8),
-       {.drop = 0.54f, .wave = 0.007f, .flick = 0.03f, .besideFace = kTucked},
+       {.drop = 0.54f, .wave = 0.007f, .flick = 0.03f},
        0.3f,
        kOrange,
        false,
