@@ -4,6 +4,7 @@
 
 #include "art/art.h"
 #include "art/effects.h"
+#include "art/family/person.h"
 #include "art/modelling/batches.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
@@ -24,7 +25,12 @@ using namespace Art;
 
 namespace {
 
-constexpr View kView{.lookAt = {0, 0, 0.05f}, .width = 2.42f, .pitch = 60};
+// A little back from straight above, so that the girl across the table and the room behind her show over
+// the bowl's far rim.
+constexpr View kView{.lookAt = {0, 0, 0.42f}, .width = 2.6f, .pitch = 54};
+constexpr float kUnitsPerMetre = 2.3f;
+constexpr float kTableEdge = 1.95f;  // z of the far side of the table, where she sits
+constexpr float kFloorY = kTableY - 0.62f * kUnitsPerMetre;
 constexpr int kWallSegments = 20;
 
 void BuildBead(Object& object, BeadKind kind) {
@@ -104,7 +110,7 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
   return zone;
 }
 
-void AddTube() {
+TubeController& AddTube() {
   constexpr float kSpotClearance = kBeadRadius * 0.15f;
   Object& tube = Place("Tube", TubeBody());
   tube.Add<RigidBody>().isKinematic = true;
@@ -130,6 +136,7 @@ void AddTube() {
   controller.tubeReach = reach.y;
   controller.beadPullForce = 24;
   controller.beadsMaxStayRadius = kTubeRadius - 0.02f;
+  return controller;
 }
 
 /// Two things that keep the bowl company beyond its far side, other ones on each day.
@@ -152,26 +159,48 @@ void AddKeepsakes(int variant, const LevelData& level) {
       {{{Plant(second), 1.5f, 0}, {Teapot(first), 2.1f, -30}}},
   }};
   const auto& [left, right] = kinds[static_cast<size_t>(variant) % kinds.size()];
-  Place("Keepsake", left.model.Grounded(), {-0.85f, kTableY, 1.62f}, {0, left.yaw, 0}, left.scale);
-  Place("Keepsake", right.model.Grounded(), {1.0f, kTableY, 1.55f}, {0, right.yaw, 0}, right.scale);
+  Place("Keepsake", left.model.Grounded(), {-1.02f, kTableY, 1.5f}, {0, left.yaw, 0}, left.scale * 0.85f);
+  Place("Keepsake", right.model.Grounded(), {1.08f, kTableY, 1.45f}, {0, right.yaw, 0}, right.scale * 0.85f);
 }
 
 void AddTable(int variant, const LevelData& level, const Camera& camera) {
   // Each day sorts on another surface: the kitchen table, a picnic cloth, the play mat, a tiled counter.
   using enum TableKind;
   constexpr std::array kSurfaces{Wood, Gingham, PlayMat, Gingham, Desk};
+  // The top ends on her side of the table, where the room goes on beyond it.
+  constexpr float kTableScale = 2.4f;
+  constexpr float kHalfTop = 6 * kTableScale;
   Place("Table", BareTableTop(kSurfaces[static_cast<size_t>(variant) % kSurfaces.size()], variant),
-        kUp * kTableY, kZero, 2.4f);
+        {0, kTableY, kTableEdge - kHalfTop}, kZero, kTableScale);
+  Place("Edge",
+        Model().Add(
+            Capsule({-kHalfTop, 0, 0}, {kHalfTop, 0, 0}, 0.09f, RoomTheme(variant).furniture),
+            Finishes::kPlastic),
+        {0, kTableY - 0.07f, kTableEdge});
+  Place("Room", EmptyRoom(variant), {0, kFloorY, kTableEdge + 2.6f - kWallZ * kUnitsPerMetre}, kZero,
+        kUnitsPerMetre);
   Object& ground = NewObject("Ground", kUp * (kTableY - 0.5f));
   ground.Add<BoxCollider>(Vec3(40, 1, 40));
   ground.Add<Ground>();
   AddKeepsakes(variant, level);
-  Place("Bracelet", Bracelet(level.colors, 0.24f), {0.15f, kTableY, 1.85f});
+  Place("Bracelet", Bracelet(level.colors, 0.2f), {0.62f, kTableY, 1.62f});
   // A screen taller than 9:16 shows more table in front of the bowl: the near things come forward into it.
   const float taller = std::max(0.0f, Camera::kDesignAspect / camera.Aspect() - 1);
   const float near = -1.1f * taller;
   Place("Bracelet", Bracelet(level.colors, 0.2f), {-0.85f, kTableY, -1.2f + near});
   Place("Bow", Props::Bow(level.colors[1]), {0.84f, kTableY + 0.05f, -1.28f + near}, {90, 25, 0}, 2.8f);
+}
+
+/// She sorts across the table from the player, leaning in over the bowl with her hands on its near side, and
+/// follows the tube with her eyes.
+void AddGirl(int variant, GameManager& game, TubeController& tube) {
+  Person& girl = AddPerson({.outfit = variant}, {0, kFloorY, kTableEdge + 0.3f}, kFacingCamera);
+  girl.object().SetLocalScale(kUnitsPerMetre * 0.84f).RotateAround({0, kTableY, kTableEdge}, kRight, 22);
+  girl.LookAt(tube.object(), 0.8f);
+  for (const Side side : {Side::Left, Side::Right})
+    girl.Reach(side, Vec3(-0.36f * SignOf(side), kTableY + 0.06f, kTableEdge - 0.22f));
+  game.onSorted +=
+      [&girl] { girl.SetMood(Mood::Smile).Release(Side::Left).Release(Side::Right).Play(Pose::Cheer); };
 }
 
 }  // namespace
@@ -183,7 +212,7 @@ void BuildScene() {
   const Camera& camera = AddStage(kView);
   AddTable(index, level, camera);
   Hair::ColorPicker::AddToScene();
-  AddTube();
+  TubeController& tube = AddTube();
 
   Object& bowl = Place("Bowl", Bowl(level.colors, level.turn));
   bowl.Add<CylinderCollider>(kBowlRadius + 0.05f, 0.4f, kDown * 0.2f);
@@ -204,6 +233,7 @@ void BuildScene() {
   for (float from = level.turn; from < level.turn + 359; from += span)
     game.colorZones.emplace_back(AddSector(bowl, from, from + span));
   game.onSorted += [] { PlayEffect(Effect::Sparkle, kUp * 0.3f, 2); };
+  AddGirl(index, game, tube);
 }
 
 }  // namespace Hometide::BeadSortingGame
