@@ -170,15 +170,25 @@ void AddTable(int variant, const LevelData& level, const Camera& camera) {
   // The top ends on her side of the table, where the room goes on beyond it.
   constexpr float kTableScale = 2.4f;
   constexpr float kHalfTop = 6 * kTableScale;
-  Place("Table", BareTableTop(kSurfaces[static_cast<size_t>(variant) % kSurfaces.size()], variant),
-        {0, kTableY, kTableEdge - kHalfTop}, kZero, kTableScale);
+  Object& table =
+      Place("Table", BareTableTop(kSurfaces[static_cast<size_t>(variant) % kSurfaces.size()], variant),
+            {0, kTableY, kTableEdge - kHalfTop}, kZero, kTableScale);
+  // The top reaches far behind the camera, so that by its middle it would sort nearest and be drawn first,
+  // and then be shaded again under all that stands on it. Drawn after them, it is shaded only where seen.
+  for (const auto& part : table.GetAllInChildren<Renderer>()) part->sortingOrder = 1;
   Place("Edge",
-        Model().Add(
-            Capsule({-kHalfTop, 0, 0}, {kHalfTop, 0, 0}, 0.09f, RoomTheme(variant).furniture),
-            Finishes::kPlastic),
+        Model().Add(Capsule({-kHalfTop, 0, 0}, {kHalfTop, 0, 0}, 0.09f, RoomTheme(variant).furniture),
+                    Finishes::kPlastic),
         {0, kTableY - 0.07f, kTableEdge});
-  Place("Room", EmptyRoom(variant), {0, kFloorY, kTableEdge + 2.6f - kWallZ * kUnitsPerMetre}, kZero,
-        kUnitsPerMetre);
+  const Object& room =
+      Place("Room", EmptyRoom(variant), {0, kFloorY, kTableEdge + 2.6f - kWallZ * kUnitsPerMetre}, kZero,
+            kUnitsPerMetre);
+  // The room has its shade baked in, and lies beyond the reach of anything's shadow.
+  // It is seen only beyond the table, so it comes after that.
+  for (const auto& part : room.GetAllInChildren<Renderer>()) {
+    part->castShadows = part->receiveShadows = false;
+    part->sortingOrder = 2;
+  }
   Object& ground = NewObject("Ground", kUp * (kTableY - 0.5f));
   ground.Add<BoxCollider>(Vec3(40, 1, 40));
   ground.Add<Ground>();
@@ -197,6 +207,12 @@ void AddGirl(int variant, GameManager& game, TubeController& tube) {
   Person& girl = AddPerson({.outfit = variant}, {0, kFloorY, kTableEdge + 0.3f}, kFacingCamera);
   girl.object().SetLocalScale(kUnitsPerMetre * 0.84f).RotateAround({0, kTableY, kTableEdge}, kRight, 22);
   girl.LookAt(tube.object(), 0.8f);
+  // Her shadow would fall only where the table hides it. She is drawn with the table, after what stands on
+  // it: nearer by her middle than the table by its own, she hides her legs under it unshaded.
+  for (const auto& part : girl.object().GetAllInChildren<Renderer>()) {
+    part->castShadows = false;
+    part->sortingOrder = 1;
+  }
   for (const Side side : {Side::Left, Side::Right})
     girl.Reach(side, Vec3(-0.36f * SignOf(side), kTableY + 0.06f, kTableEdge - 0.22f));
   game.onSorted +=
