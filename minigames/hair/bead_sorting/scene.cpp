@@ -10,6 +10,7 @@
 #include "art/rooms/rooms.h"
 #include "art/ui/ui.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/hair/bead_sorting/game_manager.h"
@@ -201,6 +202,36 @@ void AddTable(int variant, const LevelData& level, const Camera& camera) {
   Place("Bow", Props::Bow(level.colors[1]), {0.84f, kTableY + 0.05f, -1.28f + near}, {90, 25, 0}, 2.8f);
 }
 
+/// Smiles for a moment each time a bead comes home, and for good once all are.
+class Onlooker : public Component {
+public:
+  static constexpr float kSmileSeconds = 1.2f;
+  static constexpr float kSettleSeconds = 2;  // while the spilled beads settle, they come home by chance
+
+  Handle<Person> person;
+  Handle<GameManager> game;
+  bool isDone = false;
+
+protected:
+  void OnFrame() override {
+    if (isDone) return;
+    int home = 0;
+    for (const auto& zone : game->colorZones) home += zone->MatchingBeadCount();
+    if (home > _home && Time::SinceSceneLoad() > kSettleSeconds) {
+      person->SetMood(Mood::Smile);
+      _smileEnds = Time::Now() + kSmileSeconds;
+    } else if (_smileEnds > 0 && Time::Now() > _smileEnds) {
+      person->SetMood(Mood::Neutral);
+      _smileEnds = 0;
+    }
+    _home = home;
+  }
+
+private:
+  int _home = 0;
+  float _smileEnds = 0;
+};
+
 /// She sorts across the table from the player, leaning in over the bowl with her hands on its near side, and
 /// follows the tube with her eyes.
 void AddGirl(int variant, GameManager& game, TubeController& tube) {
@@ -215,8 +246,13 @@ void AddGirl(int variant, GameManager& game, TubeController& tube) {
   }
   for (const Side side : {Side::Left, Side::Right})
     girl.Reach(side, Vec3(-0.36f * SignOf(side), kTableY + 0.06f, kTableEdge - 0.22f));
-  game.onSorted +=
-      [&girl] { girl.SetMood(Mood::Smile).Release(Side::Left).Release(Side::Right).Play(Pose::Cheer); };
+  Onlooker& onlooker = girl.object().Add<Onlooker>();
+  onlooker.person = &girl;
+  onlooker.game = &game;
+  game.onSorted += [&girl, &onlooker] {
+    onlooker.isDone = true;
+    girl.SetMood(Mood::Smile).Release(Side::Left).Release(Side::Right).Play(Pose::Cheer);
+  };
 }
 
 }  // namespace
