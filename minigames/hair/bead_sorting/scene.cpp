@@ -89,8 +89,9 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
   zone.beadSpawnAngleMin = from + 15;
   zone.beadSpawnAngleMax = to - 15;
 
-  Object& label =
-      Ui::AddWorldCanvas(bowl, "Percentage", middle * Vec3(0.74f, 0, 1.2f) + kUp * 0.36f, 0.46f, {230, 110});
+  Object& label = Ui::AddWorldCanvas(bowl, "Percentage",
+                                     middle * Vec3(0.74f, 0, middle.z < 0 ? 1.08f : 1.2f) + kUp * 0.36f,
+                                     0.46f, {230, 110});
   // The tube goes over the rim on its way to the far bays; their share stays readable over it.
   label.Require<Canvas>().inFront = true;
   Object& pill =
