@@ -239,11 +239,11 @@ void AddGirl(int variant, GameManager& game, TubeController& tube) {
   Person& girl = AddPerson({.outfit = variant}, {0, kFloorY, kTableEdge + 0.3f}, kFacingCamera);
   girl.object().SetLocalScale(kUnitsPerMetre * 0.84f).RotateAround({0, kTableY, kTableEdge}, kRight, 22);
   girl.LookAt(tube.object(), 0.8f);
-  // Her shadow would fall only where the table hides it. She is drawn with the table, after what stands on
-  // it: nearer by her middle than the table by its own, she hides her legs under it unshaded.
+  // Her shadow would fall only where the table hides it, and so do her shoes and her skirt, whatever she
+  // does: they are not drawn at all, and what is left of her is drawn first, before the table it hides.
   for (const auto& part : girl.object().GetAllInChildren<Renderer>()) {
     part->castShadows = false;
-    part->sortingOrder = 1;
+    if (part->object().name == "Shoes" || part->object().name == "Bottom") part->SetEnabled(false);
   }
   for (const Side side : {Side::Left, Side::Right})
     girl.Reach(side, Vec3(-0.36f * SignOf(side), kTableY + 0.06f, kTableEdge - 0.22f));
