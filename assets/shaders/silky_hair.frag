@@ -13,16 +13,26 @@ void main() {
   float along = vUv.y;
   float broad = Wave(around * 7.0 + 0.3 * Wave(along * 1.5));
   float fine = Wave(around * 19.0 + broad * 0.4);
+#ifdef SCALP
+  // Seen from behind, the crown fills the screen: there the streaks keep faint, and the shine lies in one
+  // soft, wide band, since fine and ragged ones read as scratches at that size.
+  const float kFine = 0.35;
+  const float kBandHalf = 0.3;
+#else
+  const float kFine = 1.0;
+  const float kBandHalf = 0.17;
+#endif
   vec3 color = mix(_TopColor.rgb, _EndColor.rgb, smoothstep(0.03, 0.24, along + 0.05 * (broad - fine)));
-  color *= mix(color, vec3(1.04), 0.72 + 0.14 * broad + 0.14 * fine);
+  color *= mix(color, vec3(1.04), 0.72 + 0.14 * broad + 0.14 * kFine * fine + 0.14 * (1.0 - kFine));
 
   vec3 normal = normalize(vNormal);
-  float tilt = dot(normal, uCameraUp.xyz) + 0.09 * broad + 0.07 * fine;
+  float tilt = dot(normal, uCameraUp.xyz) + 0.09 * broad + 0.07 * kFine * fine;
 #ifndef SCALP
   tilt += 0.4 * Wave(along * 3.0) - 0.05;
 #endif
   float facing = max(-dot(normal, uCameraForward.xyz), 0.0);
-  float shine = smoothstep(0.17, 0.02, abs(tilt - 0.52)) * facing * facing * vOcclusion * (0.5 + 0.5 * fine);
+  float shine = smoothstep(kBandHalf, 0.02, abs(tilt - 0.52)) * facing * facing * vOcclusion *
+                (1.0 - 0.5 * kFine + 0.5 * kFine * fine);
   color = mix(color, min(color * 1.25 + vec3(0.3, 0.27, 0.22), 1.0), 0.75 * shine);
   fragColor = Shade(vec4(color, 1.0));
 }

@@ -64,8 +64,9 @@ void ColorZone::OnFrame() {
   const Handle<TubeController> tube = TubeController::Instance;
   const Handle<Camera> camera = Camera::Main();
   if (!labelGroup || !tube || !tube->topPoint || !camera) return;
-  constexpr float kFadeSpeed = 5;        // alpha per second
-  constexpr float kCoveredAlpha = 0.3f;  // still legible, but plainly behind the tube
+  constexpr float kFadeSpeed = 10;  // alpha per second: gone before the tube has moved far over it
+  // Gone while the tube stands in front of it: a ghost of the share over the glass read as a sticker on it.
+  constexpr float kCoveredAlpha = 0;
   constexpr Vec2 kLabelHalfSize{0.23f, 0.11f};
   // On the screen, the tube stands up from its mouth; the far bays' shares lie behind its upper part.
   const Vec3 label = labelGroup->object().Position();

@@ -9,20 +9,23 @@ namespace Hometide::BeadSortingGame {
 const std::vector<LevelData>& Levels() {
   using namespace Art;
   using enum BeadKind;
-  // The days grow from two bays to four, and from a mixed spill to bays that each hold another colour's
-  // beads. Turning the bays changes which one lies nearest, and how far the tube must carry across the
-  // middle.
+  // The days grow from two bays to five, and each asks for another kind of sorting: a spill to sweep up,
+  // one heap to share out, a ring of bays that each hold the next one's beads, two heaps with two bays
+  // left empty, and five bays whose beads all wait across the middle.
   static const std::vector<LevelData> levels{
       {{kPink, kBlue}, {{Round, 24}, {Ring, 20}}, {kAnywhere, kAnywhere}},
-      // The yellow and violet beads are heaped in the green bay, and the green ones spilled all over.
-      {{kYellow, kViolet, kGreen}, {{Round, 24}, {Star, 30}}, {2, 2, kAnywhere}},
-      // Each colour starts in its neighbour's bay, so every bead has to go.
+      // Everything is tipped into the yellow bay: the violet and green beads have to be fished out of it.
+      {{kYellow, kViolet, kGreen}, {{Round, 24}, {Star, 30}}, {0, 0, 0}, 30},
+      // Each colour starts in its neighbour's bay, so every bead has to go, round the ring.
       {{kRed, kBlue, kYellow}, {{Animal, 24}, {Cube, 36}}, {1, 2, 0}, 90},
       // Two mixed heaps lie in the yellow and green bays, neither of them at home: every bead has to go, and
       // two bays start empty.
       {{kBlue, kYellow, kPink, kGreen}, {{Ring, 36}, {Star, 32}}, {3, 3, 1, 1}},
-      // Each colour starts in the bay across from its own: every carry crosses the middle.
-      {{kViolet, kYellow, kTeal, kRed}, {{Animal, 20}, {Cube, 20}, {Ring, 20}, {Star, 20}}, {2, 3, 0, 1}, 45},
+      // Five bays, and each colour starts in the one across from its own: every carry crosses the middle.
+      {{kViolet, kYellow, kBlue, kRed, kGreen},
+       {{Animal, 20}, {Cube, 20}, {Ring, 20}, {Star, 20}},
+       {2, 3, 4, 0, 1},
+       54},
   };
   return levels;
 }

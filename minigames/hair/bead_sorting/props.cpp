@@ -75,10 +75,11 @@ Model BeadModel(BeadKind kind) {
 }
 
 std::optional<Artwork> BeadMark(int colorIndex, Color mark) {
-  switch (colorIndex % 4) {
+  switch (colorIndex % 5) {
     case 1: return Bands(kWhite, mark, 0.34f);
     case 2: return Dots(kWhite, mark, 0.16f);
     case 3: return Stripes(kWhite, mark, 0.3f);
+    case 4: return Checks(kWhite, mark);
     default: return std::nullopt;
   }
 }
@@ -87,7 +88,7 @@ Sprite PaletteMark(int colorIndex) {
   // The bead's mark darkens its tint by about this much.
   constexpr const char* kInk = R"(fill="#2E2850" fill-opacity="0.42")";
   std::string marks;
-  switch (colorIndex % 4) {
+  switch (colorIndex % 5) {
     case 1:
       marks = fmt::format(R"(<rect x="0" y="22" width="100" height="17" {0}/><rect x="0" y="61" width="100" )"
                           R"(height="17" {0}/>)",
@@ -105,6 +106,14 @@ Sprite PaletteMark(int colorIndex) {
       for (int i = -2; i < 6; ++i) {
         marks += fmt::format(R"(<polygon points="{},0 {},0 {},100 {},100" {}/>)", 24 * i, 24 * i + 11,
                              24 * i - 29, 24 * i - 40, kInk);
+      }
+      break;
+    case 4:
+      for (int row = 0; row < 4; ++row) {
+        for (int column = row % 2; column < 4; column += 2) {
+          marks +=
+              fmt::format(R"(<rect x="{}" y="{}" width="25" height="25" {}/>)", 25 * column, 25 * row, kInk);
+        }
       }
       break;
     default: return {};

@@ -4,11 +4,13 @@
 
 #include "art/art.h"
 #include "art/effects.h"
+#include "art/family/person.h"
 #include "art/modelling/batches.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "art/ui/ui.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/hair/bead_sorting/game_manager.h"
@@ -24,7 +26,12 @@ using namespace Art;
 
 namespace {
 
-constexpr View kView{.lookAt = {0, 0, 0.05f}, .width = 2.42f, .pitch = 60};
+// A little back from straight above, so that the girl across the table and the room behind her show over
+// the bowl's far rim.
+constexpr View kView{.lookAt = {0, 0, 0.42f}, .width = 2.6f, .pitch = 54};
+constexpr float kUnitsPerMetre = 2.3f;
+constexpr float kTableEdge = 1.95f;  // z of the far side of the table, where she sits
+constexpr float kFloorY = kTableY - 0.62f * kUnitsPerMetre;
 constexpr int kWallSegments = 20;
 
 void BuildBead(Object& object, BeadKind kind) {
@@ -82,8 +89,9 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
   zone.beadSpawnAngleMin = from + 15;
   zone.beadSpawnAngleMax = to - 15;
 
-  Object& label =
-      Ui::AddWorldCanvas(bowl, "Percentage", middle * Vec3(0.74f, 0, 1.2f) + kUp * 0.36f, 0.46f, {230, 110});
+  Object& label = Ui::AddWorldCanvas(bowl, "Percentage",
+                                     middle * Vec3(0.74f, 0, middle.z < 0 ? 1.08f : 1.2f) + kUp * 0.36f,
+                                     0.46f, {230, 110});
   // The tube goes over the rim on its way to the far bays; their share stays readable over it.
   label.Require<Canvas>().inFront = true;
   Object& pill =
@@ -104,7 +112,7 @@ ColorZone& AddSector(Object& bowl, float from, float to) {
   return zone;
 }
 
-void AddTube() {
+TubeController& AddTube() {
   constexpr float kSpotClearance = kBeadRadius * 0.15f;
   Object& tube = Place("Tube", TubeBody());
   tube.Add<RigidBody>().isKinematic = true;
@@ -130,6 +138,7 @@ void AddTube() {
   controller.tubeReach = reach.y;
   controller.beadPullForce = 24;
   controller.beadsMaxStayRadius = kTubeRadius - 0.02f;
+  return controller;
 }
 
 /// Two things that keep the bowl company beyond its far side, other ones on each day.
@@ -152,26 +161,99 @@ void AddKeepsakes(int variant, const LevelData& level) {
       {{{Plant(second), 1.5f, 0}, {Teapot(first), 2.1f, -30}}},
   }};
   const auto& [left, right] = kinds[static_cast<size_t>(variant) % kinds.size()];
-  Place("Keepsake", left.model.Grounded(), {-0.85f, kTableY, 1.62f}, {0, left.yaw, 0}, left.scale);
-  Place("Keepsake", right.model.Grounded(), {1.0f, kTableY, 1.55f}, {0, right.yaw, 0}, right.scale);
+  Place("Keepsake", left.model.Grounded(), {-1.02f, kTableY, 1.5f}, {0, left.yaw, 0}, left.scale * 0.85f);
+  Place("Keepsake", right.model.Grounded(), {1.08f, kTableY, 1.45f}, {0, right.yaw, 0}, right.scale * 0.85f);
 }
 
 void AddTable(int variant, const LevelData& level, const Camera& camera) {
   // Each day sorts on another surface: the kitchen table, a picnic cloth, the play mat, a tiled counter.
   using enum TableKind;
   constexpr std::array kSurfaces{Wood, Gingham, PlayMat, Gingham, Desk};
-  Place("Table", BareTableTop(kSurfaces[static_cast<size_t>(variant) % kSurfaces.size()], variant),
-        kUp * kTableY, kZero, 2.4f);
+  // The top ends on her side of the table, where the room goes on beyond it.
+  constexpr float kTableScale = 2.4f;
+  constexpr float kHalfTop = 6 * kTableScale;
+  Object& table =
+      Place("Table", BareTableTop(kSurfaces[static_cast<size_t>(variant) % kSurfaces.size()], variant),
+            {0, kTableY, kTableEdge - kHalfTop}, kZero, kTableScale);
+  // The top reaches far behind the camera, so that by its middle it would sort nearest and be drawn first,
+  // and then be shaded again under all that stands on it. Drawn after them, it is shaded only where seen.
+  for (const auto& part : table.GetAllInChildren<Renderer>()) part->sortingOrder = 1;
+  Place("Edge",
+        Model().Add(Capsule({-kHalfTop, 0, 0}, {kHalfTop, 0, 0}, 0.09f, RoomTheme(variant).furniture),
+                    Finishes::kPlastic),
+        {0, kTableY - 0.07f, kTableEdge});
+  const Object& room =
+      Place("Room", EmptyRoom(variant), {0, kFloorY, kTableEdge + 2.6f - kWallZ * kUnitsPerMetre}, kZero,
+            kUnitsPerMetre);
+  // The room has its shade baked in, and lies beyond the reach of anything's shadow.
+  // It is seen only beyond the table, so it comes after that.
+  for (const auto& part : room.GetAllInChildren<Renderer>()) {
+    part->castShadows = part->receiveShadows = false;
+    part->sortingOrder = 2;
+  }
   Object& ground = NewObject("Ground", kUp * (kTableY - 0.5f));
   ground.Add<BoxCollider>(Vec3(40, 1, 40));
   ground.Add<Ground>();
   AddKeepsakes(variant, level);
-  Place("Bracelet", Bracelet(level.colors, 0.24f), {0.15f, kTableY, 1.85f});
+  Place("Bracelet", Bracelet(level.colors, 0.2f), {0.62f, kTableY, 1.62f});
   // A screen taller than 9:16 shows more table in front of the bowl: the near things come forward into it.
   const float taller = std::max(0.0f, Camera::kDesignAspect / camera.Aspect() - 1);
   const float near = -1.1f * taller;
   Place("Bracelet", Bracelet(level.colors, 0.2f), {-0.85f, kTableY, -1.2f + near});
   Place("Bow", Props::Bow(level.colors[1]), {0.84f, kTableY + 0.05f, -1.28f + near}, {90, 25, 0}, 2.8f);
+}
+
+/// Smiles for a moment each time a bead comes home, and for good once all are.
+class Onlooker : public Component {
+public:
+  static constexpr float kSmileSeconds = 1.2f;
+  static constexpr float kSettleSeconds = 2;  // while the spilled beads settle, they come home by chance
+
+  Handle<Person> person;
+  Handle<GameManager> game;
+  bool isDone = false;
+
+protected:
+  void OnFrame() override {
+    if (isDone) return;
+    int home = 0;
+    for (const auto& zone : game->colorZones) home += zone->MatchingBeadCount();
+    if (home > _home && Time::SinceSceneLoad() > kSettleSeconds) {
+      person->SetMood(Mood::Smile);
+      _smileEnds = Time::Now() + kSmileSeconds;
+    } else if (_smileEnds > 0 && Time::Now() > _smileEnds) {
+      person->SetMood(Mood::Neutral);
+      _smileEnds = 0;
+    }
+    _home = home;
+  }
+
+private:
+  int _home = 0;
+  float _smileEnds = 0;
+};
+
+/// She sorts across the table from the player, leaning in over the bowl with her hands on its near side, and
+/// follows the tube with her eyes.
+void AddGirl(int variant, GameManager& game, TubeController& tube) {
+  Person& girl = AddPerson({.outfit = variant}, {0, kFloorY, kTableEdge + 0.3f}, kFacingCamera);
+  girl.object().SetLocalScale(kUnitsPerMetre * 0.84f).RotateAround({0, kTableY, kTableEdge}, kRight, 22);
+  girl.LookAt(tube.object(), 0.8f);
+  // Her shadow would fall only where the table hides it, and so do her shoes and her skirt, whatever she
+  // does: they are not drawn at all, and what is left of her is drawn first, before the table it hides.
+  for (const auto& part : girl.object().GetAllInChildren<Renderer>()) {
+    part->castShadows = false;
+    if (part->object().name == "Shoes" || part->object().name == "Bottom") part->SetEnabled(false);
+  }
+  for (const Side side : {Side::Left, Side::Right})
+    girl.Reach(side, Vec3(-0.36f * SignOf(side), kTableY + 0.06f, kTableEdge - 0.22f));
+  Onlooker& onlooker = girl.object().Add<Onlooker>();
+  onlooker.person = &girl;
+  onlooker.game = &game;
+  game.onSorted += [&girl, &onlooker] {
+    onlooker.isDone = true;
+    girl.SetMood(Mood::Smile).Release(Side::Left).Release(Side::Right).Play(Pose::Cheer);
+  };
 }
 
 }  // namespace
@@ -183,7 +265,7 @@ void BuildScene() {
   const Camera& camera = AddStage(kView);
   AddTable(index, level, camera);
   Hair::ColorPicker::AddToScene();
-  AddTube();
+  TubeController& tube = AddTube();
 
   Object& bowl = Place("Bowl", Bowl(level.colors, level.turn));
   bowl.Add<CylinderCollider>(kBowlRadius + 0.05f, 0.4f, kDown * 0.2f);
@@ -204,6 +286,7 @@ void BuildScene() {
   for (float from = level.turn; from < level.turn + 359; from += span)
     game.colorZones.emplace_back(AddSector(bowl, from, from + span));
   game.onSorted += [] { PlayEffect(Effect::Sparkle, kUp * 0.3f, 2); };
+  AddGirl(index, game, tube);
 }
 
 }  // namespace Hometide::BeadSortingGame

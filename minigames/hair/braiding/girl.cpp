@@ -46,6 +46,15 @@ Routine Girl::Blink() {
   }
 }
 
+Routine Girl::LookAbout(std::vector<Vec3> sights) {
+  // Not far: the strands hang from her head, and a braid is hard to keep on a head that turns away.
+  constexpr float kGlanceWeight = 0.45f;
+  for (size_t next = 0; _isLookingAbout && !sights.empty(); next = (next + 1) % sights.size()) {
+    co_await Wait(Random::Range(2.2f, 4.0f));
+    if (_isLookingAbout) person->LookAt(sights[next], kGlanceWeight);
+  }
+}
+
 Routine Girl::TurnHead(Handle<Object> target) {
   const Quat rest = handleRestZone->Rotation();
   const auto turn = [&](float weight) {

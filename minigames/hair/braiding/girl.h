@@ -17,15 +17,24 @@ public:
   /// Smiles and blinks until the scene ends.
   void StartSmiling();
 
+  /// While her hair is done she glances from one of these to the next, round the room: a child does not sit
+  /// still for long.
+  void StartLookingAbout(std::vector<Vec3> sights) { StartRoutine(LookAbout(std::move(sights))); }
+
   /// Turns her head to the target and back again, and the braid with it, until the scene ends.
-  void StartTurningHead(Object& target) { StartRoutine(TurnHead(&target)); }
+  void StartTurningHead(Object& target) {
+    _isLookingAbout = false;
+    StartRoutine(TurnHead(&target));
+  }
 
 private:
   Routine Smile();
   Routine Blink();
   Routine TurnHead(Handle<Object> target);
+  Routine LookAbout(std::vector<Vec3> sights);
 
   float _headWeight = 0;
+  bool _isLookingAbout = true;
 };
 
 }  // namespace Hometide::Braiding

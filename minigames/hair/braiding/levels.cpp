@@ -11,9 +11,10 @@ const std::vector<Level>& Levels() {
   using namespace Art;
   using namespace HairColors;
   using enum BowtieShape;
-  // Two strands twist before three plait, and the last day mixes its bows and plaits from the crown. The
-  // first plait is short, and the second twist and the last plait are longer and go further down before they
-  // count as done.
+  // Each day braids another hairdo, and asks for other moves: a short twist at the nape with easy swings, a
+  // long high twist from the crown whose two strands hang close and need quick, short crossings, a first
+  // plait at the nape, a wide plait whose strands reach past her shoulders and need long sweeps, and a long
+  // tight plait from the crown. The braids grow longer, and take more crossings before they count as done.
   static const std::vector<Level> kLevels{
       {.room = 3,
        .outfit = 2,
@@ -28,9 +29,12 @@ const std::vector<Level>& Levels() {
        .strands = {{Hex(0x8E7BF0), kYellow}, {Hex(0xFFE08A), kTeal}},
        .bowtieVariants = {Butterfly},
        .clip = Butterfly,
-       .strandLength = 2.85f,
+       .strandLength = 2.95f,
        .targetScore = 11,
-       .viewYaw = -16},
+       .viewYaw = -16,
+       .fromCrown = true,
+       .spread = 0.6f,
+       .reach = 0.72f},
       {.room = 0,
        .outfit = 3,
        .mainHair = kChestnut,
@@ -45,7 +49,10 @@ const std::vector<Level>& Levels() {
        .strands = {{Hex(0x9A6BF2), kYellow}, {Hex(0x35C8D8), kPink}, {Hex(0xFFC65C), kGreen}},
        .bowtieVariants = {Star},
        .clip = Star,
-       .viewYaw = 16},
+       .targetScore = 13,
+       .viewYaw = 16,
+       .spread = 1.3f,
+       .reach = 1.5f},
       {.room = 1,
        .outfit = 4,
        .mainHair = Hex(0xD9A6F2),
@@ -54,7 +61,9 @@ const std::vector<Level>& Levels() {
        .clip = Bow,
        .strandLength = 2.85f,
        .targetScore = 15,
-       .fromCrown = true},
+       .fromCrown = true,
+       .spread = 0.8f,
+       .reach = 0.9f},
   };
   return kLevels;
 }

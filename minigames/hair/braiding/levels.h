@@ -28,6 +28,11 @@ struct Level {
   float viewYaw = 0;
   /// Whether the plait starts high on the back of her head, at the crown, instead of at the nape.
   bool fromCrown = false;
+  /// Units between the outer strand ends at the start, for two strands; three spread half as much again.
+  float spread = 1;
+  /// How far a strand end may be taken to either side of her middle, in units: a narrow reach asks for short,
+  /// quick crossings close behind her back, a wide one for long sweeps past her shoulders.
+  float reach = 1.1f;
 };
 
 const std::vector<Level>& Levels();

@@ -38,9 +38,12 @@ std::string Bow(Vec2 center, float scale, Color color) {
 }  // namespace
 
 Artwork ReferencePicture(const Level& level) {
-  // As many crossings as the strands' length gives room for: eight for the usual length.
-  const int locks = static_cast<int>(std::lround(8 * level.strandLength / Level{}.strandLength));
-  const float tie = 226 + 36 * static_cast<float>(locks) + 8;
+  // As many crossings as the strands' length gives room for: eight for the usual length, and two more for a
+  // braid that starts at the crown.
+  const float top = level.fromCrown ? 156 : 226;
+  const int locks = static_cast<int>(std::lround(8 * level.strandLength / Level{}.strandLength)) +
+                    (level.fromCrown ? 2 : 0);
+  const float tie = top + 36 * static_cast<float>(locks) + 8;
   const int count = static_cast<int>(level.strands.size());
   Artwork picture(480, 660);
   picture.Rectangle({240, 336}, {464, 644}, kInk.WithAlpha(0.2f), 44)
@@ -51,17 +54,18 @@ Artwork ReferencePicture(const Level& level) {
       .Svg(Head(level.mainHair));
   for (int i = 0; i < count; ++i) {
     const float side = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-    picture.Svg(Lock({240 + side * 52, tie + 33}, side * -22, {0.85f, 1.1f}, level.strands[i].hair));
+    picture.Svg(Lock({240 + side * 52 * std::max(1.0f, level.spread), tie + 33}, side * -22, {0.85f, 1.1f},
+                     level.strands[i].hair));
   }
   for (int i = locks - 1; i >= 0; --i) {
     const float side = count == 2 || i % 2 == 0 ? 1 : -1;
-    const Vec2 center{count == 2 ? 240 : 240 + side * 17, 226 + i * 36};
+    const Vec2 center{count == 2 ? 240 : 240 + side * 17, top + static_cast<float>(i) * 36};
     picture.Svg(Lock(center, side * 40, {1.15f, count == 2 ? 1.15f : 0.95f}, level.strands[i % count].hair));
   }
   for (int i = 0; i < count; ++i) {
     picture.Svg(Bow({240 + (i - (count - 1) / 2.0f) * 62, tie}, 0.85f, level.strands[i].tie));
   }
-  return picture.Svg(Bow({240, 196}, 1.6f, level.strands[0].tie));
+  return picture.Svg(Bow({240, top - 30}, 1.6f, level.strands[0].tie));
 }
 
 }  // namespace Hometide::Braiding

@@ -39,6 +39,7 @@ constexpr int kRootParticles = 4;  // held by the clips
 constexpr float kRestZ = -1.1f;
 constexpr float kMovementZ = -1.9f;
 constexpr View kView{.lookAt = kHead + kDown * 0.45f, .width = 4.1f, .pitch = 10};
+constexpr float kViewShift = 0.3f;
 /// What she glances at on the wall: the room is scaled about a floor point below her at the wall.
 constexpr Vec3 kWallFeatureAt{kWallFeature.x * kScale, kFloorY + kWallFeature.y* kScale, kWall - 0.2f};
 /// Where the mother holds up the hand mirror at the end, seen from straight behind her.
@@ -55,6 +56,7 @@ protected:
 
 /// Where each strand leaves the head, in head units.
 std::vector<Vec3> StrandRoots(const Level& level) {
+  if (level.strands.size() == 2 && level.fromCrown) return {{-0.16f, 0.44f, -1.04f}, {0.16f, 0.44f, -1.04f}};
   if (level.strands.size() == 2) return {{-0.22f, 0.1f, -1.07f}, {0.22f, 0.1f, -1.07f}};
   // Higher up, the back of her head leans forward, and the side strands sit nearer the middle.
   if (level.fromCrown) return {{-0.3f, 0.42f, -1.0f}, {0, 0.44f, -1.05f}, {0.3f, 0.42f, -1.0f}};
@@ -88,6 +90,9 @@ Girl& AddGirl(const Level& level) {
   girl.hairStartPos = &head.AddChild("HairStart", WithX(roots[0], 0));
   girl.handleRestZone = &NewObject("HandleRestZone", {0, kSeat.y, kRestZ + 0.2f}, {0, 180, 0});
   girl.handleRestZone->AddChild("Strands", kForward * 0.2f).SetRotation(kNoRotation).Add<Unturned>();
+  // Up at the wall, over to where her mother stands, and down to her lap.
+  girl.StartLookingAbout({kWallFeatureAt + Vec3(-2.5f, 0.5f, 0), kHead + Vec3(4, -1.5f, -2),
+                          kWallFeatureAt + Vec3(1.5f, -1.5f, 0), kWallFeatureAt});
   return girl;
 }
 
@@ -212,7 +217,7 @@ void AddInterface(const Level& level, GameManager& game) {
   };
   ReferenceImage& reference = holder.Add<ReferenceImage>();
   reference.smallSlot = slot("SmallSlot", {-150, -440}, 250, Anchor::kTopRight);
-  reference.largeSlot = slot("LargeSlot", {365, 390}, 340, Anchor::kCenter);
+  reference.largeSlot = slot("LargeSlot", {372, 390}, 326, Anchor::kCenter);
   reference.referenceImage = &Ui::AddPicture(holder, "Picture", {snapshot.ToTexture()}, {.size = {1, 1}});
   reference.referenceImage->raycastTarget = true;
   reference.referenceImage->object().Add<Button>();
@@ -229,6 +234,9 @@ void BuildScene() {
 
   View view = kView;
   view.yaw = level.viewYaw;
+  // She sits a little left of the middle: the goal card opens beside her head, on her right, clear of her
+  // hair, and at the end the mirror has room there.
+  view.lookAt += Euler(0, level.viewYaw, 0) * kRight * kViewShift;
   Camera& camera = AddStage(view);
 
   // On a screen taller than 9:16 the bunting comes down into the wall above her, which it would leave bare.
@@ -241,6 +249,8 @@ void BuildScene() {
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.stretchMultiplier = 0.3f;
   game.handlesFinalDistance = 0.56f;
+  game.handlesInitialDistance = level.spread;
+  game.handlesXMovementRange = level.reach;
   if (level.targetScore) game.targetScore2Hairs = game.targetScore3Hairs = *level.targetScore;
   game.girl = &AddGirl(level);
   game.mommyHands = &AddHands();

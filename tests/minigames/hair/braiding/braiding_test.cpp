@@ -86,6 +86,21 @@ TEST_F(BraidingTest, StrandsThatOnlyLieTogetherAreNoBraid) {
   }
 }
 
+TEST_F(BraidingTest, AStrandEndGoesAsFarAsItsDaysReachAndNoFurther) {
+  // The high twist keeps its ends close behind her back; the wide plait takes them past her shoulders.
+  for (const int level : {1, 3}) {
+    Restart();
+    Start(level);
+    const HairHandle& end = *Ends().front();
+    Pull(end, 0.99f);
+    RunSeconds(0.5f);
+    const float reach = Levels()[level].reach;
+    EXPECT_LE(end.X(), reach + 0.01f) << "level " << level;
+    EXPECT_GT(end.X(), 0.6f * reach) << "level " << level;
+    LetGo();
+  }
+}
+
 TEST_F(BraidingTest, VictoryWaitsForTheFingerToLift) {
   Start(kTwoStrands);
   Game().targetScore2Hairs = 1;
