@@ -23,14 +23,14 @@ Vec2 Ring(float radius, float degrees) {
   return {std::cos(angle) * radius, std::sin(angle) * radius};
 }
 
+/// The heart is worth least: the points lie in the petals, the best in every other one.
 std::vector<Area> FlowerAreas() {
-  std::vector<Area> areas;
+  std::vector<Area> areas{{{0, 0}, 0.2f, 5, kYellow}};
   for (int i = 0; i < 6; ++i) {
     const Vec2 outward{std::cos(i * kPi / 3), std::sin(i * kPi / 3)};
     areas.push_back(
-        {outward * 0.345f, 0.172f, i % 2 ? 10.0f : 5.0f, i % 2 ? kViolet : kPink, outward * 0.01f});
+        {outward * 0.345f, 0.172f, i % 2 ? 20.0f : 10.0f, i % 2 ? kPink : kViolet, outward * 0.01f});
   }
-  areas.push_back({{0, 0}, 0.2f, 20, kYellow});
   return areas;
 }
 
@@ -78,12 +78,14 @@ const std::vector<Level>& Levels() {
        .bumper = kYellow,
        .dart = kRed,
        .successScore = 80,
+       // The sun in the middle is worth least, and the two small planets most: the turning path
+       // carries the crosshair past each in its turn.
        .areas = {{{0, 0}, 0.52f, 0, kNavy},
-                 {{-0.25f, 0.22f}, 0.14f, 10, kTeal},
-                 {{0.25f, -0.22f}, 0.14f, 10, kViolet},
-                 {{0.26f, 0.23f}, 0.115f, 15, kPink},
-                 {{-0.24f, -0.25f}, 0.115f, 15, kGreen},
-                 {{0, 0}, 0.145f, 25, kOrange, {0, -0.115f}, 0.17f}},
+                 {{0, 0}, 0.145f, 10, kOrange, {0, -0.115f}, 0.17f},
+                 {{-0.25f, 0.22f}, 0.14f, 15, kTeal},
+                 {{0.25f, -0.22f}, 0.14f, 15, kViolet},
+                 {{-0.24f, -0.25f}, 0.115f, 25, kGreen},
+                 {{0.26f, 0.23f}, 0.115f, 25, kPink}},
        .path = BezierPath::Straight({{-0.48f, 0, 0}, {0.48f, 0, 0}}),
        .speed = 0.8f,
        .rotateSpeed = 28},
