@@ -7,16 +7,17 @@ namespace Hometide::ToiletPaperBowling {
 const std::vector<Level>& Levels() {
   using namespace Art;
   static const std::vector<Level> levels{
-      // A slanting row; a tower four rolls high, wider than the ball; two wedges; a wall across the lane with
-      // a
-      // sentry before each end, taken one side at a time; and a castle with two outposts.
+      // A slanting row too long for one ball; a tower four rolls high, wider than the ball; two wedges; a
+      // wall
+      // across the lane with a sentry before each end, taken one side at a time; and a castle with two
+      // outposts.
       {Setting::Hallway,
        1,
        Hex(0xBFE3F7),
        kBlue,
        kRed,
        kPink,
-       {{-.8f, 0, .2f}, {-.3f, 0, .8f}, {.3f, 0, 1.4f}, {.85f, 0, 2.0f}}},
+       {{-.9f, 0, 0}, {-.3f, 0, .9f}, {.4f, 0, 1.8f}, {1.0f, 0, 2.7f}}},
       {
           Setting::Bathroom,
           0,
