@@ -7,10 +7,9 @@ namespace Hometide::ToiletPaperBowling {
 const std::vector<Level>& Levels() {
   using namespace Art;
   static const std::vector<Level> levels{
-      // A slanting row too long for one ball; a tower four rolls high, wider than the ball; two wedges; a
-      // wall
-      // across the lane with a sentry before each end, taken one side at a time; and a castle with two
-      // outposts.
+      // A slanting row too long for one ball; a tower four rolls high, wider than the ball;
+      // two wedges; a wall across the lane with a sentry before each end, taken one side at
+      // a time; and a castle with two outposts.
       {Setting::Hallway,
        1,
        Hex(0xBFE3F7),
