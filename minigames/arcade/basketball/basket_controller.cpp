@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/haptics.h"
+#include "engine/tween/tweens.h"
 #include "minigames/arcade/basketball/ball_trigger.h"
 #include "minigames/arcade/common/level_kit.h"
 #include "minigames/arcade/court/court.h"
@@ -17,6 +18,7 @@ constexpr float kHighestArc = 6;
 constexpr float kAimAboveHoop = 0.6f;
 constexpr float kLaunchDelay = 0.1f;    // s after the release
 constexpr float kNextBallDelay = 0.4f;  // likewise
+constexpr float kRestingMarkScale = 0.45f;
 
 void BasketController::OnCreate() {
   const Vec3 target = targetPosition->Position();
@@ -64,7 +66,8 @@ bool BasketController::CanAim() const { return HasBallInHand() && LevelManager::
 void BasketController::OnPointDown(const PointerEvent&) {
   if (!CanAim() || _isPointerDown) return;
   // Shown from the first aim on; it stays where the last throw went while no arc is drawn.
-  crosshair->SetPosition(ballPosition->Position()).SetActive(true);
+  KillTweens(*crosshair);
+  crosshair->SetPosition(ballPosition->Position()).SetLocalScale(1).SetActive(true);
   _isPointerDown = true;
   _height = kUndraggedHeight;
   _showProjectileArc = true;
@@ -95,6 +98,8 @@ Routine BasketController::Delay() {
   Object& ball = _currentBall->object().SetParent(nullptr);
   MiniGame::BallLauncher::Launch(*_currentBall, crosshair->Position(), _height, Gravity);
   Haptics::Play(Haptic::SoftImpact);
+  // Left where the throw went, as a small mark to correct the next aim by, not a target in the air.
+  TweenScale(*crosshair, kRestingMarkScale, 0.3f).SetEase(Ease::InOutQuad);
 
   auto& trigger = ball.Require<BallTrigger>();
   trigger.OnTriggerEnterEvent.Set(this, &BasketController::TriggerEvent);

@@ -15,10 +15,27 @@ const std::vector<Level>& Levels() {
   using enum Court::Setting;
   // Each level plays somewhere else, seen from further round or more side on, moves the father back, moves or
   // raises the hoop, or puts more in the way of the throw. The outfits suit the place: shorts by the sea,
-  // long sleeves in the snow.
+  // long sleeves in the snow. In the park the girl watches up close, out on the court beside the blocks,
+  // rather than from beyond the hoop.
   static const std::vector<Level> levels{
       {0, kBlue, kLeather, {1.2f, 3.5f}, -2.4f, 4, 2, {}, 0, kMorning, Garden, 0, 0, {3.0f, 0, 3.2f}},
-      {1, kViolet, kYellow, {1.8f, 4.1f}, -2.7f, 5, 3, {}, 2, kPeach, Park, 1, 1, {2.7f, 0, 3.2f}, 0, 14, 28},
+      {1,
+       kViolet,
+       kYellow,
+       {1.8f, 4.1f},
+       -2.7f,
+       5,
+       3,
+       {},
+       2,
+       kPeach,
+       Park,
+       1,
+       1,
+       {-1.35f, 0, -0.7f},
+       0,
+       14,
+       28},
       {2,
        kTeal,
        kRed,

@@ -29,7 +29,7 @@ const std::vector<Level>& Levels() {
       {1, Sand, false, kFromLeft, {0.5f, 4.0f}, {3.2f, 0, 2.9f}, Vec3(2.1f, 0, 4.55f), 2, kPeach, BeachHut, Setting::Beach, false, 2},
       {2, Stone, false, kFromRightHigh, {-0.5f, 4.2f}, {-3.5f, 0, 2.5f}, Vec3(-2.6f, 0, 4.45f), 2, kMintSky, Shed, Setting::Park, false, 1},
       {3, Ground::Snow, true, kAlongTheWall, {0.7f, 4.35f}, {5.3f, 0, 3.5f}, Vec3(4.5f, 0, 1.7f), 3, kWinter, Garage, Setting::Snow, true, 3},
-      {4, SolidColor, false, kUnderTheRing, {-0.6f, 4.5f}, {-1.9f, 0, 2.5f}, Vec3(-3.5f, 0, 2.4f), 0, kGolden, BrickWall, Setting::Driveway},
+      {4, SolidColor, false, kUnderTheRing, {-0.6f, 4.5f}, {-1.7f, 0, 1.9f}, Vec3(-3.5f, 0, 2.4f), 0, kGolden, BrickWall, Setting::Driveway},
   };
   // clang-format on
   return levels;

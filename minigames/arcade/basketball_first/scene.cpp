@@ -26,7 +26,8 @@ constexpr float kGirlApex = 5.9f;  // low enough that her ball stays under the c
 /// Gives the launcher a person who faces the hoop and watches the object, and a ball in their hands.
 Person& AddThrower(Launcher& launcher, const Look& look, Vec3 position, Color ballColor,
                    const Court::Hoop& hoop, float apex, Object& watched) {
-  Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0).LookAt(watched);
+  // Half a look: the eyes follow a high throw, and the head does not tip far back after it.
+  Person& person = Court::AddPlayer(look, position, 0).Play(Pose::Aim, 0).LookAt(watched, 0.55f);
   person.object().LookAt(WithY(hoop.root.Position(), 0));
   Animator& animator = person.GetAnimator().AddState(ClipOf(look.who, Pose::Throw, "Shoot"));
   animator.AddTransition(NameOf(Pose::Aim), "Shoot", 0.05f).When("shouldShoot");

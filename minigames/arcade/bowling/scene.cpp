@@ -188,7 +188,8 @@ MoveLeftAndRight& AddBall(Color color) {
   return ball;
 }
 
-/// Sits at the end of the lane, claps whenever a roll goes down, and smiles or sulks at the end.
+/// Sits at the end of the lane, claps with a smile whenever a roll goes down (a startled face over clasped
+/// hands reads as a scowl with crossed arms at this size), and smiles or sulks at the end.
 class Onlooker : public Component {
 public:
   static constexpr float kClapSeconds = 1.6f;
@@ -210,7 +211,7 @@ protected:
     const int standing = static_cast<int>(
         std::ranges::count_if(_game->pins, [](const Handle<Pins>& pin) { return pin->isStanding; }));
     if (_standing >= 0 && standing < _standing) {
-      _girl->Play(Pose::SitClap).SetMood(Mood::Surprised);
+      _girl->Play(Pose::SitClap).SetMood(Mood::Smile);
       _calmDown.Stop();
       _calmDown = After(kClapSeconds, [this] { _girl->Play(Pose::Sit).SetMood(Mood::Neutral); });
     }
@@ -244,7 +245,7 @@ void BuildScene() {
 
   Person& girl = AddPerson({.outfit = index}, kZero, kFacingCamera + 12);
   girl.object().SetLocalScale(kHome);
-  girl.SitOn(kSeat + kUp * kSeatHeight).LookAt(game.ball->object(), 0.7f);
+  girl.SitOn(kSeat + kUp * kSeatHeight).LookAt(game.ball->object(), 0.45f);
   girl.object().Add<Onlooker>(girl, game);
 }
 

@@ -275,7 +275,7 @@ Console AddConsole(const ConsoleLook& look) {
           .leftButton = addButton(Side::Left),
           .rightButton = addButton(Side::Right),
           .canvas = canvas,
-          .scoreText = Ui::AddTitle(canvas, "ScoreText", "0", {{-590, 980}, {380, 190}}),
+          .scoreText = Ui::AddTitle(canvas, "ScoreText", "0", {{-560, 955}, {460, 250}}),
           .startText = prompt};
 }
 

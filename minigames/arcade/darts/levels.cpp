@@ -23,14 +23,14 @@ Vec2 Ring(float radius, float degrees) {
   return {std::cos(angle) * radius, std::sin(angle) * radius};
 }
 
+/// The heart is worth least: the points lie in the petals, the best in every other one.
 std::vector<Area> FlowerAreas() {
-  std::vector<Area> areas;
+  std::vector<Area> areas{{{0, 0}, 0.2f, 5, kYellow}};
   for (int i = 0; i < 6; ++i) {
     const Vec2 outward{std::cos(i * kPi / 3), std::sin(i * kPi / 3)};
     areas.push_back(
-        {outward * 0.345f, 0.172f, i % 2 ? 10.0f : 5.0f, i % 2 ? kViolet : kPink, outward * 0.01f});
+        {outward * 0.345f, 0.172f, i % 2 ? 20.0f : 10.0f, i % 2 ? kPink : kViolet, outward * 0.01f});
   }
-  areas.push_back({{0, 0}, 0.2f, 20, kYellow});
   return areas;
 }
 
@@ -78,12 +78,14 @@ const std::vector<Level>& Levels() {
        .bumper = kYellow,
        .dart = kRed,
        .successScore = 80,
+       // The sun in the middle is worth least, and the two small planets most: the turning path
+       // carries the crosshair past each in its turn.
        .areas = {{{0, 0}, 0.52f, 0, kNavy},
-                 {{-0.25f, 0.22f}, 0.14f, 10, kTeal},
-                 {{0.25f, -0.22f}, 0.14f, 10, kViolet},
-                 {{0.26f, 0.23f}, 0.115f, 15, kPink},
-                 {{-0.24f, -0.25f}, 0.115f, 15, kGreen},
-                 {{0, 0}, 0.145f, 25, kOrange, {0, -0.115f}, 0.17f}},
+                 {{0, 0}, 0.145f, 10, kOrange, {0, -0.115f}, 0.17f},
+                 {{-0.25f, 0.22f}, 0.14f, 15, kTeal},
+                 {{0.25f, -0.22f}, 0.14f, 15, kViolet},
+                 {{-0.24f, -0.25f}, 0.115f, 25, kGreen},
+                 {{0.26f, 0.23f}, 0.115f, 25, kPink}},
        .path = BezierPath::Straight({{-0.48f, 0, 0}, {0.48f, 0, 0}}),
        .speed = 0.8f,
        .rotateSpeed = 28},
@@ -93,11 +95,14 @@ const std::vector<Level>& Levels() {
        .dart = kOrange,
        .successScore = 120,
        // Four rings of even width, each number on a badge in the middle of its own ring, and the
-       // badges a third of a turn apart so that none touches another.
+       // badges a third of a turn apart so that none touches another. The most is not in the middle but
+       // on two small gems where the outer rings meet, which the turning path brings round in turn.
        .areas = {{{0, 0}, 0.52f, 5, kGreen, Ring(0.435f, 150), 0.22f},
                  {{0, 0}, 0.4f, 10, kViolet, Ring(0.335f, 30), 0.22f},
-                 {{0, 0}, 0.28f, 20, kYellow, Ring(0.22f, 270), 0.22f},
-                 {{0, 0}, 0.155f, 40, kRed, Ring(0.125f, 200), 0.18f}},
+                 {{0, 0}, 0.28f, 15, kYellow, Ring(0.22f, 270), 0.22f},
+                 {{0, 0}, 0.155f, 20, kRed, Ring(0.125f, 200), 0.18f},
+                 {Ring(0.4f, 90), 0.105f, 40, kBlue},
+                 {Ring(0.4f, 250), 0.105f, 40, kBlue}},
        .path = FigureOfEight(1.05f, 0.5f),
        .speed = 0.95f,
        .rotateSpeed = -35},

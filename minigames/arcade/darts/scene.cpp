@@ -5,6 +5,7 @@
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "art/ui/ui.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/arcade/common/level_kit.h"
@@ -143,14 +144,24 @@ HandIK& AddThrower(int outfit) {
   return ik;
 }
 
-void AddCounters(const Level& level) {
+/// The dart icons and the score, whose pill returns.
+Picture& AddCounters(const Level& level) {
   Object& canvas = Ui::AddCanvas("Counters");
   auto& ui = canvas.Add<Arcade::UIManager>();
   ui.AddIcons(canvas, DartIcon(level.dart), kDartCount, 0);
-  Object& pill =
-      Ui::AddPicture(Ui::AddSafeArea(canvas), "Score", Ui::Pill(), {{-286, -372}, {500, 112}, {1, 1}})
-          .object();
-  ui.scoreText = Ui::AddText(pill, "Text", "", {{0, 4}, {450, 80}}, 56);
+  Picture& pill =
+      Ui::AddPicture(Ui::AddSafeArea(canvas), "Score", Ui::Pill(), {{-286, -372}, {500, 112}, {1, 1}});
+  ui.scoreText = Ui::AddText(pill.object(), "Text", "", {{0, 4}, {450, 80}}, 56);
+  return pill;
+}
+
+/// The score may pass its goal with the last dart: the pill turns green and gets a tick, so that a score
+/// above the goal reads as the win that it is.
+void ShowGoalReached(Picture& pill) {
+  pill.color = Hex(0xD9F5D0);
+  Arcade::UIManager::Instance->scoreText->object().Require<RectTransform>().SetAnchoredPosition({36, 4});
+  Object& tick = Ui::AddBadge(pill.object(), "Reached", "tick", {{-244, 0}, Vec2(88)}, kGreen);
+  TweenScale(tick, 0.0f, 0.35f).From().SetEase(Ease::OutBack);
 }
 
 /// The points rise from where the dart struck.
@@ -174,7 +185,7 @@ void BuildScene() {
   AddStage({.lookAt = {0, 1.2f, kWallZ}, .width = 1.8f, .pitch = 5, .fieldOfView = 28});
   BuildRoom(level);
   BuildBoard(level);
-  AddCounters(level);
+  Picture& pill = AddCounters(level);
 
   auto& game = NewObject("GameController").Add<GameController>();
   game.successScore = level.successScore;
@@ -200,6 +211,9 @@ void BuildScene() {
   onlooker.reactionSeconds = 1.3f;
   onlooker.framedAtWin = true;
   game.onDartCounted += ShowHit;
+  game.onDartCounted.Add(&pill, [&game, &pill](DartController&, float) {
+    if (game.Score() >= game.successScore && !pill.object().Find("Reached")) ShowGoalReached(pill);
+  });
   game.onDartCounted.Add(&onlooker,
                          [&onlooker](DartController&, float points) { onlooker.React(points > 0); });
 }

@@ -16,15 +16,25 @@ Routine RollAt(Hand& hand, float x) {
   co_await Wait(0.4f);
 }
 
-/// Works from the left, taking as many neighbours as the ball's width allows.
+/// How many standing rolls a ball let go at `x` meets head on: those within a ball and a roll of its line.
+int RollsMet(float x) {
+  constexpr float kBall = 0.42f, kRoll = 0.225f;
+  return static_cast<int>(std::ranges::count_if(GameManager::Instance->pins, [&](const Handle<Pins>& pin) {
+    return pin->isStanding && std::abs(pin->object().Position().x - x) < kBall + kRoll - 0.05f;
+  }));
+}
+
+/// Aims where the ball meets the most standing rolls, the leftmost such place, and rolls again until all
+/// are down.
 Routine Win(Hand& hand) {
   while (true) {
-    Bounds standing;
-    for (const auto& pin : GameManager::Instance->pins) {
-      if (pin->isStanding) standing.Include(pin->object().Position());
+    float best = MoveLeftAndRight::kStart.x;
+    int most = 0;
+    for (float x = MoveLeftAndRight::kStart.x; x <= MoveLeftAndRight::kSwingTo; x += 0.04f) {
+      if (const int met = RollsMet(x); met > most) std::tie(best, most) = std::pair(x, met);
     }
-    if (standing.IsEmpty()) co_return;
-    co_await RollAt(hand, std::min(standing.min.x + 0.3f, standing.Center().x));
+    if (most == 0) co_return;
+    co_await RollAt(hand, best);
   }
 }
 

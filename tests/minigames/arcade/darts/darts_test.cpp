@@ -71,6 +71,21 @@ TEST_F(DartsTest, ExactlyTheSuccessScoreWinsWithADartLeftAndGravityComesBack) {
   EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
 }
 
+// A last dart may carry the score past its goal: the score's pill then shows the tick of a goal reached,
+// and not a moment before.
+TEST_F(DartsTest, AScorePastItsGoalIsMarkedAsReached) {
+  for (const auto& area : FindAll<PointArea>()) area->Score = 15;
+  const auto reached = [] { return FindObject("Reached") != nullptr; };
+  Throw(2);
+  EXPECT_EQ(UIManager::Instance->scoreText->text, "Score : 30 / 40");
+  EXPECT_FALSE(reached());
+  Throw(1);
+  EXPECT_EQ(UIManager::Instance->scoreText->text, "Score : 45 / 40");
+  EXPECT_TRUE(reached());
+  RunSeconds(3);
+  EXPECT_EQ(Outcome(), Result::Win);
+}
+
 TEST_F(DartsTest, DartsThatMeetNoAreaCountAsMisses) {
   for (const auto& area : FindAll<PointArea>()) area->object().SetActive(false);
   Throw(5);

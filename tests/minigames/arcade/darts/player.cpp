@@ -1,5 +1,6 @@
 #include "tools/playtest/player.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "minigames/arcade/darts/game_controller.h"
 
@@ -18,12 +19,24 @@ float SafePointsAt(Vec3 point) {
   return least;
 }
 
+/// Throws each dart where it is sure of `points`, as a person would: a little apart from the darts already
+/// in the board, unless the crosshair gives no such chance for a while.
 Routine ThrowAt(Hand& hand, float points) {
+  constexpr float kApart = 0.1f;  // m between darts
+  constexpr float kPatience = 6;  // s of waiting for a free place
   const Handle<GameController> game = FindFirst<GameController>();
+  std::vector<Vec3> thrown;
   while (true) {
     co_await Wait(1.0f);
-    co_await WaitUntil(
-        [&] { return game->HasDartInHand() && SafePointsAt(game->crosshair->Position()) == points; });
+    float waited = 0;
+    co_await WaitUntil([&] {
+      waited += Time::Delta();
+      const Vec3 at = game->crosshair->Position();
+      const bool free = waited > kPatience ||
+                        std::ranges::none_of(thrown, [&](Vec3 dart) { return Length(dart - at) < kApart; });
+      return game->HasDartInHand() && free && SafePointsAt(at) == points;
+    });
+    thrown.push_back(game->crosshair->Position());
     co_await hand.Tap(ScreenShare(0.5f, 0.3f));
   }
 }
