@@ -26,15 +26,18 @@ void HairPaintController::OnCreate() {
 void HairPaintController::OnFirstFrame() {
   painter.radius = level.brushRadius;
   for (size_t i = 0; i < level.paintColors.size(); ++i) {
-    Bounds part{Vec3(-1), Vec3(1, 1, kCountedDepth)};
-    if (i > 0) part.max.y = level.separators[i - 1] - Hair::kHeadY - separatorRelaxation;
-    if (i < level.separators.size()) part.min.y = level.separators[i] - Hair::kHeadY + separatorRelaxation;
-    const int pixels = hair->CountPixels(part);
+    // In the hair's own space, whose middle is the middle of her head.
+    const auto inPart = [this, band = static_cast<int>(i)](Vec3 point) {
+      const float y = point.y + Hair::kHeadY;
+      return point.z < kCountedDepth && level.BandAt(point.x, y) == band &&
+             level.DistanceToLine(point.x, y) >= separatorRelaxation;
+    };
+    const int pixels = hair->CountPixels(inPart);
     if (pixels == 0) {
       LogError("The hair painting level has no hair to score in part {}.", i);
       return SetEnabled(false);
     }
-    _counters.push_back({part, level.paintColors[i], pixels * finishRatio / 100});
+    _counters.push_back({inPart, level.paintColors[i], pixels * finishRatio / 100});
   }
   hud->palette->OnActiveColorChanged.Set(this, &HairPaintController::OnActiveColorChanged);
   hud->InitializePalette(level.paintColors);

@@ -39,7 +39,7 @@ protected:
 
 private:
   struct CustomColorCounter {
-    Bounds part;
+    std::function<bool(Vec3)> part;  ///< In the hair's space.
     Color color;
     float countGoal;
   };

@@ -71,10 +71,10 @@ void PaintableTexture::Paint(const SpherePainter& painter, Vec3 worldPoint) {
   }
 }
 
-int PaintableTexture::CountPixels(const Bounds& region, std::optional<Color> color) const {
+int PaintableTexture::CountPixels(const std::function<bool(Vec3)>& region, std::optional<Color> color) const {
   const std::vector<Pixel>& pixels = _texture->Pixels().pixels;
   return static_cast<int>(std::ranges::count_if(_texels, [&](const Texel& texel) {
-    if (!texel.onMesh || !region.Contains(texel.position)) return false;
+    if (!texel.onMesh || !region(texel.position)) return false;
     return !color || glm::distance(pixels[texel.index].ToColor().ToVec4(), color->ToVec4()) < kSameColor;
   }));
 }

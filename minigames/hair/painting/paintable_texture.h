@@ -27,9 +27,9 @@ public:
   const TextureRef& GetTexture() const { return _texture; }
 
   void Paint(const SpherePainter& painter, Vec3 worldPoint);
-  /// How many pixels lie in a box of the mesh's space; with a colour, only those that are all but that
-  /// colour.
-  int CountPixels(const Bounds& region, std::optional<Color> color = {}) const;
+  /// How many pixels lie in a region of the mesh's space, given by whether a point is in it; with a colour,
+  /// only those that are all but that colour.
+  int CountPixels(const std::function<bool(Vec3)>& region, std::optional<Color> color = {}) const;
 
 private:
   struct Texel {
