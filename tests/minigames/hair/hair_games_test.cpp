@@ -394,6 +394,75 @@ TEST_F(HairGames, OneColourEverywhereFillsOnlyItsOwnGoalInTheFallback) {
   EXPECT_TRUE(game.IsContinue());
 }
 
+// The lines between the colours may slant or bow. Which band a point of her hair belongs to goes by the
+// line's height where the point is: her right is the camera's right, behind her.
+TEST(FullPaintingLevel, BandsFollowTheShapeOfTheLines) {
+  HairPaintingGame::FullLevel level{.paintColors = {kWhite, kBlack, kWhite}, .separators = {1.0f, 0.8f}};
+
+  struct Case {
+    HairPaintingGame::BandLine line;
+    Vec2 point;  // Across from her middle, and above the floor.
+    int band;
+    float distance;
+  };
+
+  const Case cases[] = {
+      {{}, {0.2f, 1.02f}, 0, 0.02f},
+      {{}, {-0.2f, 0.9f}, 1, 0.1f},
+      {{}, {0, 0.7f}, 2, 0.1f},
+      {{.slant = 0.05f}, {0.25f, 1.02f}, 1, 0.03f},    // The line is at 1.05 on her right,
+      {{.slant = 0.05f}, {-0.25f, 1.02f}, 0, 0.07f},   // and at 0.95 on her left.
+      {{.slant = -0.05f}, {-0.25f, 0.87f}, 1, 0.02f},  // The other way: 0.85 on her left.
+      {{.bow = 0.04f}, {0.25f, 1.02f}, 1, 0.02f},      // A smile: up at both sides,
+      {{.bow = 0.04f}, {-0.25f, 1.02f}, 1, 0.02f},
+      {{.bow = 0.04f}, {0, 1.02f}, 0, 0.02f},       // and down in the middle.
+      {{.bow = -0.04f}, {0.25f, 0.78f}, 1, 0.02f},  // A frown: 0.76 at her right.
+  };
+  for (const Case& c : cases) {
+    level.line = c.line;
+    EXPECT_EQ(level.BandAt(c.point.x, c.point.y), c.band) << c.point.x << ", " << c.point.y;
+    EXPECT_NEAR(level.DistanceToLine(c.point.x, c.point.y), c.distance, 1e-5f)
+        << c.point.x << ", " << c.point.y;
+  }
+  level.separators = {0.8f, 1.0f};
+  EXPECT_THROW(level.Validate(), std::invalid_argument);
+}
+
+// The GPU finishes the hair in the style that the level asks for, band by band under a slanted or curved
+// line, the same bands that the picture, the guide lines and the fallback's counters go by.
+TEST_F(HairGames, FinishedStrandsTakeTheColourOfTheirBand) {
+  for (const int index : {1, 2, 4}) {
+    Restart();
+    auto& game = Start<FullPainting>("HairPaintingFull", index);
+    const HairPaintingGame::FullLevel& level = game.level;
+    ASSERT_TRUE(level.line.slant != 0 || level.line.bow != 0) << "level " << index;
+    HairPaintingGame::StrandPainter painter(*game.simulation, kWhite);
+    painter.SetTarget({.visibleHairRange = {0, 360},
+                       .separatorY = level.separators[0],
+                       .separatorRelaxation = level.lineMargin,
+                       .lowerSeparators = {level.separators.begin() + 1, level.separators.end()},
+                       .line = level.line});
+    painter.Finish(level.paintColors, 1);
+    const auto segments = game.simulation->segmentBuffer->GetData<SegmentDTO>();
+    const auto shading = game.simulation->segmentForShadingBuffer->GetData<SegmentForShading>();
+    const float scalp = game.simulation->object().Position().y;
+    std::vector<int> seen(level.paintColors.size());
+    for (const StrandDTO& strand : game.simulation->strandBuffer->GetData<StrandDTO>()) {
+      for (int i = strand.firstSegmentIndex; i < strand.firstSegmentIndex + strand.nbSegments; ++i) {
+        const Vec3 rest = segments[i].initialLocalPos;
+        const float y = rest.y + scalp;
+        if (level.DistanceToLine(rest.x, y) < level.lineMargin) continue;
+        const int band = level.BandAt(rest.x, y);
+        const Vec3 wanted(level.paintColors[band].Linear());
+        ASSERT_LT(Distance(shading[i].colorLerp, wanted), 1e-3f)
+            << "level " << index << ", band " << band << ", " << rest.x << " across and " << y << " up";
+        ++seen[band];
+      }
+    }
+    for (const int count : seen) EXPECT_GT(count, 100) << "level " << index;
+  }
+}
+
 TEST_F(HairGames, PaintingRejectsALevelThatCannotBeScored) {
   auto& game = Start<FullPainting>("HairPaintingFull");
   HairPaintingGame::StrandPainter painter(*game.simulation, kWhite);
