@@ -105,7 +105,21 @@ Routine HairPaintController::LevelCompleted() {
   hud->Hide();
   salon->TintScalp(level.paintColors.front());
   salon->TurnRound();
-  co_await Wait(0.4f);
+  // While she turns, the last specks and the front of her hair take the style, and the lines soften.
+  const auto colorAt = [this](Vec3 point) {
+    const float y = point.y + Hair::kHeadY;
+    Color color = level.paintColors.back();
+    for (int line = static_cast<int>(level.separators.size()) - 1; line >= 0; --line) {
+      const float above = y - level.SeparatorAt(line, point.x);
+      color = Lerp(color, level.paintColors[line], SmoothStep(-0.01f, 0.01f, above));
+    }
+    return color;
+  };
+  for (float t = 0; t < 0.4f; t += Time::Delta()) {
+    hair->Blend(colorAt, t / 0.4f);
+    co_await NextFrame();
+  }
+  hair->Blend(colorAt, 1);
   salon->Delight();
   MiniGame::PlayCelebration();
   co_await Wait(0.5f);

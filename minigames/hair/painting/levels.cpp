@@ -80,7 +80,7 @@ const std::vector<FullLevel>& FullLevels() {
        .separators = {1.02f, 0.86f},
        .line = {.slant = -0.06f},
        .brushRadius = 0.075f,
-       .cameraPosition = {0, 0.7f, -2.6f},
+       .cameraPosition = {0, 0.74f, -2.4f},
        .cameraTarget = {0, 0.82f, 0},
        .lineMargin = 0.035f},
       {.initialHairColor = kCocoa,

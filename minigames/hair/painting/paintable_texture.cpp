@@ -106,6 +106,17 @@ void PaintableTexture::Paint(const SpherePainter& painter, Vec3 worldPoint) {
   }
 }
 
+void PaintableTexture::Blend(const std::function<Color(Vec3)>& colorAt, float share) {
+  std::vector<Pixel>& pixels = _texture->Edit().pixels;
+  for (Texel& texel : _texels) {
+    const Color wanted = Shaded(colorAt(texel.position), texel.shade);
+    pixels[texel.index] = Pixel::From(Lerp(pixels[texel.index].ToColor(), wanted, share));
+    texel.paint = wanted;
+    texel.under = wanted;
+    texel.amount = 1;
+  }
+}
+
 int PaintableTexture::CountPixels(const std::function<bool(Vec3)>& region, std::optional<Color> color) const {
   const std::vector<Pixel>& pixels = _texture->Pixels().pixels;
   return static_cast<int>(std::ranges::count_if(_texels, [&](const Texel& texel) {

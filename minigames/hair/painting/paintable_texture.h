@@ -30,6 +30,9 @@ public:
   const TextureRef& GetTexture() const { return _texture; }
 
   void Paint(const SpherePainter& painter, Vec3 worldPoint);
+  /// Moves every pixel a share of the way to the colour that a point of the mesh's space should have, each
+  /// strand in its own shade: the finish, once the player has done the work.
+  void Blend(const std::function<Color(Vec3)>& colorAt, float share);
   /// How many pixels lie in a region of the mesh's space, given by whether a point is in it; with a colour,
   /// only those that are all but that colour.
   int CountPixels(const std::function<bool(Vec3)>& region, std::optional<Color> color = {}) const;
