@@ -186,7 +186,7 @@ void BuildDipDyeFallbackScene() {
   const float tips = kHeadY - level.haircut.drop;
   const float sprayed = tips + 0.05f;
   constexpr float kRadius = 0.16f;
-  constexpr float kPastLine = 0.03f;
+  constexpr float kPastLine = 0.055f;
   const float reach = level.dyeHeight + kPastLine - sprayed;
   game.painter = {
       .color = level.dyeColor, .radius = kRadius, .hardness = 2.6f, .stretch = {1, reach / kRadius, 1}};
