@@ -32,12 +32,13 @@ void HairPaintController::OnFirstFrame() {
       return point.z < kCountedDepth && level.BandAt(point.x, y) == band &&
              level.DistanceToLine(point.x, y) >= separatorRelaxation;
     };
-    const int pixels = hair->CountPixels(inPart);
+    HairPaintingGame::PaintableTexture::Region part = hair->RegionOf(inPart);
+    const int pixels = hair->CountPixels(part);
     if (pixels == 0) {
       LogError("The hair painting level has no hair to score in part {}.", i);
       return SetEnabled(false);
     }
-    _counters.push_back({inPart, level.paintColors[i], pixels * finishRatio / 100});
+    _counters.push_back({std::move(part), level.paintColors[i], pixels * finishRatio / 100});
   }
   hud->palette->OnActiveColorChanged.Set(this, &HairPaintController::OnActiveColorChanged);
   hud->InitializePalette(level.paintColors);

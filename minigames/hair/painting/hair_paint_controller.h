@@ -39,7 +39,7 @@ protected:
 
 private:
   struct CustomColorCounter {
-    std::function<bool(Vec3)> part;  ///< In the hair's space.
+    HairPaintingGame::PaintableTexture::Region part;
     Color color;
     float countGoal;
   };

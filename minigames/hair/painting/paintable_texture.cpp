@@ -117,12 +117,21 @@ void PaintableTexture::Blend(const std::function<Color(Vec3)>& colorAt, float sh
   }
 }
 
-int PaintableTexture::CountPixels(const std::function<bool(Vec3)>& region, std::optional<Color> color) const {
+PaintableTexture::Region PaintableTexture::RegionOf(const std::function<bool(Vec3)>& inside) const {
+  Region region;
+  for (size_t i = 0; i < _texels.size(); ++i) {
+    if (_texels[i].onMesh && inside(_texels[i].position)) region.push_back(i);
+  }
+  return region;
+}
+
+int PaintableTexture::CountPixels(const Region& region, std::optional<Color> color) const {
+  if (!color) return static_cast<int>(region.size());
   const std::vector<Pixel>& pixels = _texture->Pixels().pixels;
-  return static_cast<int>(std::ranges::count_if(_texels, [&](const Texel& texel) {
-    if (!texel.onMesh || !region(texel.position)) return false;
-    return !color || glm::distance(pixels[texel.index].ToColor().ToVec4(),
-                                   Shaded(*color, texel.shade).ToVec4()) < kSameColor;
+  return static_cast<int>(std::ranges::count_if(region, [&](size_t i) {
+    const Texel& texel = _texels[i];
+    return glm::distance(pixels[texel.index].ToColor().ToVec4(), Shaded(*color, texel.shade).ToVec4()) <
+           kSameColor;
   }));
 }
 

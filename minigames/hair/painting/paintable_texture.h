@@ -33,9 +33,12 @@ public:
   /// Moves every pixel a share of the way to the colour that a point of the mesh's space should have, each
   /// strand in its own shade: the finish, once the player has done the work.
   void Blend(const std::function<Color(Vec3)>& colorAt, float share);
-  /// How many pixels lie in a region of the mesh's space, given by whether a point is in it; with a colour,
-  /// only those that are all but that colour.
-  int CountPixels(const std::function<bool(Vec3)>& region, std::optional<Color> color = {}) const;
+  /// The pixels of the mesh that lie in a region of its space, given by whether a point is in it: found once,
+  /// so that counting them again costs little.
+  using Region = std::vector<size_t>;
+  Region RegionOf(const std::function<bool(Vec3)>& inside) const;
+  /// How many pixels of a region there are; with a colour, only those that are all but that colour.
+  int CountPixels(const Region& region, std::optional<Color> color = {}) const;
 
 private:
   struct Texel {
