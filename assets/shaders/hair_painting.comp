@@ -40,7 +40,9 @@ uniform int _UseSprayCan;
 
 const int kFullPainting = 2;
 const float kHairRadius = 0.25;
-const float kOmbre = 0.09;  // The height over which a dip-dye fades in.
+const float kOmbre = 0.09;  // The height over which the tops of a dip-dye's strands are spread.
+const float kSoak = 0.05;   // Below its top, the height over which a strand's dye thins out.
+uniform vec4 _HairColor;    // Of a dip-dye: the hair's own colour, that the dye thins out into.
 
 bool Reaches(vec2 offset, float segmentLength) {
   vec2 radii = vec2(_PaintBrushParams.y, min(_PaintBrushParams.y, float(_MaxPaintRange) * segmentLength));
@@ -76,16 +78,22 @@ void PaintFull(int strand, int first, int end) {
   }
 }
 
-// Spray runs down to the tips; a brush colours only where it goes.
+// Spray runs down to the tips; a brush colours only where it goes. The dye soaks up each strand from the ends
+// and thins out into the hair's own colour toward its top; a pass never takes back dye that an earlier one
+// left.
 void PaintLower(int strand, int first, int end) {
   float aside = radians(strands[strand].angle - _PaintBrushParams.x) * kHairRadius;
   if (abs(aside) > _PaintBrushParams.y) return;
   float top = _PaintBrushPos.x + Chance(strand) * kOmbre;
   float segmentLength = segments[first].restLength;
+  vec3 span = _PaintedColor.rgb - _HairColor.rgb;
   for (int i = first; i < end; ++i) {
     float height = RestHeight(i);
     bool reached = _UseSprayCan != 0 || Reaches(vec2(aside, height - _PaintBrushPos.y), segmentLength);
-    if (reached && height <= top) shading[i].colorLerp = Store(_PaintedColor.rgb);
+    float share = 1.0 - smoothstep(top - kSoak, top, height);
+    if (!reached || share <= 0.0) continue;
+    float had = clamp(dot(Load(shading[i].colorLerp) - _HairColor.rgb, span) / max(dot(span, span), 1e-6), 0.0, 1.0);
+    if (share > had) shading[i].colorLerp = Store(mix(_HairColor.rgb, _PaintedColor.rgb, share));
   }
 }
 

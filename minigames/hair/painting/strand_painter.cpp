@@ -36,6 +36,7 @@ StrandPainter::StrandPainter(HairSimulation& simulation, Color hairColor) : _sim
   _kernels.SetInt("_MaxPaintRange", kMaxPaintRange);
   _kernels.SetInt("_SmallerPaintAtDistance", 1);
   _kernels.SetFloat("_ScalpHeight", simulation.object().Position().y);
+  _kernels.SetVector("_HairColor", hairColor.Linear());
 }
 
 void StrandPainter::SetTarget(const Target& target) {
