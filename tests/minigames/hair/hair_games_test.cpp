@@ -16,6 +16,7 @@
 #include "minigames/hair/painting/hair_paint_controller.h"
 #include "minigames/hair/painting/levels.h"
 #include "minigames/hair/painting/lower_painting.h"
+#include "minigames/kit/level_flow.h"
 #include "shell/game_master.h"
 #include "tests/game_support/game_test.h"
 
@@ -392,6 +393,36 @@ TEST_F(HairGames, OneColourEverywhereFillsOnlyItsOwnGoalInTheFallback) {
   PaintEverywhere();
   EXPECT_NEAR(game.hud->scoreBar->fillAmount, 0.45f, 0.2f);
   EXPECT_TRUE(game.IsContinue());
+}
+
+// A full painting ends with her turned round to the camera: once the result note is up, her head must show
+// whole between the day's label and the note, from crown to chin, and large enough to read, on a 9:16 screen
+// and a taller one.
+TEST_F(HairGames, FullPaintingEndsOnHerFaceClearOfTheNote) {
+  for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200)}) {
+    config.screenSize = screen;
+    for (const int level : {0, 3}) {  // From straight behind, and from low and further back.
+      Restart();
+      auto& game = Start<FullPainting>("HairPaintingFull", level);
+      game.salon->TurnRound();
+      RunSeconds(1);
+      MiniGame::ShowLevelCompleted();
+      RunSeconds(1.5f);
+      const Object* note = FindObject("PostIt");
+      ASSERT_NE(note, nullptr);
+      const Rect card = note->Require<RectTransform>().ScreenRect();
+      const Camera& camera = *Camera::Main();
+      const Object& head = game.salon->girl->GetHead().object();
+      const Vec3 middle = camera.WorldToScreenPoint(head.Position());
+      const float radius = Length(
+          Vec2(camera.WorldToScreenPoint(head.Position() + camera.object().Up() * head.WorldScale().y)) -
+          Vec2(middle));
+      EXPECT_GT(middle.y - radius, card.max.y) << screen.y << " high, level " << level;
+      EXPECT_LT(middle.y + radius, screen.y - 170 * Canvas::PixelsPerUnit())
+          << screen.y << " high, level " << level;
+      EXPECT_GT(radius, 0.13f * screen.x) << screen.y << " high, level " << level;
+    }
+  }
 }
 
 // The lines between the colours may slant or bow. Which band a point of her hair belongs to goes by the
