@@ -12,6 +12,7 @@
 #include "minigames/hair/cutting/girl_blink.h"
 #include "minigames/hair/cutting/levels.h"
 #include "minigames/hair/cutting/strand_cut.h"
+#include "minigames/hair/painting/dip_dye_game_manager.h"
 #include "minigames/hair/painting/full_painting.h"
 #include "minigames/hair/painting/hair_paint_controller.h"
 #include "minigames/hair/painting/levels.h"
@@ -393,6 +394,38 @@ TEST_F(HairGames, OneColourEverywhereFillsOnlyItsOwnGoalInTheFallback) {
   PaintEverywhere();
   EXPECT_NEAR(game.hud->scoreBar->fillAmount, 0.45f, 0.2f);
   EXPECT_TRUE(game.IsContinue());
+}
+
+// The mesh dip-dye soaks the ends through and thins out toward the line, strand by strand, instead of lying
+// over them as one flat sheet: at the back, the tips are all dye, the hair above the line none, and between
+// them a band of hair is part dye, part her own colour.
+TEST_F(HairGames, MeshDipDyeFadesFromTheEndsUpToTheLine) {
+  auto& game = Start<AndroidHairDipDye::GameManager>("HairPaintingBottomFallback");
+  const HairPaintingGame::DipDyeLevel& level = HairPaintingGame::DipDyeLevels()[0];
+  ASSERT_EQ(level.line.RiseAt(180), 0);
+  Press(ScreenShare(0.5f, 0.3f));
+  ASSERT_TRUE(RunUntil([&] { return game.isGameOver; }, 60));
+  Release();
+  const float tips = Hair::kHeadY - level.haircut.drop;
+  // In the hair's own space, whose middle is the middle of her head: a slice of her back between two heights.
+  const auto slice = [&](float from, float to) {
+    return game.hair->RegionOf([&](Vec3 point) {
+      const float y = point.y + Hair::kHeadY;
+      return point.z < -0.1f && std::abs(point.x) < 0.15f && y >= from && y <= to;
+    });
+  };
+  const auto shares = [&](float from, float to) {
+    const auto region = slice(from, to);
+    const float all = static_cast<float>(game.hair->CountPixels(region));
+    EXPECT_GT(all, 20) << from << " to " << to;
+    return Vec2(game.hair->CountPixels(region, level.dyeColor),
+                game.hair->CountPixels(region, level.hairColor)) /
+           all;
+  };
+  EXPECT_GT(shares(tips, tips + 0.06f).x, 0.9f);
+  EXPECT_GT(shares(level.dyeHeight + 0.08f, level.dyeHeight + 0.16f).y, 0.95f);
+  const Vec2 between = shares(level.dyeHeight - 0.02f, level.dyeHeight + 0.03f);
+  EXPECT_GT(1 - between.x - between.y, 0.15f) << "dye " << between.x << ", hair " << between.y;
 }
 
 // A full painting ends with her turned round to the camera: once the result note is up, her head must show
