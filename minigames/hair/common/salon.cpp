@@ -29,11 +29,12 @@ constexpr float kFieldOfView = 38;
 constexpr Vec3 kMirrorPosition{0.08f, 1.55f, 0.55f};
 constexpr Vec3 kEndCameraPosition{-0.1f, 1.3f, -2.4f};
 constexpr Vec3 kEndCameraTarget{0.02f, 0.98f, 0};
-// Far enough to see all her hair, looking down at her lap, so that her whole face is in the top quarter of
-// the screen, above the result card in the middle. A taller screen keeps that framing and shows less at the
-// sides, since the card does not grow with it.
-constexpr Vec3 kCloseUpPosition{0, 0.97f, -2.9f};
-constexpr Vec3 kCloseUpTarget{0, 0.02f, 0};
+// Far enough to see all her hair, looking down past her knees, so that her head fills the strip between the
+// day's label and the result card in the middle, from crown to chin, clear of both; a 9:16 screen has room
+// for no larger a head. A taller screen keeps that framing and shows less at the sides, since the card does
+// not grow with it.
+constexpr Vec3 kCloseUpPosition{0, 1.0f, -2.9f};
+constexpr Vec3 kCloseUpTarget{0, 0.12f, 0};
 constexpr float kCloseUpFieldOfView = 53;
 constexpr Vec3 kHeadCenter{0, kHeadY, 0};
 constexpr float kContentSmile = 60;  // Of a full smile, while she is being styled.

@@ -10,7 +10,9 @@ namespace Hometide::HairPaintingGame {
 
 FullPainting::FullPainting(FullLevel level) : level(std::move(level)) {
   this->level.Validate();
-  if (this->level.paintColors.size() != 2) throw std::invalid_argument("Strands are painted in two colours.");
+  if (this->level.paintColors.size() > StrandPainter::Target::kMostLines + 1) {
+    throw std::invalid_argument("Strands are painted in two to four colours.");
+  }
   scissorsRadius = this->level.brushRadius;
   separatorRelaxation = this->level.lineMargin;
 }
@@ -23,7 +25,11 @@ void FullPainting::OnCreate() {
 
 StrandPainter FullPainting::PrepareHair() {
   StrandPainter painter(*simulation, level.initialHairColor);
-  painter.SetTarget({visibleHairRange, level.separators[0], separatorRelaxation});
+  painter.SetTarget({.visibleHairRange = visibleHairRange,
+                     .separatorY = level.separators[0],
+                     .separatorRelaxation = separatorRelaxation,
+                     .lowerSeparators = {level.separators.begin() + 1, level.separators.end()},
+                     .line = level.line});
   return painter;
 }
 
@@ -80,7 +86,7 @@ Routine FullPainting::EndRoutine() {
   for (float t = 0; t < 1;) {
     t = std::min(t + 1.5f * Time::Delta(), 1.0f);
     salon->TintScalp(level.paintColors[0], t);
-    _painter->Finish(level.paintColors[0], level.paintColors[1], t);
+    _painter->Finish(level.paintColors, t);
     co_await NextFrame();
   }
   salon->Delight();

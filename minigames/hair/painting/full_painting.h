@@ -5,10 +5,11 @@
 
 namespace Hometide::HairPaintingGame {
 
-/// The player drags the tool over the hair, to copy a style in two colours.
+/// The player drags the tool over the hair, to copy a style in two to four colours.
 class FullPainting : public HairPainting {
 public:
-  /// Throws `std::invalid_argument` unless the level has two colours and a separator.
+  /// Throws `std::invalid_argument` unless the level has two to four colours, with a line
+  /// between each two.
   explicit FullPainting(FullLevel level);
 
   const FullLevel level;

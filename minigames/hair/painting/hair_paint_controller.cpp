@@ -26,15 +26,19 @@ void HairPaintController::OnCreate() {
 void HairPaintController::OnFirstFrame() {
   painter.radius = level.brushRadius;
   for (size_t i = 0; i < level.paintColors.size(); ++i) {
-    Bounds part{Vec3(-1), Vec3(1, 1, kCountedDepth)};
-    if (i > 0) part.max.y = level.separators[i - 1] - Hair::kHeadY - separatorRelaxation;
-    if (i < level.separators.size()) part.min.y = level.separators[i] - Hair::kHeadY + separatorRelaxation;
+    // In the hair's own space, whose middle is the middle of her head.
+    const auto inPart = [this, band = static_cast<int>(i)](Vec3 point) {
+      const float y = point.y + Hair::kHeadY;
+      return point.z < kCountedDepth && level.BandAt(point.x, y) == band &&
+             level.DistanceToLine(point.x, y) >= separatorRelaxation;
+    };
+    HairPaintingGame::PaintableTexture::Region part = hair->RegionOf(inPart);
     const int pixels = hair->CountPixels(part);
     if (pixels == 0) {
       LogError("The hair painting level has no hair to score in part {}.", i);
       return SetEnabled(false);
     }
-    _counters.push_back({part, level.paintColors[i], pixels * finishRatio / 100});
+    _counters.push_back({std::move(part), level.paintColors[i], pixels * finishRatio / 100});
   }
   hud->palette->OnActiveColorChanged.Set(this, &HairPaintController::OnActiveColorChanged);
   hud->InitializePalette(level.paintColors);
@@ -102,7 +106,21 @@ Routine HairPaintController::LevelCompleted() {
   hud->Hide();
   salon->TintScalp(level.paintColors.front());
   salon->TurnRound();
-  co_await Wait(0.4f);
+  // While she turns, the last specks and the front of her hair take the style, and the lines soften.
+  const auto colorAt = [this](Vec3 point) {
+    const float y = point.y + Hair::kHeadY;
+    Color color = level.paintColors.back();
+    for (int line = static_cast<int>(level.separators.size()) - 1; line >= 0; --line) {
+      const float above = y - level.SeparatorAt(line, point.x);
+      color = Lerp(color, level.paintColors[line], SmoothStep(-0.01f, 0.01f, above));
+    }
+    return color;
+  };
+  for (float t = 0; t < 0.4f; t += Time::Delta()) {
+    hair->Blend(colorAt, t / 0.4f);
+    co_await NextFrame();
+  }
+  hair->Blend(colorAt, 1);
   salon->Delight();
   MiniGame::PlayCelebration();
   co_await Wait(0.5f);

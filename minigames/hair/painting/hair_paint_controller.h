@@ -39,7 +39,7 @@ protected:
 
 private:
   struct CustomColorCounter {
-    Bounds part;
+    HairPaintingGame::PaintableTexture::Region part;
     Color color;
     float countGoal;
   };

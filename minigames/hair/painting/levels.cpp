@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "art/family/look.h"
@@ -13,17 +15,40 @@ namespace Hometide::HairPaintingGame {
 using namespace Art;
 using namespace Art::HairColors;
 
-void FullLevel::Validate() const {
-  if (paintColors.size() == separators.size() + 1) return;
-  throw std::invalid_argument(fmt::format("The hair painting level has {} colours for {} hair parts.",
-                                          paintColors.size(), separators.size() + 1));
+float BandLine::RiseAtAngle(float angle, float radius) const {
+  return RiseAt(-std::sin(angle * kDegToRad) * radius);
 }
 
-// Each level moves the line between the colours: half and half, a cap on the crown, a long top, coloured
-// tips and a long two-tone, on hair of other lengths, and frames her from another side: straight behind, from
-// above onto the crown, a little from her left, from further back and low, to take in her on her stool, and a
-// little from her right. The paint narrows and the unscored band round the line shrinks from level to level,
-// so that the later ones ask for a steadier hand.
+void FullLevel::Validate() const {
+  if (paintColors.size() != separators.size() + 1) {
+    throw std::invalid_argument(fmt::format("The hair painting level has {} colours for {} hair parts.",
+                                            paintColors.size(), separators.size() + 1));
+  }
+  // Parallel lines never cross: it is enough that they go down.
+  if (!std::ranges::is_sorted(separators, std::greater())) {
+    throw std::invalid_argument("The lines of a hair painting level go from the crown down.");
+  }
+}
+
+int FullLevel::BandAt(float x, float y) const {
+  int band = 0;
+  while (band < static_cast<int>(separators.size()) && y < SeparatorAt(band, x)) ++band;
+  return band;
+}
+
+float FullLevel::DistanceToLine(float x, float y) const {
+  float nearest = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < separators.size(); ++i) nearest = std::min(nearest, std::abs(y - SeparatorAt(i, x)));
+  return nearest;
+}
+
+// The levels grow from two colours either side of a level line to four bands under a curved one: half and
+// half; a line that slants across her back; three bands over a smile; three under a slant the other way,
+// with a thin middle stripe; and four under a frown, from the crown to the tips. Each is on hair of another
+// length and colour and framed from another side: straight behind, from above onto the crown, a little from
+// her left, from further back and low, to take in her on her stool, and a little from her right. The paint
+// narrows and the unscored band round each line shrinks from level to level, so that the later ones ask for
+// a steadier hand as well as more changes of colour.
 const std::vector<FullLevel>& FullLevels() {
   static const std::vector<FullLevel> levels = {
       {.initialHairColor = kChestnut,
@@ -32,33 +57,37 @@ const std::vector<FullLevel>& FullLevels() {
        .separators = {0.97f},
        .brushRadius = 0.1f,
        .lineMargin = 0.05f},
-      {.initialHairColor = kCocoa,
+      {.initialHairColor = kAuburn,
        .haircut = {.drop = 0.42f, .wave = 0.011f, .fringe = false},
        .paintColors = {kViolet, kYellow},
-       .separators = {1.09f},
+       .separators = {1.03f},
+       .line = {.slant = 0.07f},
        .brushRadius = 0.09f,
        .cameraPosition = {0, 1.4f, -2.2f},
        .cameraTarget = {0, 0.98f, 0}},
       {.initialHairColor = kHoney,
        .haircut = {.drop = 0.5f, .wave = 0.003f, .flick = 0.04f, .fringe = false},
-       .paintColors = {kBlue, kPink},
-       .separators = {0.86f},
+       .paintColors = {kViolet, kPink, kBlue},
+       .separators = {1.07f, 0.84f},
+       .line = {.bow = 0.05f},
        .brushRadius = 0.085f,
        .cameraPosition = {-0.72f, 1.0f, -2.02f},
        .cameraTarget = {0, 0.92f, 0},
        .lineMargin = 0.04f},
       {.initialHairColor = kRaven,
        .haircut = {.drop = 0.47f, .wave = 0.012f, .waveLength = 0.26f, .fringe = false},
-       .paintColors = {kRed, kTeal},
-       .separators = {0.74f},
+       .paintColors = {kRed, kYellow, kTeal},
+       .separators = {1.02f, 0.86f},
+       .line = {.slant = -0.06f},
        .brushRadius = 0.075f,
-       .cameraPosition = {0, 0.7f, -2.6f},
+       .cameraPosition = {0, 0.74f, -2.4f},
        .cameraTarget = {0, 0.82f, 0},
        .lineMargin = 0.035f},
-      {.initialHairColor = kGinger,
+      {.initialHairColor = kCocoa,
        .haircut = {.drop = 0.55f, .wave = 0.01f, .waveLength = 0.15f, .fringe = false},
-       .paintColors = {kTeal, kViolet},
-       .separators = {1.0f},
+       .paintColors = {kYellow, kPink, kTeal, kViolet},
+       .separators = {1.14f, 0.98f, 0.82f},
+       .line = {.bow = -0.05f},
        .brushRadius = 0.07f,
        .cameraPosition = {0.5f, 1.06f, -2.1f},
        .cameraTarget = {0, 0.9f, 0},
@@ -73,15 +102,6 @@ const std::vector<FullLevel>& FullFallbackLevels() {
     // Paint goes on straight from behind, so the camera stays square behind her: from a side it would show
     // the edges of her hair that the spray never reaches.
     for (FullLevel& level : all) level.cameraPosition.x = level.cameraTarget.x;
-    // Her garden is green and its sky blue, so the crown is violet and no band is green.
-    all[2].paintColors = {kViolet, kPink, kBlue};
-    all[3].paintColors = {kRed, kYellow, kTeal};
-    all[4].paintColors = {kPink, kTeal, kViolet};
-    // Three bands each time, but other ones: a wide middle, a narrow stripe, and a small cap over a long
-    // middle.
-    all[2].separators = {1.06f, 0.76f};
-    all[3].separators = {0.99f, 0.82f};
-    all[4].separators = {1.14f, 0.84f};
     all[4].haircut.drop = 0.48f;  // The aim reaches no lower than these tips.
     return all;
   }();
@@ -118,15 +138,15 @@ const std::vector<DipDyeLevel>& DipDyeLevels() {
        .dyeHeight = 0.76f,
        .startFromOppositeSide = true,
        .toolSpeed = 0.16f,
-       .line = {.curve = 0.045f},
+       .line = {.curve = 0.06f},
        .cameraHeight = 0.8f,
        .cameraDistance = 1.95f},
       {.hairColor = kGinger,
        .haircut = {.drop = 0.42f, .taper = 0.02f, .wave = 0.003f, .flick = 0.04f},
        .dyeColor = Hex(0xB57BFF),
-       .dyeHeight = 0.77f,
+       .dyeHeight = 0.79f,
        .toolSpeed = 0.15f,
-       .line = {.slant = 0.05f},
+       .line = {.slant = 0.09f},
        .cameraHeight = 1.02f},
       {.hairColor = kRaven,
        .haircut = {.drop = 0.54f, .wave = 0.01f, .waveLength = 0.16f},
@@ -134,7 +154,7 @@ const std::vector<DipDyeLevel>& DipDyeLevels() {
        .dyeHeight = 0.86f,
        .startFromOppositeSide = true,
        .toolSpeed = 0.12f,
-       .line = {.scallop = 0.03f},
+       .line = {.scallop = 0.045f},
        .cameraHeight = 0.98f,
        .cameraDistance = 1.9f},
       {.hairColor = Hex(0xF590B8),
@@ -142,7 +162,7 @@ const std::vector<DipDyeLevel>& DipDyeLevels() {
        .dyeColor = kBlue,
        .dyeHeight = 0.72f,
        .toolSpeed = 0.12f,
-       .line = {.slant = -0.04f, .curve = 0.05f},
+       .line = {.slant = -0.06f, .curve = 0.05f},
        .cameraHeight = 0.86f,
        .cameraDistance = 2.25f},
   };

@@ -42,12 +42,20 @@ PaintingHud& PaintingHud::AddToScene(const FullLevel& level, Object& aim) {
   hud._ringFill->fill = Picture::Fill::Clockwise;
 
   hud._guidelines = NewObject("Guidelines");
-  for (const float height : level.separators) Hair::AddGuideLine(*hud._guidelines, height);
+  constexpr float kLineRadius = 0.262f;  // Of the dashes round her hair.
+  const Hair::Rise rise = [line = level.line](float angle) { return line.RiseAtAngle(angle, kLineRadius); };
+  for (const float height : level.separators) Hair::AddGuideLine(*hud._guidelines, height, rise);
   return hud;
 }
 
 void PaintingHud::InitializePalette(const std::vector<Color>& colors) {
   palette->Initialize(colors);
+  // Four pots make a row as wide as the screen: it shrinks a little and moves over, clear of the picture.
+  if (colors.size() > 3) {
+    auto& rect = palette->object().Require<RectTransform>();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(105, 0));
+    palette->object().SetLocalScale(0.8f);
+  }
   for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
     Object& pot = palette->ButtonAt(i);
     const Vec2 size = pot.Require<RectTransform>().sizeDelta * 0.34f;

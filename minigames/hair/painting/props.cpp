@@ -98,12 +98,13 @@ PaintTool& AddBrush(Object& parent, float side, float sweep) {
 }
 
 std::string PaintMarkPath(int index) {
-  static const std::array<const char*, 3> kMarks = {
+  static const std::array<const char*, 4> kMarks = {
       "M50 6L62 38H96L68 58L79 92L50 71L21 92L32 58L4 38H38Z",
       "M50 90C20 68 4 50 4 30C4 14 16 4 30 4C40 4 46 10 50 18C54 10 60 4 70 4C84 4 96 14 96 30C96 50 80 68 "
       "50 "
       "90Z",
-      "M50 4C50 4 84 46 84 64C84 83 69 96 50 96C31 96 16 83 16 64C16 46 50 4 50 4Z"};
+      "M50 4C50 4 84 46 84 64C84 83 69 96 50 96C31 96 16 83 16 64C16 46 50 4 50 4Z",
+      "M50 6C56 6 94 44 94 50C94 56 56 94 50 94C44 94 6 56 6 50C6 44 44 6 50 6Z"};
   return kMarks[index % kMarks.size()];
 }
 
@@ -120,19 +121,25 @@ Artwork ReferencePicture(const FullLevel& level, bool marked, const Hair::Rise& 
   };
   std::string bands;
   std::string marks;
-  // The picture's x from 28 to 172 spans her hair from her left (scalp angle 90) round the back to her right.
+  // The picture's x from 28 to 172 spans her hair: for a dip-dye from her left (scalp angle 90) round the
+  // back to her right, for a full painting across her back.
+  const auto riseAt = [&](float x) {
+    const float across = (Clamp(x, 28.0f, 172.0f) - 100) / 72;
+    if (rise) return rise(180 + across * 90);
+    return level.line.RiseAt(across * BandLine::kHalfWidth);
+  };
+  const bool bent = rise || level.line.slant != 0 || level.line.bow != 0;
   const auto bentTop = [&](float y) {
     std::string path = "M0 240";
     for (float x = 0; x <= 200; x += 8) {
-      const float angle = 180 + (Clamp(x, 28.0f, 172.0f) - 100) / 72 * 90;
-      path += fmt::format("L{} {:.1f}", x, y - rise(angle) * (kBottom - kTop) / (crown - tips));
+      path += fmt::format("L{} {:.1f}", x, y - riseAt(x) * (kBottom - kTop) / (crown - tips));
     }
     return path + "L200 240Z";
   };
   for (size_t i = 0; i < level.paintColors.size(); ++i) {
     const float y = i == 0 ? 0 : heightOf(i);
     const std::string fill = SvgColor(level.paintColors[i]);
-    if (rise && i > 0 && i + 1 == level.paintColors.size()) {
+    if (bent && i > 0) {
       bands += fmt::format("<path d='{}' fill='{}'/>", bentTop(y), fill);
     } else {
       bands += fmt::format("<rect y='{}' width='200' height='240' fill='{}'/>", y, fill);

@@ -181,16 +181,21 @@ void BuildDipDyeFallbackScene() {
       *game.salon->head, level.haircut, level.hairColor,
       [](Vec3 point) { return Tressora::ScalpAngle(point) / 360; }, [](Vec3 point) { return Length(point); });
 
-  // One ball of paint reaches from the top of the dye to below the tips, where the line is highest too.
-  const float radius =
-      (level.dyeHeight + level.line.HighestRise() - (kHeadY - level.haircut.drop)) / 2 + 0.02f;
-  game.painter = {.color = level.dyeColor, .radius = radius + 0.02f, .hardness = 0.6f};
+  // The paint is a ball drawn out upward from just above the tips, where the can sprays, to a little past the
+  // line: the ends soak up all of it, and it thins out toward the line, strand by strand.
+  const float tips = kHeadY - level.haircut.drop;
+  const float sprayed = tips + 0.05f;
+  constexpr float kRadius = 0.16f;
+  constexpr float kPastLine = 0.055f;
+  const float reach = level.dyeHeight + kPastLine - sprayed;
+  game.painter = {
+      .color = level.dyeColor, .radius = kRadius, .hardness = 2.6f, .stretch = {1, reach / kRadius, 1}};
   game.cameraOffset.y += level.cameraHeight - kCameraY;
   game.cameraOffset.z = level.cameraDistance;
   game.sprayCanBezierWalker =
       ToolWalker::AddToScene("Spray Can", kCameraY, 0, level.startFromOppositeSide, DyeRise(level));
   // The can trails the point it paints, so that at the start it sits by the hair and not before her lap.
-  game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, kCameraY, level.dyeHeight - radius),
+  game.sprayCan = AddSprayCan(AddCarrier(*game.sprayCanBezierWalker, kCameraY, sprayed),
                               -game.sprayCanBezierWalker->Direction());
   game.guide = DyeGuide::AddToScene(level);
 }

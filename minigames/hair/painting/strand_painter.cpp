@@ -36,13 +36,21 @@ StrandPainter::StrandPainter(HairSimulation& simulation, Color hairColor) : _sim
   _kernels.SetInt("_MaxPaintRange", kMaxPaintRange);
   _kernels.SetInt("_SmallerPaintAtDistance", 1);
   _kernels.SetFloat("_ScalpHeight", simulation.object().Position().y);
+  _kernels.SetVector("_HairColor", hairColor.Linear());
 }
 
 void StrandPainter::SetTarget(const Target& target) {
+  if (target.lowerSeparators.size() >= Target::kMostLines) {
+    throw std::invalid_argument("Strands are painted in at most four bands.");
+  }
+  std::vector<float> lines = {target.separatorY};
+  lines.insert(lines.end(), target.lowerSeparators.begin(), target.lowerSeparators.end());
   const float scalpHeight = _kernels.GetFloat("_ScalpHeight");
   const auto isScored = [&](const SegmentDTO& segment) {
-    return std::abs(segment.initialLocalPos.y + scalpHeight - target.separatorY) >=
-           target.separatorRelaxation;
+    const Vec3 rest = segment.initialLocalPos;
+    return std::ranges::all_of(lines, [&](float line) {
+      return std::abs(rest.y + scalpHeight - line - target.line.RiseAt(rest.x)) >= target.separatorRelaxation;
+    });
   };
   auto segments = _simulation->segmentBuffer->GetData<SegmentDTO>();
   for (const StrandDTO& record : _simulation->strandBuffer->GetData<StrandDTO>()) {
@@ -63,6 +71,11 @@ void StrandPainter::SetTarget(const Target& target) {
   _kernels.SetInt("_PaintMode", kFullPainting);
   _kernels.SetVector("_FixedPaintModeParams",
                      Vec4(target.visibleHairRange, target.separatorY, target.separatorRelaxation));
+  Vec4 separators(0);
+  for (size_t i = 0; i < lines.size(); ++i) separators[static_cast<int>(i)] = lines[i];
+  _kernels.SetVector("_Separators", separators);
+  _kernels.SetInt("_SeparatorCount", static_cast<int>(lines.size()));
+  _kernels.SetVector("_BandLine", Vec4(target.line.slant, target.line.bow, 0, 0));
 }
 
 void StrandPainter::Paint(const Dab& dab) {
@@ -81,9 +94,12 @@ float StrandPainter::ReadScore() const {
   return static_cast<float>(correct) / static_cast<float>(std::max(_totalSegments, 1));
 }
 
-void StrandPainter::Finish(Color top, Color bottom, float share) {
-  _kernels.SetVector("_PaintedColor", top.Linear());
-  _kernels.SetVector("_BottomColor", bottom.Linear());
+void StrandPainter::Finish(const std::vector<Color>& colors, float share) {
+  _kernels.SetVector("_PaintedColor", colors.front().Linear());
+  _kernels.SetVector("_BottomColor", colors.back().Linear());
+  std::vector<Vec4> middle;
+  for (size_t i = 1; i + 1 < colors.size(); ++i) middle.push_back(colors[i].Linear());
+  _kernels.SetVectorArray("_MiddleColors", std::move(middle));
   _kernels.SetFloat("_LerpModifier", share);
   _kernels.Dispatch("LerpHairColorStep", _simulation->KernelThreadCount());
 }

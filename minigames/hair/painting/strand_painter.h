@@ -1,17 +1,22 @@
 #pragma once
 
 #include "hair/strands/hair_simulation.h"
+#include "minigames/hair/painting/levels.h"
 
 namespace Hometide::HairPaintingGame {
 
 /// Colours a simulation's strands, and keeps the score of full painting, on the GPU.
 class StrandPainter {
 public:
-  /// Colour 0 is wanted above the separator and colour 1 below.
+  /// Colour 0 is wanted above the separator, colour 1 below it, and so on down past each further line.
   struct Target {
-    Vec2 visibleHairRange{0, 360};  ///< Scalp angles; other strands are put out of sight.
-    float separatorY = 0;
-    float separatorRelaxation = 0;  ///< What is this near the separator is not scored.
+    static constexpr int kMostLines = 3;
+
+    Vec2 visibleHairRange{0, 360};       ///< Scalp angles; other strands are put out of sight.
+    float separatorY = 0;                ///< The highest line, at her middle.
+    float separatorRelaxation = 0;       ///< What is this near a line is not scored.
+    std::vector<float> lowerSeparators;  ///< Further lines below it, from the top down.
+    BandLine line;                       ///< The shape of all the lines.
   };
 
   struct Dab {
@@ -32,8 +37,8 @@ public:
   void Paint(const Dab& dab);
   /// Waits for the GPU, and returns the share of the scored hair that has the right colour.
   float ReadScore() const;
-  /// Moves the hair a share of the way to the target's finished style.
-  void Finish(Color top, Color bottom, float share);
+  /// Moves the hair a share of the way to the target's finished style: a colour for each band, from the top.
+  void Finish(const std::vector<Color>& colors, float share);
 
 private:
   Handle<Tressora::HairSimulation> _simulation;

@@ -12,10 +12,12 @@
 #include "minigames/hair/cutting/girl_blink.h"
 #include "minigames/hair/cutting/levels.h"
 #include "minigames/hair/cutting/strand_cut.h"
+#include "minigames/hair/painting/dip_dye_game_manager.h"
 #include "minigames/hair/painting/full_painting.h"
 #include "minigames/hair/painting/hair_paint_controller.h"
 #include "minigames/hair/painting/levels.h"
 #include "minigames/hair/painting/lower_painting.h"
+#include "minigames/kit/level_flow.h"
 #include "shell/game_master.h"
 #include "tests/game_support/game_test.h"
 
@@ -452,6 +454,137 @@ TEST_F(HairGames, OneColourEverywhereFillsOnlyItsOwnGoalInTheFallback) {
   PaintEverywhere();
   EXPECT_NEAR(game.hud->scoreBar->fillAmount, 0.45f, 0.2f);
   EXPECT_TRUE(game.IsContinue());
+}
+
+// The mesh dip-dye soaks the ends through and thins out toward the line, strand by strand, instead of lying
+// over them as one flat sheet: at the back, the tips are all dye, the hair above the line none, and between
+// them a band of hair is part dye, part her own colour.
+TEST_F(HairGames, MeshDipDyeFadesFromTheEndsUpToTheLine) {
+  auto& game = Start<AndroidHairDipDye::GameManager>("HairPaintingBottomFallback");
+  const HairPaintingGame::DipDyeLevel& level = HairPaintingGame::DipDyeLevels()[0];
+  ASSERT_EQ(level.line.RiseAt(180), 0);
+  Press(ScreenShare(0.5f, 0.3f));
+  ASSERT_TRUE(RunUntil([&] { return game.isGameOver; }, 60));
+  Release();
+  const float tips = Hair::kHeadY - level.haircut.drop;
+  // In the hair's own space, whose middle is the middle of her head: a slice of her back between two heights.
+  const auto slice = [&](float from, float to) {
+    return game.hair->RegionOf([&](Vec3 point) {
+      const float y = point.y + Hair::kHeadY;
+      return point.z < -0.1f && std::abs(point.x) < 0.15f && y >= from && y <= to;
+    });
+  };
+  const auto shares = [&](float from, float to) {
+    const auto region = slice(from, to);
+    const float all = static_cast<float>(game.hair->CountPixels(region));
+    EXPECT_GT(all, 20) << from << " to " << to;
+    return Vec2(game.hair->CountPixels(region, level.dyeColor),
+                game.hair->CountPixels(region, level.hairColor)) /
+           all;
+  };
+  EXPECT_GT(shares(tips, tips + 0.06f).x, 0.9f);
+  EXPECT_GT(shares(level.dyeHeight + 0.08f, level.dyeHeight + 0.16f).y, 0.95f);
+  const Vec2 between = shares(level.dyeHeight - 0.02f, level.dyeHeight + 0.03f);
+  EXPECT_GT(1 - between.x - between.y, 0.15f) << "dye " << between.x << ", hair " << between.y;
+}
+
+// A full painting ends with her turned round to the camera: once the result note is up, her head must show
+// whole between the day's label and the note, from crown to chin, and large enough to read, on a 9:16 screen
+// and a taller one.
+TEST_F(HairGames, FullPaintingEndsOnHerFaceClearOfTheNote) {
+  for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200)}) {
+    config.screenSize = screen;
+    for (const int level : {0, 3}) {  // From straight behind, and from low and further back.
+      Restart();
+      auto& game = Start<FullPainting>("HairPaintingFull", level);
+      game.salon->TurnRound();
+      RunSeconds(1);
+      MiniGame::ShowLevelCompleted();
+      RunSeconds(1.5f);
+      const Object* note = FindObject("PostIt");
+      ASSERT_NE(note, nullptr);
+      const Rect card = note->Require<RectTransform>().ScreenRect();
+      const Camera& camera = *Camera::Main();
+      const Object& head = game.salon->girl->GetHead().object();
+      const Vec3 middle = camera.WorldToScreenPoint(head.Position());
+      const float radius = Length(
+          Vec2(camera.WorldToScreenPoint(head.Position() + camera.object().Up() * head.WorldScale().y)) -
+          Vec2(middle));
+      EXPECT_GT(middle.y - radius, card.max.y) << screen.y << " high, level " << level;
+      EXPECT_LT(middle.y + radius, screen.y - 170 * Canvas::PixelsPerUnit())
+          << screen.y << " high, level " << level;
+      EXPECT_GT(radius, 0.13f * screen.x) << screen.y << " high, level " << level;
+    }
+  }
+}
+
+// The lines between the colours may slant or bow. Which band a point of her hair belongs to goes by the
+// line's height where the point is: her right is the camera's right, behind her.
+TEST(FullPaintingLevel, BandsFollowTheShapeOfTheLines) {
+  HairPaintingGame::FullLevel level{.paintColors = {kWhite, kBlack, kWhite}, .separators = {1.0f, 0.8f}};
+
+  struct Case {
+    HairPaintingGame::BandLine line;
+    Vec2 point;  // Across from her middle, and above the floor.
+    int band;
+    float distance;
+  };
+
+  const Case cases[] = {
+      {{}, {0.2f, 1.02f}, 0, 0.02f},
+      {{}, {-0.2f, 0.9f}, 1, 0.1f},
+      {{}, {0, 0.7f}, 2, 0.1f},
+      {{.slant = 0.05f}, {0.25f, 1.02f}, 1, 0.03f},    // The line is at 1.05 on her right,
+      {{.slant = 0.05f}, {-0.25f, 1.02f}, 0, 0.07f},   // and at 0.95 on her left.
+      {{.slant = -0.05f}, {-0.25f, 0.87f}, 1, 0.02f},  // The other way: 0.85 on her left.
+      {{.bow = 0.04f}, {0.25f, 1.02f}, 1, 0.02f},      // A smile: up at both sides,
+      {{.bow = 0.04f}, {-0.25f, 1.02f}, 1, 0.02f},
+      {{.bow = 0.04f}, {0, 1.02f}, 0, 0.02f},       // and down in the middle.
+      {{.bow = -0.04f}, {0.25f, 0.78f}, 1, 0.02f},  // A frown: 0.76 at her right.
+  };
+  for (const Case& c : cases) {
+    level.line = c.line;
+    EXPECT_EQ(level.BandAt(c.point.x, c.point.y), c.band) << c.point.x << ", " << c.point.y;
+    EXPECT_NEAR(level.DistanceToLine(c.point.x, c.point.y), c.distance, 1e-5f)
+        << c.point.x << ", " << c.point.y;
+  }
+  level.separators = {0.8f, 1.0f};
+  EXPECT_THROW(level.Validate(), std::invalid_argument);
+}
+
+// The GPU finishes the hair in the style that the level asks for, band by band under a slanted or curved
+// line, the same bands that the picture, the guide lines and the fallback's counters go by.
+TEST_F(HairGames, FinishedStrandsTakeTheColourOfTheirBand) {
+  for (const int index : {1, 2, 4}) {
+    Restart();
+    auto& game = Start<FullPainting>("HairPaintingFull", index);
+    const HairPaintingGame::FullLevel& level = game.level;
+    ASSERT_TRUE(level.line.slant != 0 || level.line.bow != 0) << "level " << index;
+    HairPaintingGame::StrandPainter painter(*game.simulation, kWhite);
+    painter.SetTarget({.visibleHairRange = {0, 360},
+                       .separatorY = level.separators[0],
+                       .separatorRelaxation = level.lineMargin,
+                       .lowerSeparators = {level.separators.begin() + 1, level.separators.end()},
+                       .line = level.line});
+    painter.Finish(level.paintColors, 1);
+    const auto segments = game.simulation->segmentBuffer->GetData<SegmentDTO>();
+    const auto shading = game.simulation->segmentForShadingBuffer->GetData<SegmentForShading>();
+    const float scalp = game.simulation->object().Position().y;
+    std::vector<int> seen(level.paintColors.size());
+    for (const StrandDTO& strand : game.simulation->strandBuffer->GetData<StrandDTO>()) {
+      for (int i = strand.firstSegmentIndex; i < strand.firstSegmentIndex + strand.nbSegments; ++i) {
+        const Vec3 rest = segments[i].initialLocalPos;
+        const float y = rest.y + scalp;
+        if (level.DistanceToLine(rest.x, y) < level.lineMargin) continue;
+        const int band = level.BandAt(rest.x, y);
+        const Vec3 wanted(level.paintColors[band].Linear());
+        ASSERT_LT(Distance(shading[i].colorLerp, wanted), 1e-3f)
+            << "level " << index << ", band " << band << ", " << rest.x << " across and " << y << " up";
+        ++seen[band];
+      }
+    }
+    for (const int count : seen) EXPECT_GT(count, 100) << "level " << index;
+  }
 }
 
 TEST_F(HairGames, PaintingRejectsALevelThatCannotBeScored) {

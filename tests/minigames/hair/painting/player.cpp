@@ -23,17 +23,31 @@ Routine Steer(Hand& hand, Handle<Object> aim, Vec2 to, float seconds) {
   co_await Wait(0.05f);
 }
 
-/// To and fro, from the top of a band to its bottom.
-Routine PaintBand(Hand& hand, Handle<Object> aim, float top, float bottom) {
+/// The top and the bottom edge of a band, at a point across her back.
+using Edge = std::function<float(float x)>;
+
+/// To and fro, from the top of a band to its bottom, each row following the band's lines.
+Routine PaintBand(Hand& hand, Handle<Object> aim, Edge top, Edge bottom) {
+  // Pieces of a row: one along straight lines, and enough to follow a curved one.
+  const bool straight = std::abs(top(0) - (top(-kHalfWidth) + top(kHalfWidth)) / 2) < 0.005f &&
+                        std::abs(bottom(0) - (bottom(-kHalfWidth) + bottom(kHalfWidth)) / 2) < 0.005f;
+  const int pieces = straight ? 1 : 6;
   co_await hand.Press(ScreenShare(0.5f, 0.45f) + (OnScreen(*aim) - ScreenShare(0.5f, 0.45f)) * 0.6f);
-  co_await Steer(hand, aim, {0, top}, 0.25f);
-  co_await Steer(hand, aim, {-kHalfWidth, top}, 0.2f);
-  const int rows = static_cast<int>(std::ceil((top - bottom) / kRowSpacing));
+  co_await Steer(hand, aim, {0, top(0)}, 0.25f);
+  co_await Steer(hand, aim, {-kHalfWidth, top(-kHalfWidth)}, 0.2f);
+  float deepest = 0;
+  for (float x = -kHalfWidth; x <= kHalfWidth; x += kHalfWidth / 4)
+    deepest = std::max(deepest, top(x) - bottom(x));
+  const int rows = std::max(static_cast<int>(std::ceil(deepest / kRowSpacing)), 1);
   for (int row = 0; row <= rows; ++row) {
-    const float y = Lerp(top, bottom, static_cast<float>(row) / rows);
+    const float share = static_cast<float>(row) / rows;
+    const auto y = [&](float x) { return Lerp(top(x), bottom(x), share); };
     const float start = row % 2 == 0 ? -kHalfWidth : kHalfWidth;
-    co_await Steer(hand, aim, {start, y}, 0.1f);
-    co_await Steer(hand, aim, {-start, y}, 0.7f);
+    co_await Steer(hand, aim, {start, y(start)}, 0.1f);
+    for (int piece = 1; piece <= pieces; ++piece) {
+      const float x = Lerp(start, -start, static_cast<float>(piece) / pieces);
+      co_await Steer(hand, aim, {x, y(x)}, 0.7f / pieces);
+    }
   }
   co_await hand.Release();
 }
@@ -41,11 +55,16 @@ Routine PaintBand(Hand& hand, Handle<Object> aim, float top, float bottom) {
 Routine CopyStyle(Hand& hand, FullLevel level, Handle<Object> aim) {
   co_await Wait(1);
   const int colors = static_cast<int>(level.paintColors.size());
+  const float tips = Hair::kHeadY - level.haircut.drop + 0.04f;
   for (int i = 0; i < colors; ++i) {
     co_await hand.Tap(OnScreen(Hair::ColorPicker::Instance->ButtonAt(i)));
-    const float tips = Hair::kHeadY - level.haircut.drop + 0.04f;
-    co_await PaintBand(hand, aim, i == 0 ? kCrown : level.separators[i - 1] - kKeepFromLine,
-                       i == colors - 1 ? tips : level.separators[i] + kKeepFromLine);
+    const Edge top = [&level, i](float x) {
+      return i == 0 ? kCrown : level.SeparatorAt(i - 1, x) - kKeepFromLine;
+    };
+    const Edge bottom = [&level, i, colors, tips](float x) {
+      return i == colors - 1 ? tips : level.SeparatorAt(i, x) + kKeepFromLine;
+    };
+    co_await PaintBand(hand, aim, top, bottom);
   }
 }
 
