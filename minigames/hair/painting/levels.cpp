@@ -42,13 +42,12 @@ float FullLevel::DistanceToLine(float x, float y) const {
   return nearest;
 }
 
-// The levels grow from two colours either side of a level line to four bands under a curved one: half and
-// half; a line that slants across her back; three bands over a smile; three under a slant the other way,
-// with a thin middle stripe; and four under a frown, from the crown to the tips. Each is on hair of another
-// length and colour and framed from another side: straight behind, from above onto the crown, a little from
-// her left, from further back and low, to take in her on her stool, and a little from her right. The paint
-// narrows and the unscored band round each line shrinks from level to level, so that the later ones ask for
-// a steadier hand as well as more changes of colour.
+// The strand painting is a two-colour style, one colour above a level line round her head and the other
+// below it, as its picture shows. Each level moves the line and changes the pair: half and half, a cap on the
+// crown, a long top, coloured tips and a long two-tone, on hair of another length and colour, framed from
+// another side: straight behind, from above onto the crown, a little from her left, from further back and
+// low, to take in her on her stool, and a little from her right. The paint narrows and the unscored band
+// round the line shrinks from level to level, so that the later ones ask for a steadier hand.
 const std::vector<FullLevel>& FullLevels() {
   static const std::vector<FullLevel> levels = {
       {.initialHairColor = kChestnut,
@@ -60,34 +59,30 @@ const std::vector<FullLevel>& FullLevels() {
       {.initialHairColor = kAuburn,
        .haircut = {.drop = 0.42f, .wave = 0.011f, .fringe = false},
        .paintColors = {kViolet, kYellow},
-       .separators = {1.03f},
-       .line = {.slant = 0.07f},
+       .separators = {1.09f},
        .brushRadius = 0.09f,
        .cameraPosition = {0, 1.4f, -2.2f},
        .cameraTarget = {0, 0.98f, 0}},
       {.initialHairColor = kHoney,
        .haircut = {.drop = 0.5f, .wave = 0.003f, .flick = 0.04f, .fringe = false},
-       .paintColors = {kViolet, kPink, kBlue},
-       .separators = {1.07f, 0.84f},
-       .line = {.bow = 0.05f},
+       .paintColors = {kBlue, kPink},
+       .separators = {0.86f},
        .brushRadius = 0.085f,
        .cameraPosition = {-0.72f, 1.0f, -2.02f},
        .cameraTarget = {0, 0.92f, 0},
        .lineMargin = 0.04f},
       {.initialHairColor = kRaven,
        .haircut = {.drop = 0.47f, .wave = 0.012f, .waveLength = 0.26f, .fringe = false},
-       .paintColors = {kRed, kYellow, kTeal},
-       .separators = {1.02f, 0.86f},
-       .line = {.slant = -0.06f},
+       .paintColors = {kRed, kTeal},
+       .separators = {0.74f},
        .brushRadius = 0.075f,
        .cameraPosition = {0, 0.74f, -2.4f},
        .cameraTarget = {0, 0.82f, 0},
        .lineMargin = 0.035f},
       {.initialHairColor = kCocoa,
        .haircut = {.drop = 0.55f, .wave = 0.01f, .waveLength = 0.15f, .fringe = false},
-       .paintColors = {kYellow, kPink, kTeal, kViolet},
-       .separators = {1.14f, 0.98f, 0.82f},
-       .line = {.bow = -0.05f},
+       .paintColors = {kTeal, kViolet},
+       .separators = {1.0f},
        .brushRadius = 0.07f,
        .cameraPosition = {0.5f, 1.06f, -2.1f},
        .cameraTarget = {0, 0.9f, 0},
@@ -96,12 +91,27 @@ const std::vector<FullLevel>& FullLevels() {
   return levels;
 }
 
+// The mesh hair is painted by parts, and its parts may take any shape: there the levels grow from two
+// colours either side of a level line to three bands under a curve: half and half; a line that slants across
+// her back; three bands over a smile; three under a slant the other way, with a thin middle stripe; and three
+// under a frown, a small cap over a long middle.
 const std::vector<FullLevel>& FullFallbackLevels() {
   static const std::vector<FullLevel> levels = [] {
     std::vector<FullLevel> all = FullLevels();
     // Paint goes on straight from behind, so the camera stays square behind her: from a side it would show
     // the edges of her hair that the spray never reaches.
     for (FullLevel& level : all) level.cameraPosition.x = level.cameraTarget.x;
+    all[1].separators = {1.03f};
+    all[1].line = {.slant = 0.07f};
+    all[2].paintColors = {kViolet, kPink, kBlue};
+    all[2].separators = {1.07f, 0.84f};
+    all[2].line = {.bow = 0.05f};
+    all[3].paintColors = {kRed, kYellow, kTeal};
+    all[3].separators = {1.02f, 0.86f};
+    all[3].line = {.slant = -0.06f};
+    all[4].paintColors = {kPink, kTeal, kViolet};
+    all[4].separators = {1.12f, 0.86f};
+    all[4].line = {.bow = -0.05f};
     all[4].haircut.drop = 0.48f;  // The aim reaches no lower than these tips.
     return all;
   }();
@@ -146,7 +156,7 @@ const std::vector<DipDyeLevel>& DipDyeLevels() {
        .dyeColor = Hex(0xB57BFF),
        .dyeHeight = 0.79f,
        .toolSpeed = 0.15f,
-       .line = {.slant = 0.09f},
+       .line = {.slant = 0.075f},
        .cameraHeight = 1.02f},
       {.hairColor = kRaven,
        .haircut = {.drop = 0.54f, .wave = 0.01f, .waveLength = 0.16f},

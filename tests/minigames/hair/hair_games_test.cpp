@@ -552,14 +552,23 @@ TEST(FullPaintingLevel, BandsFollowTheShapeOfTheLines) {
   EXPECT_THROW(level.Validate(), std::invalid_argument);
 }
 
-// The GPU finishes the hair in the style that the level asks for, band by band under a slanted or curved
-// line, the same bands that the picture, the guide lines and the fallback's counters go by.
+// The strand painting's picture is a two-colour style: one colour above a level line and the other below it,
+// in the palette's two colours. Only the mesh hair, painted by parts, takes more bands or a shaped line.
+TEST(FullPaintingLevel, StrandLevelsAreTwoColoursOverALevelLine) {
+  for (const HairPaintingGame::FullLevel& level : HairPaintingGame::FullLevels()) {
+    EXPECT_EQ(level.paintColors.size(), 2u);
+    ASSERT_EQ(level.separators.size(), 1u);
+    for (const float x : {-0.25f, 0.0f, 0.25f}) EXPECT_FLOAT_EQ(level.SeparatorAt(0, x), level.separators[0]);
+  }
+}
+
+// The GPU finishes the hair in the style that the level asks for, one colour above its line and the other
+// below it, the same bands that the picture and the guide line go by.
 TEST_F(HairGames, FinishedStrandsTakeTheColourOfTheirBand) {
   for (const int index : {1, 2, 4}) {
     Restart();
     auto& game = Start<FullPainting>("HairPaintingFull", index);
     const HairPaintingGame::FullLevel& level = game.level;
-    ASSERT_TRUE(level.line.slant != 0 || level.line.bow != 0) << "level " << index;
     HairPaintingGame::StrandPainter painter(*game.simulation, kWhite);
     painter.SetTarget({.visibleHairRange = {0, 360},
                        .separatorY = level.separators[0],
