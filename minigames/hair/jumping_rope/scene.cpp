@@ -249,6 +249,7 @@ Rope& AddRope(const Level& level, GameManager& game) {
   game.girlLegCollider = &NewObject("GirlLegCollider");
   // A faster turn needs a stronger swing to carry the rope as high over her head.
   const float pace = level.ropeSpeed / 360;
+  game.swingPerSquaredPace = kSwingForce;
   solver.forceFields = {&game.ropeForceField->Add<RopeForceField>(kSwingForce * pace * pace)};
   solver.colliders = {&NewObject("Ground", kDown * 0.48f).Add<BoxCollider>(Vec3(20, 1, 20)),
                       &game.girlLegCollider->Add<CapsuleCollider>(0.3f, 3.6f)};
@@ -342,6 +343,9 @@ void BuildScene() {
 
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.ropeSpeed = level.ropeSpeed;
+  game.rhythm = level.rhythm;
+  game.speedUp = level.speedUp;
+  game.call = level.call;
   game.ropePath = &AddRope(level, game);
   AddFamily(level, game);
   AddScoreMarks(level, game);
