@@ -24,13 +24,13 @@ const std::vector<Level>& Levels() {
        .slots = 5,
        .capped = {2},
        .layout = 1,
-       .devices = {{Lamp, kOrange}, {Television, kViolet}},
+       .devices = {{Lamp, kOrange}, {FishTank, kViolet}},
        .setTangle = {{0, 2, -4}}},
       // A wound pair, and the three turned over together below it, on a short strip with one slot to spare.
       {.room = 3,
        .slots = 4,
        .layout = 3,
-       .devices = {{Fan, kTeal}, {Radio, kPink}, {Lamp, kNavy}},
+       .devices = {{Keyboard, kTeal}, {Radio, kPink}, {Lamp, kNavy}},
        .setTangle = {{0, 2, 2}, {0, 3, 1}}},
       // The left cable is wound first with its neighbour, then with the one beyond, in the other sense; the
       // strip is the longest, but two of its holes are capped, so only one open slot is left to spare.
@@ -38,7 +38,7 @@ const std::vector<Level>& Levels() {
        .slots = 6,
        .capped = {1, 4},
        .layout = 2,
-       .devices = {{Lamp, kGreen}, {Television, kViolet}, {Fan, kOrange}},
+       .devices = {{FishTank, kGreen}, {Television, kViolet}, {Keyboard, kOrange}},
        .setTangle = {{0, 2, -3}, {1, 2, 2}, {0, 3, 1}}},
       // Two pairs wound in opposite senses, then the middle two round each other, on a strip with a single
       // slot to spare.

@@ -6,7 +6,7 @@
 
 namespace Hometide::PlugIn {
 
-enum class DeviceKind { Fan, Radio, Lamp, Television };
+enum class DeviceKind { Fan, Radio, Lamp, Television, FishTank, Keyboard };
 
 struct Device {
   DeviceKind kind;

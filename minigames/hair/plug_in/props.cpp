@@ -21,6 +21,8 @@ const char* IconOf(DeviceKind kind) {
     case DeviceKind::Radio: return "📻";
     case DeviceKind::Lamp: return "💡";
     case DeviceKind::Television: return "📺";
+    case DeviceKind::FishTank: return "🐠";
+    case DeviceKind::Keyboard: return "🎹";
   }
   return "⚡";
 }
