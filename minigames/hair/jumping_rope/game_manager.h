@@ -27,7 +27,7 @@ public:
   float ropeEndPointsRotationRadius = 0.31f;  ///< Units.
   float ropeMiddlePointRotationOffset = 90;   ///< Degrees by which the force field leads the ends.
   float ropeEndPointsRotation = 0;            ///< Degrees from +z towards up.
-  float closingTilt = 14;                     ///< Degrees further down that the camera looks at a win.
+  float closingTilt = 10;                     ///< Degrees further down that the camera looks at a win.
   /// Shares of `ropeSpeed`, one for each turn and then over again, each turn counted from the top; none is
   /// steady.
   std::vector<float> rhythm;

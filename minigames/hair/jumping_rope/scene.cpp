@@ -304,6 +304,8 @@ void AddFamily(const Level& level, GameManager& game) {
   game.onGameOver += [family](bool success) {
     for (const auto& person : family) person->SetMood(success ? Mood::Smile : Mood::Surprised);
     if (!success) family[0]->SetMood(Mood::Upset).LookAhead();
+    // Her last look is up at us, so that the closing view, seen a little from above, shows her smile.
+    if (success) family[0]->LookAt(Camera::Main()->object());
   };
 }
 
