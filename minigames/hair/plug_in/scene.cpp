@@ -200,7 +200,10 @@ void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(Levels());
   Validate(level);
 
-  const float width = std::max(1.86f, kSlotSpacing * static_cast<float>(level.slots) + 0.36f);
+  // Wide enough for the strip and for the devices at the ends of the desk.
+  float width = std::max(1.86f, kSlotSpacing * static_cast<float>(level.slots) + 0.36f);
+  for (size_t i = 0; i < level.devices.size(); ++i)
+    width = std::max(width, 2 * std::abs(DeviceX(level, i)) + 0.36f);
   const View play{.lookAt = {0, 1.4f, 0}, .width = width, .pitch = 20, .fieldOfView = kFieldOfView};
   // The powered devices and the girl's cheer, with her face high in the picture: the result card then comes
   // over the desk and the cables, not over her smile.
