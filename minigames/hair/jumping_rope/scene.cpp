@@ -200,7 +200,10 @@ Model Playground(const Level& level) {
   // they stand whole inside a narrow screen rather than poking in at its edges.
   const bool wide = level.setting == Setting::Beach || level.setting == Setting::Snow;
   Model garden;
-  garden.Add(Backdrop(level), kZero, kZero, wide ? 0.74f : 1.0f);
+  // The park's lamp post would stand right behind the day's label at the top of the screen: the park lies a
+  // little to the side, so that the post comes up between the label and the parents instead.
+  const Vec3 backdropAt = level.setting == Setting::Park ? kRight * -1.15f : kZero;
+  garden.Add(Backdrop(level), backdropAt, kZero, wide ? 0.74f : 1.0f);
   // The drive's paving stands a little proud.
   const Vec3 chalk = kUp * (level.setting == Setting::Driveway ? 0.008f : 0);
   garden.Add(Model(Ring(level), Finishes::kFloor).WithDetail(4), chalk)
