@@ -38,7 +38,7 @@ const std::vector<Level>& Levels() {
        .slots = 6,
        .capped = {1, 4},
        .layout = 2,
-       .devices = {{FishTank, kGreen}, {Television, kViolet}, {Keyboard, kOrange}},
+       .devices = {{Lamp, kGreen}, {FishTank, kBlue}, {Keyboard, kOrange}},
        .setTangle = {{0, 2, -3}, {1, 2, 2}, {0, 3, 1}}},
       // Two pairs wound in opposite senses, then the middle two round each other, on a strip with a single
       // slot to spare.
