@@ -95,7 +95,7 @@ void GameManager::TurnRope() {
   const float was = ropeEndPointsRotation;
   ropeEndPointsRotation = Repeat(ropeEndPointsRotation + speed * Time::FixedDelta(), 360);
   // A turn begins as the ends pass over the top, where a change of pace shows least.
-  if (was < kTop && ropeEndPointsRotation >= kTop) ++_turn;
+  if (was < kTop && ropeEndPointsRotation >= kTop) onTurn(++_turn);
   if (auto* swing = ropeForceField->Get<RopeForceField>(); swing && swingPerSquaredPace > 0) {
     const float pace = speed / 360;
     swing->acceleration = swingPerSquaredPace * pace * pace;

@@ -44,6 +44,7 @@ public:
   std::vector<Handle<Graphic>> scoreUI;  ///< One mark for each jump that it takes to win.
   Slot<Graphic&> onScored;
   Slot<bool> onGameOver;
+  Slot<int> onTurn;  ///< A turn begins at the top, with its number from 0.
 
   int Score() const { return _score; }
 
