@@ -243,7 +243,6 @@ void BuildScene() {
 
   game.mommyHands = &NewObject("MommyHands").Add<MommyHandsIK>();
   game.mommyHands->AddArms(0, 2.2f);
-  game.mommyHands->rightElbow = {1, 0.75f, -0.3f};
   game.mommyHands->reachDistance = 2.6f;
   game.mommyHands->leftHandOffset = game.mommyHands->rightHandOffset = kUp * 0.12f;
 
