@@ -4,6 +4,7 @@
 #include "engine/input/haptics.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "minigames/kit/closing_view.h"
 #include "minigames/kit/level_flow.h"
@@ -18,6 +19,7 @@ constexpr Vec3 kRestingGravity{0, -40, 0};
 constexpr Vec3 kTurningGravity{0, 10, 0};
 constexpr float kProtectedSeconds = 0.31f;
 constexpr int kCatchingIterations = 20;
+constexpr float kTop = 90;  // degrees of the turn at which the ends are highest
 
 Vec3 OnCircle(float degrees) { return {0, std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)}; }
 
@@ -47,7 +49,7 @@ Routine GameManager::Begin() {
   ropeForceField->SetActive(false);
   co_await Wait(0.25f);
 
-  Tessary::UI().SetTapToDoStuffTutorialLabel("Tap to Jump!");
+  Tessary::UI().SetTapToDoStuffTutorialLabel(call);
   Tessary::UI().Show(UIElementType::TapToDoStuffTutorial);
   co_await WaitUntil(Input::Pressed);
   Tessary::UI().Hide(UIElementType::TapToDoStuffTutorial);
@@ -83,8 +85,21 @@ void GameManager::OnFixedStep() {
   _ropePrevMiddlePointZ = z;
 }
 
+float GameManager::TurnSpeed() const {
+  const float share = rhythm.empty() ? 1 : rhythm[static_cast<size_t>(_turn) % rhythm.size()];
+  return ropeSpeed * share + speedUp * static_cast<float>(_score);
+}
+
 void GameManager::TurnRope() {
-  ropeEndPointsRotation = Repeat(ropeEndPointsRotation + ropeSpeed * Time::FixedDelta(), 360);
+  const float speed = TurnSpeed();
+  const float was = ropeEndPointsRotation;
+  ropeEndPointsRotation = Repeat(ropeEndPointsRotation + speed * Time::FixedDelta(), 360);
+  // A turn begins as the ends pass over the top, where a change of pace shows least.
+  if (was < kTop && ropeEndPointsRotation >= kTop) onTurn(++_turn);
+  if (auto* swing = ropeForceField->Get<RopeForceField>(); swing && swingPerSquaredPace > 0) {
+    const float pace = speed / 360;
+    swing->acceleration = swingPerSquaredPace * pace * pace;
+  }
   for (size_t i = 0; i < ropeEndPoints.size(); ++i) {
     ropeEndPoints[i]->SetPosition(_ropeEndPointsCenter[i] +
                                   OnCircle(ropeEndPointsRotation) * ropeEndPointsRotationRadius);
@@ -126,8 +141,15 @@ Routine GameManager::GameOver(bool success) {
   }
   co_await Wait(0.15f);
   girlLegCollider->SetActive(true);
-  // The result card comes over the middle of the screen, where the family stands: end on her smile.
-  MiniGame::FrameFaceClearOfResult(*girl, 0.7f);
+  // The result card comes over the middle of the screen, where the family stands: end on her smile, seen a
+  // little from above, so that the ground and not the sky fills the picture behind them.
+  // The camera swings up about her face, which keeps its place on the screen.
+  Object& eye = Camera::Main()->object();
+  const Vec3 face = girl->GetHead().object().Position();
+  const Quat swing = AngleAxis(closingTilt, eye.TransformDirection(kRight));
+  TweenRotate(eye, swing * eye.Rotation(), 0.7f).SetEase(Ease::InOutSine);
+  TweenMove(eye, face + swing * (MiniGame::FaceClearOfResultPosition(*girl) - face), 0.7f)
+      .SetEase(Ease::InOutSine);
   co_await Wait(2.3f);
   MiniGame::ShowLevelCompleted();
 }

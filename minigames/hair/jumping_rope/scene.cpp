@@ -200,7 +200,10 @@ Model Playground(const Level& level) {
   // they stand whole inside a narrow screen rather than poking in at its edges.
   const bool wide = level.setting == Setting::Beach || level.setting == Setting::Snow;
   Model garden;
-  garden.Add(Backdrop(level), kZero, kZero, wide ? 0.74f : 1.0f);
+  // The park's lamp post would stand right behind the day's label at the top of the screen: the park lies a
+  // little to the side, so that the post comes up between the label and the parents instead.
+  const Vec3 backdropAt = level.setting == Setting::Park ? kRight * -1.15f : kZero;
+  garden.Add(Backdrop(level), backdropAt, kZero, wide ? 0.74f : 1.0f);
   // The drive's paving stands a little proud.
   const Vec3 chalk = kUp * (level.setting == Setting::Driveway ? 0.008f : 0);
   garden.Add(Model(Ring(level), Finishes::kFloor).WithDetail(4), chalk)
@@ -249,6 +252,7 @@ Rope& AddRope(const Level& level, GameManager& game) {
   game.girlLegCollider = &NewObject("GirlLegCollider");
   // A faster turn needs a stronger swing to carry the rope as high over her head.
   const float pace = level.ropeSpeed / 360;
+  game.swingPerSquaredPace = kSwingForce;
   solver.forceFields = {&game.ropeForceField->Add<RopeForceField>(kSwingForce * pace * pace)};
   solver.colliders = {&NewObject("Ground", kDown * 0.48f).Add<BoxCollider>(Vec3(20, 1, 20)),
                       &game.girlLegCollider->Add<CapsuleCollider>(0.3f, 3.6f)};
@@ -303,14 +307,36 @@ void AddFamily(const Level& level, GameManager& game) {
   game.onGameOver += [family](bool success) {
     for (const auto& person : family) person->SetMood(success ? Mood::Smile : Mood::Surprised);
     if (!success) family[0]->SetMood(Mood::Upset).LookAhead();
+    // Her last look is up at us, so that the closing view, seen a little from above, shows her smile.
+    if (success) family[0]->LookAt(Camera::Main()->object());
+  };
+}
+
+/// The turners call each turn of the day's beat as it comes over the top, half a turn before she must jump:
+/// "Quick!" on a red ribbon, "Slow" on a blue one, under the marks.
+void AddBeatCalls(const Level& level, GameManager& game, Object& canvas) {
+  if (level.rhythm.empty()) return;
+  const Ui::Spot spot{{0, -470}, {560, 150}, Anchor::kTop};
+  const std::array<Handle<Object>, 2> calls{
+      Ui::AddRibbon(canvas, "Quick", "Quick!", spot, kRed).object().Parent(),
+      Ui::AddRibbon(canvas, "Slow", "Slow", spot, kBlue).object().Parent()};
+  for (const auto& call : calls) call->SetActive(false);
+  game.onTurn += [calls, rhythm = level.rhythm](int turn) {
+    const bool quick = rhythm[static_cast<size_t>(turn) % rhythm.size()] > 1;
+    calls[quick ? 1 : 0]->SetActive(false);
+    TweenPunchScale(calls[quick ? 0 : 1]->SetActive(true), Vec3(0.25f), 0.35f, 5);
+  };
+  game.onGameOver += [calls](bool) {
+    for (const auto& call : calls) call->SetActive(false);
   };
 }
 
 void AddScoreMarks(const Level& level, GameManager& game) {
   const float pitch = std::min(140.0f, 920.0f / static_cast<float>(level.jumps));
   const float width = pitch * static_cast<float>(level.jumps);
-  Object& card =
-      Ui::AddCard(Ui::AddCanvas("JumpsCanvas"), "Marks", {{0, -290}, {width + 70, pitch + 44}, Anchor::kTop});
+  Object& canvas = Ui::AddCanvas("JumpsCanvas");
+  AddBeatCalls(level, game, canvas);
+  Object& card = Ui::AddCard(canvas, "Marks", {{0, -290}, {width + 70, pitch + 44}, Anchor::kTop});
   card.Add<CanvasGroup>().blocksRaycasts = false;
   for (int i = 0; i < level.jumps; ++i) {
     const Ui::Spot spot{{pitch * (static_cast<float>(i) + 0.5f) - width / 2, 4}, Vec2(pitch * 0.92f)};
@@ -342,6 +368,9 @@ void BuildScene() {
 
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.ropeSpeed = level.ropeSpeed;
+  game.rhythm = level.rhythm;
+  game.speedUp = level.speedUp;
+  game.call = level.call;
   game.ropePath = &AddRope(level, game);
   AddFamily(level, game);
   AddScoreMarks(level, game);

@@ -6,8 +6,9 @@
 namespace Hometide::PlugIn {
 namespace {
 
-constexpr float kSettleRate = 6;    // share of the way left, per second
-constexpr float kDragSpeed = 1.8f;  // units/s
+constexpr float kSettleRate = 6;        // share of the way left, per second
+constexpr float kDragSpeed = 1.8f;      // units/s
+constexpr float kHomeDistance = 0.02f;  // units from its place in the slot
 
 }  // namespace
 
@@ -18,14 +19,25 @@ Routine CableHandle::StartUp() {
 }
 
 void CableHandle::PointerPressed() {
-  _isHeld = true;
+  _isHeld = _isInHand = true;
   GameManager::Instance->mommyHands->SetTarget(&GetRope(), X() > 0);
 }
 
 void CableHandle::PointerReleased(float x) {
   _isHeld = false;
   pluggedSocket = GameManager::Instance->FindSocketForHandle(*this, x);
-  GameManager::Instance->mommyHands->SetTarget(nullptr, true);
+  // A plug that she puts down is still in her hand until it is home: a lifted plug never hangs in the air.
+  if (!_isInHand) GameManager::Instance->mommyHands->SetTarget(nullptr, true);
+}
+
+void CableHandle::LetGoWhenHome(Vec3 position) {
+  if (!_isInHand || _isHeld || !pluggedSocket) return;
+  const GameManager& game = *GameManager::Instance;
+  const Vec3 home = WithZ(pluggedSocket->Position(), game.wireRestZone->Position().z);
+  if (std::abs(position.x - home.x) > kHomeDistance || std::abs(position.z - home.z) > kHomeDistance) return;
+  _isInHand = false;
+  // Another plug may have been taken up meanwhile; that hand keeps it.
+  if (!game.GetHeldCable()) game.mommyHands->SetTarget(nullptr, true);
 }
 
 void CableHandle::OnFixedStep() {
@@ -52,6 +64,7 @@ void CableHandle::OnFixedStep() {
     position.y = Lerp(position.y, pluggedY + game.handlesUnpluggedYOffset, share);
   }
   object().SetPosition(position);
+  LetGoWhenHome(position);
 }
 
 }  // namespace Hometide::PlugIn

@@ -27,6 +27,10 @@ protected:
 
 private:
   Routine StartUp();
+  /// Once a plug that she put down is home in its slot, her hands let go of it.
+  void LetGoWhenHome(Vec3 position);
+
+  bool _isInHand = false;  ///< Her hand is on it: held, or put down and not yet home.
 };
 
 }  // namespace Hometide::PlugIn

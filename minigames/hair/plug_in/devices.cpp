@@ -83,6 +83,47 @@ void AddTelevision(Object& body, Object& powered, Color color) {
   Place(powered, "Picture", Model().Add(screen(-0.134f, kWhite), Stretched(show), Finishes::kUnlit));
 }
 
+/// A tank of water on a base, with sand, weed and fish; switched on, its lamp lights and bubbles rise.
+void AddFishTank(Object& body, Object& powered, Color color) {
+  constexpr Color kWater = Hex(0x8ED8EE);
+  Model tank(Box({0, 0.035f, 0}, {0.48f, 0.07f, 0.25f}, color, 0.03f));
+  tank.Add(Box({0, 0.21f, 0}, {0.44f, 0.29f, 0.21f}, kWater, 0.045f), Finishes::kChina)
+      .Add(Box({0, 0.09f, -0.1f}, {0.42f, 0.045f, 0.025f}, Hex(0xF5D9A0), 0.012f))
+      .Add(Box({0, 0.375f, 0}, {0.48f, 0.05f, 0.25f}, color, 0.025f));
+  for (const float x : {-0.15f, -0.11f, 0.16f}) {
+    tank.Add(
+        Tube({{x, 0.1f, -0.112f}, {x + 0.02f, 0.18f, -0.114f}, {x - 0.01f, 0.26f, -0.112f}}, 0.012f, kGreen));
+  }
+  SetModel(body, tank.Sticker(EmojiArt("🐠"), {0.04f, 0.2f, -0.108f}, 0.15f)
+                     .Sticker(EmojiArt("🐟"), {-0.04f, 0.29f, -0.108f}, 0.09f)
+                     .Grounded());
+  Place(powered, "Lamp",
+        Model(Box({0, 0.345f, -0.06f}, {0.4f, 0.02f, 0.06f}, Hex(0xFFF4B0), 0.01f), Finishes::kEmissive));
+  const Artwork bubbles = Artwork(128, 128).Svg(
+      "<g fill='none' stroke='white' stroke-width='7'><circle cx='40' cy='100' r='14'/>"
+      "<circle cx='76' cy='62' r='18'/><circle cx='52' cy='22' r='10'/></g>");
+  const Model rising = Model().Card(bubbles, {-0.12f, 0.24f, -0.12f}, 0.16f);
+  powered.Add<ElectronicAnimation>(AnimType::Speaker, Place(powered, "Bubbles", rising), 0.7f);
+}
+
+/// A child's keyboard with a music stand; switched on, notes pulse up from it.
+void AddKeyboard(Object& body, Object& powered, Color color) {
+  Model keyboard(Box({0, 0.05f, 0}, {0.52f, 0.1f, 0.24f}, color, 0.04f));
+  for (int key = 0; key < 7; ++key) {
+    const float x = -0.18f + 0.06f * static_cast<float>(key);
+    keyboard.Add(Box({x, 0.102f, -0.045f}, {0.054f, 0.024f, 0.13f}, kWhite, 0.01f));
+    if (key % 7 != 2 && key != 6) {
+      keyboard.Add(Box({x + 0.03f, 0.118f, -0.01f}, {0.03f, 0.024f, 0.07f}, kInk, 0.008f));
+    }
+  }
+  keyboard.AddPair(Sphere({0.205f, 0.11f, 0.07f}, 0.022f, kYellow))
+      .Add(Box({0, 0.2f, 0.085f}, {0.34f, 0.18f, 0.025f}, Lighter(color, 0.35f), 0.02f).Turned({-12, 0, 0}))
+      .Sticker(EmojiArt("🎼"), {0, 0.205f, 0.062f}, 0.14f, {-12, 0, 0});
+  SetModel(body, keyboard.Grounded());
+  const Model notes = Model().Card(EmojiArt("🎵"), {-0.06f, 0.46f, 0}, 0.22f);
+  powered.Add<ElectronicAnimation>(AnimType::Speaker, Place(powered, "Notes", notes), 0.45f);
+}
+
 }  // namespace
 
 Object& AddDevice(Object& stand, const Device& device) {
@@ -93,6 +134,8 @@ Object& AddDevice(Object& stand, const Device& device) {
     case DeviceKind::Radio: AddRadio(body, powered, device.color); break;
     case DeviceKind::Lamp: AddLamp(body, powered, device.color); break;
     case DeviceKind::Television: AddTelevision(body, powered, device.color); break;
+    case DeviceKind::FishTank: AddFishTank(body, powered, device.color); break;
+    case DeviceKind::Keyboard: AddKeyboard(body, powered, device.color); break;
   }
   AddEffect(powered, Effect::Sparkle, {0, 0.35f, -0.2f}, 0.5f);
   return powered;

@@ -6,7 +6,7 @@
 
 namespace Hometide::PlugIn {
 
-enum class DeviceKind { Fan, Radio, Lamp, Television };
+enum class DeviceKind { Fan, Radio, Lamp, Television, FishTank, Keyboard };
 
 struct Device {
   DeviceKind kind;
@@ -22,7 +22,10 @@ struct Twist {
 
 struct Level {
   int room = 0;
-  int slots = 4;                ///< Four to six, and more than there are devices.
+  int slots = 4;  ///< Holes in the strip, four to six.
+  /// Holes that a child's safety cap closes, from the left: no plug goes there. At least four stay open, and
+  /// more than there are devices.
+  std::vector<int> capped;
   int layout = 0;               ///< Where she and the devices stand on and behind the desk, 0 to 4.
   bool night = false;           ///< Bedtime: the window shows the dark garden, and the lamp lights the end.
   std::vector<Device> devices;  ///< Two to four, from left to right.

@@ -4,6 +4,12 @@
 
 namespace Hometide::PlugIn {
 
+Vec3 MommyHandsIK::ElbowOf(Art::Side side, Vec3 grip) const {
+  const float toEnd = SmoothStep(middleHalfWidth, endHalfWidth, std::abs(grip.x));
+  const Vec3 right = Normalized(Lerp(elbowNearMiddle, elbowNearEnd, toEnd));
+  return side == Art::Side::Left ? WithX(right, -right.x) : right;
+}
+
 void MommyHandsIK::OnLateFrame() {
   const GameManager& game = *GameManager::Instance;
   if (game.GameState() != GameManager::State::ShufflingCables && game.Score() != _lastScore) {

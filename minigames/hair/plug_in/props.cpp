@@ -21,6 +21,8 @@ const char* IconOf(DeviceKind kind) {
     case DeviceKind::Radio: return "📻";
     case DeviceKind::Lamp: return "💡";
     case DeviceKind::Television: return "📺";
+    case DeviceKind::FishTank: return "🐠";
+    case DeviceKind::Keyboard: return "🎹";
   }
   return "⚡";
 }
@@ -54,6 +56,14 @@ Model PowerStrip(int slots, Color color) {
                        {end + 0.5f, 0.03f, 0.8f},
                        {end + 1.4f, 0.03f, 0.9f}},
                       0.03f, kWhite)));
+}
+
+Model SafetyCap(Color color) {
+  // Upright, so that its lock faces whoever looks at the strip.
+  return Model(Cylinder({0, 0.042f, 0}, 0.1f, 0.075f, color, 0.03f))
+      .Add(Box({0, 0.095f, 0.02f}, {0.15f, 0.06f, 0.05f}, Lighter(color, 0.25f), 0.022f))
+      .Sticker(Artwork(128, 128).Circle({64, 64}, 62, kWhite).Emoji("🔒", {64, 66}, 100),
+               {0, 0.055f, -0.102f}, 0.11f);
 }
 
 Model Rocker(Color color, Finish finish) {

@@ -19,6 +19,8 @@ float SlotX(int slot, int slotCount);
 /// Upright, with its pins below the origin, and a badge that shows what it powers.
 Art::Model Plug(Color color, DeviceKind powers);
 Art::Model PowerStrip(int slots, Color color);
+/// A child's safety cap, to sit in a hole of the strip: a plump disc with a grip and a lock on it.
+Art::Model SafetyCap(Color color);
 Art::Model Rocker(Color color, Finish finish);
 /// The desk, with the room round it.
 /// The bunting hangs at `buntingHeight`; a tall screen sees more of the wall, and lowers it clear of the top

@@ -158,7 +158,12 @@ Socket& AddSocket(const Level& level) {
   Object& strip = Place("PowerStrip", PowerStrip(level.slots, kSlate));
   Socket& socket = strip.Add<Socket>();
   for (int i = 0; i < level.slots; ++i) {
-    socket.slots.push_back(&strip.AddChild("Slot", {SlotX(i, level.slots), kStripHeight, 0}));
+    const Vec3 at{SlotX(i, level.slots), kStripHeight, 0};
+    if (std::ranges::count(level.capped, i) > 0) {
+      Place(strip, "SafetyCap", SafetyCap(kPink), at);
+    } else {
+      socket.slots.push_back(&strip.AddChild("Slot", at));
+    }
   }
   // A grey surround sets the rocker into the strip, so that it reads as its switch.
   Place(strip, "SwitchFrame", Model(Box(kZero, {0.22f, 0.03f, 0.115f}, Lighter(kSlate, 0.35f), 0.014f)),
@@ -195,7 +200,10 @@ void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(Levels());
   Validate(level);
 
-  const float width = std::max(1.86f, kSlotSpacing * static_cast<float>(level.slots) + 0.36f);
+  // Wide enough for the strip and for the devices at the ends of the desk.
+  float width = std::max(1.86f, kSlotSpacing * static_cast<float>(level.slots) + 0.36f);
+  for (size_t i = 0; i < level.devices.size(); ++i)
+    width = std::max(width, 2 * std::abs(DeviceX(level, i)) + 0.36f);
   const View play{.lookAt = {0, 1.4f, 0}, .width = width, .pitch = 20, .fieldOfView = kFieldOfView};
   // The powered devices and the girl's cheer, with her face high in the picture: the result card then comes
   // over the desk and the cables, not over her smile.
@@ -218,11 +226,14 @@ void BuildScene() {
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.cameraGamePlay = PoseOf("GamePlayPose", play);
   game.cameraLookAtTable = PoseOf("LookAtTablePose", table);
-  game.handlesXRange = SlotX(std::min(level.slots, 5) - 1, std::min(level.slots, 5)) + 0.02f;
   game.handlesUnpluggedYOffset = 0.2f;
   game.wireRestZone = &NewObject("WireRestZone");
   game.wireMovementZone = &NewObject("WireMovementZone", kForward * kMovementZ);
   game.socket = &AddSocket(level);
+  // A dragged plug reaches the outermost open slot; the game widens the reach itself for six slots.
+  float outer = 0;
+  for (const auto& slot : game.socket->slots) outer = std::max(outer, std::abs(slot->Position().x));
+  game.handlesXRange = (outer + 0.02f) / (game.socket->slots.size() >= 6 ? 1.25f : 1);
   Person& girl = AddGirl(level);
   game.onPowered += [&girl] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead(); };
   // She follows the plug that is being moved.
@@ -232,7 +243,6 @@ void BuildScene() {
 
   game.mommyHands = &NewObject("MommyHands").Add<MommyHandsIK>();
   game.mommyHands->AddArms(0, 2.2f);
-  game.mommyHands->rightElbow = {1, 0.75f, -0.3f};
   game.mommyHands->reachDistance = 2.6f;
   game.mommyHands->leftHandOffset = game.mommyHands->rightHandOffset = kUp * 0.12f;
 

@@ -32,8 +32,15 @@ void GrippingHands::SetTarget(Rope* target, bool isRightHand) {
   _currNormalizedPos = GripCoordinate();
 }
 
+Vec3 GrippingHands::ElbowOf(Side side, Vec3) const {
+  return Normalized(WithX(rightElbow, rightElbow.x * SignOf(side)));
+}
+
 void GrippingHands::PlaceFist(Side side, Vec3 position, Vec3 up) {
-  const Vec3 toElbow = Normalized(WithX(rightElbow, rightElbow.x * SignOf(side)));
+  PlaceFist(side, position, up, ElbowOf(side, position));
+}
+
+void GrippingHands::PlaceFist(Side side, Vec3 position, Vec3 up, Vec3 toElbow) {
   HandOn(side).PlaceGrip(position, LookRotation(up, toElbow));
   HandOn(side).AimArmAt(HandOn(side).object().Position() + toElbow);
 }
@@ -44,12 +51,10 @@ bool GrippingHands::FollowRope(Side side) {
   if (!arm.target && (_arms[1 - index].target || _alpha == 0)) arm.lastTarget = nullptr;
   if (!arm.lastTarget) return false;
   const RopeSection section = arm.lastTarget->Path().SectionAt(_currNormalizedPos);
-  const Vec3 toElbow = Normalized(WithX(rightElbow, rightElbow.x * SignOf(side)));
+  const Vec3 grip = section.position + (side == Side::Left ? leftHandOffset : rightHandOffset);
+  const Vec3 toElbow = ElbowOf(side, grip);
   const float out = 1 - SmoothStep(0, 1, _alpha);
-  PlaceFist(side,
-            section.position + (side == Side::Left ? leftHandOffset : rightHandOffset) +
-                toElbow * (reachDistance * out),
-            -section.tangent);
+  PlaceFist(side, grip + toElbow * (reachDistance * out), -section.tangent, toElbow);
   return true;
 }
 

@@ -34,6 +34,9 @@ protected:
 
   /// Puts a fist there, round a handle that runs along `up`.
   void PlaceFist(Art::Side side, Vec3 position, Vec3 up);
+  /// The way in which the arm on `side` leaves a hand that grips at `grip`: `rightElbow`, mirrored for the
+  /// left.
+  virtual Vec3 ElbowOf(Art::Side side, Vec3 grip) const;
   void OnLateFrame() override;
 
 private:
@@ -46,6 +49,7 @@ private:
   const Arm& ArmOn(Art::Side side) const { return _arms[static_cast<int>(side)]; }
 
   bool FollowRope(Art::Side side);
+  void PlaceFist(Art::Side side, Vec3 position, Vec3 up, Vec3 toElbow);
 
   std::array<Arm, 2> _arms;
   float _currNormalizedPos = 1;

@@ -4,6 +4,7 @@
 #include "engine/scene/find.h"
 #include "minigames/hair/plug_in/game_manager.h"
 #include "minigames/hair/plug_in/levels.h"
+#include "minigames/hair/plug_in/props.h"
 #include "shell/game_master.h"
 #include "template/tessary.h"
 #include "template/ui/post_it.h"
@@ -79,6 +80,50 @@ TEST_F(PlugInTest, TheArmsAreSolidOrHiddenAsTheyReachInAndOut) {
     check();
   }
   EXPECT_GT(seenShown, 0);
+}
+
+/// A lifted plug never hangs in the air by itself: the hand that put it down stays on it until it is home.
+TEST_F(PlugInTest, AHandStaysOnAPlugPutDownUntilItIsHome) {
+  StartSetLevel();
+  CableHandle& plug = *Game().handles[1];
+  const auto handShown = [] {
+    return std::ranges::any_of(std::array{Art::Side::Left, Art::Side::Right}, [](Art::Side side) {
+      return Game().mommyHands->HandOn(side).Skin().IsEnabled();
+    });
+  };
+  Tap(OnScreen(SlotAt(1)));
+  RunSeconds(0.6f);
+  ASSERT_TRUE(handShown());
+  Tap(OnScreen(SlotAt(3)));
+  const auto isHome = [&] { return std::abs(plug.X() - SlotAt(3).Position().x) < 0.02f; };
+  for (int frame = 0; frame < 120 && !isHome(); ++frame) {
+    RunFrames();
+    if (!isHome()) EXPECT_TRUE(handShown()) << "frame " << frame;
+  }
+  ASSERT_TRUE(isHome());
+  EXPECT_TRUE(RunUntil([&] { return !handShown(); }, 1.5f));
+}
+
+/// A safety cap closes a hole: no plug can go there, and the open holes keep their places along the strip.
+TEST_F(PlugInTest, ACappedHoleIsNoSlot) {
+  for (int index = 0; index < std::ssize(Levels()); ++index) {
+    const Level& level = Levels()[index];
+    if (level.capped.empty()) continue;
+    SCOPED_TRACE(index);
+    StartLevel("PlugIn", index);
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_EQ(std::ssize(Game().socket->slots), level.slots - std::ssize(level.capped));
+    const float stripX = Game().socket->object().Position().x;
+    for (const int hole : level.capped) {
+      const float x = stripX + SlotX(hole, level.slots);
+      for (const auto& slot : Game().socket->slots) EXPECT_GT(std::abs(slot->Position().x - x), 0.01f);
+    }
+    // A dragged plug reaches the open slots at either end.
+    for (const auto& slot : Game().socket->slots) {
+      const float range = Game().handlesXRange * (Game().socket->slots.size() >= 6 ? 1.25f : 1);
+      EXPECT_LE(std::abs(slot->Position().x), range);
+    }
+  }
 }
 
 TEST_F(PlugInTest, APlugTakesTheNearestFreeSlotWithinTheSquareOfTheReach) {
@@ -174,6 +219,22 @@ TEST(PlugInLevels, ASetTangleWithTooShortACableIsNamed) {
   const LevelData layout{{{.positions = {kZero, kDown}}, {.positions = {kZero}}}};
   EXPECT_THAT([&] { layout.Validate(); },
               testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("Cable 1")));
+}
+
+TEST(PlugInLevels, CapsOffTheStripOrTooManyAreNamed) {
+  struct Case {
+    std::vector<int> capped;
+    const char* named;
+  };
+
+  for (const auto& [capped, named] : {Case{{5}, "hole 5"}, Case{{-1}, "hole -1"}, Case{{0, 0}, "hole 0"},
+                                      Case{{0, 4}, "3 slots for 2 plugs"}}) {
+    Level level = Levels()[1];
+    level.capped = capped;
+    EXPECT_THAT([&] { Validate(level); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(named)))
+        << named;
+  }
 }
 
 TEST(PlugInLevels, AStripWithNoSlotToSpareIsNamed) {
