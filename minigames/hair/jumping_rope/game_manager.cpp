@@ -19,7 +19,6 @@ constexpr Vec3 kRestingGravity{0, -40, 0};
 constexpr Vec3 kTurningGravity{0, 10, 0};
 constexpr float kProtectedSeconds = 0.31f;
 constexpr int kCatchingIterations = 20;
-constexpr float kTop = 90;  // degrees of the turn at which the ends are highest
 
 Vec3 OnCircle(float degrees) { return {0, std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)}; }
 
@@ -49,7 +48,7 @@ Routine GameManager::Begin() {
   ropeForceField->SetActive(false);
   co_await Wait(0.25f);
 
-  Tessary::UI().SetTapToDoStuffTutorialLabel(call);
+  Tessary::UI().SetTapToDoStuffTutorialLabel("Tap to Jump!");
   Tessary::UI().Show(UIElementType::TapToDoStuffTutorial);
   co_await WaitUntil(Input::Pressed);
   Tessary::UI().Hide(UIElementType::TapToDoStuffTutorial);
@@ -85,21 +84,8 @@ void GameManager::OnFixedStep() {
   _ropePrevMiddlePointZ = z;
 }
 
-float GameManager::TurnSpeed() const {
-  const float share = rhythm.empty() ? 1 : rhythm[static_cast<size_t>(_turn) % rhythm.size()];
-  return ropeSpeed * share + speedUp * static_cast<float>(_score);
-}
-
 void GameManager::TurnRope() {
-  const float speed = TurnSpeed();
-  const float was = ropeEndPointsRotation;
-  ropeEndPointsRotation = Repeat(ropeEndPointsRotation + speed * Time::FixedDelta(), 360);
-  // A turn begins as the ends pass over the top, where a change of pace shows least.
-  if (was < kTop && ropeEndPointsRotation >= kTop) onTurn(++_turn);
-  if (auto* swing = ropeForceField->Get<RopeForceField>(); swing && swingPerSquaredPace > 0) {
-    const float pace = speed / 360;
-    swing->acceleration = swingPerSquaredPace * pace * pace;
-  }
+  ropeEndPointsRotation = Repeat(ropeEndPointsRotation + ropeSpeed * Time::FixedDelta(), 360);
   for (size_t i = 0; i < ropeEndPoints.size(); ++i) {
     ropeEndPoints[i]->SetPosition(_ropeEndPointsCenter[i] +
                                   OnCircle(ropeEndPointsRotation) * ropeEndPointsRotationRadius);

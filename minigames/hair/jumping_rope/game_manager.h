@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "art/family/person.h"
@@ -28,12 +27,6 @@ public:
   float ropeMiddlePointRotationOffset = 90;   ///< Degrees by which the force field leads the ends.
   float ropeEndPointsRotation = 0;            ///< Degrees from +z towards up.
   float closingTilt = 10;                     ///< Degrees further down that the camera looks at a win.
-  /// Shares of `ropeSpeed`, one for each turn and then over again, each turn counted from the top; none is
-  /// steady.
-  std::vector<float> rhythm;
-  float speedUp = 0;              ///< Degrees a second added to the turn by each good jump.
-  float swingPerSquaredPace = 0;  ///< The force field's swing at a turn a second; it grows with the pace.
-  std::string call = "Tap to Jump!";
 
   Handle<RopeSolver> ropeSolver;
   Handle<Rope> ropePath;
@@ -44,12 +37,8 @@ public:
   std::vector<Handle<Graphic>> scoreUI;  ///< One mark for each jump that it takes to win.
   Slot<Graphic&> onScored;
   Slot<bool> onGameOver;
-  Slot<int> onTurn;  ///< A turn begins at the top, with its number from 0.
 
   int Score() const { return _score; }
-
-  /// Degrees a second of the turn in hand.
-  float TurnSpeed() const;
 
   /// The rope is not turning: before the first tap, and after the last jump.
   bool IsGameOver() const { return _isGameOver; }
@@ -74,7 +63,6 @@ private:
   float _inAirTime = 0;
   float _nextJumpTime = 0;
   int _score = 0;
-  int _turn = 0;  ///< Turns begun, each from the top.
   bool _isInvincible = true;
   bool _isGameOver = true;
 };

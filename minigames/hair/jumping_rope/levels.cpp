@@ -9,9 +9,7 @@ const std::vector<Level>& Levels() {
   using enum HairStyle;
   // The more squarely the camera faces the rope, the harder it is to see it coming; and the rope turns
   // faster day by day, in another place each day: the lawn, the drive, the park in autumn, the beach and
-  // the snow, where they wear long sleeves. Each day the turners play another game with the beat: a steady
-  // turn on the lawn, a quick one after every two slow ones on the drive, faster and faster in the park, slow
-  // and quick by turns on the beach, and in the snow two quick ones before a slow one, speeding up.
+  // the snow, where they wear long sleeves.
   static const std::vector<Level> kLevels{
       {.setting = Setting::Garden,
        .cameraYaw = 24,
@@ -30,9 +28,7 @@ const std::vector<Level>& Levels() {
        .hair = Buns,
        .rope = kViolet,
        .jumps = 6,
-       .ropeSpeed = 300,
-       .rhythm = {1, 1, 1.45f},
-       .call = "Slow, slow, quick!"},
+       .ropeSpeed = 330},
       {.setting = Setting::Park,
        .cameraYaw = 14,
        .cameraPitch = 30,
@@ -41,9 +37,7 @@ const std::vector<Level>& Levels() {
        .hair = Braids,
        .rope = kBlue,
        .jumps = 7,
-       .ropeSpeed = 290,
-       .speedUp = 22,
-       .call = "Faster and faster!"},
+       .ropeSpeed = 360},
       {.setting = Setting::Beach,
        .cameraYaw = -12,
        .cameraPitch = 22,
@@ -52,9 +46,7 @@ const std::vector<Level>& Levels() {
        .hair = Ponytail,
        .rope = kPink,
        .jumps = 8,
-       .ropeSpeed = 380,
-       .rhythm = {0.8f, 1.3f},
-       .call = "Slow, quick, slow!"},
+       .ropeSpeed = 390},
       {.setting = Setting::Snow,
        .cameraYaw = 0,
        .cameraPitch = 24,
@@ -63,10 +55,7 @@ const std::vector<Level>& Levels() {
        .hair = Bob,
        .rope = kNavy,
        .jumps = 10,
-       .ropeSpeed = 360,
-       .rhythm = {1.25f, 1.25f, 0.8f},
-       .speedUp = 8,
-       .call = "Quick, quick, slow!"},
+       .ropeSpeed = 420},
   };
   return kLevels;
 }

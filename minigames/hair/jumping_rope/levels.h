@@ -20,10 +20,6 @@ struct Level {
   Color rope;
   int jumps = 5;
   float ropeSpeed = 360;  ///< Degrees a second.
-  /// The turns' speeds, as shares of `ropeSpeed`, one turn after another and over again; none is steady.
-  std::vector<float> rhythm;
-  float speedUp = 0;                  ///< Degrees a second that each good jump adds to the turn.
-  const char* call = "Tap to Jump!";  ///< What the turners call out before the first jump.
 };
 
 const std::vector<Level>& Levels();

@@ -252,7 +252,6 @@ Rope& AddRope(const Level& level, GameManager& game) {
   game.girlLegCollider = &NewObject("GirlLegCollider");
   // A faster turn needs a stronger swing to carry the rope as high over her head.
   const float pace = level.ropeSpeed / 360;
-  game.swingPerSquaredPace = kSwingForce;
   solver.forceFields = {&game.ropeForceField->Add<RopeForceField>(kSwingForce * pace * pace)};
   solver.colliders = {&NewObject("Ground", kDown * 0.48f).Add<BoxCollider>(Vec3(20, 1, 20)),
                       &game.girlLegCollider->Add<CapsuleCollider>(0.3f, 3.6f)};
@@ -312,30 +311,10 @@ void AddFamily(const Level& level, GameManager& game) {
   };
 }
 
-/// The turners call each turn of the day's beat as it comes over the top, half a turn before she must jump:
-/// "Quick!" on a red ribbon, "Slow" on a blue one, under the marks.
-void AddBeatCalls(const Level& level, GameManager& game, Object& canvas) {
-  if (level.rhythm.empty()) return;
-  const Ui::Spot spot{{0, -470}, {560, 150}, Anchor::kTop};
-  const std::array<Handle<Object>, 2> calls{
-      Ui::AddRibbon(canvas, "Quick", "Quick!", spot, kRed).object().Parent(),
-      Ui::AddRibbon(canvas, "Slow", "Slow", spot, kBlue).object().Parent()};
-  for (const auto& call : calls) call->SetActive(false);
-  game.onTurn += [calls, rhythm = level.rhythm](int turn) {
-    const bool quick = rhythm[static_cast<size_t>(turn) % rhythm.size()] > 1;
-    calls[quick ? 1 : 0]->SetActive(false);
-    TweenPunchScale(calls[quick ? 0 : 1]->SetActive(true), Vec3(0.25f), 0.35f, 5);
-  };
-  game.onGameOver += [calls](bool) {
-    for (const auto& call : calls) call->SetActive(false);
-  };
-}
-
 void AddScoreMarks(const Level& level, GameManager& game) {
   const float pitch = std::min(140.0f, 920.0f / static_cast<float>(level.jumps));
   const float width = pitch * static_cast<float>(level.jumps);
   Object& canvas = Ui::AddCanvas("JumpsCanvas");
-  AddBeatCalls(level, game, canvas);
   Object& card = Ui::AddCard(canvas, "Marks", {{0, -290}, {width + 70, pitch + 44}, Anchor::kTop});
   card.Add<CanvasGroup>().blocksRaycasts = false;
   for (int i = 0; i < level.jumps; ++i) {
@@ -368,9 +347,6 @@ void BuildScene() {
 
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.ropeSpeed = level.ropeSpeed;
-  game.rhythm = level.rhythm;
-  game.speedUp = level.speedUp;
-  game.call = level.call;
   game.ropePath = &AddRope(level, game);
   AddFamily(level, game);
   AddScoreMarks(level, game);

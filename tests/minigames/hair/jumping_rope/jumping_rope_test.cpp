@@ -1,7 +1,6 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/haptics.h"
 #include "minigames/hair/jumping_rope/game_manager.h"
-#include "minigames/hair/jumping_rope/levels.h"
 #include "template/tessary.h"
 #include "template/ui/post_it.h"
 #include "template/ui/ui_module.h"
@@ -39,30 +38,6 @@ TEST_P(EveryTurn, TheRopePassesOverHerHeadAndUnderHerFeet) {
     ASSERT_TRUE(RunUntil([] { return RopeMiddle().z > 0; }, 1));
     EXPECT_LT(RopeMiddle().y, 0.15f) << "turn " << turn;
     EXPECT_EQ(Game().Score(), turn);
-  }
-}
-
-/// Each day has its beat: the turn's pace follows the day's rhythm, and changes only as the ends pass over
-/// the top, where it shows least.
-TEST_F(JumpingRopeTest, EachDaysBeatChangesOnlyAtTheTopOfATurn) {
-  for (const int level : {1, 3, 4}) {
-    SCOPED_TRACE(level);
-    Start(level);
-    Game().girlLeftLegOffset = 100;  // no crossing is judged, and the rope turns on
-    ASSERT_TRUE(RunUntil([] { return !Game().IsGameOver(); }, 1));
-    std::vector<float> shares;
-    float speed = Game().TurnSpeed();
-    for (int frame = 0; frame < 600 && shares.size() < 4; ++frame) {
-      RunFrames();
-      if (Game().TurnSpeed() == speed) continue;
-      speed = Game().TurnSpeed();
-      shares.push_back(speed / Game().ropeSpeed);
-      EXPECT_GE(Game().ropeEndPointsRotation, 90);
-      EXPECT_LE(Game().ropeEndPointsRotation, 90 + speed * 0.05f);
-    }
-    ASSERT_EQ(shares.size(), 4u);
-    for (const float share : Levels()[level].rhythm)
-      EXPECT_THAT(shares, testing::Contains(testing::FloatEq(share)));
   }
 }
 
