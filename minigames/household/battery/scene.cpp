@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "minigames/household/battery/corners.h"
+#include "minigames/household/battery/helping_hand.h"
 #include "minigames/household/battery/object_listener.h"
 #include "minigames/household/battery/props.h"
 #include "minigames/kit/scene_settings.h"
@@ -118,6 +119,20 @@ private:
   ObjectListener& _listener;
 };
 
+/// The child's right arm, in from the near right corner of the bench, to move each part that is tapped.
+void AddHelpingHand(int outfit, const ObjectListener& listener) {
+  constexpr float kHandScale = 1.5f;  // the things on the bench are about one and a half times life size
+  Object& arm = NewObject("HelpingHand");
+  auto& helper = arm.Add<HelpingHand>();
+  helper.hand = AddForearm(arm, {.who = Who::Girl, .outfit = outfit}, Side::Right);
+  helper.hand->object().SetLocalScale(kHandScale);
+  helper.turn =
+      HandRotation(Side::Right, Normalized(Vec3(-0.15f, -0.35f, 1)), Normalized(Vec3(0.1f, -1, 0.3f)));
+  helper.rest = {0.95f, 0.3f, -0.45f};
+  helper.toElbow = {0.9f, 0.35f, -0.45f};
+  for (const auto& [part, _] : listener.perfectObjects) helper.parts.emplace_back(part);
+}
+
 }  // namespace
 
 void BuildScene() {
@@ -139,6 +154,7 @@ void BuildScene() {
           {0, 0, -12});
   auto& listener = NewObject("ObjectListener").Add<ObjectListener>();
   Assembly(level, device, listener).Build();
+  AddHelpingHand(index, listener);
 
   Object& working = Place(device, "Working", level.working).SetActive(false);
   listener.onRepaired.Add(
