@@ -1,8 +1,8 @@
 #include "engine/input/haptics.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "minigames/household/battery/helping_hand.h"
 #include "minigames/household/battery/object_listener.h"
+#include "minigames/kit/helping_hand.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::Battery {
@@ -47,7 +47,7 @@ TEST_F(BatteryTest, TheLidMustBeClosedAgainAndThenStaysClosed) {
 
 TEST_F(BatteryTest, TheChildsHandComesOnlyForATapThatMovesAPartAndThenLeavesTheScreen) {
   StartLevel("Battery", 3);
-  const Handle<HelpingHand> helper = FindObject("HelpingHand")->Require<HelpingHand>();
+  const Handle<MiniGame::HelpingHand> helper = FindObject("HelpingHand")->Require<MiniGame::HelpingHand>();
   const auto grip = [&] { return helper->hand->Grip().Position(); };
   const auto seen = [&] {
     const Vec3 at = Camera::Main()->WorldToViewportPoint(grip());

@@ -1,0 +1,46 @@
+#include "minigames/kit/helping_hand.h"
+
+namespace Hometide::MiniGame {
+
+namespace {
+
+/// After a thing stops, how long the hand stays before it goes.
+constexpr float kLinger = 0.12f;
+
+}  // namespace
+
+void HelpingHand::Hold(Object& thing, float seconds, Art::HandPose pose, Vec3 point, Vec3 lift) {
+  _thing = thing;
+  _point = point;
+  _lift = lift;
+  _until = Time::Now() + seconds + kLinger;
+  hand->SetPose(pose, 0.1f);
+}
+
+void HelpingHand::OnFirstFrame() { _at = rest; }
+
+void HelpingHand::OnLateFrame() {
+  const bool helping = IsHelping();
+  if (!helping && _thing) {
+    _thing = {};
+    hand->SetPose(Art::HandPose::Relaxed, 0.2f);
+  }
+  const Vec3 goal = helping ? _thing->TransformPoint(_point) + _lift : rest;
+  _at += (goal - _at) * (1 - std::exp(-reach * Time::Delta()));
+  hand->PlaceGrip(_at, turn);
+  hand->AimArmAt(_at + toElbow);
+}
+
+HelpingHand& AddHelpingHand(int outfit, float scale, Vec3 rest, Vec3 toElbow, Quat turn) {
+  using namespace Art;
+  Object& arm = NewObject("HelpingHand");
+  auto& helper = arm.Add<HelpingHand>();
+  helper.hand = AddForearm(arm, {.who = Who::Girl, .outfit = outfit}, Side::Right);
+  helper.hand->object().SetLocalScale(scale);
+  helper.rest = rest;
+  helper.toElbow = toElbow;
+  helper.turn = turn;
+  return helper;
+}
+
+}  // namespace Hometide::MiniGame
