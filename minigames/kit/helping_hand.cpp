@@ -14,6 +14,7 @@ void HelpingHand::Hold(Object& thing, float seconds, Art::HandPose pose, Vec3 po
   _point = point;
   _lift = lift;
   _until = Time::Now() + seconds + kLinger;
+  _lastGoal.reset();
   hand->SetPose(pose, 0.1f);
 }
 
@@ -26,6 +27,9 @@ void HelpingHand::OnLateFrame() {
     hand->SetPose(Art::HandPose::Relaxed, 0.2f);
   }
   const Vec3 goal = helping ? _thing->TransformPoint(_point) + _lift : rest;
+  // It goes along with what it holds, and closes the gap besides, so that it never trails a moving thing.
+  if (helping) _at += goal - _lastGoal.value_or(goal);
+  _lastGoal = helping ? std::optional(goal) : std::nullopt;
   _at += (goal - _at) * (1 - std::exp(-reach * Time::Delta()));
   hand->PlaceGrip(_at, turn);
   hand->AimArmAt(_at + toElbow);

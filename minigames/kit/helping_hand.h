@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "art/family/hand.h"
 #include "engine/core/time.h"
 
@@ -33,6 +35,7 @@ private:
   Vec3 _lift{0};
   float _until = 0;
   Vec3 _at{0};
+  std::optional<Vec3> _lastGoal;  ///< Where what it holds was in the last frame.
 };
 
 /// A right arm of the child in this outfit, life size times `scale`, that comes in from the right edge.

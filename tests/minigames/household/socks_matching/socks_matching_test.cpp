@@ -1,5 +1,7 @@
+#include "engine/render/camera.h"
 #include "minigames/household/socks_matching/game_manager.h"
 #include "minigames/household/socks_matching/item_controller.h"
+#include "minigames/kit/helping_hand.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::SocksMatching {
@@ -40,6 +42,25 @@ TEST_F(SocksMatchingTest, AMismatchFliesBackAndATapEmptiesTheBasket) {
   RunSeconds(0.7f);
   EXPECT_FALSE(GameManager::instance->Holds(*first));
   EXPECT_THAT(first->object().Position(), IsNear(firstHome));
+}
+
+TEST_F(SocksMatchingTest, TheChildsHandCarriesATappedItemToTheBasketAndThenLeavesTheScreen) {
+  Start(false);
+  const auto& helper = FindObject("HelpingHand")->Require<MiniGame::HelpingHand>();
+  const auto grip = [&] { return helper.hand->Grip().Position(); };
+  const auto seen = [&] {
+    const Vec3 at = Camera::Main()->WorldToViewportPoint(grip());
+    return at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+  };
+  EXPECT_FALSE(seen()) << "It waits out of sight.";
+  Tap(At(first));
+  RunSeconds(0.3f);
+  EXPECT_TRUE(helper.IsHelping());
+  EXPECT_LT(Distance(grip(), first->object().Position()), 0.3f) << "It holds the sock on its way.";
+  RunSeconds(1);
+  EXPECT_TRUE(first->isPlaced);
+  EXPECT_FALSE(helper.IsHelping());
+  EXPECT_FALSE(seen()) << "It has gone again.";
 }
 
 TEST_F(SocksMatchingTest, TapsThatArriveJustAfterAMatchLeaveItAlone) {
