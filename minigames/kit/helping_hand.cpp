@@ -9,16 +9,23 @@ constexpr float kLinger = 0.12f;
 
 }  // namespace
 
-void HelpingHand::Hold(Object& thing, float seconds, Art::HandPose pose, Vec3 point, Vec3 lift) {
+void HelpingHand::Hold(const Object& thing, float seconds, Art::HandPose pose, Vec3 point, Vec3 lift) {
+  // A new thing is closed on from where the hand is; the one it holds already, it goes on holding.
+  if (_thing != &thing) _lastGoal.reset();
   _thing = thing;
   _point = point;
   _lift = lift;
   _until = Time::Now() + seconds + kLinger;
-  _lastGoal.reset();
   hand->SetPose(pose, 0.1f);
 }
 
-void HelpingHand::OnFirstFrame() { _at = rest; }
+void HelpingHand::OnFirstFrame() {
+  _at = rest;
+  hand->PlaceGrip(_at, turn);
+  // The hand never turns, so the arm leaves it the same way wherever it goes: aimed once, the skin is posed
+  // once, where aiming it each frame would pose it anew for every speck of rounding.
+  hand->AimArmAt(_at + toElbow);
+}
 
 void HelpingHand::OnLateFrame() {
   const bool helping = IsHelping();
@@ -32,7 +39,6 @@ void HelpingHand::OnLateFrame() {
   _lastGoal = helping ? std::optional(goal) : std::nullopt;
   _at += (goal - _at) * (1 - std::exp(-reach * Time::Delta()));
   hand->PlaceGrip(_at, turn);
-  hand->AimArmAt(_at + toElbow);
 }
 
 HelpingHand& AddHelpingHand(int outfit, float scale, Vec3 rest, Vec3 toElbow, Quat turn) {

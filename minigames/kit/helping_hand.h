@@ -20,8 +20,8 @@ public:
 
   /// Puts the fist on a point of the thing, in the thing's space and then lifted by `lift` in the world's,
   /// for `seconds` and a moment more.
-  void Hold(Object& thing, float seconds, Art::HandPose pose = Art::HandPose::Grip, Vec3 point = Vec3(0),
-            Vec3 lift = Vec3(0));
+  void Hold(const Object& thing, float seconds, Art::HandPose pose = Art::HandPose::Grip,
+            Vec3 point = Vec3(0), Vec3 lift = Vec3(0));
 
   bool IsHelping() const { return _thing && Time::Now() < _until; }
 
@@ -30,7 +30,7 @@ protected:
   void OnLateFrame() override;
 
 private:
-  Handle<Object> _thing;
+  Handle<const Object> _thing;
   Vec3 _point{0};
   Vec3 _lift{0};
   float _until = 0;
