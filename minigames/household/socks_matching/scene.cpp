@@ -187,8 +187,8 @@ void AddProgressBar(int steps) {
   }
 }
 
-/// The child's right arm, in from the right edge, to take up each item that is tapped and carry it to the
-/// basket or back to its place.
+/// The child's right arm, in from the right edge, to take up each item that is tapped or dragged and carry
+/// it to the basket or back to its place.
 void AddHelpingHand(int outfit, EventManager& events) {
   constexpr float kHandScale = 4;       // a sock on this rug is about four times life size
   constexpr float kFlight = 0.4f;       // seconds, about as long as an item takes to reach the basket
@@ -198,6 +198,11 @@ void AddHelpingHand(int outfit, EventManager& events) {
       HandRotation(Side::Right, Normalized(Vec3(-0.15f, -0.5f, 1)), Normalized(Vec3(0.1f, -1, 0.4f))));
   events.onItemSelected.Add(&helper, [&helper, kAbove](Item& item, bool) {
     helper.Hold(item.object(), kFlight, HandPose::Grip, kZero, kAbove);
+  });
+  // Dragged, an item is held for as long as the finger is down, and a moment for its flight home or on.
+  events.onItemHeld.Add(&helper, [&helper, kAbove](Item& item, bool held) {
+    constexpr float kForEver = 3600;
+    helper.Hold(item.object(), held ? kForEver : kFlight, HandPose::Grip, kZero, kAbove);
   });
 }
 
