@@ -6,6 +6,8 @@ namespace {
 
 /// After a thing stops, how long the hand stays before it goes.
 constexpr float kLinger = 0.12f;
+/// How near its resting point it counts as home, as a share of the way from there to the elbow.
+constexpr float kHomeShare = 0.05f;
 
 }  // namespace
 
@@ -33,12 +35,15 @@ void HelpingHand::OnLateFrame() {
     _thing = {};
     hand->SetPose(Art::HandPose::Relaxed, 0.2f);
   }
+  const float home = kHomeShare * Length(toElbow);
   const Vec3 goal = helping ? _thing->TransformPoint(_point) + _lift : rest;
   // It goes along with what it holds, and closes the gap besides, so that it never trails a moving thing.
   if (helping) _at += goal - _lastGoal.value_or(goal);
   _lastGoal = helping ? std::optional(goal) : std::nullopt;
   _at += (goal - _at) * (1 - std::exp(-reach * Time::Delta()));
   hand->PlaceGrip(_at, turn);
+  // Back where it waits, it is not drawn: a closing view that draws back would see it lying there.
+  hand->Skin().SetEnabled(helping || Distance(_at, rest) > home);
 }
 
 HelpingHand& AddHelpingHand(int outfit, float scale, Vec3 rest, Vec3 toElbow, Quat turn) {

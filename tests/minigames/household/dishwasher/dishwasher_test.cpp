@@ -49,11 +49,13 @@ TEST_F(DishwasherTest, HerHandHoldsADishForAsLongAsItIsCarriedAndThenGoes) {
   Press(OnScreen(plate));
   MoveTo(OnScreen(*FindObject("Plate01Place")), 1.5f);
   EXPECT_TRUE(helper.IsHelping());
+  EXPECT_TRUE(helper.hand->Skin().IsEnabled());
   EXPECT_LT(Distance(helper.hand->Grip().Position(), plate.Position()), 0.08f);
   Release();
   RunSeconds(1);
   EXPECT_FALSE(helper.IsHelping());
-  EXPECT_GT(Distance(helper.hand->Grip().Position(), plate.Position()), 0.5f) << "It has gone back.";
+  EXPECT_GT(Distance(helper.hand->Grip().Position(), plate.Position()), 0.5f) << "It has gone back,";
+  EXPECT_FALSE(helper.hand->Skin().IsEnabled()) << "and is not drawn where a closing view could see it.";
 }
 
 TEST_F(DishwasherTest, DishAndSlotAreLockedFromTheStartOfTheFlight) {
