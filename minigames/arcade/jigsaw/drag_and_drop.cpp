@@ -10,7 +10,10 @@ namespace Hometide::Jigsaw {
 
 bool DragAndDrop::IsLoose() const { return object().tag == kPieceTag; }
 
-void DragAndDrop::OnBeginDrag(const PointerEvent& event) { OnDrag(event); }
+void DragAndDrop::OnBeginDrag(const PointerEvent& event) {
+  if (IsLoose()) onPicked();
+  OnDrag(event);
+}
 
 void DragAndDrop::OnDrag(const PointerEvent& event) {
   if (!IsLoose()) return;

@@ -11,6 +11,7 @@ public:
   static constexpr float kDragHeight = 1.28f;
   static constexpr float kLockDistance = 0.25f;
 
+  Slot<> onPicked;  ///< When a drag takes it up.
   Slot<> onLocked;
   Slot<> onReturned;
 

@@ -123,13 +123,31 @@ void AddGirl(int outfit, PuzzleManager& puzzle) {
   // Set a little further back and leaning in, so that her face stays below the level's title.
   Person& girl = AddPerson({.outfit = outfit}, {0, kFloor, kEdge.z + 0.25f}, kFacingCamera);
   girl.object().SetLocalScale(kUnitsPerMetre * 0.92f).RotateAround(kEdge, kRight, 18);
-  girl.LookAt(kView.Position() + kDown * 3.5f);
-  for (const Side side : {Side::Left, Side::Right})
+  const Vec3 ahead = kView.Position() + kDown * 3.5f;
+  const auto rest = [&girl, kEdge](Side side) {
     girl.Reach(side, kEdge + Vec3(-0.32f * SignOf(side), 0.08f, -0.4f));
+  };
+  girl.LookAt(ahead);
+  for (const Side side : {Side::Left, Side::Right}) rest(side);
 
   for (const auto& piece : FindAll<DragAndDrop>()) {
-    piece->onReturned.Add(&girl, [&girl] { girl.SetMood(Mood::Surprised); });
-    piece->onLocked.Add(&girl, [&girl, piece] {
+    // She reaches out after a piece that is taken up, with the hand on its side, and glances at it: a full
+    // look down at the tray would turn her face away from the viewer.
+    piece->onPicked.Add(&girl, [&girl, piece, rest] {
+      const Side side = piece->object().Position().x < 0 ? Side::Right : Side::Left;
+      rest(side == Side::Right ? Side::Left : Side::Right);
+      girl.Reach(side, piece->object(), 0.85f).LookAt(piece->object(), 0.35f);
+    });
+    const auto settle = [&girl, rest, ahead] {
+      for (const Side side : {Side::Left, Side::Right}) rest(side);
+      girl.LookAt(ahead);
+    };
+    piece->onReturned.Add(&girl, [&girl, settle] {
+      settle();
+      girl.SetMood(Mood::Surprised);
+    });
+    piece->onLocked.Add(&girl, [&girl, piece, settle] {
+      settle();
       girl.SetMood(Mood::Smile);
       PlayEffect(Effect::Sparkle, piece->object().Position() + kUp * 0.15f, 0.7f);
     });

@@ -2,6 +2,7 @@
 
 #include "engine/input/haptics.h"
 #include "engine/input/input.h"
+#include "template/helpers/extension_functions.h"
 
 namespace Hometide::WaterRing {
 
@@ -17,6 +18,12 @@ void AddForceToRings::OnFrame() {
   if (!Input::Pressed()) return;
   AddExplosiveForceToRings();
   particleSystem->Play();
+  for (const auto& hand : thumbs) {
+    KillTweens(*hand);
+    TweenBlendShapeWeight(*hand, 0, 100, 0.08f).OnComplete([&skin = *hand] {
+      TweenBlendShapeWeight(skin, 0, 0, 0.4f);
+    });
+  }
   Haptics::Play(Haptic::MediumImpact);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace Hometide::WaterRing {
 
@@ -19,6 +20,8 @@ public:
   float upwardsModifier = 1.5f;
   Handle<ParticleSystem> particleSystem;
   Handle<Animator> buttonAnim;
+  /// The hands that hold the toy: their thumbs come down at each tap.
+  std::vector<Handle<SkinnedMeshRenderer>> thumbs;
 
   void AddExplosiveForceToRings();
 

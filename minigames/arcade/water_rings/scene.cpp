@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "art/effects.h"
+#include "art/family/hand.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
 #include "art/sounds.h"
@@ -41,7 +42,7 @@ void BuildRoom(int variant) {
   Place("Table", Model().Add(Box({0, y - .2f, -2}, {12, .4f, 11}, kWhite, .1f), top, Finishes::kFloor));
   Place("Bunting", Props::Bunting(2.2f, .2f), {0, 7.6f, 4.9f}, kZero, 3.6f);
   const auto put = [](const char* name, const Model& model, float side, float yaw, float scale) {
-    Place(name, model.Grounded().WithDetail(0.6f), {side * 2.08f, y, -2.55f}, {0, yaw, 0}, scale);
+    Place(name, model.Grounded().WithDetail(0.6f), {side * 1.0f, y, -2.85f}, {0, yaw, 0}, scale);
   };
   switch (variant % 4) {
     case 2:  // The frog's pond: a duck and a letter block.
@@ -147,6 +148,33 @@ ParticleSystem& AddJet(Object& button) {
   return jet;
 }
 
+/// The child's hands hold the toy by the lower corners of its base, the fingers round its sides and the
+/// thumbs on its stars, which they press at each tap.
+void AddHands(AddForceToRings& button, int outfit) {
+  constexpr float kHandScale = 11;  // a child's hand on a toy that is four times life size, as the room is
+  for (const Side side : {Side::Left, Side::Right}) {
+    const Vec3 mirror(SignOf(side), 1, 1);
+    Hand& hand = AddForearm(NewObject("Arm"), {.who = Who::Girl, .outfit = outfit}, side);
+    hand.object()
+        .SetLocalScale(kHandScale)
+        .SetRotation(HandRotation(side, Normalized(Vec3(-0.35f, 1, 0.75f) * mirror),
+                                  Normalized(Vec3(-1, -0.35f, 0) * mirror)));
+    hand.SetPose(HandPose::Press, 0);
+    hand.object().Translate(Vec3(1.45f, -0.72f, -0.96f) * mirror - hand.Fingertip(Finger::Thumb));
+    hand.SetPose(HandPose::Hold, 0);
+    hand.AimArmAt(Vec3(3.6f, -1, -8) * mirror);
+    // Nearest of all, they are drawn first, so that the table and the base that they hide are never shaded.
+    // Held up before the toy, in the light, they would cast only a faint smudge far below them, and nothing
+    // stands between them and the light: neither shadow is worth the drawing.
+    for (const auto& part : hand.object().GetAllInChildren<Renderer>()) {
+      part->sortingOrder = -1;
+      part->castShadows = false;
+      part->receiveShadows = false;
+    }
+    button.thumbs.emplace_back(hand.Skin());
+  }
+}
+
 AddForceToRings& AddButton(Color color) {
   Object& object = NewObject("Button", WithZ(kButtonPlace, 0));
   Place(object, "Cap", PushButton(color), kForward * kButtonPlace.z);
@@ -202,6 +230,9 @@ void BuildScene(int index) {
     for (const auto& part : object.GetAllInChildren<Renderer>()) part->castShadows = false;
   }
   AddForceToRings& button = AddButton(level.button);
+  // Sleeves of a colour that the toy's shell is not.
+  constexpr int kOutfits[] = {2, 3, 4, 1};
+  AddHands(button, kOutfits[index % std::size(kOutfits)]);
   for (int i = 0; i < level.ringCount; ++i)
     button.ringsInfluencedByPushing.emplace_back(AddRing(i, index, level.shell));
 

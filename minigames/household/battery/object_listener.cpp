@@ -18,6 +18,7 @@ void ObjectListener::ObjectListen(ObjectHandler& part) {
     if (entry.PerfectObject == &part) entry.State = !entry.State;
   }
   Haptics::Play(Haptic::MediumImpact);
+  onPartMoved(part);
   if (!std::ranges::all_of(perfectObjects, &ObjectState::State)) return;
   for (const ObjectState& entry : perfectObjects) entry.PerfectObject->SetEnabled(false);
   // The cheer waits for the last part, often the lid, to land: it must not tilt the device with the lid still

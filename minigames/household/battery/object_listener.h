@@ -15,6 +15,7 @@ class ObjectListener : public Component {
 public:
   std::vector<ObjectState> perfectObjects;
   Slot<> onRepaired;
+  Slot<ObjectHandler&> onPartMoved;  ///< At each tap that sets a part moving.
 
 protected:
   void OnFirstFrame() override;

@@ -7,6 +7,7 @@
 #include "minigames/household/battery/corners.h"
 #include "minigames/household/battery/object_listener.h"
 #include "minigames/household/battery/props.h"
+#include "minigames/kit/helping_hand.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::Battery {
@@ -118,6 +119,23 @@ private:
   ObjectListener& _listener;
 };
 
+/// The child's right arm, in from the right edge of the bench, to move each part that is tapped: its fist
+/// round a battery or a loose part, just above it, or a finger on a cover.
+void AddHelpingHand(int outfit, ObjectListener& listener) {
+  constexpr float kHandScale = 1.5f;  // the things on the bench are about one and a half times life size
+  constexpr float kAbove = 0.03f;  // so that a part going into its bay hangs under the fist, not through it
+  auto& helper = MiniGame::AddHelpingHand(
+      outfit, kHandScale, {0.95f, 0.3f, -0.45f}, {0.9f, 0.35f, -0.45f},
+      HandRotation(Side::Right, Normalized(Vec3(-0.15f, -0.35f, 1)), Normalized(Vec3(0.1f, -1, 0.3f))));
+  listener.onPartMoved.Add(&helper, [&helper](ObjectHandler& part) {
+    const Vec3 middle = part.object().Require<BoxCollider>().centre;
+    if (part.IsCover())
+      helper.Hold(part.object(), part.timeSpeed, HandPose::Point, middle);
+    else
+      helper.Hold(part.object(), part.timeSpeed, HandPose::Grip, middle, kUp * kAbove);
+  });
+}
+
 }  // namespace
 
 void BuildScene() {
@@ -139,6 +157,7 @@ void BuildScene() {
           {0, 0, -12});
   auto& listener = NewObject("ObjectListener").Add<ObjectListener>();
   Assembly(level, device, listener).Build();
+  AddHelpingHand(index, listener);
 
   Object& working = Place(device, "Working", level.working).SetActive(false);
   listener.onRepaired.Add(

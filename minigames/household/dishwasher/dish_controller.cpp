@@ -44,6 +44,7 @@ void DishController::OnPointDown(const PointerEvent& event) {
   _mZCoord = Camera::Main()->WorldToScreenPoint(dish.Position()).z;
   _mOffset = dish.Position() - PointerInWorld(event);
   EventManager::Instance()->onObjectSelectionChanged(dish.name, true);
+  EventManager::Instance()->onDishHeld(dish, true);
   TweenRotate(dish, _selectedItem->finalRotation, 0.01f);
   // Up to where the first drag will carry it: turned on end where it lay, a plate or lid would stand half in
   // the counter.
@@ -67,6 +68,7 @@ void DishController::OnPointUp(const PointerEvent&) {
   const Handle<Dish> dish = std::exchange(_selectedItem, nullptr);
   if (!dish) return;
   EventManager::Instance()->onObjectSelectionChanged(dish->object().name, false);
+  EventManager::Instance()->onDishHeld(dish->object(), false);
   dish->SetDishClickable(false);
   const Handle<DishPlace> place = FindNearestPlace(*dish);
   StartRoutine(place ? MoveToTarget(dish, place) : FlyBack(dish));

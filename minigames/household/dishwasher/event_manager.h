@@ -12,6 +12,7 @@ public:
   Slot<> onDetergentProcessStarted;
   Slot<> onDetergentProcessEnded;
   Slot<const std::string&, bool> onObjectSelectionChanged;  ///< The dish's name, and whether it is held.
+  Slot<const Object&, bool> onDishHeld;                     ///< The same, with the dish itself.
   Slot<> onLevelCompleted;
   Slot<> onDishwasherProcessStarted;
   Slot<> onInsideCameraProcessStarted;

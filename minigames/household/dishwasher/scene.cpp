@@ -22,6 +22,7 @@
 #include "minigames/household/dishwasher/props.h"
 #include "minigames/household/dishwasher/resting_shadow.h"
 #include "minigames/kit/closing_view.h"
+#include "minigames/kit/helping_hand.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::Dishwasher {
@@ -222,6 +223,20 @@ void CreateLevel(const Level& level) {
 
 }  // namespace
 
+/// Her hand, in the close view over the counter, in from the right edge: it holds each dish for as long as
+/// it is carried, and on its short flight into the basket or back.
+void AddHelpingHand(int outfit, EventManager& events) {
+  constexpr float kHandScale = 1.2f;  // a child's hand, a little larger than life beside the toy dishes
+  constexpr float kForEver = 3600;
+  constexpr Vec3 kAbove = kUp * 0.02f;
+  auto& helper = MiniGame::AddHelpingHand(
+      outfit, kHandScale, {0.85f, 1.3f, -0.3f}, {0.8f, 0.3f, -0.4f},
+      HandRotation(Side::Right, Normalized(Vec3(-0.15f, -0.35f, 1)), Normalized(Vec3(0.1f, -1, 0.3f))));
+  events.onDishHeld.Add(&helper, [&helper, kAbove](const Object& dish, bool held) {
+    helper.Hold(dish, held ? kForEver : DishController::kFlightSeconds, HandPose::Grip, kZero, kAbove);
+  });
+}
+
 void BuildScene() {
   NewObject("Settings").Add<MiniGame::SceneSettings>(7.0f);
   InputManager::AddToScene();
@@ -245,6 +260,7 @@ void BuildScene() {
     });
   };
   auto& events = NewObject("EventManager").Add<EventManager>();
+  AddHelpingHand(level.kitchen, events);
   events.onDetergentProcessStarted.Add(&girl, [&girl, step] {
     girl.LookAt(kCupOnOpenDoor, 0.7f);
     step(kGirlAtDoor, [] {});

@@ -13,6 +13,7 @@
 #include "minigames/household/packing/event_manager.h"
 #include "minigames/household/packing/shapes.h"
 #include "minigames/kit/closing_view.h"
+#include "minigames/kit/helping_hand.h"
 
 namespace Hometide::Packing {
 
@@ -108,10 +109,25 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
     TweenMoveY(body, kFloorY, kRise).SetEase(Ease::OutBack).SetDelay(kRiseDelay);
     girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAt(finalView, 0.6f);
   });
-  NewObject("EventManager").Add<EventManager>().onItemPlaced.Add(&game, [](const Item& item) {
-    PlayEffect(Effect::Sparkle, item.object().Position() + kUp, 1.3f);
-  });
+  auto& events = NewObject("EventManager").Add<EventManager>();
+  events.onItemPlaced.Add(
+      &game, [](const Item& item) { PlayEffect(Effect::Sparkle, item.object().Position() + kUp, 1.3f); });
+  AddHelpingHand(room, events);
   return game;
+}
+
+void PackingTable::AddHelpingHand(int outfit, EventManager& events) const {
+  // Her hand in from the right edge, for as long as an item is held and while it flies on from the drop.
+  constexpr float kHandScale = 1.1f * kMetre;  // a child's hand, at the scale of the room
+  constexpr float kFlight = 0.35f;             // seconds, about as long as a dropped item flies
+  constexpr float kForEver = 3600;
+  const float width = Width();
+  auto& helper = MiniGame::AddHelpingHand(
+      outfit, kHandScale, {0.85f * width, 2.5f, MatPosition().z}, Vec3(0.7f, 0.3f, -0.35f) * width,
+      HandRotation(Side::Right, Normalized(Vec3(-0.15f, -0.5f, 1)), Normalized(Vec3(0.1f, -1, 0.4f))));
+  events.onObjectSelectionChanged.Add(&helper, [&helper](const Item& item, bool held) {
+    helper.Hold(item.object(), held ? kForEver : kFlight, HandPose::Grip, kZero, kUp * 0.35f);
+  });
 }
 
 Item& PackingTable::AddItem(std::string name, int itemType, const Model& model, const Area& area) const {

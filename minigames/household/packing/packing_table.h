@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/art.h"
+#include "minigames/household/packing/event_manager.h"
 #include "minigames/household/packing/game_manager.h"
 #include "minigames/household/packing/grid.h"
 #include "minigames/household/packing/item.h"
@@ -35,6 +36,7 @@ public:
   void AddNearOrnaments(const Art::Model& left, const Art::Model& right) const;
 
 private:
+  void AddHelpingHand(int outfit, EventManager& events) const;
   Vec2 MatSize() const;
   Vec3 MatPosition() const;
   float FarEdge() const;

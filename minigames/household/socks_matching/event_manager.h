@@ -12,6 +12,7 @@ public:
   Slot<> onLevelCompleted;
   Slot<Item&, bool> onItemSelected;  ///< With whether it lay in the basket already.
   Slot<> onItemsMatched;
+  Slot<Item&, bool> onItemHeld;  ///< When dragging takes an item up, and when it lets it go.
 
 protected:
   void OnFirstFrame() override;

@@ -42,6 +42,7 @@ void ItemController::OnPointDown(const PointerEvent& event) {
   _mZCoord = Camera::Main()->WorldToScreenPoint(item.object().Position()).z;
   _firstMousePosition = GetMouseAsWorldPoint(event);
   turn.OnComplete([this] { Carry(_firstMousePosition); });
+  EventManager::Instance()->onItemHeld(item, true);
 }
 
 void ItemController::OnDrag(const PointerEvent& event) {
@@ -57,6 +58,7 @@ void ItemController::Carry(Vec3 pointer) {
 void ItemController::OnPointUp(const PointerEvent& event) {
   if (!_selectedItem || event.pointerId != _pointerId) return;
   Item& item = *std::exchange(_selectedItem, nullptr);
+  EventManager::Instance()->onItemHeld(item, false);
   const bool moved = Distance(_firstMousePosition, GetMouseAsWorldPoint(event)) >= kShortestDrag;
   const Vec3 below = item.object().Position() + kDown * kDropDepth;
   if (moved && !Physics::OverlapSphere(below, kDropRadius, MaskOf({"DragPlace"})).empty())

@@ -12,6 +12,7 @@
 #include "minigames/household/socks_matching/item_controller.h"
 #include "minigames/household/socks_matching/props.h"
 #include "minigames/household/socks_matching/ui_manager.h"
+#include "minigames/kit/helping_hand.h"
 #include "minigames/kit/scene_settings.h"
 
 namespace Hometide::SocksMatching {
@@ -186,6 +187,25 @@ void AddProgressBar(int steps) {
   }
 }
 
+/// The child's right arm, in from the right edge, to take up each item that is tapped or dragged and carry
+/// it to the basket or back to its place.
+void AddHelpingHand(int outfit, EventManager& events) {
+  constexpr float kHandScale = 4;       // a sock on this rug is about four times life size
+  constexpr float kFlight = 0.4f;       // seconds, about as long as an item takes to reach the basket
+  constexpr Vec3 kAbove = kUp * 0.08f;  // the fist a little over the item's middle, round its top
+  auto& helper = MiniGame::AddHelpingHand(
+      outfit, kHandScale, {2.7f, 0.9f, -0.8f}, {2.4f, 0.9f, -1.2f},
+      HandRotation(Side::Right, Normalized(Vec3(-0.15f, -0.5f, 1)), Normalized(Vec3(0.1f, -1, 0.4f))));
+  events.onItemSelected.Add(&helper, [&helper, kAbove](Item& item, bool) {
+    helper.Hold(item.object(), kFlight, HandPose::Grip, kZero, kAbove);
+  });
+  // Dragged, an item is held for as long as the finger is down, and a moment for its flight home or on.
+  events.onItemHeld.Add(&helper, [&helper, kAbove](Item& item, bool held) {
+    constexpr float kForEver = 3600;
+    helper.Hold(item.object(), held ? kForEver : kFlight, HandPose::Grip, kZero, kAbove);
+  });
+}
+
 void CreateLevel(const Level& level) {
   Instantiate([&](Object& heap) { BuildHeap(heap, level); });
   GameManager::instance->InitLevel(level);
@@ -203,7 +223,7 @@ void BuildScene() {
   NewObject("GameManager").Add<GameManager>().basket =
       AddBasket(RoomTheme(level.room).furniture, level.basketX);
   NewObject("ItemController").Add<ItemController>();
-  NewObject("EventManager").Add<EventManager>();
+  AddHelpingHand(level.room, NewObject("EventManager").Add<EventManager>());
 }
 
 }  // namespace Hometide::SocksMatching

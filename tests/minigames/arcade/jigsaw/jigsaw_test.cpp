@@ -1,3 +1,4 @@
+#include "art/family/person.h"
 #include "minigames/arcade/jigsaw/puzzle_manager.h"
 #include "tests/game_support/game_test.h"
 
@@ -27,6 +28,27 @@ TEST_F(JigsawTest, ATileLocksOnlyCloseToItsOwnSlotAndThenStays) {
 
   Drag(OnScreen(piece), OnScreen(home));
   EXPECT_THAT(piece.Position(), IsNear(own));
+}
+
+TEST_F(JigsawTest, SheReachesAfterAPieceThatIsTakenUpAndRestsHerHandsAgainOnceItIsDropped) {
+  StartLevel("Jigsaw", 0);
+  const PuzzleManager& puzzle = *PuzzleManager::Instance;
+  const Art::Person& girl = *FindAll<Art::Person>()[0];
+  Object& piece = *puzzle.puzzlePieces[0];
+  // The piece lies on her left, the viewer's right, or on her right.
+  const Art::Side side = piece.Position().x < 0 ? Art::Side::Right : Art::Side::Left;
+  const auto gap = [&] { return Distance(girl.GetHand(side).object().Position(), piece.Position()); };
+  RunSeconds(0.5f);
+  const float resting = gap();
+  const Vec3 restingHand = girl.GetHand(side).object().Position();
+
+  Press(OnScreen(piece));
+  MoveTo(OnScreen(puzzle.puzzlePieceHolders[0]->Position() + kBack * 0.4f), 0.6f);
+  RunSeconds(0.4f);
+  EXPECT_LT(gap(), resting - 0.3f) << "Her hand goes out toward the piece.";
+  Release();
+  RunSeconds(1);
+  EXPECT_THAT(girl.GetHand(side).object().Position(), IsNear(restingHand, 0.05f)) << "and back to the table.";
 }
 
 }  // namespace

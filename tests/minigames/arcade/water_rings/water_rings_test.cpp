@@ -72,6 +72,17 @@ TEST_F(WaterRingsTest, FourRingsInOneFrameWinAndStopTheButton) {
   EXPECT_EQ(Outcome(), Result::Win);
 }
 
+TEST_F(WaterRingsTest, EachTapBringsBothThumbsDownAndTheyRiseAgain) {
+  const auto& thumbs = FindAll<AddForceToRings>()[0]->thumbs;
+  ASSERT_EQ(thumbs.size(), 2u) << "Two hands hold the toy.";
+  for (const auto& hand : thumbs) EXPECT_EQ(hand->GetBlendShapeWeight(0), 0);
+  Tap(ScreenShare(0.5f, 0.3f));
+  RunSeconds(0.05f);
+  for (const auto& hand : thumbs) EXPECT_GT(hand->GetBlendShapeWeight(0), 50);
+  RunSeconds(1);
+  for (const auto& hand : thumbs) EXPECT_EQ(hand->GetBlendShapeWeight(0), 0);
+}
+
 TEST_F(WaterRingsTest, RingsPushedHardStayInTheWindowOfTheCase) {
   // The case's pillars and top panel stand just inside the water's box; a ring reaching past their inner
   // edges would be drawn into them.

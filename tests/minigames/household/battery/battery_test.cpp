@@ -1,6 +1,8 @@
 #include "engine/input/haptics.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "minigames/household/battery/object_listener.h"
+#include "minigames/kit/helping_hand.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::Battery {
@@ -41,6 +43,29 @@ TEST_F(BatteryTest, TheLidMustBeClosedAgainAndThenStaysClosed) {
   EXPECT_FALSE(LevelManager::Instance->IsContinue);
   TapPart(Part("Lid"));
   EXPECT_FALSE(Part("Lid").IsOpen());
+}
+
+TEST_F(BatteryTest, TheChildsHandComesOnlyForATapThatMovesAPartAndThenLeavesTheScreen) {
+  StartLevel("Battery", 3);
+  const Handle<MiniGame::HelpingHand> helper = FindObject("HelpingHand")->Require<MiniGame::HelpingHand>();
+  const auto grip = [&] { return helper->hand->Grip().Position(); };
+  const auto seen = [&] {
+    const Vec3 at = Camera::Main()->WorldToViewportPoint(grip());
+    return at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+  };
+  EXPECT_FALSE(seen()) << "It waits out of sight.";
+  TapPart(Part("FreshBattery"));
+  EXPECT_FALSE(helper->IsHelping()) << "The latch is still shut: nothing moved.";
+  EXPECT_FALSE(seen());
+
+  const ObjectHandler& latch = Part("Latch");
+  Tap(OnScreen(latch.object().TransformPoint(latch.object().Require<Collider>().centre)));
+  RunSeconds(0.25f);
+  EXPECT_TRUE(helper->IsHelping());
+  EXPECT_LT(Distance(grip(), latch.object().TransformPoint(latch.object().Require<Collider>().centre)), 0.1f);
+  RunSeconds(1.5f);
+  EXPECT_FALSE(helper->IsHelping());
+  EXPECT_FALSE(seen()) << "It has gone again.";
 }
 
 TEST_F(BatteryTest, APartWithoutMotionsIgnoresTaps) {

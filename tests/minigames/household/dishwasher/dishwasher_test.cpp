@@ -1,6 +1,7 @@
 #include "minigames/household/dishwasher/dish_controller.h"
 #include "minigames/household/dishwasher/dish_placeholders_controller.h"
 #include "minigames/household/dishwasher/game_manager.h"
+#include "minigames/kit/helping_hand.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::Dishwasher {
@@ -39,6 +40,22 @@ TEST_F(DishwasherTest, ADishShowsItsOwnSlotsAndFliesBackFromAnywhereElseToBeDrag
   Drag(OnScreen(plate.object()), OnScreen(*FindObject("Plate01Place")));
   RunSeconds(0.3f);
   EXPECT_EQ(DishesLeft(), 3);
+}
+
+TEST_F(DishwasherTest, HerHandHoldsADishForAsLongAsItIsCarriedAndThenGoes) {
+  const auto& helper = FindObject("HelpingHand")->Require<MiniGame::HelpingHand>();
+  const Object& plate = DishNamed("Plate01_0").object();
+  EXPECT_FALSE(helper.IsHelping());
+  Press(OnScreen(plate));
+  MoveTo(OnScreen(*FindObject("Plate01Place")), 1.5f);
+  EXPECT_TRUE(helper.IsHelping());
+  EXPECT_TRUE(helper.hand->Skin().IsEnabled());
+  EXPECT_LT(Distance(helper.hand->Grip().Position(), plate.Position()), 0.08f);
+  Release();
+  RunSeconds(1);
+  EXPECT_FALSE(helper.IsHelping());
+  EXPECT_GT(Distance(helper.hand->Grip().Position(), plate.Position()), 0.5f) << "It has gone back,";
+  EXPECT_FALSE(helper.hand->Skin().IsEnabled()) << "and is not drawn where a closing view could see it.";
 }
 
 TEST_F(DishwasherTest, DishAndSlotAreLockedFromTheStartOfTheFlight) {

@@ -3,9 +3,11 @@
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "minigames/household/lunchbox/levels.h"
 #include "minigames/household/packing/item_controller.h"
 #include "minigames/household/suitcase_sorting/levels.h"
+#include "minigames/kit/helping_hand.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::Packing {
@@ -49,6 +51,26 @@ TEST_F(PackingTest, AFoodLightsItsOwnSizeAndGoesBackFromAnother) {
   EXPECT_EQ(LitPlaces(), 0);
   EXPECT_THAT(apple.object().Position(), IsNear(start));
   EXPECT_EQ(ItemsLeft(), 3);
+}
+
+TEST_F(PackingTest, HerHandHoldsAnItemWhileItIsCarriedAndLeavesTheScreenOnceItHasLanded) {
+  StartLevel("SuitcaseSorting", 0);
+  const auto& helper = FindObject("HelpingHand")->Require<MiniGame::HelpingHand>();
+  const auto grip = [&] { return helper.hand->Grip().Position(); };
+  const auto seen = [&] {
+    const Vec3 at = Camera::Main()->WorldToViewportPoint(grip());
+    return at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+  };
+  EXPECT_FALSE(seen()) << "It waits out of sight.";
+  const Item& shirt = Named("Shirt");
+  Press(OnScreen(shirt.object()));
+  MoveTo(OnScreen(FreePlacesFor(shirt)[0]->object()), 1.5f);
+  EXPECT_TRUE(helper.IsHelping()) << "however long the drag";
+  EXPECT_LT(Distance(grip(), shirt.object().Position()), 0.6f);
+  Release();
+  RunSeconds(1.2f);
+  EXPECT_FALSE(helper.IsHelping());
+  EXPECT_FALSE(seen()) << "It has gone again.";
 }
 
 TEST_F(PackingTest, TheStoredSettingShowsTheMeshesOfLitPlaces) {

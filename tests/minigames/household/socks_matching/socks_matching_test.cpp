@@ -1,5 +1,7 @@
+#include "engine/render/camera.h"
 #include "minigames/household/socks_matching/game_manager.h"
 #include "minigames/household/socks_matching/item_controller.h"
+#include "minigames/kit/helping_hand.h"
 #include "tests/game_support/game_test.h"
 
 namespace Hometide::SocksMatching {
@@ -23,6 +25,17 @@ protected:
 
   static Vec2 BasketPoint() { return OnScreen(*GameManager::instance->basket->centerPoint); }
 
+  static const MiniGame::HelpingHand& Helper() {
+    return FindObject("HelpingHand")->Require<MiniGame::HelpingHand>();
+  }
+
+  static Vec3 Grip() { return Helper().hand->Grip().Position(); }
+
+  static bool HandSeen() {
+    const Vec3 at = Camera::Main()->WorldToViewportPoint(Grip());
+    return at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+  }
+
   Handle<Item> first, twin, other;
   Vec3 firstHome, otherHome;
 };
@@ -40,6 +53,31 @@ TEST_F(SocksMatchingTest, AMismatchFliesBackAndATapEmptiesTheBasket) {
   RunSeconds(0.7f);
   EXPECT_FALSE(GameManager::instance->Holds(*first));
   EXPECT_THAT(first->object().Position(), IsNear(firstHome));
+}
+
+TEST_F(SocksMatchingTest, TheChildsHandCarriesATappedItemToTheBasketAndThenLeavesTheScreen) {
+  Start(false);
+  EXPECT_FALSE(HandSeen()) << "It waits out of sight.";
+  Tap(At(first));
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Helper().IsHelping());
+  EXPECT_LT(Distance(Grip(), first->object().Position()), 0.3f) << "It holds the sock on its way.";
+  RunSeconds(1);
+  EXPECT_TRUE(first->isPlaced);
+  EXPECT_FALSE(Helper().IsHelping());
+  EXPECT_FALSE(HandSeen()) << "It has gone again.";
+}
+
+TEST_F(SocksMatchingTest, InDragModeTheHandHoldsTheItemForAsLongAsTheDragLasts) {
+  Start(true);
+  Press(At(first));
+  MoveTo(BasketPoint(), 1.5f);
+  EXPECT_TRUE(Helper().IsHelping());
+  EXPECT_LT(Distance(Grip(), first->object().Position()), 0.3f);
+  Release();
+  RunSeconds(1.2f);
+  EXPECT_TRUE(first->isPlaced);
+  EXPECT_FALSE(HandSeen());
 }
 
 TEST_F(SocksMatchingTest, TapsThatArriveJustAfterAMatchLeaveItAlone) {
