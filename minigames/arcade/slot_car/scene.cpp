@@ -64,7 +64,8 @@ void BuildScene() {
                              [&level, &watcher](Person& driver) {
                                HoldThrottle(driver, level.car);
                                watcher = &driver;
-                             }};
+                             },
+                         .marker = [&level] { return TurnPad(level.kerb); }};
   GameManager& game = BuildPlayroom(circuit, style, index + 2);
   Object& gate = Art::Place("Start", StartGate(level.kerb), circuit.PointAt(kCarPlace + 0.7f),
                             {0, circuit.YawAt(kCarPlace), 0});
