@@ -15,6 +15,8 @@ namespace {
 
 constexpr Color kTarmac = Hex(0x6B7094);
 constexpr Color kSectionPlate = Hex(0xF4F1F8);
+/// How far each lane's slot lies from the road's middle.
+constexpr float kLane = .13f;
 
 Model TrafficCone() {
   return Model(
@@ -36,8 +38,10 @@ Model Road(Color kerb, PieceKind kind) {
   // Each section is a square plastic plate that clicks to the next, with the road moulded on it.
   Model road(Box({0, .012f, 0}, {.96f, .024f, .96f}, kSectionPlate, .012f), Finishes::kPlastic);
   road.Add(TrackStrip(kind, -.3f, .3f, kTrackHeight, kTarmac), Finishes::kMatte);
-  road.Add(TrackStrip(kind, -.055f, .055f, kTrackHeight + .005f, kSteel))
-      .Add(TrackStrip(kind, -.02f, .02f, kTrackHeight + .01f, kInk));
+  // Two lanes, each with its guide slot between steel pick-up strips.
+  for (const float lane : {-kLane, kLane})
+    road.Add(TrackStrip(kind, lane - .04f, lane + .04f, kTrackHeight + .005f, kSteel))
+        .Add(TrackStrip(kind, lane - .015f, lane + .015f, kTrackHeight + .01f, kInk));
   constexpr int kStones = 6;
   for (int stone = 0; stone < kStones; ++stone) {
     if (crossing && stone > 0 && stone < kStones - 1) continue;
