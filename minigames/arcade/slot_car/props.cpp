@@ -14,6 +14,9 @@ using namespace TrackPuzzle;
 namespace {
 
 constexpr Color kTarmac = Hex(0x6B7094);
+constexpr Color kSectionPlate = Hex(0xF4F1F8);
+/// How far each lane's slot lies from the road's middle.
+constexpr float kLane = .13f;
 
 Model TrafficCone() {
   return Model(
@@ -32,9 +35,13 @@ Model Trophy() {
 
 Model Road(Color kerb, PieceKind kind) {
   const bool crossing = kind == PieceKind::Crossing;
-  Model road(TrackStrip(kind, -.3f, .3f, kTrackHeight, kTarmac), Finishes::kMatte);
-  road.Add(TrackStrip(kind, -.055f, .055f, kTrackHeight + .005f, kSteel))
-      .Add(TrackStrip(kind, -.02f, .02f, kTrackHeight + .01f, kInk));
+  // Each section is a square plastic plate that clicks to the next, with the road moulded on it.
+  Model road(Box({0, .012f, 0}, {.96f, .024f, .96f}, kSectionPlate, .012f), Finishes::kPlastic);
+  road.Add(TrackStrip(kind, -.3f, .3f, kTrackHeight, kTarmac), Finishes::kMatte);
+  // Two lanes, each with its guide slot between steel pick-up strips.
+  for (const float lane : {-kLane, kLane})
+    road.Add(TrackStrip(kind, lane - .04f, lane + .04f, kTrackHeight + .005f, kSteel))
+        .Add(TrackStrip(kind, lane - .015f, lane + .015f, kTrackHeight + .01f, kInk));
   constexpr int kStones = 6;
   for (int stone = 0; stone < kStones; ++stone) {
     if (crossing && stone > 0 && stone < kStones - 1) continue;
@@ -48,6 +55,19 @@ Model Road(Color kerb, PieceKind kind) {
   }
   road = road.WithDetail(0.25f);
   return crossing ? Model().Add(road).Add(road, kUp * .002f, {0, 90, 0}) : road;
+}
+
+Model TurnPad(Color kerb) {
+  // Two arrows chase each other round the pad's square rim.
+  const Artwork arrows = Artwork(256, 256).Svg(
+      "<rect x='14' y='14' width='228' height='228' rx='40' fill='none' stroke='#fff' stroke-width='12' "
+      "stroke-dasharray='150 60'/>"
+      "<path id='a' d='M150 -4L200 14L150 32Z' fill='#fff'/>"
+      "<use href='#a' transform='rotate(180 128 128)'/>");
+  // It lies a little above the section's own plate, and covers it, until it shrinks away.
+  return Model(Box({0, .04f, 0}, {.97f, .03f, .97f}, kerb, .014f), Finishes::kPlastic)
+      .Card(arrows, kUp * .057f, .9f, kFaceUp)
+      .WithDetail(0.5f);
 }
 
 Model RacingCar(Color color) {

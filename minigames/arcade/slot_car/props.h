@@ -8,6 +8,8 @@
 namespace Hometide::SlotCar {
 
 Art::Model Road(Color kerb, TrackPuzzle::PieceKind kind);
+/// The pad a wrong section lies on until it is turned right: square like the section, in the kerb's colour.
+Art::Model TurnPad(Color kerb);
 /// It faces +z.
 Art::Model RacingCar(Color color);
 /// Spans the road, which runs along z.

@@ -17,6 +17,7 @@ namespace {
 constexpr float kCarPlace = 1.5f;  // In cells along the circuit.
 constexpr float kRunSeconds = 4;
 constexpr int kLaps = 2;
+constexpr float kCarLane = 0.13f;  // The car runs in the lane on its right of the road's middle.
 
 Routine Run(Handle<Animator> car, Handle<Person> driver, Handle<Object> stop, Handle<Object> go) {
   // Every piece is in: the start lights go from red to green.
@@ -64,7 +65,8 @@ void BuildScene() {
                              [&level, &watcher](Person& driver) {
                                HoldThrottle(driver, level.car);
                                watcher = &driver;
-                             }};
+                             },
+                         .marker = [&level] { return TurnPad(level.kerb); }};
   GameManager& game = BuildPlayroom(circuit, style, index + 2);
   Object& gate = Art::Place("Start", StartGate(level.kerb), circuit.PointAt(kCarPlace + 0.7f),
                             {0, circuit.YawAt(kCarPlace), 0});
@@ -72,7 +74,7 @@ void BuildScene() {
   Object& go = Art::Place(gate, "Go", StartLights(kGreen)).SetActive(false);
 
   Object& race = NewObject(level.name);
-  PlaceOnCircuit(race, "Car", RacingCar(level.car), circuit, kCarPlace);
+  PlaceOnCircuit(race, "Car", RacingCar(level.car).Moved(kRight * kCarLane), circuit, kCarPlace);
   Clip run(level.name, kRunSeconds);
   circuit.AddRun(run, "Car", kCarPlace, kLaps);
   game.run = std::bind_front(Run, Handle(race.Add<Animator>().AddState(run)), Handle(*watcher), Handle(stop),

@@ -48,7 +48,8 @@ void AddPiece(const Piece& piece, const TrackStyle& style, int number) {
   item.isHalfTurnOk = piece.kind == PieceKind::Straight;
   turner.SetLocalEuler(style.axis * (item.isHalfTurnOk || number % 2 == 0 ? 90.0f : 180.0f));
   look.SetLocalPosition(style.axis * 0.04f);
-  item.onPlaced += [&look, &table = Place(look, "Turntable", Turntable(), kDown * 0.02f)] {
+  Object& marker = Place(look, "Turntable", style.marker ? style.marker() : Turntable(), kDown * 0.02f);
+  item.onPlaced += [&look, &table = marker] {
     TweenScale(table, 0, 0.25f).SetEase(Ease::InBack);
     TweenLocalMove(look, kZero, 0.25f);
     PlayEffect(Effect::Sparkle, look.Position() + kUp * 0.2f);

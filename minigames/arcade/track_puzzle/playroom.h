@@ -32,6 +32,8 @@ struct TrackStyle {
   std::function<Art::Model(Vec3 size)> edge;
   /// What the watcher holds or does while the level plays, if anything.
   std::function<void(Art::Person&)> busy;
+  /// What a wrong piece lies on until it is right, in the piece's frame; a round turntable if unset.
+  std::function<Art::Model()> marker;
 };
 
 /// Builds the board on the floor, the circuit on it, and the girl who watches. The shadow distance, if

@@ -1,5 +1,8 @@
 #include "minigames/household/garbage_drag/scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/effects.h"
 #include "art/props/props.h"
 #include "art/rooms/rooms.h"
@@ -44,8 +47,13 @@ void AddBox(Object& parent, Household::GarbageType type, Vec3 position) {
   box.triggerCollider->SetEnabled(false);
 }
 
-void AddGarbage(Object& parent, Household::Litter litter, Vec2 spot, float yaw) {
-  const Model model = Household::LitterModel(litter).Scaled(1.15f);
+/// The litter of the small yard's view; a wider view draws it somewhat larger, so that it keeps to about a
+/// fifth of the screen's width without crowding its neighbours.
+constexpr float kLitterScale = 1.15f;
+constexpr float kSmallViewWidth = 5.8f;
+
+void AddGarbage(Object& parent, Household::Litter litter, Vec2 spot, float yaw, float scale) {
+  const Model model = Household::LitterModel(litter).Scaled(scale);
   const Vec3 size = model.Bounds().Size();
   Object& piece = Place(parent, "Garbage", model, {spot.x, kBlanketTop + size.z / 2, spot.y}, {90, yaw, 0});
   piece.SetTag(kGarbageTag).layer = kFreeLayer;
@@ -66,7 +74,8 @@ void BuildLevel(Object& root, const Level& level) {
   for (int i = 0; i < static_cast<int>(level.litter.size()); ++i) {
     const int row = i / level.columns, column = i % level.columns;
     const Vec2 spot((column - (level.columns - 1) / 2.0f) * kCell.x, kFirstRowZ - row * kCell.y);
-    AddGarbage(root, level.litter[i], spot, i * 37 % 70 - 35.0f);
+    AddGarbage(root, level.litter[i], spot, i * 37 % 70 - 35.0f,
+               kLitterScale * std::sqrt(std::max(1.0f, level.viewWidth / kSmallViewWidth)));
     throwBackPositions.emplace_back(spot.x * 0.8f, 1.7f, spot.y);
   }
 
