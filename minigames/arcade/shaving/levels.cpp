@@ -34,7 +34,7 @@ const std::vector<Level>& Levels() {
       {0, kCocoa, Tool::Razor, kRed, RoundBeard, Moustache},
       {1, kGinger, Tool::Trimmer, kNavy, FullBeard, Goatee},
       {2, kRaven, Tool::Razor, kTeal, FullBeard, MuttonChops, HairStyle::TopKnot},
-      {3, kChestnut, Tool::Shaver, kViolet, FullBeard, Horseshoe},
+      {3, kChestnut, Tool::Shaver, kViolet, FullBeard, Horseshoe, HairStyle::Long},
       {4, kAuburn, Tool::Trimmer, kBlue, FullBeard, ChinTuft, HairStyle::Cap},
   };
   return levels;

@@ -83,6 +83,8 @@ Artwork StylePortrait(const std::vector<Vec2>& locks, Color hair, HairStyle styl
   Artwork portrait(256, 256);
   portrait.Rectangle(at({0, 0.55f}), {188, 130}, hair, 64).Rectangle(at({0, -0.2f}), {168, 178}, kSkin, 68);
   if (style == HairStyle::TopKnot) portrait.Circle(at({0, 0.98f}), 30, hair);
+  if (style == HairStyle::Long)
+    for (const float side : {-1.0f, 1.0f}) portrait.Rectangle(at({side * 0.82f, -0.2f}), {52, 190}, hair, 26);
   portrait.Fill(EllipseOutline({62, 24}), at({-0.14f, 0.72f}), hair);
   for (const float side : {-1.0f, 1.0f}) {
     portrait.Circle(at({side * 0.88f, -0.15f}), 16, kSkin)
