@@ -54,8 +54,8 @@ Level Farm() {
            Repainted(kDoor, kYellow, kNavy,
                      "<circle cx='50' cy='42' r='25' fill='#BDE7FF' stroke='#fff' stroke-width='8'/>"
                      "<circle cx='74' cy='66' r='7' fill='#FFCB52'/>",
-                     {175, 243}, 100),
-           Swapped("🐖", "🐓", {95, 410}, 115), Missing("🦆", {590, 395}, 95)}};
+                     {175, 240}, 115),
+           Swapped("🐖", "🐓", {95, 405}, 125), Missing("🦆", {590, 390}, 115)}};
 }
 
 Level Beach() {
@@ -79,7 +79,7 @@ Level Beach() {
                  "<path d='M50 6Q62 -6 70 4' fill='none' stroke='#FFCB52' stroke-width='6'/><circle cx='72' "
                  "cy='4' r='6' fill='#FFCB52'/>",
                  {245, 320}, 160),
-       Swapped("🐬", "🐳", {560, 190}, 100), Missing("🦀", {75, 420}, 85), Shrunk("🐢", {630, 385}, 120)}};
+       Swapped("🐬", "🐳", {560, 190}, 120), Missing("🦀", {80, 412}, 110), Shrunk("🐢", {630, 380}, 130)}};
 }
 
 Level Party() {
@@ -99,38 +99,41 @@ Level Party() {
           room,
           {Same("🎂", {360, 250}, 145), Same("🧸", {75, 370}, 125), Same("🎈", {165, 150}, 100),
            Same("🧃", {530, 275}, 75), Same("🐈", {290, 425}, 90), Same("🎁", {650, 385}, 110),
-           Repainted(kBalloon, kYellow, kGreen,
-                     "<path d='M50 20l5 10 11 1-8 7 3 11-11-6-11 6 3-11-8-7 11-1Z' fill='#fff'/>", {70, 165},
-                     135),
-           Swapped("🧁", "🍩", {215, 278}, 80), Swapped("🕒", "⏰", {510, 135}, 90),
-           Missing("🚂", {440, 428}, 80), Shrunk("🦜", {645, 285}, 110)}};
+           Repainted(
+               kBalloon, kYellow, kGreen,
+               "<path d='M50 6l10 17 19 3-14 13 4 19-19-9-19 9 4-19-14-13 19-3Z' fill='#fff'/>"
+               "<path d='M50 68l-18-10v20ZM50 68l18-10v20Z' fill='#F0353C' stroke='#fff' stroke-width='3'/>",
+               {70, 165}, 135),
+           Swapped("🧁", "🍩", {222, 266}, 115), Swapped("🕒", "⏰", {520, 130}, 110),
+           Missing("🚂", {440, 420}, 110), Shrunk("🦜", {645, 280}, 125)}};
 }
 
 Level Sea() {
   constexpr auto kCoral =
       "<path d='M50 96V20M50 72Q18 70 18 36M50 58Q82 58 82 24M50 36L36 12' fill='none' stroke='{0}' "
       "stroke-width='14'/>";
-  return {4,
-          "<rect width='720' height='480' fill='#7ED8F5'/><path d='M0 150Q180 110 360 150T720 150V480H0Z' "
-          "fill='#64C6F0'/>"
-          "<path d='M0 290Q180 330 360 290T720 290V480H0Z' fill='#52B2E8'/><path d='M0 420Q150 380 340 "
-          "420T720 405V480H0Z' fill='#FFE2A0'/>"
-          "<path d='M30 440q-25-50 0-95t0-95M65 440q25-40 0-75t5-65M690 430q-25-50 0-95t0-95' fill='none' "
-          "stroke='#3FBF7F' stroke-width='18'/>"
-          "<g fill='none' stroke='#fff' stroke-width='4'><circle cx='300' cy='60' r='14'/><circle cx='280' "
-          "cy='105' r='8'/>"
-          "<circle cx='600' cy='300' r='11'/><circle cx='620' cy='265' r='7'/><circle cx='120' cy='300' "
-          "r='9'/></g>",
-          {Same("🐳", {150, 100}, 160), Same("🐙", {370, 265}, 135), Same("🐠", {510, 170}, 70),
-           Same("🦀", {300, 435}, 70), Same("🐠", {260, 180}, 55), Same("🐚", {630, 445}, 55),
-           Same("🦐", {505, 305}, 55),
-           Repainted(kCoral, kPink, kOrange,
-                     "<path d='M50 48Q30 44 26 14' fill='none' stroke='#FF9A3D' stroke-width='14'/>"
-                     "<path d='M62 50l7 14 15 2-11 10 3 15-14-7-14 7 3-15-11-10 15-2Z' fill='#FFCB52' "
-                     "stroke='#fff' stroke-width='4'/>",
-                     {170, 385}, 115),
-           Swapped("🐟", "🦈", {400, 75}, 95), Swapped("🐡", "🐟", {630, 190}, 95),
-           Shrunk("🐢", {170, 245}, 120), Missing("🦑", {590, 70}, 95), Swapped("💎", "👑", {480, 420}, 95)}};
+  return {
+      4,
+      "<rect width='720' height='480' fill='#7ED8F5'/><path d='M0 150Q180 110 360 150T720 150V480H0Z' "
+      "fill='#64C6F0'/>"
+      "<path d='M0 290Q180 330 360 290T720 290V480H0Z' fill='#52B2E8'/><path d='M0 420Q150 380 340 "
+      "420T720 405V480H0Z' fill='#FFE2A0'/>"
+      "<path d='M30 440q-25-50 0-95t0-95M65 440q25-40 0-75t5-65M690 430q-25-50 0-95t0-95' fill='none' "
+      "stroke='#3FBF7F' stroke-width='18'/>"
+      "<g fill='none' stroke='#fff' stroke-width='4'><circle cx='300' cy='60' r='14'/><circle cx='280' "
+      "cy='105' r='8'/>"
+      "<circle cx='600' cy='300' r='11'/><circle cx='620' cy='265' r='7'/><circle cx='120' cy='300' "
+      "r='9'/></g>",
+      {Same("🐳", {150, 100}, 160), Same("🐙", {370, 265}, 135), Same("🐠", {510, 170}, 70),
+       Same("🦀", {300, 435}, 70), Same("🐠", {260, 180}, 55), Same("🐚", {630, 445}, 55),
+       Same("🦐", {505, 305}, 55),
+       Repainted(kCoral, kPink, kOrange,
+                 "<path d='M50 48Q30 44 26 14' fill='none' stroke='#FF9A3D' stroke-width='14'/>"
+                 "<path d='M62 50l7 14 15 2-11 10 3 15-14-7-14 7 3-15-11-10 15-2Z' fill='#FFCB52' "
+                 "stroke='#fff' stroke-width='4'/>",
+                 {170, 378}, 135),
+       Swapped("🐟", "🦈", {405, 80}, 125), Swapped("🐡", "🐟", {630, 195}, 120),
+       Shrunk("🐢", {170, 245}, 130), Missing("🦑", {590, 75}, 115), Swapped("💎", "👑", {480, 410}, 115)}};
 }
 
 Level Space() {
@@ -154,10 +157,11 @@ Level Space() {
        Same("🌟", {490, 50}, 50), Same("🌟", {50, 330}, 45), Same("🌕", {490, 290}, 60),
        Repainted(kPlanet, kOrange, kPink,
                  "<path d='M28 38Q50 31 72 38M23 55Q50 47 78 55' fill='none' stroke='#fff' stroke-width='6' "
-                 "opacity='.85'/><circle cx='80' cy='78' r='16' fill='#FFF6E8'/>",
+                 "opacity='.85'/><circle cx='76' cy='74' r='24' fill='#FFF6E8'/>",
                  {620, 85}, 130),
-       Swapped("🌛", "🪐", {250, 70}, 95), Swapped("👽", "🐸", {140, 400}, 95), Missing("🌟", {490, 165}, 95),
-       Shrunk("🛸", {630, 255}, 130), Swapped("🔭", "📡", {550, 400}, 95), Missing("🎈", {170, 245}, 90)}};
+       Swapped("🌛", "🪐", {250, 75}, 115), Swapped("👽", "🐸", {140, 395}, 115),
+       Missing("🌟", {490, 165}, 110), Shrunk("🛸", {630, 255}, 135), Swapped("🔭", "📡", {555, 395}, 120),
+       Missing("🛰️", {170, 240}, 115)}};
 }
 
 }  // namespace

@@ -3,13 +3,24 @@
 #include "art/palette.h"
 
 namespace Hometide::RoboCleaner {
+namespace {
+
+/// The room the other way round, with the robot's lane on the left.
+Level Mirrored(Level level) {
+  for (Piece& piece : level.pieces)
+    piece.cells.corner.x = kGrid.x - piece.cells.corner.x - piece.cells.size.x;
+  level.lane = kGrid.x - 1 - level.lane;
+  return level;
+}
+
+}  // namespace
 
 const std::vector<Level>& Levels() {
   using namespace Art;
   using enum Furniture;
   using enum RoomKind;
   using enum FloorKind;
-  // The shortest solutions take 3, 5, 6, 8 and 10 swipes.
+  // The shortest solutions take 3, 5, 6, 8 and 10 swipes. The robot's lane changes sides.
   static const std::vector<Level> levels{
       {0,
        Bedroom,
@@ -22,16 +33,16 @@ const std::vector<Level>& Levels() {
         {ToyBox, {{4, 2}}, kBlue},
         {Plant, {{4, 0}}, kPink},
         {Armchair, {{1, 5}}, kTeal}}},
-      {1,
-       Kitchen,
-       Tiles,
-       Hex(0xC4EBE5),
-       {{Counter, {{2, 5}, {3, 1}}, kTeal},
-        {CoffeeTable, {{4, 0}, {1, 2}}, kViolet},
-        {DiningTable, {{3, 3}, {2, 2}}, kRed},
-        {Counter, {{1, 2}, {2, 1}}, kPink},
-        {Plant, {{3, 1}}, kOrange},
-        {CoffeeTable, {{1, 3}, {1, 2}}, kBlue}}},
+      Mirrored({1,
+                Kitchen,
+                Tiles,
+                Hex(0xC4EBE5),
+                {{Counter, {{2, 5}, {3, 1}}, kTeal},
+                 {CoffeeTable, {{4, 0}, {1, 2}}, kViolet},
+                 {DiningTable, {{3, 3}, {2, 2}}, kRed},
+                 {Counter, {{1, 2}, {2, 1}}, kPink},
+                 {Plant, {{3, 1}}, kOrange},
+                 {CoffeeTable, {{1, 3}, {1, 2}}, kBlue}}}),
       {2,
        LivingRoom,
        Carpet,
@@ -44,19 +55,19 @@ const std::vector<Level>& Levels() {
         {Sofa, {{3, 1}, {2, 1}}, kBlue},
         {Armchair, {{3, 5}}, kViolet},
         {Plant, {{0, 0}}, kPink}}},
-      {3,
-       Playroom,
-       PlayMat,
-       kWhite,
-       {{DiningTable, {{1, 2}, {2, 2}}, kBlue},
-        {Sofa, {{3, 2}, {1, 3}}, kViolet},
-        {Sofa, {{0, 0}, {3, 1}}, kGreen},
-        {Bed, {{1, 4}, {1, 2}}, kOrange},
-        {Piano, {{3, 1}, {2, 1}}, kNavy},
-        {Desk, {{1, 1}, {2, 1}}, kPink},
-        {Bed, {{4, 2}, {1, 2}}, kTeal},
-        {ToyBox, {{4, 0}}, kYellow},
-        {Teddy, {{4, 5}}, kRed}}},
+      Mirrored({3,
+                Playroom,
+                PlayMat,
+                kWhite,
+                {{DiningTable, {{1, 2}, {2, 2}}, kBlue},
+                 {Sofa, {{3, 2}, {1, 3}}, kViolet},
+                 {Sofa, {{0, 0}, {3, 1}}, kGreen},
+                 {Bed, {{1, 4}, {1, 2}}, kOrange},
+                 {Piano, {{3, 1}, {2, 1}}, kNavy},
+                 {Desk, {{1, 1}, {2, 1}}, kPink},
+                 {Bed, {{4, 2}, {1, 2}}, kTeal},
+                 {ToyBox, {{4, 0}}, kYellow},
+                 {Teddy, {{4, 5}}, kRed}}}),
       {4,
        FamilyRoom,
        Parquet,

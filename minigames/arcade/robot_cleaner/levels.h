@@ -8,7 +8,6 @@
 namespace Hometide::RoboCleaner {
 
 inline constexpr Vec2i kGrid{5, 6};
-inline constexpr Vec2i kRobotStart{3, 0};
 
 enum class Furniture {
   Armchair,
@@ -41,6 +40,7 @@ struct Level {
   FloorKind floor = FloorKind::Planks;
   Color floorColor;
   std::vector<Piece> pieces;
+  int lane = 3;  ///< The robot's column: it starts at the near end and its dock is beyond the far one.
 };
 
 const std::vector<Level>& Levels();

@@ -282,21 +282,21 @@ void DrawCell(Artwork& floor, FloorKind kind, Color color, int x, int z) {
 
 }  // namespace
 
-Model GridFloor(FloorKind kind, Color color, Color kerb) {
+Model GridFloor(FloorKind kind, Color color, Color kerb, int lane) {
   const Vec2 size(kGrid);
   Artwork floor(kGrid.x * kCell, kGrid.y * kCell, Darker(color, 0.22f));
   for (int x = 0; x < kGrid.x; ++x) {
     for (int z = 0; z < kGrid.y; ++z) DrawCell(floor, kind, color, x, z);
   }
   // The robot's lane, up to its dock.
-  const Color lane = Lighter(kGreen, 0.25f);
-  for (int z = kRobotStart.y; z < kGrid.y - 1; ++z) {
-    const Vec2 middle = CellMiddle(kRobotStart.x, z);
-    floor.Line({middle + Vec2(0, kCell * 0.5f), middle + Vec2(0, -kCell * 0.5f)}, 30, lane.WithAlpha(0.35f))
-        .Line({middle + Vec2(-17, 8), middle + Vec2(0, -9), middle + Vec2(17, 8)}, 9, lane);
+  const Color green = Lighter(kGreen, 0.25f);
+  for (int z = 0; z < kGrid.y - 1; ++z) {
+    const Vec2 middle = CellMiddle(lane, z);
+    floor.Line({middle + Vec2(0, kCell * 0.5f), middle + Vec2(0, -kCell * 0.5f)}, 30, green.WithAlpha(0.35f))
+        .Line({middle + Vec2(-17, 8), middle + Vec2(0, -9), middle + Vec2(17, 8)}, 9, green);
   }
   constexpr float kOut = 0.12f;
-  const float door = kRobotStart.x;
+  const float door = lane;
   return Model()
       .Add(Box({size.x / 2, 0, size.y / 2}, {size.x + 0.1f, 0.04f, size.y + 0.1f}, kWhite, 0),
            Stretched(floor, Mapping::Top), Finishes::kFloor)

@@ -16,7 +16,7 @@ Art::Model Remote();
 Art::Model Goal();
 /// One of a few heaps of dust, by its number.
 Art::Model Crumbs(int seed);
-/// The floor of the grid, from its corner, in a kerb that opens beyond the robot's column.
-Art::Model GridFloor(FloorKind kind, Color color, Color kerb);
+/// The floor of the grid, from its corner, in a kerb that opens beyond the robot's column, `lane`.
+Art::Model GridFloor(FloorKind kind, Color color, Color kerb, int lane);
 
 }  // namespace Hometide::RoboCleaner

@@ -20,9 +20,10 @@ namespace {
 constexpr float kFloorY = GridModel::kColliderHeight - 0.55f;
 constexpr float kRoomScale = 1.6f;
 constexpr float kWall = 8.3f;
-constexpr Vec3 kDockCorner{kRobotStart.x, 0, 6.45f};
 
 Vec3 MiddleOf(Vec2i size) { return {size.x / 2.0f, kFloorY, size.y / 2.0f}; }
+
+Vec3 DockCorner(const Level& level) { return {static_cast<float>(level.lane), 0, 6.45f}; }
 
 /// What stands along the wall, which says which room this is.
 void DressWall(Object& room, const Level& level) {
@@ -70,10 +71,10 @@ void BuildRoom(const Level& level) {
   const Theme& theme = RoomTheme(level.room);
   Object& room = NewObject("Room", kUp * kFloorY);
   Place(room, "Shell", EmptyRoom(level.room), {2.5f, 0, kWall - kWallZ * kRoomScale}, kZero, kRoomScale);
-  Place(room, "Grid", GridFloor(level.floor, level.floorColor, theme.furniture));
-  Place(room, "Goal", Goal(), Vec3(kRobotStart.x + 0.5f, 0, kGrid.y - 0.5f));
+  Place(room, "Grid", GridFloor(level.floor, level.floorColor, theme.furniture, level.lane));
+  Place(room, "Goal", Goal(), Vec3(level.lane + 0.5f, 0, kGrid.y - 0.5f));
   DressWall(room, level);
-  Place("Dock", Dock(), kDockCorner + MiddleOf({1, 1}), kZero, 1.2f);
+  Place("Dock", Dock(), DockCorner(level) + MiddleOf({1, 1}), kZero, 1.2f);
 }
 
 GridModel& AddPiece(GridManager& grid, std::string name, Footprint cells, const Model& model) {
@@ -87,15 +88,15 @@ GridModel& AddPiece(GridManager& grid, std::string name, Footprint cells, const 
   return piece;
 }
 
-GridModel& AddRobot(GridManager& grid, Fan& fan) {
-  GridModel& robot = AddPiece(grid, "Robot", {kRobotStart}, Robot());
+GridModel& AddRobot(GridManager& grid, Fan& fan, int lane) {
+  GridModel& robot = AddPiece(grid, "Robot", {{lane, 0}}, Robot());
   robot.isRoboCleaner = true;
   // A clean floor shines behind it.
   ParticleSystem& glitter = AddEffect(*robot.model, Effect::Glitter, kUp * 0.3f);
   glitter.effect.playOnEnable = true;
   robot.clearParticule = glitter.object().SetActive(false);
-  for (int z = kRobotStart.y + 1; z < kGrid.y; ++z)
-    Place("Crumbs", Crumbs(z % 2), Vec3(kRobotStart.x, 0, z) + MiddleOf({1, 1}), {0, z * 75.0f, 0})
+  for (int z = 1; z < kGrid.y; ++z)
+    Place("Crumbs", Crumbs(z % 2), Vec3(lane, 0, z) + MiddleOf({1, 1}), {0, z * 75.0f, 0})
         .Add<Crumb>(*robot.model, fan);
   return robot;
 }
@@ -108,7 +109,8 @@ void BuildScene() {
   AddStage({.lookAt = {2.5f, kFloorY, 5.25f}, .width = 6.25f, .pitch = 56});
   BuildRoom(level);
 
-  Person& girl = AddPerson({.outfit = level.room}, {1.5f, kFloorY, 6.6f}, kFacingCamera - 16);
+  Person& girl = AddPerson({.outfit = level.room}, {level.lane > 2 ? 1.5f : 3.5f, kFloorY, 6.6f},
+                           kFacingCamera + (level.lane > 2 ? -16 : 16));
   girl.object().SetLocalScale(2).RotateLocal({-14, 0, 0});  // She leans back to be seen.
   auto& spectator = girl.object().Add<Arcade::Spectator>();
   spectator.framedAtWin = true;  // The result note would cover her cheer.
@@ -123,8 +125,9 @@ void BuildScene() {
 
   auto& grid = NewObject("GridManager").Add<GridManager>();
   grid.GridDimensions = kGrid;
-  grid.FinalPath = {kDockCorner};
-  GridModel& robot = AddRobot(grid, fan);
+  grid.FinishPosition = {static_cast<float>(level.lane), 0, kGrid.y - 1.0f};
+  grid.FinalPath = {DockCorner(level)};
+  GridModel& robot = AddRobot(grid, fan, level.lane);
   for (const Piece& piece : level.pieces)
     AddPiece(grid, fmt::format("Furniture{}", grid.gridModels.size()), piece.cells, FurnitureModel(piece));
   girl.LookAt(robot.model->AddChild("Above", kUp * 5.0f));

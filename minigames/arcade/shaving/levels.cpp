@@ -33,9 +33,9 @@ const std::vector<Level>& Levels() {
   static const std::vector<Level> levels{
       {0, kCocoa, Tool::Razor, kRed, RoundBeard, Moustache},
       {1, kGinger, Tool::Trimmer, kNavy, FullBeard, Goatee},
-      {2, kRaven, Tool::Razor, kTeal, FullBeard, MuttonChops},
-      {3, kChestnut, Tool::Shaver, kViolet, FullBeard, Horseshoe},
-      {4, kAuburn, Tool::Trimmer, kBlue, FullBeard, ChinTuft},
+      {2, kRaven, Tool::Razor, kTeal, FullBeard, MuttonChops, HairStyle::TopKnot},
+      {3, kChestnut, Tool::Shaver, kViolet, FullBeard, Horseshoe, HairStyle::Long},
+      {4, kAuburn, Tool::Trimmer, kBlue, FullBeard, ChinTuft, HairStyle::Cap},
   };
   return levels;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "art/family/look.h"
 #include "engine/core/color.h"
 
 namespace Hometide::ShavingGame {
@@ -19,6 +20,7 @@ struct Level {
   Color toolColor;
   FaceRegion grown;  ///< The beard at the start.
   FaceRegion style;  ///< What is to be left of it.
+  Art::HairStyle hairStyle = Art::HairStyle::Short;
 };
 
 const std::vector<Level>& Levels();

@@ -77,11 +77,14 @@ Model Tuft() {
   return Model(lock(1, 1), Finishes::kMatte).Add(lock(-1, 0.8f)).Scaled({1.25f, 1, 0.6f}).WithDetail(0.15f);
 }
 
-Artwork StylePortrait(const std::vector<Vec2>& locks, Color hair) {
+Artwork StylePortrait(const std::vector<Vec2>& locks, Color hair, HairStyle style) {
   constexpr float kPixels = 100;  // to a head unit
   const auto at = [](Vec2 face) { return Vec2(128, 134) + face * Vec2(kPixels, -kPixels); };
   Artwork portrait(256, 256);
   portrait.Rectangle(at({0, 0.55f}), {188, 130}, hair, 64).Rectangle(at({0, -0.2f}), {168, 178}, kSkin, 68);
+  if (style == HairStyle::TopKnot) portrait.Circle(at({0, 0.98f}), 30, hair);
+  if (style == HairStyle::Long)
+    for (const float side : {-1.0f, 1.0f}) portrait.Rectangle(at({side * 0.82f, -0.2f}), {52, 190}, hair, 26);
   portrait.Fill(EllipseOutline({62, 24}), at({-0.14f, 0.72f}), hair);
   for (const float side : {-1.0f, 1.0f}) {
     portrait.Circle(at({side * 0.88f, -0.15f}), 16, kSkin)

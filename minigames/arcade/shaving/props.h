@@ -14,6 +14,6 @@ const char* NameOf(Tool tool);
 Art::Model Tuft();
 
 /// The father's portrait, with a beard of a lock at each of these points of the face.
-Art::Artwork StylePortrait(const std::vector<Vec2>& locks, Color hair);
+Art::Artwork StylePortrait(const std::vector<Vec2>& locks, Color hair, Art::HairStyle style);
 
 }  // namespace Hometide::ShavingGame

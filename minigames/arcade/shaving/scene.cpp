@@ -219,16 +219,19 @@ void BuildScene() {
 
   auto& manager = NewObject("LevelManager").Add<LevelManager>();
   manager.playBurst = [](Vec3 position) { PlayEffect(Effect::Puff, position, 0.2f); };
-  Person& father =
-      AddPerson({.who = Who::Father, .outfit = level.room, .hairColor = level.hair, .closeUp = true}, kZero,
-                kFacingCamera);
+  Person& father = AddPerson({.who = Who::Father,
+                              .outfit = level.room,
+                              .hair = level.hairStyle,
+                              .hairColor = level.hair,
+                              .closeUp = true},
+                             kZero, kFacingCamera);
   Head& head = father.GetHead();
   father.object().SetLocalScale(kUnitsPerMetre).Translate(-head.object().Position());
   AddFaceCollider(head);
   const std::vector<Vec2> style = GrowBeard(head, level, manager.currentBeardModel);
 
   RazorController& controller = AddRig(level, manager);
-  AddHud(manager, controller, StylePortrait(style, level.hair));
+  AddHud(manager, controller, StylePortrait(style, level.hair, level.hairStyle));
 
   father.LookAt(*controller.lookAtTarget);
   controller.onFaceChanged.Add(&father, [&father, &manager](bool onFace) {
