@@ -41,8 +41,9 @@ void GameManager::OnCreate() {
   SingletonBehaviour::OnCreate();
   if (cablePositions) cablePositions->Validate();
   if (socket->slots.size() >= 6) handlesXRange *= 1.25f;
-  Camera::Main()->object().SetPose(cameraLookAtTable.pose->Position(), cameraLookAtTable.pose->Rotation());
-  Camera::Main()->fieldOfView = cameraLookAtTable.fieldOfView;
+  const CameraPose& opening = cameraOpening.pose ? cameraOpening : cameraLookAtTable;
+  Camera::Main()->object().SetPose(opening.pose->Position(), opening.pose->Rotation());
+  Camera::Main()->fieldOfView = opening.fieldOfView;
 }
 
 void GameManager::Restart() { Scenes::Load(Scenes::ActiveIndex()); }

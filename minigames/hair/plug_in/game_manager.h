@@ -43,6 +43,7 @@ public:
   Handle<Object> wireMovementZone;
   CameraPose cameraLookAtTable;
   CameraPose cameraGamePlay;
+  CameraPose cameraOpening;  ///< Where the scene opens, while the goal shows; the table's pose if unset.
   Handle<Label> scoreText;
   Slot<> onPowered;
   Slot<CableHandle&> onPicked;  ///< A plug was taken up, by a tap or a drag.

@@ -209,6 +209,10 @@ void BuildScene() {
   // over the desk and the cables, not over her smile.
   const View table{
       .lookAt = {0, 0.95f, 0.4f}, .width = width + 0.25f, .pitch = 11, .yaw = -6, .fieldOfView = 36};
+  // The scene opens on the table seen from a little higher, so that the day's goal, which shows under the top
+  // bar meanwhile, keeps off her face.
+  View opening = table;
+  opening.lookAt.y += 0.27f;
   const Camera& camera = AddStage(play);
   // The bunting keeps above a 9:16 picture, however wide the view; on a taller screen it comes down from
   // under the top bar onto the wall.
@@ -226,6 +230,7 @@ void BuildScene() {
   GameManager& game = NewObject("GameManager").Add<GameManager>();
   game.cameraGamePlay = PoseOf("GamePlayPose", play);
   game.cameraLookAtTable = PoseOf("LookAtTablePose", table);
+  game.cameraOpening = PoseOf("OpeningPose", opening);
   game.handlesUnpluggedYOffset = 0.2f;
   game.wireRestZone = &NewObject("WireRestZone");
   game.wireMovementZone = &NewObject("WireMovementZone", kForward * kMovementZ);
