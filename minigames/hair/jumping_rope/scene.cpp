@@ -93,12 +93,12 @@ Model Backdrop(const Level& level) {
 }
 
 /// A fresh morning on the lawn and the drive, a warm autumn afternoon in the park, a late golden afternoon
-/// by the sea, a pale winter sky over the snow.
+/// by the sea, a clear blue winter sky over the snow.
 Skybox SkyOf(const Level& level) {
   switch (level.setting) {
     case Setting::Park: return {.top = Hex(0x72BDF0), .horizon = Hex(0xFFE6C6), .bottom = Hex(0xFFEEDB)};
     case Setting::Beach: return {.top = Hex(0x6AAFEF), .horizon = Hex(0xFFD6B5), .bottom = Hex(0xFFE4C9)};
-    case Setting::Snow: return {.top = Hex(0x9DC6EC), .horizon = Hex(0xE4EEF9), .bottom = Hex(0xF0F5FC)};
+    case Setting::Snow: return {.top = Hex(0x3F8FE0), .horizon = Hex(0xA9D6FA), .bottom = Hex(0xEAF2FD)};
     default: return kDaySky;
   }
 }
@@ -128,6 +128,82 @@ Model Snowballs() {
   const Vec3 balls[] = {{-0.09f, 0.07f, 0}, {0.09f, 0.07f, 0.02f}, {0, 0.07f, -0.13f}, {0, 0.19f, -0.04f}};
   for (const Vec3& ball : balls) heap.Add(Model(Sphere(ball, 0.08f, Hex(0xEEF4FF)), Finishes::kCloth));
   return heap.WithDetail(0.5f);
+}
+
+/// A red wooden sled with a pull cord trailing on the snow, and a pair of striped mittens left on its seat.
+Model Sled() {
+  constexpr Color kWood = Hex(0xE8473E);
+  constexpr Color kRunner = Hex(0x3A4A7A);
+  Model sled;
+  sled.Add(Model(Box({0, 0.14f, 0.02f}, {0.34f, 0.035f, 0.6f}, kWood, 0.015f), Finishes::kPlastic));
+  for (const float z : {-0.16f, 0.08f, 0.26f})
+    sled.Add(Model(Box({0, 0.165f, z}, {0.36f, 0.02f, 0.07f}, Lighter(kWood, 0.15f), 0.008f)));
+  for (const float x : {-0.15f, 0.15f}) {
+    sled.Add(Model(Tube({{x, 0.16f, -0.34f}, {x, 0.05f, -0.34f}, {x, 0.015f, -0.24f}, {x, 0.015f, 0.32f}},
+                        0.016f, kRunner)));
+    for (const float z : {-0.12f, 0.2f})
+      sled.Add(Model(Capsule({x, 0.02f, z}, {x, 0.13f, z}, 0.012f, kRunner)));
+  }
+  // The cord, from the front of the seat down onto the snow in a loose curve.
+  sled.Add(Model(Tube({{-0.1f, 0.15f, -0.3f},
+                       {-0.06f, 0.04f, -0.45f},
+                       {0.04f, 0.01f, -0.6f},
+                       {0.2f, 0.01f, -0.66f},
+                       {0.1f, 0.015f, -0.34f},
+                       {0.1f, 0.15f, -0.3f}},
+                      0.01f, kYellow)));
+  // Mittens: a pink one and a teal one, each with a thumb and a white cuff.
+  const Color mittens[] = {Hex(0xFF6FA8), Hex(0x2EC4B6)};
+  for (int i = 0; i < 2; ++i) {
+    const Color wool = mittens[i];
+    const Model mitten =
+        Model(Ellipsoid(kZero, {0.05f, 0.025f, 0.075f}, wool), Finishes::kCloth)
+            .Add(Model(Ellipsoid({0.05f, 0, -0.01f}, {0.022f, 0.02f, 0.035f}, wool), Finishes::kCloth))
+            .Add(Model(Cylinder(kZero, 0.045f, 0.035f, kWhite), Finishes::kCloth).Turned({90, 0, 0}),
+                 {0, 0, 0.075f});
+    sled.Add(mitten, {i ? 0.07f : -0.06f, 0.2f, i ? 0.12f : -0.06f}, {0, i ? -30.0f : 20.0f, 0});
+  }
+  return sled.WithDetail(0.6f);
+}
+
+/// Prints pressed in the snow: small boots walking up from the near snow to the ring, in a gentle curve.
+Model Footprints() {
+  constexpr Color kPressed = Hex(0xA9C3EC);
+  Model prints;
+  for (int i = 0; i < 7; ++i) {
+    const float t = static_cast<float>(i) / 6;
+    const Vec3 along{0.46f - 0.1f * t - 0.08f * t * t, 0, -2.4f + 0.78f * t};
+    const float side = i % 2 ? 1 : -1;
+    prints.Add(
+        Model(Ellipsoid({0, 0, 0.03f}, {0.05f, 0.004f, 0.075f}, kPressed), Finishes::kFloor)
+            .Add(Model(Ellipsoid({0, 0, -0.07f}, {0.042f, 0.004f, 0.042f}, kPressed), Finishes::kFloor)),
+        along + Vec3(side * 0.07f, 0.004f, 0), {0, -12.0f * t, 0});
+  }
+  return prints.WithDetail(0.4f);
+}
+
+/// A bird house on a post with snow on its roof, and a robin on the perch.
+Model BirdHouse() {
+  constexpr Color kWalls = Hex(0xFFC94A);
+  constexpr Color kRoof = Hex(0x3C8DDE);
+  constexpr Color kRobin = Hex(0xE2583E);
+  Model house;
+  house.Add(Model(Box({0, 0.45f, 0}, {0.05f, 0.9f, 0.05f}, Hex(0x9A6A3A), 0.01f)))
+      .Add(Model(Box({0, 1.02f, 0}, {0.26f, 0.24f, 0.22f}, kWalls, 0.02f), Finishes::kPlastic))
+      .Add(Model(Cylinder(kZero, 0.045f, 0.01f, kInk)).Turned({90, 0, 0}), {0, 1.05f, -0.11f})
+      .Add(Model(Capsule({0, 0.98f, -0.11f}, {0, 0.98f, -0.17f}, 0.008f, Hex(0x9A6A3A))));
+  for (const float side : {-1.0f, 1.0f}) {
+    const Model slope =
+        Model(Box(kZero, {0.2f, 0.025f, 0.28f}, kRoof, 0.01f))
+            .Add(Model(Ellipsoid({0, 0.02f, 0}, {0.095f, 0.02f, 0.13f}, kWhite), Finishes::kCloth));
+    house.Add(slope, {side * 0.08f, 1.19f, 0}, {0, 0, -side * 35});
+  }
+  // The robin, perched and facing us.
+  house.Add(Model(Ellipsoid({0, 0.995f, -0.18f}, {0.035f, 0.03f, 0.04f}, Hex(0x8A5A3A))))
+      .Add(Model(Sphere({0, 1.0f, -0.205f}, 0.022f, kRobin)))
+      .Add(Model(Sphere({0, 1.035f, -0.19f}, 0.022f, Hex(0x8A5A3A))))
+      .Add(Model(Cone({0, 1.035f, -0.21f}, {0, 1.03f, -0.235f}, 0.008f, 0.001f, kOrange)));
+  return house.WithDetail(0.6f);
 }
 
 /// A bucket full of sand with a spade stuck in it and a few shells: they wait on the near sand, which a tall
@@ -218,10 +294,14 @@ Model Playground(const Level& level) {
       break;
     case Setting::Snow:
       garden.Add(Snowballs(), {nearSide * 0.1f, 0, -1.5f}, kZero, 1.2f)
-          .Add(Snowballs(), {-nearSide * 0.22f, 0, -1.8f}, {0, 60, 0}, 0.9f)
+          .Add(Snowballs(), {nearSide * 0.05f, 0, -2.05f}, {0, 60, 0}, 0.9f)
           // The garden's own snowman stands behind her mother; theirs is in sight, between her and her
           // father.
-          .Add(Snowman(kRed).Grounded(), {0.42f, 0, 2.1f}, {0, -20, 0}, 0.7f);
+          .Add(Snowman(kRed).Grounded(), {0.42f, 0, 2.1f}, {0, -20, 0}, 0.7f)
+          // The near snow, which a tall screen shows below the ring: the sled they came on, and their tracks.
+          .Add(Sled(), {-nearSide * 0.3f, 0, -1.9f}, {0, nearSide * 25, 0}, 0.72f)
+          .Add(Footprints())
+          .Add(BirdHouse(), {-0.5f, 0, 1.9f}, {0, 10, 0});
       break;
     case Setting::Driveway:
       garden.Add(ChalkDrawings(Darker(level.rope, 0.05f)), chalk + Vec3(-0.2f, 0.004f, -1.62f));
