@@ -299,7 +299,7 @@ Model Playground(const Level& level) {
           // father.
           .Add(Snowman(kRed).Grounded(), {0.42f, 0, 2.1f}, {0, -20, 0}, 0.7f)
           // The near snow, which a tall screen shows below the ring: the sled they came on, and their tracks.
-          .Add(Sled(), {-nearSide * 0.3f, 0, -1.9f}, {0, nearSide * 25, 0}, 0.72f)
+          .Add(Sled(), {-nearSide * 0.3f, 0, -1.86f}, {0, nearSide * 68, 0}, 0.62f)
           .Add(Footprints())
           .Add(BirdHouse(), {-0.5f, 0, 1.9f}, {0, 10, 0});
       break;
