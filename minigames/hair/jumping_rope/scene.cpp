@@ -355,6 +355,24 @@ Rope& AddRope(const Level& level, GameManager& game) {
   return rope;
 }
 
+/// A knitted hat with a turned-up band and a bobble, in head units, sitting over the hair's crown.
+Model WoollyHat(Color wool) {
+  const Vec3 crown{0, 0, -0.14f};
+  return Model(Lathe({{1.2f, 0.5f}, {1.23f, 0.75f}, {1.08f, 1.1f}, {0.7f, 1.36f}, {0, 1.46f}}, wool),
+               Finishes::kCloth)
+      .Add(Model(Torus({0, 0.56f, 0}, 1.2f, 0.14f, kWhite), Finishes::kCloth))
+      .Add(Model(Sphere({0, 1.55f, 0}, 0.3f, kWhite), Finishes::kCloth))
+      .Moved(crown);
+}
+
+/// `fit` is in the head's size: the girl's and her father's hats come a little fuller, over the bow in her
+/// hair and his quiff.
+void PutOnHat(Person& person, Color wool, float fit) {
+  const Physique& body = person.Measurements();
+  Place(person.GetBone(Bone::Head), "Hat", WoollyHat(wool), kUp * (body.headY - body.neckY), kZero,
+        body.headSize * fit);
+}
+
 Person& AddFigure(const Look& look, Vec3 position, float yaw) {
   Person& person = AddPerson(look, position, yaw);
   person.object().SetLocalScale(kScale);
@@ -370,6 +388,8 @@ void AddFamily(const Level& level, GameManager& game) {
   // She watches the ground before her feet, where the rope comes down.
   girl.LookAt(Vec3(0, 1.3f, -2.6f), 0.8f);
   game.girl = &girl;
+  const bool snow = level.setting == Setting::Snow;
+  if (snow) PutOnHat(girl, Hex(0xFF6FA8), 1.1f);
   std::vector<Handle<Person>> family{&girl};
 
   for (const Who who : {Who::Mother, Who::Father}) {
@@ -380,6 +400,7 @@ void AddFamily(const Level& level, GameManager& game) {
     parent.SetMood(Mood::Smile, 0).SetHand(hand, HandPose::Grip, 0).LookAt(watched);
     Place(parent.Grip(hand), "Handle", Model(Capsule(kBack * 0.06f, kForward * 0.07f, 0.024f, kYellow)));
     parent.object().Add<ParentIK>(hand, *game.ropePath, Clamp01(side));
+    if (snow) PutOnHat(parent, who == Who::Mother ? Hex(0x2EC4B6) : kRed, who == Who::Mother ? 0.95f : 1.12f);
     family.push_back(&parent);
   }
   game.onScored += [&girl](Graphic&) { girl.SetMood(Mood::Smile); };
