@@ -164,6 +164,28 @@ TEST_F(PlugInTest, TheWinCardLeavesHerFaceClear) {
   EXPECT_FALSE(covered.Contains(face)) << "her face at " << face.x << ", " << face.y;
 }
 
+/// The goal shows under the top bar as the scene opens: the opening view keeps her eyes and brows below it,
+/// on a 9:16 screen and a taller one, on every day.
+TEST_F(PlugInTest, TheOpeningGoalLeavesHerFaceClear) {
+  for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200)}) {
+    config.screenSize = screen;
+    Restart();
+    for (int level = 0; level < std::ssize(Levels()); ++level) {
+      SCOPED_TRACE(testing::Message() << screen.y << " high, level " << level);
+      StartLevel("PlugIn", level);
+      ASSERT_TRUE(RunUntil([] { return Time::SinceSceneLoad() >= 0.6f; }));
+      ASSERT_TRUE(Tessary::UI().IsVisible(UIElementType::CalloutText));
+      const Object* callout = FindObject("Callout");
+      ASSERT_NE(callout, nullptr);
+      const Rect covered = callout->Require<RectTransform>().ScreenRect();
+      const Object& head = FindObject("Girl")->GetInChildren<Art::Person>()->GetHead().object();
+      // Her brows lie about half the head's size above its middle.
+      const Vec2 brows = OnScreen(head.Position() + kUp * (0.5f * head.WorldScale().y));
+      EXPECT_LT(brows.y, covered.min.y) << "her brows at " << brows.y << ", the goal from " << covered.min.y;
+    }
+  }
+}
+
 TEST_F(PlugInTest, AWhirlThatOutlastsTheGoalShowsItAgainOnceTheScreenClears) {
   LoadWhirledLevel();
   // The shell shows the goal for a second and a half from the scene's start, behind the whirl's black.
