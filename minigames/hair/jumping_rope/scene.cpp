@@ -362,7 +362,8 @@ Model WoollyHat(Color wool) {
                Finishes::kCloth)
       .Add(Model(Torus({0, 0.56f, 0}, 1.2f, 0.14f, kWhite), Finishes::kCloth))
       .Add(Model(Sphere({0, 1.55f, 0}, 0.3f, kWhite), Finishes::kCloth))
-      .Moved(crown);
+      .Moved(crown)
+      .WithDetail(0.35f);
 }
 
 /// `fit` is in the head's size: the girl's and her father's hats come a little fuller, over the bow in her
