@@ -14,7 +14,8 @@ ToolHand& ToolHand::AddTo(Object& tool, const Hold& hold, int outfit) {
 Vec3 ToolHand::Elbow(Vec3 grip, Vec3 along, const Hold& hold) {
   Vec3 outward = WithY(grip, 0);
   outward = Length(outward) > 1e-4f ? Normalized(outward) : kBack;
-  const Vec3 way = outward * hold.outward - Normalized(along) * hold.back + kDown * hold.down;
+  const Vec3 way = outward * hold.outward - Normalized(along) * hold.back + kDown * hold.down +
+                   Cross(kUp, outward) * hold.aside;
   return grip + Normalized(way) * 0.3f;
 }
 

@@ -11,6 +11,7 @@ struct Hold {
   float outward = 1;  ///< How strongly the arm leaves away from her head, toward the camera behind her.
   float back = 0.8f;  ///< How strongly it runs on past the end of the handle.
   float down = 0.7f;  ///< How strongly it falls.
+  float aside = 0;    ///< How strongly it goes round her; seen from behind her, to the right below 0.
   Art::Side side = Art::Side::Right;
 };
 
