@@ -14,8 +14,11 @@ ToolHand& ToolHand::AddTo(Object& tool, const Hold& hold, int outfit) {
 Vec3 ToolHand::Elbow(Vec3 grip, Vec3 along, const Hold& hold) {
   Vec3 outward = WithY(grip, 0);
   outward = Length(outward) > 1e-4f ? Normalized(outward) : kBack;
+  // She faces +z, so her left is toward -x; the lean turns over smoothly between her middle and 20 cm left.
+  const float aside =
+      hold.leansToItsSide ? hold.aside * Clamp((grip.x + 0.1f) / 0.1f, -1.0f, 1.0f) : hold.aside;
   const Vec3 way = outward * hold.outward - Normalized(along) * hold.back + kDown * hold.down +
-                   Cross(kUp, outward) * hold.aside;
+                   Cross(kUp, outward) * aside;
   return grip + Normalized(way) * 0.3f;
 }
 

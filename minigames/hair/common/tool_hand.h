@@ -12,6 +12,9 @@ struct Hold {
   float back = 0.8f;  ///< How strongly it runs on past the end of the handle.
   float down = 0.7f;  ///< How strongly it falls.
   float aside = 0;    ///< How strongly it goes round her; seen from behind her, to the right below 0.
+  /// For a tool seen from straight behind her: the arm leans the other way once the tool is well over to her
+  /// left, so that it never runs across her hair from there.
+  bool leansToItsSide = false;
   Art::Side side = Art::Side::Right;
 };
 

@@ -84,12 +84,13 @@ Rise DyeRise(const DipDyeLevel& level) {
   return [line = level.line](float angle) { return line.RiseAt(angle); };
 }
 
-/// Seen from straight behind her, the mother's arm comes in from the lower right, and not up across the hair
-/// still to be painted.
+/// Seen from straight behind her, the mother's arm comes in from the lower right, or the lower left while the
+/// tool is well to the left, and not up across the hair still to be painted.
 PaintTool& FromLowerRight(PaintTool& tool) {
   Hold& hold = tool.object().GetInChildren<ToolHand>()->hold;
   hold.aside = -0.9f;
   hold.down = 0.3f;
+  hold.leansToItsSide = true;
   return tool;
 }
 
