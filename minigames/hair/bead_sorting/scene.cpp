@@ -241,8 +241,10 @@ void AddGirl(int variant, GameManager& game, TubeController& tube) {
   girl.LookAt(tube.object(), 0.8f);
   // Her shadow would fall only where the table hides it, and so do her shoes and her skirt, whatever she
   // does: they are not drawn at all, and what is left of her is drawn first, before the table it hides.
+  // Nothing on the table stands between her and the light, so she takes no shadows either: her pixels skip
+  // the shadow map's taps, and the map need not stretch over her to the far side of the table.
   for (const auto& part : girl.object().GetAllInChildren<Renderer>()) {
-    part->castShadows = false;
+    part->castShadows = part->receiveShadows = false;
     if (part->object().name == "Shoes" || part->object().name == "Bottom") part->SetEnabled(false);
   }
   for (const Side side : {Side::Left, Side::Right})
