@@ -161,8 +161,13 @@ void AddKeepsakes(int variant, const LevelData& level) {
       {{{Plant(second), 1.5f, 0}, {Teapot(first), 2.1f, -30}}},
   }};
   const auto& [left, right] = kinds[static_cast<size_t>(variant) % kinds.size()];
-  Place("Keepsake", left.model.Grounded(), {-1.02f, kTableY, 1.5f}, {0, left.yaw, 0}, left.scale * 0.85f);
-  Place("Keepsake", right.model.Grounded(), {1.08f, kTableY, 1.45f}, {0, right.yaw, 0}, right.scale * 0.85f);
+  // They stand far off, beside her: a few dozen pixels across, they need far fewer triangles than one held
+  // up close.
+  constexpr float kDetail = 0.7f;
+  Place("Keepsake", left.model.WithDetail(kDetail).Grounded(), {-1.02f, kTableY, 1.5f}, {0, left.yaw, 0},
+        left.scale * 0.85f);
+  Place("Keepsake", right.model.WithDetail(kDetail).Grounded(), {1.08f, kTableY, 1.45f}, {0, right.yaw, 0},
+        right.scale * 0.85f);
 }
 
 void AddTable(int variant, const LevelData& level, const Camera& camera) {
