@@ -58,13 +58,18 @@ Stance SitStill(float) {
   return stance;
 }
 
-Stance Sit(float t) {
+Stance SitQuiet(float t) {
   Stance stance = SitStill(t);
-  stance.head = {-2, 0, 4 * Wave(t)};
-  stance.spine = {0, 0, -1.5f * Wave(t)};
   stance.breath = Wave(t, 2);
   stance.leftLeg.bend -= 8 + 8 * Wave(t, 3);
   stance.rightLeg.bend -= 8 - 8 * Wave(t, 3);
+  return stance;
+}
+
+Stance Sit(float t) {
+  Stance stance = SitQuiet(t);
+  stance.head = {-2, 0, 4 * Wave(t)};
+  stance.spine = {0, 0, -1.5f * Wave(t)};
   return stance;
 }
 
@@ -167,6 +172,7 @@ constexpr PoseInfo kPoses[kPoseCount] = {
     {"Idle", Idle, 5.6f},
     {"Sit", Sit, 5, Wrap::Loop, true},
     {"SitStill", SitStill, 1, Wrap::Loop, true},
+    {"SitQuiet", SitQuiet, 5, Wrap::Loop, true},
     {"SitClap", SitClap, 1.1f, Wrap::Loop, true},
     {"Walk", Walk, 0.8f},
     {"Jump", Jump, 0.68f, Wrap::Once},

@@ -12,6 +12,7 @@ enum class Pose {
   Idle,
   Sit,       ///< With swinging feet and a nodding head.
   SitStill,  ///< Nothing moves.
+  SitQuiet,  ///< Breathing and swinging her feet, with her head and back still, as while she is styled.
   SitClap,
   Walk,   ///< On the spot, two steps in 0.8 s.
   Jump,   ///< Off the ground from 0.05 s to 0.5 s.

@@ -22,4 +22,18 @@ void FrameFaceClearOfResult(const Art::Person& person, float seconds = 0.8f);
 /// result note: for a scene that comes to that view from another one, in one move.
 Vec3 FaceClearOfResultPosition(const Art::Person& person);
 
+/// Whether a closing view may come nearer to a face, or only draw back from it: nearer, it sees less of what
+/// is round the person.
+enum class Approach { ComeNearer, OnlyDrawBack };
+
+/// As FrameFaceClearOfResult for a person, but the head, hair included, is made to fill the strip above the
+/// settled note (or the one below it), and is slid to its middle even if it is clear already. A face that is
+/// small in its strip is come nearer to, unless the approach says otherwise: for a closing view that sees
+/// the person from far off.
+void FillResultStripWithFace(const Art::Person& person, float seconds = 0.8f,
+                             Approach approach = Approach::ComeNearer);
+
+/// Where the main camera would slide to, from where it stands now, for FillResultStripWithFace.
+Vec3 FaceFillingResultStripPosition(const Art::Person& person, Approach approach = Approach::ComeNearer);
+
 }  // namespace Hometide::MiniGame

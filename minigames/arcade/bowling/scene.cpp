@@ -138,26 +138,33 @@ void BuildAlley(const Level& level) {
   BuildRoom(level);
   const bool wet = level.setting == Setting::Bathroom || level.setting == Setting::Washroom;
   const RugWeave weave = wet ? RugWeave::BathMat : RugWeave::Runner;
+  // A tall screen shows the near end of the lane. There the rug and the towels stop short, and the pack that
+  // the rolls came out of and a toy stand on the bare floor at its corners, off the lane, where the screen
+  // shows them whole; a shorter screen would cut them in half at its lower edge.
+  const Vec3 nearest{kLane.x, kFloorY, kNearCorner - kCornerThing};
+  const bool nearEndShows = Camera::Main()->WorldToViewportPoint(nearest).y >= 0;
+  const float laneNear = nearEndShows ? kNearCorner + kCornerThing + 0.1f : kRugNear;
+  const Vec2 rug{kRugSize.x, kRugSize.y - (laneNear - kRugNear)};
   // A little below the floor that the rolls stand on, so that their shadows lie on it.
-  Place("Rug", LaneRug(weave, level.rug, level.trim, kRugSize),
-        {kLane.x, kFloorY - 0.012f, kRugNear + kRugSize.y / 2});
+  Place("Rug", LaneRug(weave, level.rug, level.trim, rug), {kLane.x, kFloorY - 0.012f, laneNear + rug.y / 2});
   NewObject("Floor", kLane).Add<BoxCollider>(Vec3(30, 1, 30), kDown * 0.5f);
+  const float towelCut = std::max(0.0f, laneNear - (kLane.z - kLaneSize.y / 2));
+  const float towelLength = kLaneSize.y - towelCut;
   for (const float side : {-1.0f, 1.0f}) {
-    Place("Gutter", TowelRoll(Lighter(theme.accent, 0.35f), kTowel, kLaneSize.y),
-          kLane + Vec3(side * (kLaneSize.x / 2 + kTowel), kTowel - 0.01f, 0))
-        .Add<BoxCollider>(Vec3(2 * kTowel, 2 * kTowel, kLaneSize.y));
+    Place("Gutter", TowelRoll(Lighter(theme.accent, 0.35f), kTowel, towelLength),
+          kLane + Vec3(side * (kLaneSize.x / 2 + kTowel), kTowel - 0.01f, towelCut / 2))
+        .Add<BoxCollider>(Vec3(2 * kTowel, 2 * kTowel, towelLength));
   }
   const Vec3 back = kLane + kForward * (kLaneSize.y / 2 + 0.2f);
   NewObject("BackBlocker", back).SetTag("BackBlocker").Add<BoxCollider>(Vec3(kLaneSize.x + 1, 6, 0.4f));
   Place("Bolster", Bolster(Lighter(theme.accent, 0.2f), kCream, kBolsterRadius, kLaneSize.x + 1.1f),
         WithY(back, kFloorY + kBolsterRadius) + kForward * (kBolsterRadius - 0.2f));
   Place("Pouf", Pouf(Lighter(level.trim, 0.2f), 0.36f, kSeatHeight), kSeat);
-  // The pack that the rolls came out of, and a toy, on the near corners, where the screen shows them whole;
-  // a shorter one would cut them in half at its lower edge.
-  const Vec3 nearest{kLane.x, kFloorY, kNearCorner - kCornerThing};
-  if (Camera::Main()->WorldToViewportPoint(nearest).y < 0) return;
-  Place("Pack", RollPack(level.wrapper), {kLane.x - 0.95f, kFloorY, kNearCorner}, {0, -12, 0}, 0.8f);
-  Place("Toy", NearToy(level).Grounded(), {kLane.x + 1.0f, kFloorY, kNearCorner + 0.05f}, {0, 25, 0});
+  if (!nearEndShows) return;
+  const float corner = kRugSize.x / 2 - 0.45f;
+  Place("Pack", RollPack(level.wrapper), {kLane.x - corner, kFloorY, kNearCorner - 0.05f}, {0, -12, 0},
+        0.75f);
+  Place("Toy", NearToy(level).Scaled(0.9f).Grounded(), {kLane.x + corner, kFloorY, kNearCorner}, {0, 25, 0});
 }
 
 Pins& AddPin(Vec3 place, Color wrapper) {

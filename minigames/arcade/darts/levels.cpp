@@ -94,15 +94,16 @@ const std::vector<Level>& Levels() {
        .bumper = kTeal,
        .dart = kOrange,
        .successScore = 120,
-       // Four rings of even width, each number on a badge in the middle of its own ring, and the
-       // badges a third of a turn apart so that none touches another. The most is not in the middle but
-       // on two small gems where the outer rings meet, which the turning path brings round in turn.
-       .areas = {{{0, 0}, 0.52f, 5, kGreen, Ring(0.435f, 150), 0.22f},
-                 {{0, 0}, 0.4f, 10, kViolet, Ring(0.335f, 30), 0.22f},
-                 {{0, 0}, 0.28f, 15, kYellow, Ring(0.22f, 270), 0.22f},
-                 {{0, 0}, 0.155f, 20, kRed, Ring(0.125f, 200), 0.18f},
-                 {Ring(0.4f, 90), 0.105f, 40, kBlue},
-                 {Ring(0.4f, 250), 0.105f, 40, kBlue}},
+       // Four rings of even width, each number printed whole on its own ring, and no two of them on one
+       // line out from the middle. The most is not in the middle but on two small gems where the outer rings
+       // meet, low on either side: a dart's feathers stand up and out from where it sticks, and would stand
+       // out over the rim from a gem near the top. The turning path brings each round in turn.
+       .areas = {{{0, 0}, 0.52f, 5, kGreen, Ring(0.46f, 150), 0, 0.22f},
+                 {{0, 0}, 0.4f, 10, kViolet, Ring(0.34f, 270), 0, 0.2f},
+                 {{0, 0}, 0.28f, 15, kYellow, Ring(0.2175f, 90), 0, 0.2f},
+                 {{0, 0}, 0.155f, 20, kRed},
+                 {Ring(0.4f, 315), 0.105f, 40, kBlue, {0, 0}, 0, 0.22f},
+                 {Ring(0.4f, 225), 0.105f, 40, kBlue, {0, 0}, 0, 0.22f}},
        .path = FigureOfEight(1.05f, 0.5f),
        .speed = 0.95f,
        .rotateSpeed = -35},

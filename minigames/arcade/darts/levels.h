@@ -14,8 +14,13 @@ struct Area {
   float score;
   Color color;
   Vec2 labelOffset{0};  ///< Of its number, from its centre.
-  float badge = 0.25f;  ///< Across the round badge of a number that is off the centre.
+  float badge =
+      0.25f;  ///< Across the round badge of a number that is off the centre; 0 prints it on the felt.
+  float printed = 0.24f;  ///< Across the picture of a number printed on the felt.
 };
+
+/// A number far from its area's centre sits on a badge, unless the level prints it on a ring wide enough.
+inline bool HasBadge(const Area& area) { return area.badge > 0 && Length(area.labelOffset) > 0.1f; }
 
 enum class BoardKind { Target, Flower, Bear, Planets, Wheel };
 

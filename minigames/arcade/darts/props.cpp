@@ -88,20 +88,6 @@ Model Board(const Level& level) {
     if (area.score == 0) continue;
     if (level.board != BoardKind::Bear)
       board.Add(Hoop({area.center, 0.004f - AreaDepth(i)}, area.radius - 0.004f, 0.009f, kWhite));
-    const std::string score = fmt::format("{:g}", area.score);
-    const Vec3 place{area.center + area.labelOffset, -AreaDepth(i) - 0.012f};
-    if (Length(area.labelOffset) > 0.1f) {
-      // A ring is too narrow for its number, which sits on a round badge that overlaps its edges. The
-      // levels fan the badges of neighbouring rings out, so that each can be large enough to read.
-      board.Card(Artwork(160, 160)
-                     .Circle({80, 80}, 76, Lerp(area.color, kInk, 0.45f))
-                     .Circle({80, 80}, 66, kWhite)
-                     .Text(score, {80, 82}, score.size() > 1 ? 78 : 96, Lerp(area.color, kInk, 0.55f)),
-                 place, area.badge);
-    } else {
-      board.Card(Artwork(160, 160).Text(score, {80, 80}, 92, kWhite, Lerp(area.color, kInk, 0.65f)), place,
-                 0.24f);
-    }
   }
   // It hangs by a cord from a peg in the wall.
   const float top = BoardTop(level);
@@ -112,6 +98,29 @@ Model Board(const Level& level) {
           Capsule(peg + Vec3(0.01f, -0.012f, 0.012f), {top * 0.42f, top * 0.86f, -0.04f}, 0.008f, kCream),
           Finishes::kCloth);
   return board.WithDetail(1.5f);
+}
+
+Model BoardNumbers(const Level& level) {
+  Model numbers;
+  for (size_t i = 0; i < level.areas.size(); ++i) {
+    const Area& area = level.areas[i];
+    if (area.score == 0) continue;
+    const std::string score = fmt::format("{:g}", area.score);
+    const Vec3 place{area.center + area.labelOffset, -AreaDepth(i) - 0.012f};
+    if (HasBadge(area)) {
+      // A ring is too narrow for its number, which sits on a round badge that overlaps its edges. The
+      // levels fan the badges of neighbouring rings out, so that each can be large enough to read.
+      numbers.Card(Artwork(160, 160)
+                       .Circle({80, 80}, 76, Lerp(area.color, kInk, 0.45f))
+                       .Circle({80, 80}, 66, kWhite)
+                       .Text(score, {80, 82}, score.size() > 1 ? 78 : 96, Lerp(area.color, kInk, 0.55f)),
+                   place, area.badge);
+    } else {
+      numbers.Card(Artwork(160, 160).Text(score, {80, 80}, 92, kWhite, Lerp(area.color, kInk, 0.65f)), place,
+                   area.printed);
+    }
+  }
+  return numbers;
 }
 
 Model WallShadow(const Level& level) {

@@ -31,6 +31,20 @@ constexpr float kHandScale = 1.7f;
 /// The ray ends this far past the tip, which is half of what a dart flies in a step.
 constexpr float kRayLead = 0.03f;
 
+/// Drawn after the board and the darts, over whatever lies in front: the numbers over the darts that stick in
+/// them, so that a player can still read what each place is worth, and the crosshair and the points that
+/// rise over the numbers in turn.
+constexpr int kOverNumbers = RenderQueue::kTransparent + 500;
+constexpr int kOverDarts = kOverNumbers - 1;
+
+void DrawOver(Object& object, int queue, bool over = true) {
+  for (const auto& renderer : object.GetAllInChildren<MeshRenderer>()) {
+    Material& material = renderer->OwnMaterial();
+    material.depthTest = !over;
+    material.queue = queue;
+  }
+}
+
 /// Stands a prop with its back to the wall, and returns the middle of its top.
 Vec3 Stand(const char* name, const Model& prop, float x, float scale = 1) {
   const Vec3 at{x, 0, kWallZ - 0.02f - prop.Bounds().max.z * scale};
@@ -107,9 +121,11 @@ void BuildRoom(const Level& level) {
   wall.Add<PointArea>(0.0f);
 }
 
-void BuildBoard(const Level& level) {
+Object& BuildBoard(const Level& level) {
   Place("Shadow", WallShadow(level), kBoardCenter);
   Object& board = Place("Board", Board(level), kBoardCenter);
+  Object& numbers = Place(board, "Numbers", BoardNumbers(level));
+  DrawOver(numbers, kOverDarts);
   for (size_t i = 0; i < level.areas.size(); ++i) {
     const Area& area = level.areas[i];
     Object& disc = board.AddChild("Area", {area.center, -AreaDepth(i) / 2});
@@ -119,6 +135,7 @@ void BuildBoard(const Level& level) {
   const Area& best = level.areas.back();
   const Vec3 above{best.center + Vec2(0, best.radius - 0.03f), -0.12f};
   Place(board, "Arrow", HintArrow(), above).Add<ArrowAnimation>(above.y + 0.05f);
+  return numbers;
 }
 
 DartController& AddDart(Object& quiver, Color color) {
@@ -172,6 +189,7 @@ void ShowHit(DartController& dart, float points) {
   if (points == 0) return;
   const Artwork text = TextArt(fmt::format("+{:g}", points), kYellow, Darker(kRed, 0.3f));
   Object& popup = Place("Points", Model().Card(text, kZero, 0.26f), at + Vec3(0, 0.12f, -0.15f));
+  DrawOver(popup, kOverNumbers);
   TweenScale(popup, 0.0f, 0.25f).From().SetEase(Ease::OutBack);
   TweenMoveY(popup, 0.2f, 0.8f).SetRelative();
   popup.Destroy(0.8f);
@@ -184,7 +202,7 @@ void BuildScene() {
   const Level& level = MiniGame::ChooseLevel(Levels());
   AddStage({.lookAt = {0, 1.2f, kWallZ}, .width = 1.8f, .pitch = 5, .fieldOfView = 28});
   BuildRoom(level);
-  BuildBoard(level);
+  Object& numbers = BuildBoard(level);
   Picture& pill = AddCounters(level);
 
   auto& game = NewObject("GameController").Add<GameController>();
@@ -196,6 +214,7 @@ void BuildScene() {
   game.crosshairPath =
       NewObject("Path", kBoardCenter + kBack * AreaDepth(level.areas.size())).Add<Spline>(level.path);
   game.crosshair = Place("Crosshair", Crosshair(), game.crosshairPath->Point(0));
+  DrawOver(*game.crosshair, kOverNumbers);
   game.dartPosition = NewObject("DartPosition", kDartInHand);
   game.handIK = AddThrower(level.room);
   Object& quiver = NewObject("Quiver", {0, -3, 0});
@@ -213,6 +232,10 @@ void BuildScene() {
   game.onDartCounted += ShowHit;
   game.onDartCounted.Add(&pill, [&game, &pill](DartController&, float) {
     if (game.Score() >= game.successScore && !pill.object().Find("Reached")) ShowGoalReached(pill);
+  });
+  // Once the game is over the darts may hide the numbers again, and the girl comes in front of the board.
+  game.onDartCounted.Add(&numbers, [&game, &numbers, counted = 0](DartController&, float) mutable {
+    if (++counted == kDartCount || game.Score() >= game.successScore) DrawOver(numbers, kOverDarts, false);
   });
   game.onDartCounted.Add(&onlooker,
                          [&onlooker](DartController&, float points) { onlooker.React(points > 0); });

@@ -161,8 +161,13 @@ void AddKeepsakes(int variant, const LevelData& level) {
       {{{Plant(second), 1.5f, 0}, {Teapot(first), 2.1f, -30}}},
   }};
   const auto& [left, right] = kinds[static_cast<size_t>(variant) % kinds.size()];
-  Place("Keepsake", left.model.Grounded(), {-1.02f, kTableY, 1.5f}, {0, left.yaw, 0}, left.scale * 0.85f);
-  Place("Keepsake", right.model.Grounded(), {1.08f, kTableY, 1.45f}, {0, right.yaw, 0}, right.scale * 0.85f);
+  // They stand far off, beside her: a few dozen pixels across, they need far fewer triangles than one held
+  // up close.
+  constexpr float kDetail = 0.7f;
+  Place("Keepsake", left.model.WithDetail(kDetail).Grounded(), {-1.02f, kTableY, 1.5f}, {0, left.yaw, 0},
+        left.scale * 0.85f);
+  Place("Keepsake", right.model.WithDetail(kDetail).Grounded(), {1.08f, kTableY, 1.45f}, {0, right.yaw, 0},
+        right.scale * 0.85f);
 }
 
 void AddTable(int variant, const LevelData& level, const Camera& camera) {
@@ -186,10 +191,10 @@ void AddTable(int variant, const LevelData& level, const Camera& camera) {
       Place("Room", EmptyRoom(variant), {0, kFloorY, kTableEdge + 2.6f - kWallZ * kUnitsPerMetre}, kZero,
             kUnitsPerMetre);
   // The room has its shade baked in, and lies beyond the reach of anything's shadow.
-  // It is seen only beyond the table, so it comes after that.
+  // It is seen only beyond the table and around her, so it comes after both.
   for (const auto& part : room.GetAllInChildren<Renderer>()) {
     part->castShadows = part->receiveShadows = false;
-    part->sortingOrder = 2;
+    part->sortingOrder = 3;
   }
   Object& ground = NewObject("Ground", kUp * (kTableY - 0.5f));
   ground.Add<BoxCollider>(Vec3(40, 1, 40));
@@ -240,9 +245,13 @@ void AddGirl(int variant, GameManager& game, TubeController& tube) {
   girl.object().SetLocalScale(kUnitsPerMetre * 0.84f).RotateAround({0, kTableY, kTableEdge}, kRight, 22);
   girl.LookAt(tube.object(), 0.8f);
   // Her shadow would fall only where the table hides it, and so do her shoes and her skirt, whatever she
-  // does: they are not drawn at all, and what is left of her is drawn first, before the table it hides.
+  // does: they are not drawn at all. What is left of her is drawn after the table, so that her legs and
+  // the rest of her below its top fail the depth test instead of being shaded and then covered.
+  // Nothing on the table stands between her and the light, so she takes no shadows either: her pixels skip
+  // the shadow map's taps, and the map need not stretch over her to the far side of the table.
   for (const auto& part : girl.object().GetAllInChildren<Renderer>()) {
-    part->castShadows = false;
+    part->castShadows = part->receiveShadows = false;
+    part->sortingOrder = 2;
     if (part->object().name == "Shoes" || part->object().name == "Bottom") part->SetEnabled(false);
   }
   for (const Side side : {Side::Left, Side::Right})

@@ -6,6 +6,7 @@
 #include "hair/strands/strand.h"
 #include "minigames/hair/common/mesh_hair.h"
 #include "minigames/hair/common/salon.h"
+#include "minigames/hair/common/tool_hand.h"
 #include "minigames/hair/common/tool_walker.h"
 
 namespace Hometide::HairCombingGame {
@@ -94,6 +95,10 @@ ClipPlayer& AddComb(Object& parent, const LevelData& level, float height, float 
   Object& stroke = parent.AddChild("Stroke", {0, top, 0});
   Place(stroke, "Comb Model", Comb(level.combColor)).SetLocalScale({side, 1, 1});
   AddEffect(stroke, Effect::Glitter, {0.06f * side, 0, 0}, 0.25f);
+  // Her mother holds it by the handle, which trails the teeth, so her arm stays behind the comb.
+  ToolHand::AddTo(stroke, {.grip = {0.15f * side, 0.03f, 0},
+                           .along = {-side, 0, 0},
+                           .side = side > 0 ? Side::Right : Side::Left});
   const float bottom = std::max(kHeadY - level.haircut.drop + 0.08f, kLowestStroke) - height;
   return stroke.Add<ClipPlayer>().AddClip(StrokeClip(top, bottom));
 }

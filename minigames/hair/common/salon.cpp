@@ -45,7 +45,8 @@ constexpr float kLockThickness = 0.012f;  // Metres a lying lock keeps clear of 
 void AddGirl(Salon& salon, int variant, Color hairColor, Spot spot) {
   Place("Stool", SalonSeat(spot, RoomTheme(variant)));  // Each room has its own seat.
   salon.girl = AddPerson({.outfit = variant, .hair = HairStyle::None, .hairColor = hairColor});
-  salon.girl->SitOn({0, kSeatHeight, 0}, Pose::SitStill);
+  // She swings her feet and breathes, but keeps her head still for the comb, scissors and paint.
+  salon.girl->SitOn({0, kSeatHeight, 0}, Pose::SitQuiet);
   // She enjoys being styled: a little smile, open enough for her mouth to read from the side as well.
   salon.girl->GetHead().Face().SetBlendShapeWeight(kFaceSmile, kContentSmile);
   Object& skull = salon.girl->GetHead().object();

@@ -1,6 +1,7 @@
 #include "minigames/hair/cutting/props.h"
 
 #include "art/art.h"
+#include "minigames/hair/common/tool_hand.h"
 
 namespace Hometide::HairCuttingGame {
 namespace {
@@ -37,8 +38,15 @@ Clip SnipClip() {
 
 }  // namespace
 
-ClipPlayer& AddScissors(Object& parent, Color handles) {
+ClipPlayer& AddScissors(Object& parent, Color handles, float side) {
   Object& scissors = parent.AddChild("Scissors Model");
+  // Her mother's fist closes on the rings, behind the blades.
+  // Her arm comes in nearly level, above the girl's hands and lap.
+  Hair::ToolHand::AddTo(scissors, {.grip = {0.1f, 0, 0},
+                                   .along = {-1, 0, 0},
+                                   .outward = 1.2f,
+                                   .down = 0.2f,
+                                   .side = side > 0 ? Side::Right : Side::Left});
   Place(scissors, "Upper", ScissorsHalf(handles, 1), kScrew, {0, 0, -kOpenAngle});
   Place(scissors, "Lower", ScissorsHalf(handles, -1), kScrew, {0, 0, kOpenAngle});
   Place(scissors, "Screw", Model(Ellipsoid(kZero, {0.01f, 0.01f, 0.013f}, kGold)), kScrew);

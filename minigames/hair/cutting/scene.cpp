@@ -50,7 +50,7 @@ Driver& BuildCommon(int index, Vec3 cutZone) {
   driver.cameraRise = level.cameraOffset.y;
   driver.cameraDistance = level.cameraOffset.z;
   driver.scissorsCutZone = blades.AddChild("Cut Zone", cutZone);
-  driver.scissorsAnim = AddScissors(blades, level.scissorsColor);
+  driver.scissorsAnim = AddScissors(blades, level.scissorsColor, walker.Direction());
   driver.scissorsAnim->object().SetLocalEuler({0, level.startFromOppositeSide ? 165 : 15, 0});
   driver.guideLine = AddGuideLine(walker.spline->object(), 0, rise);
   return driver;

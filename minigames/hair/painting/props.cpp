@@ -6,6 +6,7 @@
 #include "art/props/toys.h"
 #include "minigames/hair/common/salon.h"
 #include "minigames/hair/common/salon_props.h"
+#include "minigames/hair/common/tool_hand.h"
 
 namespace Hometide::HairPaintingGame {
 namespace {
@@ -84,6 +85,9 @@ PaintTool& AddSprayCan(Object& parent, float side) {
       Place(tool.object(), "Can", CanFittings(), {0.075f * side, 0, -0.06f}, {0, -35 * side, 12 * side});
   tool.paint = Place(can, "Paint", Model(Cylinder({0, -0.122f, 0}, 0.037f, 0.14f, kWhite), Finishes::kChina));
   tool.spray = can.AddChild("Spray", kForward * 0.02f).Add<ParticleSystem>(Mist());
+  // Held round its body, below the label, with the arm coming up from under it.
+  Hair::ToolHand::AddTo(
+      can, {.grip = {0, -0.15f, 0}, .along = kUp, .back = 1, .side = side > 0 ? Side::Right : Side::Left});
   return tool;
 }
 
@@ -93,6 +97,9 @@ PaintTool& AddBrush(Object& parent, float side, float sweep) {
   tool.paintingPoint = (sweep > 0 ? brush : tool.object()).AddChild("Pivot", kHairSurface);
   Object& handle = Place(brush, "Handle", BrushHandle(), kHairSurface * 0.6f, {20, 0, -40 * side});
   tool.paint = Place(handle, "Paint", Bristles());
+  // Held near the end of the handle, well below the bristles and the hair they paint.
+  Hair::ToolHand::AddTo(
+      handle, {.grip = {0, -0.26f, 0}, .along = kUp, .back = 1, .side = side > 0 ? Side::Right : Side::Left});
   tool.brushAnim = brush.Add<ClipPlayer>().AddClip(BrushClip(sweep));
   return tool;
 }

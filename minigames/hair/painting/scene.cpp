@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "minigames/hair/common/mesh_hair.h"
 #include "minigames/hair/common/strand_hair.h"
+#include "minigames/hair/common/tool_hand.h"
 #include "minigames/hair/painting/dip_dye_game_manager.h"
 #include "minigames/hair/painting/full_painting.h"
 #include "minigames/hair/painting/hair_paint_controller.h"
@@ -83,6 +84,16 @@ Rise DyeRise(const DipDyeLevel& level) {
   return [line = level.line](float angle) { return line.RiseAt(angle); };
 }
 
+/// Seen from straight behind her, the mother's arm comes in from the lower right, or the lower left while the
+/// tool is well to the left, and not up across the hair still to be painted.
+PaintTool& FromLowerRight(PaintTool& tool) {
+  Hold& hold = tool.object().GetInChildren<ToolHand>()->hold;
+  hold.aside = -0.9f;
+  hold.down = 0.3f;
+  hold.leansToItsSide = true;
+  return tool;
+}
+
 /// Hangs a tool's carrier under a walker that leads the camera along a path `pathHeight` above the floor,
 /// `height` above the floor.
 Object& AddCarrier(ToolWalker& walker, float pathHeight, float height) {
@@ -101,7 +112,8 @@ void BuildFullPainting() {
       NewObject("Path", kUp * kFirstAim.y).Add<Spline>(ArcRoundHead(100, 260, -kFirstAim.z)));
   game.walker->normalizedT = 0.5f;
   game.walker->lookAhead = false;
-  game.tool = GameMaster::Flags().UseSprayCanForHairPaintFull ? AddSprayCan(carrier) : AddBrush(carrier);
+  game.tool = FromLowerRight(GameMaster::Flags().UseSprayCanForHairPaintFull ? AddSprayCan(carrier)
+                                                                             : AddBrush(carrier));
   // Measured where it starts, in the middle of the path, turned to her as it will be.
   game.walker->Advance(0);
   carrier.SetRotation(LookRotation(WithY(-carrier.Position(), 0)));
@@ -165,7 +177,7 @@ void BuildFullFallbackScene() {
       *game.salon->head, level.haircut, level.initialHairColor,
       [](Vec3 point) { return InverseLerp(-0.3f, 0.3f, point.x); }, [](Vec3 point) { return -point.z; });
   game.target = NewObject("Aim", kFirstAim);
-  game.tool = AddSprayCan(*game.target);
+  game.tool = FromLowerRight(AddSprayCan(*game.target));
   game.hud = PaintingHud::AddToScene(level, *game.target);
 }
 

@@ -10,10 +10,12 @@
 #include "art/ui/ui.h"
 #include "engine/rope/rope_renderer.h"
 #include "engine/rope/rope_solver.h"
+#include "engine/tween/tween.h"
 #include "minigames/hair/plug_in/game_manager.h"
 #include "minigames/hair/plug_in/props.h"
 #include "minigames/hair/rope_common/move_with_rope.h"
 #include "minigames/hair/rope_common/score_card.h"
+#include "minigames/kit/closing_view.h"
 #include "minigames/kit/level_flow.h"
 #include "minigames/kit/scene_settings.h"
 
@@ -240,7 +242,14 @@ void BuildScene() {
   for (const auto& slot : game.socket->slots) outer = std::max(outer, std::abs(slot->Position().x));
   game.handlesXRange = (outer + 0.02f) / (game.socket->slots.size() >= 6 ? 1.25f : 1);
   Person& girl = AddGirl(level);
-  game.onPowered += [&girl] { girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead(); };
+  game.onPowered += [&girl] {
+    girl.Play(Pose::Cheer).SetMood(Mood::Smile).LookAhead();
+    // The result card comes over the middle of the screen, and on a 9:16 screen her head is too large for
+    // the strip above it: once her arms are up, the view rises, and draws back if it must, until her face
+    // fills that strip. It never comes nearer, or the devices at the desk's ends would leave the picture.
+    DelayedCall(girl.object(), 0.4f,
+                [&girl] { MiniGame::FillResultStripWithFace(girl, 0.8f, MiniGame::Approach::OnlyDrawBack); });
+  };
   // She follows the plug that is being moved.
   game.onPicked += [&girl](CableHandle& plug) { girl.LookAt(*plug.handleCenter, 0.45f); };
   AddDevices(level, game);

@@ -96,11 +96,11 @@ GameManager& PackingTable::AddToScene(int room, const Print& cloth, Color mat) c
   constexpr float kRise = 0.6f;
   game.onClose.Add(&game, [&girl, &finalView, &camera] {
     finalView.SetActive(true);
-    // Once she stands in the closing view, it slides to keep her face clear of the result note, which
-    // would otherwise come over it.
+    // Once she stands in the closing view, it comes nearer and slides so that her face fills the strip
+    // above the result note, which would otherwise come over it: from the table's width she is small.
     DelayedCall(girl.object(), kRiseDelay + kRise, [&girl, &camera] {
       camera.object().Require<CameraBlender>().SetEnabled(false);
-      MiniGame::FrameFaceClearOfResult(girl, 0.6f);
+      MiniGame::FillResultStripWithFace(girl, 0.6f);
     });
     // She waits for her rise with her head under the floor: any higher, and her hair would show beyond the
     // table's far edge in the steep view, before the camera has swung up.

@@ -7,6 +7,7 @@
 #include "minigames/hair/combing/test_hair_combing.h"
 #include "minigames/hair/common/dotted_line_on_spline.h"
 #include "minigames/hair/common/salon_props.h"
+#include "minigames/hair/common/tool_hand.h"
 #include "minigames/hair/cutting/fallback_game_manager.h"
 #include "minigames/hair/cutting/game_manager.h"
 #include "minigames/hair/cutting/girl_blink.h"
@@ -304,6 +305,54 @@ TEST_F(HairGames, TheCombStaysBehindHerEars) {
         << " " << level;
     Release();
     EXPECT_GE(nearest, 90) << game << " " << level;
+  }
+}
+
+// In every salon game the mother's hand holds the tool wherever the finger takes it, and her sleeve leaves
+// away from the girl: it never reaches into her head or her body, on either way round the head.
+TEST_F(HairGames, TheMothersArmHoldsEveryToolAndKeepsClearOfTheGirl) {
+  constexpr float kSleeve = 0.09f;      // The widest radius of her sleeve, in metres.
+  constexpr float kArmReach = 0.85f;    // How far from her wrist the sleeve goes on.
+  constexpr float kHeadRadius = 0.14f;  // Of the girl's head, round its centre.
+  constexpr float kBodyRadius = 0.15f;  // Of the girl's body, round the upright through her seat.
+  constexpr float kNeckY = Hair::kHeadY - 0.12f;
+  for (const std::string game :
+       {"HairCombing", "HairCombingFallback", "HairCutting", "HairCuttingFallback", "HairPaintingFull",
+        "HairPaintingFullFallback", "HairPaintingBottom", "HairPaintingBottomFallback"}) {
+    for (const int level : {0, 1}) {
+      Restart();
+      StartLevel(game, level);
+      RunSeconds(0.6f);
+      const auto holders = FindAll<Hair::ToolHand>();
+      ASSERT_EQ(holders.size(), 1u) << game << " " << level;
+      const Hair::ToolHand& holder = *holders[0];
+      const Object& wrist = holder.hand->object();
+      const Object& arm = *wrist.FindDeep("Arm");
+      float nearestHead = kInfinity;
+      float nearestBody = kInfinity;
+      float mostInward = 0;
+      const auto measure = [&] {
+        if (!wrist.IsActiveInHierarchy()) return;
+        const float wristRadius = Length(WithY(wrist.Position(), 0));
+        for (float along = 0; along <= kArmReach; along += 0.05f) {
+          const Vec3 point = wrist.Position() + arm.Up() * along;
+          nearestHead = std::min(nearestHead, Distance(point, Vec3(0, Hair::kHeadY, 0)));
+          if (point.y > Hair::kSeatHeight && point.y < kNeckY)
+            nearestBody = std::min(nearestBody, Length(WithY(point, 0)));
+          mostInward = std::max(mostInward, wristRadius - Length(WithY(point, 0)));
+        }
+      };
+      // Sweeps the finger to and fro down the screen, which carries each tool over the whole of its range.
+      Press(ScreenShare(0.5f, 0.42f));
+      for (int row = 0; row < 16; ++row) {
+        MoveTo(ScreenShare(row % 2 == 0 ? 0.1f : 0.9f, 0.25f + 0.03f * row), 0.3f);
+        measure();
+      }
+      Release();
+      EXPECT_GT(nearestHead, kHeadRadius + kSleeve) << game << " " << level;
+      EXPECT_GT(nearestBody, kBodyRadius + kSleeve) << game << " " << level;
+      EXPECT_LT(mostInward, 0.01f) << game << " " << level;
+    }
   }
 }
 

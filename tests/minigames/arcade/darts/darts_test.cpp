@@ -26,23 +26,54 @@ protected:
   }
 };
 
-// A number off its area's centre sits on a round badge; one in the centre is printed on the felt. Every
-// number must stay readable: no badge on another badge, nor over a number in the middle of an area.
-TEST(DartBoardTest, NoBadgeCoversAnotherNumber) {
-  constexpr float kCentredNumber = 0.08f;  // half the width of a two-digit number printed on the felt
+/// Half the width and height of a number as printed on the felt, of `digits` figures in a picture `across`.
+Vec2 PrintedHalfSize(int digits, float across) { return {across * 0.17f * digits, across * 0.21f}; }
+
+int Digits(const Area& area) { return static_cast<int>(fmt::format("{:g}", area.score).size()); }
+
+/// How far a number reaches from where it sits, as a round thing: its badge, or a printed number's width.
+float NumberReach(const Area& area) {
+  return HasBadge(area) ? area.badge / 2 : PrintedHalfSize(Digits(area), area.printed).x;
+}
+
+// A number off its area's centre sits on a round badge, or is printed on the felt of a wide enough ring.
+// Every number must stay readable: none on another one.
+TEST(DartBoardTest, NoNumberCoversAnother) {
   for (size_t level = 0; level < Levels().size(); ++level) {
     const std::vector<Area>& areas = Levels()[level].areas;
     for (size_t i = 0; i < areas.size(); ++i) {
-      const Area& badge = areas[i];
-      if (badge.score == 0 || Length(badge.labelOffset) <= 0.1f) continue;
-      const Vec2 at = badge.center + badge.labelOffset;
-      for (size_t j = 0; j < areas.size(); ++j) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const Area& one = areas[i];
         const Area& other = areas[j];
-        if (j == i || other.score == 0) continue;
-        const bool hasBadge = Length(other.labelOffset) > 0.1f;
-        const float apart = Length(at - (other.center + other.labelOffset));
-        EXPECT_GT(apart, badge.badge / 2 + (hasBadge ? other.badge / 2 : kCentredNumber))
-            << "level " << level << ": the badge of " << badge.score << " covers " << other.score;
+        if (one.score == 0 || other.score == 0) continue;
+        const float apart = Length(one.center + one.labelOffset - (other.center + other.labelOffset));
+        EXPECT_GT(apart, NumberReach(one) + NumberReach(other))
+            << "level " << level << ": the numbers of " << one.score << " and " << other.score << " overlap";
+      }
+    }
+  }
+}
+
+// A number printed on the felt lies whole on its own area, and no area laid over that one covers any of it,
+// so that a player can tell which place it scores.
+TEST(DartBoardTest, APrintedNumberLiesWholeOnItsOwnArea) {
+  for (size_t level = 0; level < Levels().size(); ++level) {
+    const std::vector<Area>& areas = Levels()[level].areas;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      const Area& area = areas[i];
+      if (area.score == 0 || HasBadge(area)) continue;
+      const Vec2 at = area.center + area.labelOffset;
+      const Vec2 half = PrintedHalfSize(Digits(area), area.printed);
+      for (const Vec2 corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+        EXPECT_LE(Length(at + corner - area.center), area.radius)
+            << "level " << level << ": the number " << area.score << " runs off its area";
+      }
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const Vec2 other = areas[j].center;
+        const Vec2 nearest{Clamp(other.x, at.x - half.x, at.x + half.x),
+                           Clamp(other.y, at.y - half.y, at.y + half.y)};
+        EXPECT_GE(Length(nearest - other), areas[j].radius)
+            << "level " << level << ": the area of " << areas[j].score << " covers the number " << area.score;
       }
     }
   }

@@ -1,6 +1,8 @@
 #include "art/family/person.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "minigames/hair/plug_in/game_manager.h"
 #include "minigames/hair/plug_in/levels.h"
@@ -182,6 +184,40 @@ TEST_F(PlugInTest, TheOpeningGoalLeavesHerFaceClear) {
       // Her brows lie about half the head's size above its middle.
       const Vec2 brows = OnScreen(head.Position() + kUp * (0.5f * head.WorldScale().y));
       EXPECT_LT(brows.y, covered.min.y) << "her brows at " << brows.y << ", the goal from " << covered.min.y;
+    }
+  }
+}
+
+// Not only her face's middle: her whole head, hair included, shows between the day's label and the card, on a
+// 9:16 screen and a taller one, and the lit devices are still in the picture below the card.
+TEST_F(PlugInTest, TheWinCardLeavesHerWholeHeadClearOnEitherScreen) {
+  for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200)}) {
+    SCOPED_TRACE(screen.y);
+    config.screenSize = screen;
+    Restart();
+    LoadWhirledLevel();
+    Game().cablesShuffleSpeed = 0;
+    ASSERT_TRUE(RunUntil([this] { return Outcome() == Result::Win; }));
+    const PostIt& card = *Tessary::UI().Views().postIt;
+    ASSERT_TRUE(RunUntil([&card] { return card.object().IsActiveInHierarchy(); }, 4));
+    RunSeconds(1);
+    const Rect covered = card.object().Require<RectTransform>().ScreenRect();
+    const Camera& camera = *Camera::Main();
+    const Object& head = FindObject("Girl")->GetInChildren<Art::Person>()->GetHead().object();
+    const Vec3 middle = camera.WorldToScreenPoint(head.Position());
+    const float radius =
+        1.2f *
+        Length(Vec2(camera.WorldToScreenPoint(head.Position() + camera.object().Up() * head.WorldScale().y)) -
+               Vec2(middle));
+    EXPECT_GT(middle.y - radius, covered.max.y) << "her chin is under the card";
+    EXPECT_LT(middle.y + radius, screen.y - 170 * Canvas::PixelsPerUnit()) << "her hair is under the label";
+    EXPECT_GT(middle.x - radius, 0);
+    EXPECT_LT(middle.x + radius, screen.x);
+    EXPECT_GT(radius, 0.07f * screen.x) << "her face is too small to read";
+    for (const auto& lit : Game().poweredEffects) {
+      const Vec3 device = camera.WorldToViewportPoint(lit->Position());
+      EXPECT_TRUE(device.x > 0 && device.x < 1 && device.y > 0 && device.y < 1)
+          << "a lit device is out of the picture, at " << device.x << ", " << device.y;
     }
   }
 }

@@ -1,5 +1,8 @@
 #include <set>
 
+#include "art/family/person.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/physics/collider.h"
@@ -116,6 +119,53 @@ TEST_P(LunchboxOrderTest, AnyOrderOfLegalMovesFillsTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LunchboxOrderTest, testing::Range(0, 8));
+
+// Both games close on the girl standing up behind the table, seen from the table's width. Once the result
+// note is up, her head, hair included, must show whole between the day's label and the note, and large enough
+// to read her smile, on a 9:16 screen and a taller one, wherever the level is packed.
+TEST_F(PackingTest, ThePackedTableEndsOnHerFaceFillingTheStripAboveTheNote) {
+  struct Case {
+    const char* game;
+    int level;
+  };
+
+  for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200)}) {
+    for (const auto& [game, level] :
+         {Case{"Lunchbox", 0}, Case{"Lunchbox", 6}, Case{"SuitcaseSorting", 0}, Case{"SuitcaseSorting", 4}}) {
+      SCOPED_TRACE(testing::Message() << game << " " << level << ", " << screen.y << " high");
+      config.screenSize = screen;
+      Restart();
+      StartLevel(game, level);
+      for (const auto& item : FindAll<Item>()) {
+        const auto places = FreePlacesFor(*item);
+        ASSERT_FALSE(places.empty()) << item->object().name;
+        DragTo(*item, places[0]);
+        RunSeconds(0.4f);
+      }
+      ASSERT_TRUE(RunUntil([this] { return Outcome() == Result::Win; }, 6));
+      RunSeconds(1.5f);
+      const Object* note = FindObject("PostIt");
+      ASSERT_NE(note, nullptr);
+      ASSERT_TRUE(note->IsActiveInHierarchy());
+      const Rect card = note->Require<RectTransform>().ScreenRect();
+      const Camera& camera = *Camera::Main();
+      const Object& head = FindFirst<Art::Person>()->GetHead().object();
+      const Vec3 middle = camera.WorldToScreenPoint(head.Position());
+      // One head unit is the skull's radius; her hair stands out a little beyond it.
+      const float skull = Length(
+          Vec2(camera.WorldToScreenPoint(head.Position() + camera.object().Up() * head.WorldScale().y)) -
+          Vec2(middle));
+      const float radius = 1.2f * skull;
+      EXPECT_GT(middle.y - radius, card.max.y) << "her chin is under the note";
+      EXPECT_LT(middle.y + radius, screen.y - 170 * Canvas::PixelsPerUnit()) << "her hair is under the label";
+      EXPECT_GT(middle.x - radius, 0);
+      EXPECT_LT(middle.x + radius, screen.x);
+      // The strip above the note is about a seventh of a 9:16 screen: her head fills most of it.
+      EXPECT_GT(2 * radius, 0.75f * (screen.y - 170 * Canvas::PixelsPerUnit() - card.max.y))
+          << "her head is " << 2 * radius << " px high";
+    }
+  }
+}
 
 // A level that repeats another's place with other things to pack is the same level again.
 TEST(PackingLevelsTest, EachLevelIsPackedSomewhereOfItsOwn) {
